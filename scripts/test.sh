@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything the suite needs and runs the whole test suite.
+#   scripts/test.sh                 all tests
+#   scripts/test.sh -R tst_date     only the tests whose name matches
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+source scripts/env.sh
+
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+ctest --preset ci "$@"

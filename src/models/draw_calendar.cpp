@@ -1,0 +1,34 @@
+#include "models/draw_calendar.h"
+
+namespace DrawCalendar {
+
+namespace {
+constexpr int kTuesday = 2;
+constexpr int kFriday = 5;
+} // namespace
+
+bool isDrawDay(int weekday)
+{
+    return weekday == kTuesday || weekday == kFriday;
+}
+
+DateTime nextDrawDate(const DateTime& from)
+{
+    DateTime day = from.toLocal();
+    if (!(isDrawDay(day.weekday()) && day.hour() < kDrawHour)) {
+        do {
+            day = day.addDays(1);
+        } while (!isDrawDay(day.weekday()));
+    }
+    const auto draw = DateTime::fromLocal(day.year(), day.month(), day.day(), kDrawHour);
+    // 20:00 exists on every day of every zone in use; fall back to the day itself if not.
+    return draw.value_or(day);
+}
+
+bool isInBlockWindow(const DateTime& moment)
+{
+    const DateTime utc = moment.toUtc();
+    return isDrawDay(utc.weekday()) && utc.hour() >= kBlockStartHourUtc;
+}
+
+} // namespace DrawCalendar

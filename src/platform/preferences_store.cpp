@@ -1,0 +1,158 @@
+#include "platform/preferences_store.h"
+
+#include "platform/app_config.h"
+#include "platform/clock.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace {
+
+std::unique_ptr<PreferencesStore>& sharedStore()
+{
+    static std::unique_ptr<PreferencesStore> store;
+    return store;
+}
+
+QString prefixed(const QString& name)
+{
+    return QLatin1String(PreferencesStore::kPrefix) + name;
+}
+
+} // namespace
+
+PreferencesStore::PreferencesStore(QString filePath) : _path(std::move(filePath)) {}
+
+PreferencesStore& PreferencesStore::instance()
+{
+    auto& store = sharedStore();
+    if (!store) {
+        store = std::make_unique<PreferencesStore>(AppConfig::instance().appDataDir + QLatin1Char('/') +
+                                                   QLatin1String(kFileName));
+    }
+    return *store;
+}
+
+void PreferencesStore::resetForTests(const QString& filePath)
+{
+    sharedStore() = std::make_unique<PreferencesStore>(filePath);
+}
+
+void PreferencesStore::ensureLoaded()
+{
+    if (_loaded) {
+        return;
+    }
+    _loaded = true;
+    QFile file(_path);
+    if (!file.exists()) {
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "[Preferences] Cannot read" << _path << ":" << file.errorString();
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.trimmed().isEmpty()) {
+        return;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (document.isObject()) {
+        _data = document.object();
+        return;
+    }
+    const QString backup =
+        _path + QStringLiteral(".corrupt-") + QString::number(Clock::current().nowMicros() / 1000);
+    const bool kept = QFile::rename(_path, backup);
+    // A file we could not move aside is never written over.
+    _writable = kept;
+    qWarning().noquote() << "[Preferences] Unreadable preferences file, starting empty; kept as"
+                         << (kept ? backup : QStringLiteral("(could not move it aside)"));
+}
+
+bool PreferencesStore::save()
+{
+    if (!_writable) {
+        qWarning().noquote() << QStringLiteral("Error saving preferences to disk: the unreadable file ") + _path +
+                                    QStringLiteral(" could not be kept aside");
+        return false;
+    }
+    const QFileInfo info(_path);
+    QDir().mkpath(info.absolutePath());
+    QSaveFile file(_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << QStringLiteral("Error saving preferences to disk: ") + file.errorString();
+        return false;
+    }
+    file.write(QJsonDocument(_data).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        qWarning().noquote() << QStringLiteral("Error saving preferences to disk: ") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PreferencesStore::put(const QString& name, const QJsonValue& value)
+{
+    ensureLoaded();
+    _data.insert(prefixed(name), value);
+    return save();
+}
+
+std::optional<QString> PreferencesStore::getString(const QString& name)
+{
+    ensureLoaded();
+    const QJsonValue value = _data.value(prefixed(name));
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+std::optional<bool> PreferencesStore::getBool(const QString& name)
+{
+    ensureLoaded();
+    const QJsonValue value = _data.value(prefixed(name));
+    return value.isBool() ? std::optional<bool>(value.toBool()) : std::nullopt;
+}
+
+std::optional<qint64> PreferencesStore::getInt(const QString& name)
+{
+    ensureLoaded();
+    const QJsonValue value = _data.value(prefixed(name));
+    return value.isDouble() ? std::optional<qint64>(value.toInteger()) : std::nullopt;
+}
+
+bool PreferencesStore::contains(const QString& name)
+{
+    ensureLoaded();
+    return _data.contains(prefixed(name));
+}
+
+bool PreferencesStore::setString(const QString& name, const QString& value)
+{
+    return put(name, value);
+}
+
+bool PreferencesStore::setBool(const QString& name, bool value)
+{
+    return put(name, value);
+}
+
+bool PreferencesStore::setInt(const QString& name, qint64 value)
+{
+    return put(name, value);
+}
+
+bool PreferencesStore::remove(const QString& name)
+{
+    ensureLoaded();
+    if (!_data.contains(prefixed(name))) {
+        return true;
+    }
+    _data.remove(prefixed(name));
+    return save();
+}

@@ -1,0 +1,187 @@
+#include "models/generated_key.h"
+#include "support/test_environment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+using TestEnvironment::local;
+using TestEnvironment::utc;
+
+namespace {
+
+QJsonObject parseObject(const char* text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+GeneratedKey fullKey()
+{
+    GeneratedKey::Fields f;
+    f.numbers = {3, 15, 22, 41, 50};
+    f.stars = {2, 9};
+    f.date = QStringLiteral("2025-03-07");
+    f.source = QStringLiteral("cloud");
+    f.matchedNumbers = 2;
+    f.matchedStars = 1;
+    f.createdAt = local(2025, 3, 7, 18, 3, 12, 345678);
+    f.targetDrawDate = local(2025, 3, 7, 20, 0);
+    f.exclusivityScore = 0.876;
+    f.exclusivityLevel = QStringLiteral("GOOD");
+    f.drawNumber = QStringLiteral("019/2025");
+    f.machine = QStringLiteral("M2");
+    f.ballSet = QStringLiteral("B7");
+    return GeneratedKey(std::move(f));
+}
+
+} // namespace
+
+class TestGeneratedKey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestEnvironment::setTimeZone("Europe/Lisbon");
+        TestEnvironment::pinClock(local(2026, 12, 15, 19, 59));
+    }
+    void cleanup() { TestEnvironment::releaseClock(); }
+
+    void appFormWritesAllThirteenEntriesInOrder()
+    {
+        GeneratedKey::Fields f;
+        f.numbers = {1, 2, 3, 4, 5};
+        f.stars = {1, 2};
+        const GeneratedKey key(f);
+        QCOMPARE(key.toJson().toJsonText(),
+                 QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"date":null,"source":"local",)"
+                            R"("matchedNumbers":null,"matchedStars":null,"createdAt":"2026-12-15T19:59:00.000",)"
+                            R"("targetDrawDate":null,"exclusivityScore":null,"exclusivityLevel":null,)"
+                            R"("drawNumber":null,"machine":null,"ballSet":null})"));
+    }
+
+    void appFormRoundTrips()
+    {
+        const GeneratedKey key = fullKey();
+        const GeneratedKey back = GeneratedKey::fromJson(key.toJson().toObject());
+        QCOMPARE(back, key);
+        QCOMPARE(back.createdAt().microsecond(), 345678);
+    }
+
+    void appFormReadsMissingEntries()
+    {
+        const GeneratedKey key = GeneratedKey::fromJson(parseObject(R"({"createdAt":"garbage","exclusivityScore":1})"));
+        QVERIFY(key.numbers().isEmpty());
+        QVERIFY(key.stars().isEmpty());
+        QCOMPARE(key.source(), QStringLiteral("cloud"));
+        QCOMPARE(key.createdAt().toIsoString(), QStringLiteral("2026-12-15T19:59:00.000"));
+        QVERIFY(!key.targetDrawDate());
+        QCOMPARE(key.exclusivityScore(), 1.0);
+    }
+
+    void storedFormReadsMissingSourceAsLocal()
+    {
+        const GeneratedKey key = GeneratedKey::fromStoredRecord(
+            parseObject(R"({"numbers":[1,2,3,4,5],"stars":[3,4],"created_at":"2025-03-07 18:03:12",)"
+                        R"("target_draw_date":"bad","matched_numbers":2})"));
+        QCOMPARE(key.source(), QStringLiteral("local"));
+        QCOMPARE(key.createdAt().toIsoString(), QStringLiteral("2025-03-07T18:03:12.000"));
+        QVERIFY(!key.targetDrawDate());
+        QCOMPARE(key.matchedNumbers(), 2);
+        QVERIFY(!key.matchedStars());
+    }
+
+    void storedFormWritesItsEntriesInOrder()
+    {
+        const OrderedRecord record = fullKey().toStoredRecord();
+        QStringList names;
+        for (const auto& entry : record.entries()) {
+            names << entry.name;
+        }
+        QCOMPARE(names, QStringList({"numbers", "stars", "date", "source", "matched_numbers", "matched_stars",
+                                     "created_at", "target_draw_date"}));
+        QCOMPARE(record.value(QStringLiteral("created_at")).toString(), QStringLiteral("2025-03-07T18:03:12.345678"));
+    }
+
+    void mistypedEntriesFailTheRead_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("numbers text") << QByteArray(R"({"numbers":"1,2"})") << false;
+        QTest::newRow("star not integer") << QByteArray(R"({"stars":[1.5,2]})") << false;
+        QTest::newRow("source number") << QByteArray(R"({"source":3})") << false;
+        QTest::newRow("matched text") << QByteArray(R"({"matched_numbers":"2"})") << true;
+        QTest::newRow("date list") << QByteArray(R"({"date":[]})") << true;
+    }
+    void mistypedEntriesFailTheRead()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, stored);
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        QVERIFY_THROWS_EXCEPTION(RecordFormatError, stored ? GeneratedKey::fromStoredRecord(object)
+                                                           : GeneratedKey::fromJson(object));
+    }
+
+    void copyWithChangesOnlyTheCounts()
+    {
+        const GeneratedKey key = fullKey();
+        const GeneratedKey copy = key.copyWith(5, std::nullopt);
+        QCOMPARE(copy.matchedNumbers(), 5);
+        QVERIFY(!copy.matchedStars());
+        QCOMPARE(copy.copyWith(2, 1), key);
+    }
+
+    void formatting()
+    {
+        GeneratedKey::Fields f;
+        f.createdAt = utc(2025, 7, 4, 8, 5); // 09:05 in Lisbon summer time
+        f.targetDrawDate = local(2025, 3, 7, 20, 0);
+        const GeneratedKey key(f);
+        QCOMPARE(key.formattedTime(), QStringLiteral("09:05"));
+        QCOMPARE(key.formattedDateTime(), QStringLiteral("04/07/2025 09:05"));
+        QCOMPARE(key.targetDrawFormatted(), QStringLiteral("Sexta-feira 07/03"));
+        QCOMPARE(GeneratedKey().targetDrawFormatted(), QString());
+    }
+
+    void dayNames()
+    {
+        const QStringList expected{"Segunda-feira", "Terça-feira", "Quarta-feira", "Quinta-feira",
+                                   "Sexta-feira",   "Sábado",      "Domingo"};
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(GeneratedKey::getDayName(local(2026, 12, 14 + i)), expected[i]);
+        }
+    }
+
+    void hasDrawOccurred()
+    {
+        GeneratedKey::Fields f;
+        QVERIFY(GeneratedKey(f).hasDrawOccurred());
+        f.targetDrawDate = local(2026, 12, 15, 20, 0);
+        QVERIFY(!GeneratedKey(f).hasDrawOccurred());
+        TestEnvironment::pinClock(local(2026, 12, 15, 20, 0, 0, 1));
+        QVERIFY(GeneratedKey(f).hasDrawOccurred());
+    }
+
+    void exclusivityColors_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<uint>("color");
+        QTest::newRow("excellent") << "EXCELLENT" << 0xFF00E676u;
+        QTest::newRow("good") << "GOOD" << 0xFF4CAF50u;
+        QTest::newRow("average") << "AVERAGE" << 0xFFFFC107u;
+        QTest::newRow("popular") << "POPULAR" << 0xFFFF9800u;
+        QTest::newRow("crowded") << "CROWDED" << 0xFFE91E63u;
+        QTest::newRow("lower case") << "good" << 0xFF9E9E9Eu;
+        QTest::newRow("unknown") << "RARE" << 0xFF9E9E9Eu;
+    }
+    void exclusivityColors()
+    {
+        QFETCH(QString, level);
+        QFETCH(uint, color);
+        QCOMPARE(GeneratedKey::getExclusivityColor(level), color);
+        QCOMPARE(GeneratedKey::getExclusivityColor(std::nullopt), 0xFF9E9E9Eu);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGeneratedKey)
+#include "tst_generated_key.moc"
