@@ -1,0 +1,386 @@
+#include "box_store/box_codec.h"
+
+#include "box_store/box_crc32.h"
+#include "box_store/box_format.h"
+#include "box_store/box_store_error.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace BoxCodec {
+namespace {
+
+namespace F = BoxFormat;
+
+// Nesting of lists and maps deeper than this is taken for a damaged frame.
+constexpr int kMaxDepth = 256;
+
+class Writer {
+public:
+    explicit Writer(std::vector<std::uint8_t>& out) : _out(out) {}
+
+    void u8(std::uint8_t value) { _out.push_back(value); }
+    void u32(std::uint32_t value)
+    {
+        const std::size_t at = _out.size();
+        _out.resize(at + 4);
+        storeU32(_out.data() + at, value);
+    }
+    void f64(double value)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        u32(static_cast<std::uint32_t>(bits));
+        u32(static_cast<std::uint32_t>(bits >> 32));
+    }
+    void bytes(const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        _out.insert(_out.end(), p, p + size);
+    }
+    void count(std::size_t n, const char* what)
+    {
+        if (n > std::numeric_limits<std::uint32_t>::max()) {
+            throw BoxStoreError(std::string("Cannot write ") + what + " of " + std::to_string(n) +
+                                " elements: the format counts at most 4294967295");
+        }
+        u32(static_cast<std::uint32_t>(n));
+    }
+    void text(const std::string& text)
+    {
+        count(text.size(), "a text");
+        bytes(text.data(), text.size());
+    }
+
+    void value(const BoxValue& value);
+
+private:
+    std::vector<std::uint8_t>& _out;
+};
+
+void Writer::value(const BoxValue& v)
+{
+    using T = BoxValue::Type;
+    u8(static_cast<std::uint8_t>(v.type()));
+    switch (v.type()) {
+    case T::Null:
+        return;
+    case T::Integer:
+        f64(static_cast<double>(v.asInt()));
+        return;
+    case T::Real:
+        f64(v.asReal());
+        return;
+    case T::Bool:
+        u8(v.asBool() ? 1 : 0);
+        return;
+    case T::Text:
+        text(v.asText());
+        return;
+    case T::Bytes:
+        count(v.asBytes().size(), "a byte list");
+        bytes(v.asBytes().data(), v.asBytes().size());
+        return;
+    case T::IntList:
+        count(v.asIntList().size(), "a list");
+        for (const std::int64_t element : v.asIntList()) {
+            f64(static_cast<double>(element));
+        }
+        return;
+    case T::RealList:
+        count(v.asRealList().size(), "a list");
+        for (const double element : v.asRealList()) {
+            f64(element);
+        }
+        return;
+    case T::BoolList:
+        count(v.asBoolList().size(), "a list");
+        for (const bool element : v.asBoolList()) {
+            u8(element ? 1 : 0);
+        }
+        return;
+    case T::TextList:
+        count(v.asTextList().size(), "a list");
+        for (const std::string& element : v.asTextList()) {
+            text(element);
+        }
+        return;
+    case T::List:
+        count(v.asList().size(), "a list");
+        for (const BoxValue& element : v.asList()) {
+            value(element);
+        }
+        return;
+    case T::Map:
+        count(v.asMap().size(), "a map");
+        for (const BoxMapEntry& entry : v.asMap()) {
+            value(entry.key);
+            value(entry.value);
+        }
+        return;
+    case T::LocalDateTime:
+        f64(v.dateTimeMs());
+        return;
+    case T::BigInt:
+        if (v.bigIntText().size() > 255) {
+            throw BoxStoreError("Cannot write a big integer of more than 255 digits");
+        }
+        u8(static_cast<std::uint8_t>(v.bigIntText().size()));
+        bytes(v.bigIntText().data(), v.bigIntText().size());
+        return;
+    case T::DateTime:
+        f64(v.dateTimeMs());
+        u8(v.isUtc() ? 1 : 0);
+        return;
+    }
+    throw BoxStoreError("Cannot write a value of type " + std::to_string(static_cast<int>(v.type())));
+}
+
+[[noreturn]] void throwMalformed(const char* what)
+{
+    throw BoxStoreError(std::string("Malformed frame: ") + what + ". Frame might be corrupted.");
+}
+
+class Reader {
+public:
+    Reader(const std::uint8_t* data, std::size_t size, std::size_t pos) : _data(data), _size(size), _pos(pos) {}
+
+    std::size_t pos() const { return _pos; }
+
+    const std::uint8_t* take(std::size_t n)
+    {
+        if (n > _size - _pos) {
+            throwMalformed("value runs past the end of the frame");
+        }
+        const std::uint8_t* p = _data + _pos;
+        _pos += n;
+        return p;
+    }
+    std::uint8_t u8() { return *take(1); }
+    std::uint32_t u32() { return loadU32(take(4)); }
+    double f64()
+    {
+        const std::uint8_t* p = take(8);
+        const std::uint64_t bits = loadU32(p) | (static_cast<std::uint64_t>(loadU32(p + 4)) << 32);
+        return std::bit_cast<double>(bits);
+    }
+    // An element count whose elements take at least `minElementSize` bytes each:
+    // checked against the bytes left, so a damaged count cannot reserve gigabytes.
+    std::uint32_t count(std::size_t minElementSize)
+    {
+        const std::uint32_t n = u32();
+        if (minElementSize > 0 && n > (_size - _pos) / minElementSize) {
+            throwMalformed("value runs past the end of the frame");
+        }
+        return n;
+    }
+    std::string text()
+    {
+        const std::uint32_t n = u32();
+        const auto* p = reinterpret_cast<const char*>(take(n));
+        return {p, n};
+    }
+
+    BoxValue value(int depth);
+
+private:
+    const std::uint8_t* _data;
+    std::size_t _size;
+    std::size_t _pos;
+};
+
+BoxValue Reader::value(int depth)
+{
+    if (depth > kMaxDepth) {
+        throwMalformed("values nested too deeply");
+    }
+    const std::uint8_t type = u8();
+    switch (type) {
+    case F::kNull:
+        return {};
+    case F::kInteger:
+        return BoxValue(truncateToInt(f64()));
+    case F::kReal:
+        return BoxValue(f64());
+    case F::kBool:
+        return BoxValue(u8() != 0);
+    case F::kText:
+        return BoxValue(text());
+    case F::kBytes: {
+        const std::uint32_t n = count(1);
+        const std::uint8_t* p = take(n);
+        return BoxValue(BoxValue::Bytes(p, p + n));
+    }
+    case F::kIntList: {
+        BoxValue::IntList list(count(8));
+        for (std::int64_t& element : list) {
+            element = truncateToInt(f64());
+        }
+        return BoxValue(std::move(list));
+    }
+    case F::kRealList: {
+        BoxValue::RealList list(count(8));
+        for (double& element : list) {
+            element = f64();
+        }
+        return BoxValue(std::move(list));
+    }
+    case F::kBoolList: {
+        const std::uint32_t n = count(1);
+        BoxValue::BoolList list(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            list[i] = u8() != 0;
+        }
+        return BoxValue(std::move(list));
+    }
+    case F::kTextList: {
+        BoxValue::TextList list(count(4));
+        for (std::string& element : list) {
+            element = text();
+        }
+        return BoxValue(std::move(list));
+    }
+    case F::kList: {
+        const std::uint32_t n = count(1);
+        BoxValue::List list;
+        list.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            list.push_back(value(depth + 1));
+        }
+        return BoxValue(std::move(list));
+    }
+    case F::kMap: {
+        const std::uint32_t n = count(2);
+        BoxValue::Map map;
+        map.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            BoxValue key = value(depth + 1);
+            map.push_back({std::move(key), value(depth + 1)});
+        }
+        return BoxValue(std::move(map));
+    }
+    case F::kLocalDateTime:
+        return BoxValue::localDateTime(f64());
+    case F::kBigInt: {
+        const std::uint8_t n = u8();
+        const auto* p = reinterpret_cast<const char*>(take(n));
+        return BoxValue::bigInt(std::string(p, n));
+    }
+    case F::kDateTime: {
+        const double ms = f64();
+        return BoxValue::dateTime(ms, u8() != 0);
+    }
+    default:
+        throw BoxStoreError("Cannot read, unknown typeId: " + std::to_string(type) +
+                            ". Did you forget to register an adapter?");
+    }
+}
+
+} // namespace
+
+std::int64_t truncateToInt(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    // 2^63 is exact as a double; every double below it and above -2^63 fits.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (value <= -kLimit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+std::uint32_t appendFrame(std::vector<std::uint8_t>& out, const BoxKey& key, const BoxValue* value)
+{
+    const std::size_t start = out.size();
+    try {
+        Writer writer(out);
+        writer.u32(0); // the length, known at the end
+        if (key.isInt()) {
+            writer.u8(F::kIntKey);
+            writer.u32(key.intValue());
+        } else {
+            writer.u8(F::kTextKey);
+            writer.u8(static_cast<std::uint8_t>(key.text().size()));
+            writer.bytes(key.text().data(), key.text().size());
+        }
+        if (value != nullptr) {
+            writer.value(*value);
+        }
+        const std::size_t length = out.size() - start + F::kChecksumSize;
+        if (length > std::numeric_limits<std::uint32_t>::max()) {
+            throw BoxStoreError("Cannot write a frame of " + std::to_string(length) + " bytes");
+        }
+        storeU32(out.data() + start, static_cast<std::uint32_t>(length));
+        writer.u32(BoxCrc32::value(out.data() + start, out.size() - start));
+        return static_cast<std::uint32_t>(length);
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
+}
+
+void appendValue(std::vector<std::uint8_t>& out, const BoxValue& value)
+{
+    const std::size_t start = out.size();
+    try {
+        Writer(out).value(value);
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
+}
+
+FrameBody decodeBody(const std::uint8_t* body, std::size_t size)
+{
+    if (size < 1) {
+        throwMalformed("no key");
+    }
+    std::size_t pos = 1;
+    auto keyBytes = [&](std::size_t n) {
+        if (n > size - pos) {
+            throwMalformed("key runs past the end of the frame");
+        }
+        const std::uint8_t* p = body + pos;
+        pos += n;
+        return p;
+    };
+    std::optional<BoxKey> key;
+    switch (body[0]) {
+    case F::kIntKey:
+        key.emplace(loadU32(keyBytes(F::kIntKeySize)));
+        break;
+    case F::kTextKey: {
+        const std::uint8_t n = *keyBytes(F::kTextKeyLengthSize);
+        key.emplace(std::string(reinterpret_cast<const char*>(keyBytes(n)), n));
+        break;
+    }
+    default:
+        throw BoxStoreError("Unsupported key type. Frame might be corrupted.");
+    }
+    if (pos == size) {
+        return {std::move(*key), std::nullopt};
+    }
+    Reader reader(body, size, pos);
+    BoxValue value = reader.value(0);
+    if (reader.pos() != size) {
+        throwMalformed("bytes after the value");
+    }
+    return {std::move(*key), std::move(value)};
+}
+
+BoxValue decodeValue(const std::uint8_t* data, std::size_t size, std::size_t& pos)
+{
+    Reader reader(data, size, pos);
+    BoxValue value = reader.value(0);
+    pos = reader.pos();
+    return value;
+}
+
+} // namespace BoxCodec

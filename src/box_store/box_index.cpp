@@ -1,0 +1,136 @@
+#include "box_store/box_index.h"
+
+#include "box_store/box_log_reader.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+#include <stdexcept>
+
+const BoxIndex::Entry* BoxIndex::find(const BoxKey& key) const
+{
+    const std::size_t position = lowerBound(key);
+    if (position < _order.size() && _slots[_order[position]].key == key) {
+        return &_slots[_order[position]];
+    }
+    return nullptr;
+}
+
+std::size_t BoxIndex::lowerBound(const BoxKey& key) const
+{
+    // Most new keys come after every existing key (automatic keys).
+    if (_order.empty() || _slots[_order.back()].key < key) {
+        return _order.size();
+    }
+    const auto it = std::lower_bound(_order.begin(), _order.end(), key,
+                                     [this](std::uint32_t slot, const BoxKey& k) { return _slots[slot].key < k; });
+    return static_cast<std::size_t>(it - _order.begin());
+}
+
+std::uint32_t BoxIndex::allocate(Entry&& entry)
+{
+    if (!_freeSlots.empty()) {
+        const std::uint32_t slot = _freeSlots.back();
+        _freeSlots.pop_back();
+        _slots[slot] = std::move(entry);
+        return slot;
+    }
+    if (_slots.size() >= std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("box index is full");
+    }
+    _slots.push_back(std::move(entry));
+    return static_cast<std::uint32_t>(_slots.size() - 1);
+}
+
+void BoxIndex::release(std::uint32_t slot)
+{
+    // Keep the slot's storage small until it is reused.
+    _slots[slot].value = BoxValue();
+    _slots[slot].key = BoxKey(0U);
+    _freeSlots.push_back(slot);
+}
+
+std::optional<BoxIndex::Entry> BoxIndex::put(Entry entry)
+{
+    const std::size_t position = lowerBound(entry.key);
+    if (position < _order.size() && _slots[_order[position]].key == entry.key) {
+        Entry& existing = _slots[_order[position]];
+        std::optional<Entry> replaced(std::move(existing));
+        existing = std::move(entry);
+        return replaced;
+    }
+    _order.reserve(_order.size() + 1);
+    const std::uint32_t slot = allocate(std::move(entry));
+    _order.insert(_order.begin() + static_cast<std::ptrdiff_t>(position), slot);
+    return std::nullopt;
+}
+
+std::optional<BoxIndex::Entry> BoxIndex::erase(const BoxKey& key)
+{
+    const std::size_t position = lowerBound(key);
+    if (position == _order.size() || _slots[_order[position]].key != key) {
+        return std::nullopt;
+    }
+    const std::uint32_t slot = _order[position];
+    std::optional<Entry> removed(std::move(_slots[slot]));
+    _order.erase(_order.begin() + static_cast<std::ptrdiff_t>(position));
+    release(slot);
+    return removed;
+}
+
+std::vector<BoxIndex::Location> BoxIndex::locationsByOffset() const
+{
+    std::vector<Location> locations;
+    locations.reserve(_order.size());
+    for (const std::uint32_t slot : _order) {
+        locations.push_back({_slots[slot].offset, _slots[slot].length, slot});
+    }
+    const auto byOffset = [](const Location& a, const Location& b) { return a.offset < b.offset; };
+    if (!std::is_sorted(locations.begin(), locations.end(), byOffset)) {
+        std::sort(locations.begin(), locations.end(), byOffset);
+    }
+    return locations;
+}
+
+bool BoxIndex::Loader::apply(BoxFrame&& frame)
+{
+    const auto found = _slotOf.find(frame.key);
+    if (!frame.value) {
+        if (found == _slotOf.end()) {
+            return false;
+        }
+        _live[found->second] = false;
+        _index.release(found->second);
+        _slotOf.erase(found);
+        return true;
+    }
+    if (found != _slotOf.end()) {
+        Entry& entry = _index._slots[found->second];
+        entry.value = std::move(*frame.value);
+        entry.offset = frame.offset;
+        entry.length = frame.length;
+        return true;
+    }
+    // Slots freed while loading are not reused, so _order can list each slot
+    // once in the order keys first appeared.
+    const auto slot = static_cast<std::uint32_t>(_index._slots.size());
+    _index._slots.push_back({frame.key, std::move(*frame.value), frame.offset, frame.length});
+    _index._order.push_back(slot);
+    _live.push_back(true);
+    _slotOf.emplace(std::move(frame.key), slot);
+    return false;
+}
+
+BoxIndex BoxIndex::Loader::finish()
+{
+    BoxIndex index = std::move(_index);
+    std::erase_if(index._order, [this](std::uint32_t slot) { return !_live[slot]; });
+    const auto byKey = [&index](std::uint32_t a, std::uint32_t b) { return index._slots[a].key < index._slots[b].key; };
+    if (!std::is_sorted(index._order.begin(), index._order.end(), byKey)) {
+        std::sort(index._order.begin(), index._order.end(), byKey);
+    }
+    _slotOf.clear();
+    _live.clear();
+    assert(index._order.size() + index._freeSlots.size() == index._slots.size());
+    return index;
+}
