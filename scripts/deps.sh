@@ -12,6 +12,11 @@ packages=(
     fonts-noto-color-emoji fonts-inter fonts-dejavu-core
 )
 
+# The test suite also cross-compiles the Windows layers as a check.
+if [[ "${1:-}" == "test" ]]; then
+    packages+=(g++-mingw-w64-x86-64-posix)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)

@@ -4,9 +4,10 @@
 #   scripts/test.sh -R tst_date     only the tests whose name matches
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 source scripts/env.sh
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci
+bash scripts/check-win32.sh build/ci/win32
 ctest --preset ci "$@"

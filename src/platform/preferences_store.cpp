@@ -90,7 +90,13 @@ bool PreferencesStore::save()
         qWarning().noquote() << QStringLiteral("Error saving preferences to disk: ") + file.errorString();
         return false;
     }
-    file.write(QJsonDocument(_data).toJson(QJsonDocument::Indented));
+    const QByteArray bytes = QJsonDocument(_data).toJson(QJsonDocument::Indented);
+    // commit() can report success after a failed final flush: check the write ourselves.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        qWarning().noquote() << QStringLiteral("Error saving preferences to disk: ") + file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         qWarning().noquote() << QStringLiteral("Error saving preferences to disk: ") + file.errorString();
         return false;

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Cross-compiles the plain Windows data-protection layer and its check with MinGW,
+# and runs the check under wine64 when wine64 is installed.
+#   scripts/check-win32.sh <build folder>
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+    echo "usage: $0 <build folder>" >&2
+    exit 2
+fi
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$1"
+compiler="${MINGW_CXX:-x86_64-w64-mingw32-g++-posix}"
+
+if ! command -v "$compiler" >/dev/null; then
+    echo "check-win32: $compiler not found (Debian package g++-mingw-w64-x86-64-posix)" >&2
+    exit 1
+fi
+
+mkdir -p "$out"
+exe="$out/dpapi_check.exe"
+"$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Werror -O2 -static \
+    -I "$root/src" \
+    "$root/src/platform/data_protection_win32.cpp" \
+    "$root/tests/platform/win32/dpapi_check.cpp" \
+    -o "$exe" -lcrypt32
+echo "check-win32: compiled $exe"
+
+if command -v wine64 >/dev/null; then
+    # The check prints "ok" or the failures, and its exit code decides.
+    WINEDEBUG=-all wine64 "$exe"
+    echo "check-win32: passed under wine64"
+else
+    echo "check-win32: wine64 not installed, compiled only (not run)"
+fi
