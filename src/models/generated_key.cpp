@@ -36,6 +36,13 @@ std::optional<DateTime> lenientDate(const QJsonValue& value)
     return DateTime::parseLenient(value.toString());
 }
 
+// In a stored record the entry must be a text (or absent); its content is read leniently.
+std::optional<DateTime> storedDate(const QJsonValue& value, const char* name)
+{
+    const auto text = RecordRead::optionalText(value, name);
+    return text ? DateTime::parseLenient(*text) : std::nullopt;
+}
+
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -112,8 +119,8 @@ GeneratedKey GeneratedKey::fromStoredRecord(const QJsonObject& record)
     f.source = RecordRead::optionalText(record.value(QStringLiteral("source")), "source").value_or(QStringLiteral("local"));
     f.matchedNumbers = optionalCount(record.value(QStringLiteral("matched_numbers")), "matched_numbers");
     f.matchedStars = optionalCount(record.value(QStringLiteral("matched_stars")), "matched_stars");
-    f.createdAt = lenientDate(record.value(QStringLiteral("created_at")));
-    f.targetDrawDate = lenientDate(record.value(QStringLiteral("target_draw_date")));
+    f.createdAt = storedDate(record.value(QStringLiteral("created_at")), "created_at");
+    f.targetDrawDate = storedDate(record.value(QStringLiteral("target_draw_date")), "target_draw_date");
     return GeneratedKey(std::move(f));
 }
 

@@ -1,0 +1,141 @@
+#include "services/api_service.h"
+
+using namespace std::chrono_literals;
+
+QCoro::Task<std::optional<QJsonObject>> ApiService::getFullStatistics(DateTime startDate)
+{
+    try {
+        const QString day = startDate.toIsoString().section(QLatin1Char('T'), 0, 0);
+        const HttpResponse response =
+            co_await _send("GET", "/public/draws/statistics?start_date=" + day.toUtf8(), std::nullopt, 30s);
+        if (response.status != 200) {
+            logLine(QStringLiteral("[API] getFullStatistics - Status: %1").arg(response.status));
+            co_return std::nullopt;
+        }
+        co_return requireObject(response.json());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting full statistics: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QList<QJsonObject>>> ApiService::getScientificComparison()
+{
+    try {
+        const HttpResponse response =
+            co_await _send("GET", "/public/draws/ai/scientific-comparison", std::nullopt, 15s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        const QJsonValue engines = requireObject(response.json()).value(QStringLiteral("engines"));
+        if (engines.isUndefined() || engines.isNull()) {
+            co_return std::nullopt;
+        }
+        QList<QJsonObject> list;
+        for (const QJsonValue& engine : requireArray(engines)) {
+            list.append(requireObject(engine));
+        }
+        co_return list;
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting scientific comparison: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiService::getRandomnessTest()
+{
+    try {
+        const HttpResponse response = co_await _send("GET", "/public/draws/ai/randomness-test", std::nullopt, 30s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        co_return requireObject(response.json());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting randomness test: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonArray>> ApiService::getBattleDraws()
+{
+    try {
+        const HttpResponse response = co_await _send("GET", "/public/draws/ai/battle/draws", std::nullopt, 15s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        co_return requireArray(response.json());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting battle draws: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiService::getBattleResults(QString drawDate)
+{
+    try {
+        // The draw date comes from the server: it is sent as one path segment, encoded.
+        const HttpResponse response = co_await _send(
+            "GET", "/public/draws/ai/battle/" + QUrl::toPercentEncoding(drawDate), std::nullopt, 15s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        co_return requireObject(response.json());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting battle results: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<QList<M1lhaoResult>> ApiService::getM1lhaoResults(QString countryCode)
+{
+    try {
+        const HttpResponse response = co_await _send(
+            "GET", "/public/m1lhao/resultados?limit=50&country=" + countryCode.toUtf8(), std::nullopt, 15s);
+        if (response.status != 200) {
+            co_return QList<M1lhaoResult>{};
+        }
+        QList<M1lhaoResult> results;
+        for (const QJsonValue& item : requireArray(response.json())) {
+            results.append(M1lhaoResult::fromJson(requireObject(item)));
+        }
+        co_return results;
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting M1lhão results: ") + errorText(error));
+    }
+    co_return QList<M1lhaoResult>{};
+}
+
+QCoro::Task<std::optional<M1lhaoResult>> ApiService::getM1lhaoLatest(QString countryCode)
+{
+    try {
+        const HttpResponse response =
+            co_await _send("GET", "/public/m1lhao/latest?country=" + countryCode.toUtf8(), std::nullopt, 15s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        const QJsonObject latest = requireObject(response.json());
+        const QJsonValue code = latest.value(QStringLiteral("code"));
+        if (code.isUndefined() || code.isNull()) {
+            co_return std::nullopt;
+        }
+        co_return M1lhaoResult::fromJson(latest);
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting M1lhão latest: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<M1lhaoSearchResult>> ApiService::searchM1lhaoCode(QString code)
+{
+    try {
+        const HttpResponse response =
+            co_await _send("GET", "/public/m1lhao/search?code=" + encodeUriComponent(code), std::nullopt, 15s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        co_return M1lhaoSearchResult::fromJson(requireObject(response.json()));
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error searching M1lhão code: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}

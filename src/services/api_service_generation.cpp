@@ -1,0 +1,148 @@
+#include "services/api_service.h"
+
+#include "services/key_generator.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The first key of a generation answer as a cloud key; none without keys.
+std::optional<GeneratedKey> cloudKeyFrom(const QJsonValue& answer)
+{
+    const QJsonValue keys = requireObject(answer).value(QStringLiteral("keys"));
+    if (keys.isNull() || keys.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!keys.isArray()) {
+        throw RecordFormatError("entry \"keys\" is not a list");
+    }
+    const QJsonArray list = keys.toArray();
+    if (list.isEmpty()) {
+        return std::nullopt;
+    }
+    if (!list.first().isObject()) {
+        throw RecordFormatError("a key is not an object");
+    }
+    const QJsonObject item = list.first().toObject();
+    const DateTime now = DateTime::now();
+    GeneratedKey::Fields f;
+    f.numbers = RecordRead::integerList(item.value(QStringLiteral("numbers")), "numbers");
+    f.stars = RecordRead::integerList(item.value(QStringLiteral("stars")), "stars");
+    f.date = now.toDateString();
+    f.source = QStringLiteral("cloud");
+    f.createdAt = now;
+    f.targetDrawDate = GeneratedKey::getNextDrawDate(now);
+    f.exclusivityScore = RecordRead::optionalReal(item.value(QStringLiteral("exclusivity_score")), "exclusivity_score");
+    f.exclusivityLevel =
+        RecordRead::optionalText(item.value(QStringLiteral("exclusivity_level")), "exclusivity_level");
+    return GeneratedKey(std::move(f));
+}
+
+QByteArray generationBody(const char* betType, int numbersCount, int starsCount)
+{
+    OrderedRecord body;
+    body.append(QStringLiteral("count"), 1);
+    body.append(QStringLiteral("bet_type"), QLatin1String(betType));
+    body.append(QStringLiteral("selected_nums_count"), numbersCount);
+    body.append(QStringLiteral("selected_stars_count"), starsCount);
+    return body.toJsonText();
+}
+
+} // namespace
+
+QCoro::Task<std::optional<GeneratedKey>> ApiService::generateSimpleKey()
+{
+    try {
+        const HttpResponse response =
+            co_await _send("POST", "/predict/next", generationBody("simples", 5, 2), 15s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        co_return cloudKeyFrom(response.json());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error generating key: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<GeneratedKey>> ApiService::generateMultipleKey(int numbersCount, int starsCount)
+{
+    try {
+        logLine(QStringLiteral("[API] Generating multipla key: %1 numbers, %2 stars").arg(numbersCount).arg(starsCount));
+        const HttpResponse response = co_await _send(
+            "POST", "/predict/next", generationBody("multipla", numbersCount, starsCount), 30s);
+        logLine(QStringLiteral("[API] Multipla response status: %1").arg(response.status));
+        logLine(QStringLiteral("[API] Multipla response body: ") + response.text());
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        co_return cloudKeyFrom(response.json());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error generating multiple key: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonArray>> ApiService::getAIEngines()
+{
+    try {
+        const HttpResponse response = co_await _send("GET", "/public/draws/ai/engines", std::nullopt, 15s);
+        if (response.status == 200) {
+            const QJsonValue list = response.json();
+            if (list.isArray()) {
+                co_return list.toArray();
+            }
+        }
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting AI engines: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> ApiService::getBestEngine()
+{
+    try {
+        const HttpResponse response = co_await _send("GET", "/public/draws/ai/best", std::nullopt, 10s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        const QJsonObject answer = requireObject(response.json());
+        co_return RecordRead::optionalText(answer.value(QStringLiteral("engine_id")), "engine_id");
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting best engine: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiService::getXAIExplanation(QList<int> numbers, QList<int> stars)
+{
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("numbers"), toJsonArray(numbers));
+        body.append(QStringLiteral("stars"), toJsonArray(stars));
+        body.append(QStringLiteral("engine_id"), QStringLiteral("auto"));
+        const HttpResponse response = co_await _send("POST", "/public/draws/ai/explain", body.toJsonText(), 15s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        co_return requireObject(response.json());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting XAI explanation: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> ApiService::submitKeyForLearning(GeneratedKey key)
+{
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("numbers"), toJsonArray(key.numbers()));
+        body.append(QStringLiteral("stars"), toJsonArray(key.stars()));
+        body.append(QStringLiteral("source"), key.source());
+        body.append(QStringLiteral("device_id"), _deviceIdOrNull());
+        body.append(QStringLiteral("generated_at"), DateTime::now().toIsoString());
+        co_await _send("POST", "/api/keys/submit", body.toJsonText(), 10s, true);
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error submitting key for learning: ") + errorText(error));
+    }
+}

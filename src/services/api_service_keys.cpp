@@ -1,0 +1,189 @@
+#include "services/api_service.h"
+
+#include "services/local_database.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// One key of the user's cloud history.
+GeneratedKey cloudHistoryKey(const QJsonObject& item)
+{
+    GeneratedKey::Fields f;
+    f.numbers = RecordRead::integerList(item.value(QStringLiteral("numbers")), "numbers");
+    f.stars = RecordRead::integerList(item.value(QStringLiteral("stars")), "stars");
+    const auto createdText = RecordRead::optionalText(item.value(QStringLiteral("created_at")), "created_at");
+    if (createdText) {
+        f.createdAt = DateTime::parseLenient(*createdText);
+        f.date = createdText->section(QLatin1Char('T'), 0, 0);
+    } else {
+        f.date = RecordRead::optionalText(item.value(QStringLiteral("date")), "date");
+    }
+    f.source = RecordRead::optionalText(item.value(QStringLiteral("source")), "source").value_or(QStringLiteral("cloud"));
+    if (f.createdAt) {
+        f.targetDrawDate = GeneratedKey::getNextDrawDate(*f.createdAt);
+    }
+    return GeneratedKey(std::move(f));
+}
+
+} // namespace
+
+QCoro::Task<LocalDatabase*> ApiService::_getLocalDb()
+{
+    try {
+        LocalDatabase& database = LocalDatabase::instance();
+        database.init();
+        co_return &database;
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Sync] Erro ao obter LocalDatabase: ") + errorText(error));
+    }
+    co_return nullptr;
+}
+
+QCoro::Task<int> ApiService::syncLocalKeysToServer()
+{
+    LocalDatabase* database = co_await _getLocalDb();
+    if (!database) {
+        co_return 0;
+    }
+    try {
+        const QList<LocalDatabase::UnsyncedKey> keys = database->getUnsyncedLocalKeys();
+        if (keys.isEmpty()) {
+            logLine(QStringLiteral("[Sync] Nenhuma chave local para sincronizar"));
+            co_return 0;
+        }
+        logLine(QStringLiteral("[Sync] Sincronizando %1 chaves locais...").arg(keys.size()));
+        QList<int> delivered;
+        for (const LocalDatabase::UnsyncedKey& key : keys) {
+            OrderedRecord body;
+            body.append(QStringLiteral("numbers"), toJsonArray(key.numbers));
+            body.append(QStringLiteral("stars"), toJsonArray(key.stars));
+            body.append(QStringLiteral("source"), QStringLiteral("local"));
+            body.append(QStringLiteral("device_id"), _deviceIdOrNull());
+            body.append(QStringLiteral("generated_at"), key.createdAt);
+            try {
+                const HttpResponse response =
+                    co_await _send("POST", "/api/keys/submit", body.toJsonText(), 5s, true);
+                // A server error may be passing: the key stays pending for the next start.
+                // Any other answer is final (a refusal cannot be helped by sending again).
+                if (response.status >= 500) {
+                    logLine(QStringLiteral("[Sync] Erro ao sincronizar chave: HTTP %1").arg(response.status));
+                    continue;
+                }
+                delivered.append(key.index);
+            } catch (const std::exception& error) {
+                logLine(QStringLiteral("[Sync] Erro ao sincronizar chave: ") + errorText(error));
+            }
+        }
+        if (!delivered.isEmpty()) {
+            database->markLocalKeysSynced(delivered);
+            logLine(QStringLiteral("[Sync] %1 chaves sincronizadas com sucesso").arg(delivered.size()));
+        }
+        co_return static_cast<int>(delivered.size());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Sync] Erro geral: ") + errorText(error));
+    }
+    co_return 0;
+}
+
+QCoro::Task<QList<GeneratedKey>> ApiService::getCloudHistory(std::optional<DateTime> since)
+{
+    try {
+        QByteArray path = "/api/keys/history?email=" + encodeUriComponent(_userEmail.value_or(QString()));
+        if (since) {
+            path += "&since=" + encodeUriComponent(since->toIsoString());
+        }
+        const HttpResponse response = co_await _send("GET", path, std::nullopt, 10s, true);
+        if (response.status != 200) {
+            co_return QList<GeneratedKey>{};
+        }
+        const QJsonValue answer = response.json();
+        QJsonValue history = answer;
+        if (answer.isObject()) {
+            history = answer.toObject().value(QStringLiteral("history"));
+            if (history.isNull() || history.isUndefined()) {
+                co_return QList<GeneratedKey>{};
+            }
+        }
+        QList<GeneratedKey> keys;
+        for (const QJsonValue& item : requireArray(history)) {
+            keys.append(cloudHistoryKey(requireObject(item)));
+        }
+        co_return keys;
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error getting cloud history: ") + errorText(error));
+    }
+    co_return QList<GeneratedKey>{};
+}
+
+QCoro::Task<bool> ApiService::syncFavoriteHashes(QStringList hashes)
+{
+    if (hashes.isEmpty()) {
+        co_return true;
+    }
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("hashes"), QJsonArray::fromStringList(hashes));
+        body.append(QStringLiteral("device_id"), _deviceIdOrNull());
+        const HttpResponse response =
+            co_await _send("POST", "/api/keys/favorites/sync", body.toJsonText(), 15s, true);
+        if (response.status != 200) {
+            logLine(QStringLiteral("[Favorites Sync] Failed: %1").arg(response.status));
+            co_return false;
+        }
+        const QJsonObject answer = requireObject(response.json());
+        logLine(QStringLiteral("[Favorites Sync] Synced %1 hashes")
+                    .arg(RecordRead::render(answer.value(QStringLiteral("synced")))));
+        co_return true;
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error syncing favorite hashes: ") + errorText(error));
+    }
+    co_return false;
+}
+
+QCoro::Task<> ApiService::sendHeartbeat()
+{
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("email"), _userEmail.value_or(QString()));
+        body.append(QStringLiteral("device_id"), _deviceId.value_or(QString()));
+        body.append(QStringLiteral("platform"), QStringLiteral("windows"));
+        co_await _send("POST", "/api/heartbeat", body.toJsonText(), 5s);
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Heartbeat error: ") + errorText(error));
+    }
+}
+
+QCoro::Task<SupportResult> ApiService::sendSupportMessage(QString message, QString subject, QString topic,
+                                                          std::optional<QString> userEmail,
+                                                          std::optional<QString> userName)
+{
+    try {
+        const auto orNull = [](const std::optional<QString>& value) {
+            return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+        };
+        OrderedRecord body;
+        body.append(QStringLiteral("topic"), topic);
+        body.append(QStringLiteral("subject"), subject);
+        body.append(QStringLiteral("message"), message);
+        body.append(QStringLiteral("user_email"), orNull(userEmail));
+        body.append(QStringLiteral("user_name"), orNull(userName));
+        const HttpResponse response = co_await _send("POST", "/api/support/send", body.toJsonText(), 30s);
+        if (response.status != 200) {
+            logLine(QStringLiteral("[Support] Failed: %1").arg(response.status));
+            co_return SupportResult{false, QStringLiteral("Erro ao enviar mensagem. Tente novamente.")};
+        }
+        const QJsonObject answer = requireObject(response.json());
+        const QJsonValue success = answer.value(QStringLiteral("success"));
+        if (!success.isUndefined() && !success.isBool()) {
+            throw RecordFormatError("entry \"success\" is not a boolean");
+        }
+        co_return SupportResult{
+            success.isUndefined() || success.toBool(),
+            RecordRead::optionalText(answer.value(QStringLiteral("message")), "message")
+                .value_or(QStringLiteral("Mensagem enviada!"))};
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error sending support message: ") + errorText(error));
+    }
+    co_return SupportResult{false, QStringLiteral("Falha na conexão. Verifique a internet.")};
+}

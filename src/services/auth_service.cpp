@@ -1,0 +1,276 @@
+#include "services/auth_service.h"
+
+#include "platform/app_config.h"
+#include "platform/data_protection.h"
+#include "platform/preferences_store.h"
+#include "services/api_service.h"
+#include "services/local_database.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+const QString kTokenEntry = QStringLiteral("auth_token");
+const QString kUserEntry = QStringLiteral("auth_user");
+const QString kDefaultCountryCode = QStringLiteral("+351");
+
+HttpClient& client()
+{
+    // Lives for the whole process; never destroyed after the application object.
+    static auto* shared = new HttpClient;
+    return *shared;
+}
+
+QString connectionError(const std::exception& error)
+{
+    return QStringLiteral("Erro de ligação: ") + errorText(error);
+}
+
+// The failure text of an answer: the first of the named entries that is
+// present; it must be a text.
+std::optional<QString> failureText(const QJsonObject& answer, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const QJsonValue value = answer.value(QLatin1String(name));
+        if (value.isUndefined() || value.isNull()) {
+            continue;
+        }
+        if (!value.isString()) {
+            throw RecordFormatError(std::string("entry \"") + name + "\" is not a text");
+        }
+        return value.toString();
+    }
+    return std::nullopt;
+}
+
+QJsonValue orNull(const std::optional<QString>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+bool succeeded(const HttpResponse& response, const QJsonObject& answer)
+{
+    return response.status == 200 && answer.value(QStringLiteral("success")) == QJsonValue(true);
+}
+
+} // namespace
+
+UserProfile UserProfile::fromJson(const QJsonObject& json)
+{
+    UserProfile profile;
+    profile.id = RecordRead::optionalInteger(json.value(QStringLiteral("id")), "id").value_or(0);
+    profile.email = RecordRead::optionalText(json.value(QStringLiteral("email")), "email").value_or(QString());
+    profile.firstName = RecordRead::optionalText(json.value(QStringLiteral("first_name")), "first_name");
+    profile.lastName = RecordRead::optionalText(json.value(QStringLiteral("last_name")), "last_name");
+    profile.phone = RecordRead::optionalText(json.value(QStringLiteral("phone")), "phone");
+    profile.countryCode = RecordRead::optionalText(json.value(QStringLiteral("country_code")), "country_code");
+    profile.authProvider = RecordRead::optionalText(json.value(QStringLiteral("auth_provider")), "auth_provider");
+    if (const auto created = RecordRead::optionalText(json.value(QStringLiteral("created_at")), "created_at")) {
+        profile.createdAt = DateTime::parseLenient(*created);
+    }
+    return profile;
+}
+
+OrderedRecord UserProfile::toJson() const
+{
+    OrderedRecord json;
+    json.append(QStringLiteral("id"), id);
+    json.append(QStringLiteral("email"), email);
+    json.append(QStringLiteral("first_name"), orNull(firstName));
+    json.append(QStringLiteral("last_name"), orNull(lastName));
+    json.append(QStringLiteral("phone"), orNull(phone));
+    json.append(QStringLiteral("country_code"), orNull(countryCode));
+    json.append(QStringLiteral("auth_provider"), orNull(authProvider));
+    json.append(QStringLiteral("created_at"),
+                createdAt ? QJsonValue(createdAt->toIsoString()) : QJsonValue(QJsonValue::Null));
+    return json;
+}
+
+QString UserProfile::fullName() const
+{
+    QStringList parts;
+    for (const auto& part : {firstName, lastName}) {
+        if (part && !part->isEmpty()) {
+            parts.append(*part);
+        }
+    }
+    return parts.isEmpty() ? email : parts.join(QLatin1Char(' '));
+}
+
+QCoro::Task<HttpResponse> AuthService::_request(QByteArray method, QByteArray path, std::optional<QByteArray> body,
+                                                std::optional<QString> bearer)
+{
+    HttpHeaders headers{{"Content-Type", "application/json"}};
+    if (bearer) {
+        headers.append({"Authorization", "Bearer " + bearer->toUtf8()});
+    }
+    const QUrl url = backendRequestUrl(AppConfig::instance().backendUrl, path);
+    co_return co_await client().send(method, url, headers, body, kRequestTimeout);
+}
+
+QCoro::Task<AuthResult> AuthService::_signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage)
+{
+    try {
+        const HttpResponse response = co_await _request("POST", path, body);
+        const QJsonObject answer = requireObject(response.json());
+        if (succeeded(response, answer)) {
+            const QJsonValue token = answer.value(QStringLiteral("token"));
+            const QJsonValue user = answer.value(QStringLiteral("user"));
+            if (!token.isString() || !user.isObject()) {
+                throw RecordFormatError("the answer has no token or user");
+            }
+            _saveSession(token.toString(), user.toObject());
+            UserProfile::fromJson(user.toObject());
+            co_return AuthResult::succeeded(token.toString());
+        }
+        const auto text = tryMessage ? failureText(answer, {"detail", "message"}) : failureText(answer, {"detail"});
+        co_return AuthResult::error(text.value_or(fallback));
+    } catch (const std::exception& error) {
+        co_return AuthResult::error(connectionError(error));
+    }
+}
+
+QCoro::Task<AuthResult> AuthService::login(QString email, QString password)
+{
+    OrderedRecord body;
+    body.append(QStringLiteral("email"), email);
+    body.append(QStringLiteral("password"), password);
+    co_return co_await _signIn("/api/auth/login", body.toJsonText(), QStringLiteral("Email ou password incorretos"),
+                               false);
+}
+
+QCoro::Task<AuthResult> AuthService::registerUser(RegistrationForm form)
+{
+    OrderedRecord body;
+    body.append(QStringLiteral("email"), form.email);
+    body.append(QStringLiteral("password"), form.password);
+    body.append(QStringLiteral("first_name"), orNull(form.firstName));
+    body.append(QStringLiteral("last_name"), orNull(form.lastName));
+    body.append(QStringLiteral("phone"), orNull(form.phone));
+    body.append(QStringLiteral("country_code"), orNull(form.countryCode));
+    co_return co_await _signIn("/api/auth/register", body.toJsonText(), QStringLiteral("Erro ao registar"), false);
+}
+
+QCoro::Task<AuthResult> AuthService::verifyCode(QString email, QString code)
+{
+    OrderedRecord body;
+    body.append(QStringLiteral("email"), email);
+    body.append(QStringLiteral("code"), code);
+    co_return co_await _signIn("/api/auth/verify-code", body.toJsonText(), QStringLiteral("Código inválido"), true);
+}
+
+QCoro::Task<AuthResult> AuthService::requestMagicLink(QString email, QString lang)
+{
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("email"), email);
+        body.append(QStringLiteral("lang"), lang);
+        body.append(QStringLiteral("platform"), QStringLiteral("desktop"));
+        const HttpResponse response = co_await _request("POST", "/api/auth/magic-link", body.toJsonText());
+        const QJsonObject answer = requireObject(response.json());
+        if (succeeded(response, answer)) {
+            AuthResult result;
+            result.success = true;
+            result.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
+            result.requestId = RecordRead::optionalText(answer.value(QStringLiteral("request_id")), "request_id");
+            co_return result;
+        }
+        co_return AuthResult::error(
+            failureText(answer, {"detail", "message"}).value_or(QStringLiteral("Erro ao enviar email")));
+    } catch (const std::exception& error) {
+        co_return AuthResult::error(connectionError(error));
+    }
+}
+
+QCoro::Task<bool> AuthService::isLoggedIn()
+{
+    const auto token = getToken();
+    if (!token || token->isEmpty()) {
+        co_return false;
+    }
+    try {
+        const HttpResponse response = co_await _request("GET", "/api/auth/verify", std::nullopt, *token);
+        if (response.status != 200) {
+            _clearSession();
+            co_return false;
+        }
+        const QJsonValue answer = response.json();
+        co_return answer.isObject() && answer.toObject().value(QStringLiteral("success")) == QJsonValue(true);
+    } catch (const std::exception&) {
+        // No answer: a signed-in user may start offline.
+        co_return true;
+    }
+}
+
+QCoro::Task<> AuthService::logout()
+{
+    if (const auto token = getToken()) {
+        try {
+            co_await _request("POST", "/api/auth/logout", std::nullopt, *token);
+        } catch (const std::exception&) {
+            // Signing out locally does not depend on the server.
+        }
+    }
+    _clearSession();
+}
+
+std::optional<QString> AuthService::getToken()
+{
+    const auto stored = PreferencesStore::instance().getString(kTokenEntry);
+    if (!stored) {
+        return std::nullopt;
+    }
+    return DataProtection::instance().unprotectText(*stored);
+}
+
+std::optional<UserProfile> AuthService::getCachedUser()
+{
+    const auto stored = PreferencesStore::instance().getString(kUserEntry);
+    if (!stored) {
+        return std::nullopt;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(stored->toUtf8());
+    if (!document.isObject()) {
+        return std::nullopt;
+    }
+    try {
+        return UserProfile::fromJson(document.object());
+    } catch (const RecordFormatError&) {
+        return std::nullopt;
+    }
+}
+
+void AuthService::_saveSession(const QString& token, const QJsonObject& user)
+{
+    PreferencesStore& preferences = PreferencesStore::instance();
+    const QString protectedToken = DataProtection::instance().protectText(token);
+    if (protectedToken.isEmpty()) {
+        throw RecordFormatError("the session token could not be protected");
+    }
+    preferences.setString(kTokenEntry, protectedToken);
+    preferences.setString(kUserEntry, QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
+
+    LocalDatabase& database = LocalDatabase::instance();
+    database.init();
+    const auto field = [&](const char* name, const QString& fallback) {
+        return RecordRead::optionalText(user.value(QLatin1String(name)), name).value_or(fallback);
+    };
+    database.setSetting(QStringLiteral("user_email"), field("email", QString()));
+    database.setSetting(QStringLiteral("user_first_name"), field("first_name", QString()));
+    database.setSetting(QStringLiteral("user_last_name"), field("last_name", QString()));
+    database.setSetting(QStringLiteral("user_phone"), field("phone", QString()));
+    database.setSetting(QStringLiteral("user_country_code"), field("country_code", kDefaultCountryCode));
+}
+
+void AuthService::_clearSession()
+{
+    PreferencesStore& preferences = PreferencesStore::instance();
+    preferences.remove(kTokenEntry);
+    preferences.remove(kUserEntry);
+    LocalDatabase& database = LocalDatabase::instance();
+    database.init();
+    for (const char* name : {"user_email", "user_first_name", "user_last_name", "user_phone"}) {
+        database.setSetting(QLatin1String(name), QString());
+    }
+    database.setSetting(QStringLiteral("user_country_code"), kDefaultCountryCode);
+}

@@ -1,0 +1,108 @@
+#include "services/biometric_service.h"
+
+#include "platform/data_protection.h"
+#include "platform/preferences_store.h"
+#include "services/api_service.h"
+
+namespace {
+
+const QString kEnabled = QStringLiteral("biometric_enabled");
+const QString kEmail = QStringLiteral("biometric_email");
+const QString kToken = QStringLiteral("biometric_token");
+
+} // namespace
+
+QCoro::Task<bool> BiometricService::isSupported()
+{
+    try {
+        UserVerification& verification = UserVerification::instance();
+        if (co_await verification.canCheckBiometrics()) {
+            co_return true;
+        }
+        co_return co_await verification.isDeviceSupported();
+    } catch (const UserVerificationError&) {
+        co_return false;
+    }
+}
+
+bool BiometricService::isEnabled()
+{
+    return PreferencesStore::instance().getBool(kEnabled).value_or(false);
+}
+
+QCoro::Task<QList<UserVerification::BiometricKind>> BiometricService::getAvailableBiometrics()
+{
+    try {
+        co_return co_await UserVerification::instance().availableBiometrics();
+    } catch (const UserVerificationError&) {
+        co_return QList<UserVerification::BiometricKind>{};
+    }
+}
+
+QCoro::Task<QString> BiometricService::getBiometricName()
+{
+    co_await getAvailableBiometrics();
+    co_return QStringLiteral("Windows Hello");
+}
+
+QCoro::Task<bool> BiometricService::authenticate(QString reason)
+{
+    try {
+        co_return co_await UserVerification::instance().verify(reason);
+    } catch (const UserVerificationError& error) {
+        logLine(QStringLiteral("[Biometric] Error: ") + errorText(error));
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> BiometricService::enable(QString email, QString token)
+{
+    if (!co_await authenticate(QStringLiteral("Confirma a tua identidade para activar o login biométrico"))) {
+        co_return false;
+    }
+    const QString protectedToken = DataProtection::instance().protectText(token);
+    if (protectedToken.isEmpty()) {
+        logLine(QStringLiteral("[Biometric] Error: the token could not be protected"));
+        co_return false;
+    }
+    PreferencesStore& preferences = PreferencesStore::instance();
+    preferences.setBool(kEnabled, true);
+    preferences.setString(kEmail, email);
+    preferences.setString(kToken, protectedToken);
+    co_return true;
+}
+
+void BiometricService::disable()
+{
+    PreferencesStore& preferences = PreferencesStore::instance();
+    preferences.setBool(kEnabled, false);
+    preferences.remove(kEmail);
+    preferences.remove(kToken);
+}
+
+std::optional<QString> BiometricService::getSavedEmail()
+{
+    return PreferencesStore::instance().getString(kEmail);
+}
+
+std::optional<QString> BiometricService::getSavedToken()
+{
+    const auto stored = PreferencesStore::instance().getString(kToken);
+    return stored ? DataProtection::instance().unprotectText(*stored) : std::nullopt;
+}
+
+QCoro::Task<BiometricLoginResult> BiometricService::login()
+{
+    if (!isEnabled()) {
+        co_return BiometricLoginResult::failed(QStringLiteral("Biometria não activada"));
+    }
+    if (!co_await authenticate()) {
+        co_return BiometricLoginResult::failed(QStringLiteral("Autenticação cancelada"));
+    }
+    const auto email = getSavedEmail();
+    const auto token = getSavedToken();
+    if (!email || !token) {
+        co_return BiometricLoginResult::failed(QStringLiteral("Credenciais não encontradas"));
+    }
+    co_return BiometricLoginResult::succeeded(*token);
+}

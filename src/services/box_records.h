@@ -1,0 +1,22 @@
+#pragma once
+
+#include "box_store/box_value.h"
+#include "models/ordered_record.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+// Conversion between JSON-style records and box values. Whole numbers become
+// integers, arrays of whole numbers integer lists (an empty array too: the
+// records' lists are "numbers" and "stars"), objects maps with text keys.
+namespace BoxRecords {
+
+BoxValue toBox(const QJsonValue& value);
+BoxValue toBox(const OrderedRecord& record);
+
+// Throws RecordFormatError for value kinds a record never holds.
+QJsonValue toJson(const BoxValue& value);
+// A map value as an object; throws RecordFormatError for anything else.
+QJsonObject toObject(const BoxValue& value);
+
+} // namespace BoxRecords

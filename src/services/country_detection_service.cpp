@@ -1,0 +1,71 @@
+#include "services/country_detection_service.h"
+
+#include "platform/app_config.h"
+#include "platform/clock.h"
+#include "platform/preferences_store.h"
+#include "services/api_service.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kCodeEntry = QStringLiteral("detected_country_code");
+const QString kTimeEntry = QStringLiteral("last_country_detection");
+
+HttpClient& client()
+{
+    static auto* shared = new HttpClient;
+    return *shared;
+}
+
+qint64 nowMs()
+{
+    return Clock::current().nowMicros() / 1000;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountryIfNeeded()
+{
+    PreferencesStore& preferences = PreferencesStore::instance();
+    const auto cached = preferences.getString(kCodeEntry);
+    const qint64 detectedAt = preferences.getInt(kTimeEntry).value_or(0);
+    if (!cached || nowMs() - detectedAt > kMaxAgeMs) {
+        co_return co_await detectCountry();
+    }
+    co_return cached;
+}
+
+QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountry()
+{
+    try {
+        const QUrl url = backendRequestUrl(AppConfig::instance().geoUrl, "/json?fields=countryCode");
+        const HttpResponse response = co_await client().send("GET", url, {}, std::nullopt, 5s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        const QJsonObject answer = requireObject(response.json());
+        const auto code = RecordRead::optionalText(answer.value(QStringLiteral("countryCode")), "countryCode");
+        if (!code) {
+            co_return std::nullopt;
+        }
+        PreferencesStore::instance().setString(kCodeEntry, *code);
+        PreferencesStore::instance().setInt(kTimeEntry, nowMs());
+        co_return code;
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[CountryDetection] Erro ao detectar país: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+std::optional<QString> CountryDetectionService::getCachedCountry()
+{
+    return PreferencesStore::instance().getString(kCodeEntry);
+}
+
+bool CountryDetectionService::hasMillionaireGame(const std::optional<QString>& code)
+{
+    static const QStringList countries{QStringLiteral("PT"), QStringLiteral("ES"), QStringLiteral("GB"),
+                                       QStringLiteral("FR")};
+    return code && countries.contains(*code);
+}

@@ -1,0 +1,123 @@
+#include "services/draw_sync_service.h"
+
+#include "platform/preferences_store.h"
+#include "services/api_service.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+std::unique_ptr<DrawSyncService>& sharedService()
+{
+    static std::unique_ptr<DrawSyncService> service;
+    return service;
+}
+
+QString field(const QJsonObject& answer, const char* name)
+{
+    return RecordRead::render(answer.value(QLatin1String(name)));
+}
+
+QString orNull(const std::optional<QString>& value)
+{
+    return value.value_or(QStringLiteral("null"));
+}
+
+} // namespace
+
+DrawSyncService& DrawSyncService::instance()
+{
+    auto& service = sharedService();
+    if (!service) {
+        service = std::make_unique<DrawSyncService>();
+    }
+    return *service;
+}
+
+void DrawSyncService::resetForTests()
+{
+    sharedService().reset();
+}
+
+QCoro::Task<> DrawSyncService::initialize()
+{
+    _loadFromStorage();
+    co_await syncFromServer();
+    _startPolling();
+}
+
+void DrawSyncService::_loadFromStorage()
+{
+    const auto stored = PreferencesStore::instance().getString(QLatin1String(kStorageEntry));
+    if (!stored) {
+        return;
+    }
+    try {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(stored->toUtf8(), &error);
+        if (!document.isObject()) {
+            throw RecordFormatError(error.error != QJsonParseError::NoError ? error.errorString().toStdString()
+                                                                            : "the stored result is not an object");
+        }
+        _latestResult = DrawResult::fromJson(document.object());
+        logLine(QStringLiteral("[DrawSync] Loaded from storage: %1").arg(_latestResult->drawNumber()));
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[DrawSync] Error loading from storage: ") + errorText(error));
+    }
+}
+
+QCoro::Task<bool> DrawSyncService::syncFromServer()
+{
+    try {
+        const auto answer = co_await ApiService::instance().getLatestDraw();
+        logLine(QStringLiteral("[DrawSync] API Response: ") +
+                (answer ? QString::fromUtf8(QJsonDocument(*answer).toJson(QJsonDocument::Compact))
+                        : QStringLiteral("null")));
+        if (!answer) {
+            co_return false;
+        }
+        logLine(QStringLiteral("[DrawSync] Response machine: %1, ball_set: %2, draw_number: %3")
+                    .arg(field(*answer, "machine"), field(*answer, "ball_set"), field(*answer, "latest_draw_number")));
+        const DrawResult fetched = DrawResult::fromApiResponse(*answer);
+        logLine(QStringLiteral("[DrawSync] Parsed machine: %1, ballSet: %2, drawNumberFormatted: %3")
+                    .arg(orNull(fetched.machine()), orNull(fetched.ballSet()), orNull(fetched.drawNumberFormatted())));
+        if (_latestResult && _latestResult->drawNumber() >= fetched.drawNumber()) {
+            co_return false;
+        }
+        _latestResult = fetched;
+        _saveToStorage(fetched);
+        logLine(QStringLiteral("[DrawSync] New result: %1 - %2 + %3")
+                    .arg(QString::number(fetched.drawNumber()), formatIntList(fetched.numbers()),
+                         formatIntList(fetched.stars())));
+        co_return true;
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[DrawSync] Error syncing from server: ") + errorText(error));
+    }
+    co_return false;
+}
+
+void DrawSyncService::_saveToStorage(const DrawResult& result)
+{
+    const bool written = PreferencesStore::instance().setString(QLatin1String(kStorageEntry),
+                                                                QString::fromUtf8(result.toJson().toJsonText()));
+    if (written) {
+        logLine(QStringLiteral("[DrawSync] Saved to storage: %1").arg(result.drawNumber()));
+    } else {
+        logLine(QStringLiteral("[DrawSync] Error saving to storage: the preferences file could not be written"));
+    }
+}
+
+void DrawSyncService::_startPolling()
+{
+    _pollTimer = std::make_unique<QTimer>();
+    _pollTimer->setInterval(kPollInterval);
+    connect(_pollTimer.get(), &QTimer::timeout, this, [this] {
+        QCoro::connect(syncFromServer(), this, [](bool isNew) {
+            if (isNew) {
+                logLine(QStringLiteral("[DrawSync] New result detected via polling!"));
+            }
+        });
+    });
+    _pollTimer->start();
+    logLine(QStringLiteral("[DrawSync] Polling started (every 5 min)"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "models/draw_result.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+// Keeps the latest official draw: the stored copy at start, then the backend's
+// latest draw now and every 5 minutes. Only a newer draw replaces the one held.
+class DrawSyncService final : public QObject {
+    Q_OBJECT
+
+public:
+    static DrawSyncService& instance();
+    static void resetForTests();
+
+    static constexpr std::chrono::seconds kPollInterval{300};
+    static constexpr const char* kStorageEntry = "latest_draw_result";
+
+    QCoro::Task<> initialize();
+    // True when a newer result was taken.
+    QCoro::Task<bool> syncFromServer();
+    const std::optional<DrawResult>& latestResult() const { return _latestResult; }
+
+    void _loadFromStorage();
+    void _saveToStorage(const DrawResult& result);
+    void _startPolling();
+    bool isPolling() const { return _pollTimer && _pollTimer->isActive(); }
+
+private:
+    std::optional<DrawResult> _latestResult;
+    std::unique_ptr<QTimer> _pollTimer;
+};

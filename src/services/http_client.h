@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+// A failed exchange: no connection, a time-out, a refused address, an answer
+// that cannot be read. Caught inside every service operation.
+class HttpError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct HttpResponse {
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+
+    // The body decoded by its declared charset; without one, JSON is read as
+    // UTF-8 and anything else as Latin-1.
+    QString text() const;
+    // The body parsed as JSON; throws HttpError when it is not JSON.
+    QJsonValue json() const;
+};
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// Sends one request and waits for the whole answer, at most `timeout`. A late
+// answer is dropped. Owns one long-lived network manager.
+class HttpClient {
+public:
+    HttpClient();
+
+    QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers,
+                                   std::optional<QByteArray> body, std::chrono::milliseconds timeout);
+
+    // Tests shorten every time-out to this.
+    static void setTimeoutOverrideForTests(std::optional<std::chrono::milliseconds> timeout);
+    static std::chrono::milliseconds effectiveTimeout(std::chrono::milliseconds timeout);
+
+private:
+    QNetworkAccessManager _network;
+};
+
+// base + pathAndQuery (already encoded). Throws HttpError when the address is
+// not https and not on this machine: credentials never travel in the clear.
+QUrl backendRequestUrl(const QUrl& base, const QByteArray& pathAndQuery);
+
+// Percent-encodes a text as a URI component: letters, digits and - _ . ! ~ * ' ( ) stay.
+QByteArray encodeUriComponent(const QString& text);
+
+// The answer's JSON value of the kind the caller expects; HttpError otherwise.
+QJsonObject requireObject(const QJsonValue& value);
+QJsonArray requireArray(const QJsonValue& value);

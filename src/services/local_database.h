@@ -1,0 +1,90 @@
+#pragma once
+
+#include "models/date_time.h"
+#include "models/favorite_key.h"
+#include "models/generated_key.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Box;
+class BoxStore;
+
+// The local store of keys, personal keys and small settings, in three boxes of
+// the box store in the documents folder. Failures of the box store
+// (BoxStoreError) and records of the wrong shape (RecordFormatError) reach the
+// caller: nothing here swallows them.
+class LocalDatabase {
+public:
+    static LocalDatabase& instance();
+    // Test seam: the next instance() opens afresh (closing the boxes first).
+    static void resetForTests();
+
+    LocalDatabase();
+    ~LocalDatabase();
+    LocalDatabase(const LocalDatabase&) = delete;
+    LocalDatabase& operator=(const LocalDatabase&) = delete;
+
+    // Opens "local_keys", "settings" and "favorite_keys" in AppConfig's
+    // documents folder; later calls return at once.
+    void init();
+    bool isOpen() const { return _open; }
+
+    // Keys.
+    void saveLocalKey(const GeneratedKey& key);
+    // Every key, newest "date" first (keys without a date last).
+    QList<GeneratedKey> getLocalKeys();
+
+    struct UnsyncedKey {
+        int index = 0; // position in the box
+        QList<int> numbers;
+        QList<int> stars;
+        QJsonValue createdAt;
+        QJsonValue targetDrawDate;
+    };
+    QList<UnsyncedKey> getUnsyncedLocalKeys();
+    void markLocalKeysSynced(const QList<int>& positions);
+    // Adds the keys whose hash is not yet in the box; returns how many were added.
+    int saveCloudKeys(const QList<GeneratedKey>& keys);
+    // numbers_stars_createdAt, the identity of a cloud record.
+    static QString cloudKeyHash(const GeneratedKey& key);
+
+    // Settings.
+    std::optional<QString> getSetting(const QString& name);
+    void setSetting(const QString& name, const QString& value);
+    QString getDeviceId();
+    std::optional<DateTime> getLastKeySyncTimestamp();
+    void setLastKeySyncTimestamp(const DateTime& moment);
+    std::optional<QString> getLanguage();
+    void setLanguage(const QString& code);
+    bool hasSeenWalkthrough();
+    void setWalkthroughSeen();
+    bool hasSeenOnboarding();
+    void setOnboardingSeen();
+    std::optional<QString> getUserEmail();
+    QString getEffectiveEmail();
+
+    // Personal keys.
+    void saveFavoriteKey(const FavoriteKey& key);
+    QList<FavoriteKey> getFavoriteKeys();
+    void deleteFavoriteKey(const QString& id);
+    bool isFavorite(const QList<int>& numbers, const QList<int>& stars);
+
+private:
+    Box& localKeys();
+    Box& settings();
+    Box& favorites();
+    QSet<QString>& cloudHashes();
+
+    std::unique_ptr<BoxStore> _store;
+    Box* _localKeys = nullptr;
+    Box* _settings = nullptr;
+    Box* _favorites = nullptr;
+    bool _open = false;
+    std::optional<QSet<QString>> _cloudHashes;
+};

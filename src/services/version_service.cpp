@@ -1,0 +1,116 @@
+#include "services/version_service.h"
+
+#include "platform/app_config.h"
+#include "platform/browser.h"
+#include "services/api_service.h"
+
+#include <QJsonArray>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+HttpClient& client()
+{
+    static auto* shared = new HttpClient;
+    return *shared;
+}
+
+QString requiredText(const QJsonObject& info, const char* name)
+{
+    const QJsonValue value = info.value(QLatin1String(name));
+    if (!value.isString()) {
+        throw RecordFormatError(std::string("entry \"") + name + "\" is not a text");
+    }
+    return value.toString();
+}
+
+QStringList changelogOf(const QJsonValue& value)
+{
+    if (value.isNull() || value.isUndefined()) {
+        return {};
+    }
+    if (!value.isArray()) {
+        throw RecordFormatError("entry \"changelog\" is not a list");
+    }
+    QStringList lines;
+    for (const QJsonValue& line : value.toArray()) {
+        if (!line.isString()) {
+            throw RecordFormatError("entry \"changelog\" holds a value that is not a text");
+        }
+        lines.append(line.toString());
+    }
+    return lines;
+}
+
+int part(const QStringList& parts, int i)
+{
+    if (i >= parts.size()) {
+        return 0;
+    }
+    bool ok = false;
+    const int value = parts[i].toInt(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<VersionInfo>> VersionService::checkForUpdates()
+{
+    try {
+        const QUrl url = backendRequestUrl(AppConfig::instance().backendUrl, "/health");
+        const HttpResponse response = co_await client().send("GET", url, {}, std::nullopt, 10s);
+        if (response.status != 200) {
+            co_return std::nullopt;
+        }
+        const QJsonValue appVersion = requireObject(response.json()).value(QStringLiteral("app_version"));
+        if (appVersion.isUndefined() || appVersion.isNull()) {
+            co_return std::nullopt;
+        }
+        const QJsonObject info = requireObject(appVersion);
+        VersionInfo result;
+        result.currentVersion = AppConfig::instance().appVersion;
+        result.latestVersion = requiredText(info, "latest_version");
+        requiredText(info, "minimum_version");
+        result.updateUrlWindows =
+            RecordRead::optionalText(info.value(QStringLiteral("update_url_windows")), "update_url_windows")
+                .value_or(QString());
+        RecordRead::optionalText(info.value(QStringLiteral("update_url_android")), "update_url_android");
+        const QJsonValue force = info.value(QStringLiteral("force_update"));
+        if (!force.isUndefined() && !force.isNull() && !force.isBool()) {
+            throw RecordFormatError("entry \"force_update\" is not a boolean");
+        }
+        result.changelog = changelogOf(info.value(QStringLiteral("changelog")));
+        if (_compareVersions(result.currentVersion, result.latestVersion) == -1) {
+            co_return result;
+        }
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[VersionService] Error checking updates: ") + errorText(error));
+    }
+    co_return std::nullopt;
+}
+
+bool VersionService::openDownloadUrl(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    // Only web addresses: the address comes from the server and must not start a program.
+    if (address.isEmpty() || !url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
+        return false;
+    }
+    Browser& browser = Browser::instance();
+    return browser.canOpen(url) && browser.open(url);
+}
+
+int VersionService::_compareVersions(const QString& a, const QString& b)
+{
+    const QStringList left = a.split(QLatin1Char('.'));
+    const QStringList right = b.split(QLatin1Char('.'));
+    for (int i = 0; i < 3; ++i) {
+        const int x = part(left, i);
+        const int y = part(right, i);
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,254 @@
+#include "platform/preferences_store.h"
+#include "services/auth_service.h"
+#include "services/local_database.h"
+#include "support/fake_backend.h"
+#include "support/isolated_profile.h"
+
+#include <QCoroTask>
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray kUser = R"({"id":7,"email":"ana@exemplo.pt","first_name":"Ana","last_name":null,)"
+                         R"("phone":"912345678","auth_provider":"email","created_at":"2025-03-04T10:00:00Z"})";
+
+QByteArray signedIn(const QByteArray& token = "tok-abc")
+{
+    return R"({"success":true,"token":")" + token + R"(","user":)" + kUser + "}";
+}
+
+} // namespace
+
+class TestAuthService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        _backend = std::make_unique<FakeBackend>();
+        _profile = std::make_unique<IsolatedProfile>(_backend->url());
+    }
+    void cleanup()
+    {
+        HttpClient::setTimeoutOverrideForTests(std::nullopt);
+        _profile.reset();
+        _backend.reset();
+    }
+
+    void loginStoresTheSessionProtected()
+    {
+        _backend->on("POST", "/api/auth/login", FakeBackend::json(200, signedIn()));
+        const AuthResult result = QCoro::waitFor(AuthService::login(QStringLiteral("ana@exemplo.pt"), QStringLiteral("pw")));
+        QVERIFY(result.success);
+        QCOMPARE(result.token, QStringLiteral("tok-abc"));
+
+        const auto& request = _backend->requests().first();
+        QCOMPARE(request.body, QByteArray(R"({"email":"ana@exemplo.pt","password":"pw"})"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+        QVERIFY(!request.hasHeader("X-Device-ID"));
+
+        QCOMPARE(AuthService::getToken(), QStringLiteral("tok-abc"));
+        QFile file(_profile->appDataDir() + QStringLiteral("/preferences.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("tok-abc"));
+
+        LocalDatabase& db = LocalDatabase::instance();
+        QCOMPARE(db.getSetting(QStringLiteral("user_email")), QStringLiteral("ana@exemplo.pt"));
+        QCOMPARE(db.getSetting(QStringLiteral("user_first_name")), QStringLiteral("Ana"));
+        QCOMPARE(db.getSetting(QStringLiteral("user_last_name")), QString());
+        QCOMPARE(db.getSetting(QStringLiteral("user_country_code")), QStringLiteral("+351"));
+        const auto cached = AuthService::getCachedUser();
+        QVERIFY(cached);
+        QCOMPARE(cached->fullName(), QStringLiteral("Ana"));
+        QCOMPARE(cached->createdAt->toIsoString(), QStringLiteral("2025-03-04T10:00:00.000Z"));
+    }
+
+    void failureTexts_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("login refused with detail") << QByteArray("/api/auth/login") << 401
+                                                   << QByteArray(R"({"detail":"Conta bloqueada"})") << "Conta bloqueada";
+        QTest::newRow("login success false") << QByteArray("/api/auth/login") << 200
+                                             << QByteArray(R"({"success":false})") << "Email ou password incorretos";
+        QTest::newRow("register 201 is a failure") << QByteArray("/api/auth/register") << 201
+                                                   << signedIn() << "Erro ao registar";
+        QTest::newRow("code uses message") << QByteArray("/api/auth/verify-code") << 400
+                                           << QByteArray(R"({"message":"Código expirado"})") << "Código expirado";
+        QTest::newRow("code fallback") << QByteArray("/api/auth/verify-code") << 400 << QByteArray("{}")
+                                       << "Código inválido";
+        QTest::newRow("magic link fallback") << QByteArray("/api/auth/magic-link") << 429 << QByteArray("{}")
+                                             << "Erro ao enviar email";
+    }
+    void failureTexts()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        _backend->on("POST", path, FakeBackend::json(status, body));
+        AuthResult result;
+        const QString email = QStringLiteral("ana@exemplo.pt");
+        if (path.endsWith("login")) {
+            result = QCoro::waitFor(AuthService::login(email, QStringLiteral("x")));
+        } else if (path.endsWith("register")) {
+            result = QCoro::waitFor(AuthService::registerUser({email, QStringLiteral("x"), {}, {}, {}, {}}));
+        } else if (path.endsWith("verify-code")) {
+            result = QCoro::waitFor(AuthService::verifyCode(email, QStringLiteral("123456")));
+        } else {
+            result = QCoro::waitFor(AuthService::requestMagicLink(email, QStringLiteral("pt")));
+        }
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, expected);
+        QVERIFY(!AuthService::getToken());
+    }
+
+    void connectionErrors_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("html page") << QByteArray("text/html") << QByteArray("<html>502</html>");
+        QTest::newRow("detail is a list") << QByteArray("application/json")
+                                          << QByteArray(R"({"detail":[{"msg":"field required"}]})");
+        QTest::newRow("array") << QByteArray("application/json") << QByteArray("[]");
+    }
+    void connectionErrors()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        _backend->on("POST", "/api/auth/login", FakeBackend::Reply{422, body, contentType});
+        const AuthResult result = QCoro::waitFor(AuthService::login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        QVERIFY(!result.success);
+        QVERIFY2(result.message->startsWith(QStringLiteral("Erro de ligação: ")), qPrintable(*result.message));
+    }
+
+    void registrationSendsNullsForMissingFields()
+    {
+        _backend->on("POST", "/api/auth/register", FakeBackend::json(200, signedIn()));
+        const auto result =
+            QCoro::waitFor(AuthService::registerUser({QStringLiteral("ana@exemplo.pt"), QStringLiteral("segredo1"),
+                                                      QStringLiteral("Ana"), {}, {}, QStringLiteral("+34")}));
+        QVERIFY(result.success);
+        QCOMPARE(_backend->requests().first().body,
+                 QByteArray(R"({"email":"ana@exemplo.pt","password":"segredo1","first_name":"Ana",)"
+                            R"("last_name":null,"phone":null,"country_code":"+34"})"));
+    }
+
+    void magicLinkWithoutRequestId()
+    {
+        _backend->on("POST", "/api/auth/magic-link", FakeBackend::json(200, R"({"success":true,"message":"Enviado"})"));
+        const auto result = QCoro::waitFor(AuthService::requestMagicLink(QStringLiteral("ana@exemplo.pt"), QStringLiteral("fr")));
+        QVERIFY(result.success);
+        QVERIFY(!result.requestId);
+        QCOMPARE(result.message, QStringLiteral("Enviado"));
+        QCOMPARE(_backend->requests().first().body,
+                 QByteArray(R"({"email":"ana@exemplo.pt","lang":"fr","platform":"desktop"})"));
+    }
+
+    void sessionCheck_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("unreachable");
+        QTest::addColumn<bool>("expected");
+        QTest::addColumn<bool>("sessionKept");
+        QTest::newRow("confirmed") << 200 << QByteArray(R"({"success":true})") << false << true << true;
+        QTest::newRow("200 success false") << 200 << QByteArray(R"({"success":false})") << false << false << true;
+        QTest::newRow("401 ends the session") << 401 << QByteArray("{}") << false << false << false;
+        QTest::newRow("no answer starts offline") << 0 << QByteArray() << true << true << true;
+    }
+    void sessionCheck()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, unreachable);
+        QFETCH(bool, expected);
+        QFETCH(bool, sessionKept);
+        AuthService::_saveSession(QStringLiteral("tok-abc"), QJsonDocument::fromJson(kUser).object());
+        if (unreachable) {
+            FakeBackend::Reply hang;
+            hang.closeWithoutAnswer = true;
+            _backend->on("GET", "/api/auth/verify", hang);
+        } else {
+            _backend->on("GET", "/api/auth/verify", FakeBackend::json(status, body));
+        }
+        QCOMPARE(QCoro::waitFor(AuthService::isLoggedIn()), expected);
+        QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer tok-abc"));
+        QCOMPARE(AuthService::getToken().has_value(), sessionKept);
+        QCOMPARE(PreferencesStore::instance().contains(QStringLiteral("auth_user")), sessionKept);
+        if (!sessionKept) {
+            LocalDatabase& db = LocalDatabase::instance();
+            QCOMPARE(db.getSetting(QStringLiteral("user_email")), QString());
+            QCOMPARE(db.getSetting(QStringLiteral("user_country_code")), QStringLiteral("+351"));
+        }
+    }
+
+    void noTokenMeansNoRequest()
+    {
+        QVERIFY(!QCoro::waitFor(AuthService::isLoggedIn()));
+        PreferencesStore::instance().setString(QStringLiteral("auth_token"), QStringLiteral("not-protected-garbage"));
+        QVERIFY(!AuthService::getToken());
+        QVERIFY(!QCoro::waitFor(AuthService::isLoggedIn()));
+        QVERIFY(_backend->requests().isEmpty());
+    }
+
+    void slowServerIsAConnectionFailure()
+    {
+        HttpClient::setTimeoutOverrideForTests(200ms);
+        FakeBackend::Reply slow = FakeBackend::json(200, signedIn());
+        slow.delayMs = 800;
+        _backend->on("POST", "/api/auth/login", slow);
+        const auto result = QCoro::waitFor(AuthService::login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        QVERIFY(result.message->startsWith(QStringLiteral("Erro de ligação: ")));
+        QCOMPARE(AuthService::kRequestTimeout, std::chrono::seconds(15));
+    }
+
+    void logoutClearsEvenWhenTheServerFails()
+    {
+        AuthService::_saveSession(QStringLiteral("tok-abc"), QJsonDocument::fromJson(kUser).object());
+        _backend->on("POST", "/api/auth/logout", FakeBackend::json(500, "{}"));
+        QCoro::waitFor(AuthService::logout());
+        QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer tok-abc"));
+        QVERIFY(_backend->requests().first().body.isEmpty());
+        QVERIFY(!AuthService::getToken());
+        QVERIFY(!AuthService::getCachedUser());
+    }
+
+    void rejectedUserStillLeavesTheSession()
+    {
+        _backend->on("POST", "/api/auth/login",
+                     FakeBackend::json(200, R"({"success":true,"token":"t2","user":{"id":"seven","email":"a@b.pt"}})"));
+        const auto result = QCoro::waitFor(AuthService::login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        QVERIFY(!result.success);
+        QVERIFY(result.message->startsWith(QStringLiteral("Erro de ligação: ")));
+        QCOMPARE(AuthService::getToken(), QStringLiteral("t2"));
+    }
+
+    void fullName_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both") << QByteArray(R"({"email":"a@b.pt","first_name":"Ana","last_name":"Silva"})") << "Ana Silva";
+        QTest::newRow("first only") << QByteArray(R"({"email":"a@b.pt","first_name":"Ana"})") << "Ana";
+        QTest::newRow("empty names") << QByteArray(R"({"email":"a@b.pt","first_name":"","last_name":""})") << "a@b.pt";
+        QTest::newRow("none") << QByteArray(R"({"email":"a@b.pt"})") << "a@b.pt";
+    }
+    void fullName()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QString, expected);
+        QCOMPARE(UserProfile::fromJson(QJsonDocument::fromJson(user).object()).fullName(), expected);
+    }
+
+private:
+    std::unique_ptr<FakeBackend> _backend;
+    std::unique_ptr<IsolatedProfile> _profile;
+};
+
+QTEST_GUILESS_MAIN(TestAuthService)
+#include "tst_auth_service.moc"

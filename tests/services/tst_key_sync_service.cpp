@@ -1,0 +1,197 @@
+#include "services/api_service.h"
+#include "services/key_sync_service.h"
+#include "services/local_database.h"
+#include "support/fake_backend.h"
+#include "support/isolated_profile.h"
+#include "support/log_capture.h"
+#include "support/test_environment.h"
+
+#include <QCoroTask>
+#include <QTest>
+
+using TestEnvironment::local;
+
+namespace {
+
+QByteArray historyOf(int count, int firstDay = 1)
+{
+    QByteArray items;
+    for (int i = 0; i < count; ++i) {
+        items += (i ? "," : "") + QByteArrayLiteral(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"created_at":"2025-03-)") +
+                 QByteArray::number(firstDay + i).rightJustified(2, '0') + "T10:00:00\"}";
+    }
+    return "[" + items + "]";
+}
+
+GeneratedKey localKey()
+{
+    GeneratedKey::Fields f;
+    f.numbers = {1, 2, 3, 4, 5};
+    f.stars = {1, 2};
+    return GeneratedKey(f);
+}
+
+} // namespace
+
+class TestKeySyncService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestEnvironment::setTimeZone("Europe/Lisbon");
+        TestEnvironment::pinClock(local(2026, 12, 15, 12, 0));
+        _backend = std::make_unique<FakeBackend>();
+        _profile = std::make_unique<IsolatedProfile>(_backend->url());
+        ApiService::instance().setUserEmail(QStringLiteral("ana@exemplo.pt"));
+        ApiService::instance().setTokenSource([] { return std::nullopt; });
+    }
+    void cleanup()
+    {
+        _profile.reset();
+        _backend.reset();
+        TestEnvironment::releaseClock();
+    }
+
+    void firstRunWithEmptyHistory()
+    {
+        _backend->on("GET", "/api/keys/history", FakeBackend::json(200, "[]"));
+        QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 0);
+        QVERIFY(!_backend->requests().first().query().contains("since"));
+        LocalDatabase& db = LocalDatabase::instance();
+        QCOMPARE(db.getLastKeySyncTimestamp()->toIsoString(), QStringLiteral("2026-12-15T12:00:00.000"));
+        QVERIFY(!db.getSetting(QStringLiteral("last_cloud_key_count")));
+    }
+
+    void keysAreAddedAndCounted()
+    {
+        _backend->on("GET", "/api/keys/history", FakeBackend::json(200, historyOf(3)));
+        LogCapture log;
+        QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 3);
+        QCOMPARE(LocalDatabase::instance().getSetting(QStringLiteral("last_cloud_key_count")), QStringLiteral("3"));
+        QVERIFY(log.contains(QStringLiteral("[KeySync] Added 3 new keys to local cache")));
+        // The same history again adds nothing.
+        QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 0);
+    }
+
+    void fullOrIncremental_data()
+    {
+        QTest::addColumn<int>("cachedCloud");
+        QTest::addColumn<QString>("storedCount"); // empty: none stored
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("first run, 3 cached") << 3 << "" << true
+                                             << "[KeySync] Forcing full sync: cache=3, expected=0, firstRun=true";
+        QTest::newRow("lost keys") << 9 << "12" << true
+                                   << "[KeySync] Forcing full sync: cache=9, expected=12, firstRun=false";
+        QTest::newRow("all there") << 12 << "12" << false << "";
+        QTest::newRow("first run, 5 cached") << 5 << "" << false << "";
+        QTest::newRow("unparsable count") << 3 << "many" << false << "";
+    }
+    void fullOrIncremental()
+    {
+        QFETCH(int, cachedCloud);
+        QFETCH(QString, storedCount);
+        QFETCH(bool, full);
+        QFETCH(QString, logLine);
+        LocalDatabase& db = LocalDatabase::instance();
+        QList<GeneratedKey> cloud;
+        for (int i = 0; i < cachedCloud; ++i) {
+            GeneratedKey::Fields f;
+            f.numbers = {1, 2, 3, 4, 5 + i};
+            f.stars = {1, 2};
+            f.source = QStringLiteral("cloud");
+            cloud.append(GeneratedKey(f));
+        }
+        db.saveCloudKeys(cloud);
+        if (!storedCount.isEmpty()) {
+            db.setSetting(QStringLiteral("last_cloud_key_count"), storedCount);
+        }
+        const DateTime lastSync = local(2026, 12, 1, 9, 30);
+        db.setLastKeySyncTimestamp(lastSync);
+
+        _backend->on("GET", "/api/keys/history", FakeBackend::json(200, "[]"));
+        LogCapture log;
+        QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 0);
+        QCOMPARE(!_backend->requests().first().query().contains("since="), full);
+        if (full) {
+            QVERIFY2(log.contains(logLine), qPrintable(log.lines().join(QLatin1Char('\n'))));
+            QCOMPARE(*db.getLastKeySyncTimestamp(), DateTime::now());
+        } else {
+            QCOMPARE(*db.getLastKeySyncTimestamp(), lastSync); // an empty incremental answer changes nothing
+        }
+    }
+
+    void secondCallWhileRunningYieldsZeroAtOnce()
+    {
+        FakeBackend::Reply slow = FakeBackend::json(200, historyOf(2));
+        slow.delayMs = 300;
+        _backend->on("GET", "/api/keys/history", slow);
+        auto first = KeySyncService::instance().syncKeys();
+        QVERIFY(KeySyncService::instance().isSyncing());
+        QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 0);
+        QCOMPARE(QCoro::waitFor(first), 2);
+        QCOMPARE(_backend->requests().size(), 1);
+        QVERIFY(!KeySyncService::instance().isSyncing());
+    }
+
+    void upwardSyncMarksDeliveredKeys()
+    {
+        LocalDatabase& db = LocalDatabase::instance();
+        for (int i = 0; i < 3; ++i) {
+            db.saveLocalKey(localKey());
+        }
+        ApiService::instance().setDeviceId(QStringLiteral("qv_1_2"));
+        _backend->on("POST", "/api/keys/submit", FakeBackend::json(201, "{}"));
+        LogCapture log;
+        QCOMPARE(QCoro::waitFor(ApiService::instance().syncLocalKeysToServer()), 3);
+        QVERIFY(log.contains(QStringLiteral("[Sync] Sincronizando 3 chaves locais...")));
+        QVERIFY(log.contains(QStringLiteral("[Sync] 3 chaves sincronizadas com sucesso")));
+        QCOMPARE(_backend->requests().first().body,
+                 QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"source":"local","device_id":"qv_1_2",)"
+                            R"("generated_at":"2026-12-15T12:00:00.000"})"));
+        QVERIFY(db.getUnsyncedLocalKeys().isEmpty());
+        QCOMPARE(QCoro::waitFor(ApiService::instance().syncLocalKeysToServer()), 0);
+        QVERIFY(log.contains(QStringLiteral("[Sync] Nenhuma chave local para sincronizar")));
+    }
+
+    void upwardSyncKeepsKeysPendingOnServerErrors_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("delivered");
+        QTest::newRow("500 stays pending") << 500 << 0;
+        QTest::newRow("503 stays pending") << 503 << 0;
+        QTest::newRow("400 is final") << 400 << 2;
+        QTest::newRow("200") << 200 << 2;
+    }
+    void upwardSyncKeepsKeysPendingOnServerErrors()
+    {
+        QFETCH(int, status);
+        QFETCH(int, delivered);
+        LocalDatabase& db = LocalDatabase::instance();
+        db.saveLocalKey(localKey());
+        db.saveLocalKey(localKey());
+        _backend->on("POST", "/api/keys/submit", FakeBackend::json(status, "{}"));
+        QCOMPARE(QCoro::waitFor(ApiService::instance().syncLocalKeysToServer()), delivered);
+        QCOMPARE(db.getUnsyncedLocalKeys().size(), 2 - delivered);
+    }
+
+    void upwardSyncWithoutBackend()
+    {
+        _profile = std::make_unique<IsolatedProfile>(QUrl(QStringLiteral("http://127.0.0.1:1")));
+        for (int i = 0; i < 3; ++i) {
+            LocalDatabase::instance().saveLocalKey(localKey());
+        }
+        LogCapture log;
+        QCOMPARE(QCoro::waitFor(ApiService::instance().syncLocalKeysToServer()), 0);
+        QCOMPARE(log.linesStartingWith(QStringLiteral("[Sync] Erro ao sincronizar chave: ")).size(), 3);
+        QCOMPARE(LocalDatabase::instance().getUnsyncedLocalKeys().size(), 3);
+    }
+
+private:
+    std::unique_ptr<FakeBackend> _backend;
+    std::unique_ptr<IsolatedProfile> _profile;
+};
+
+QTEST_GUILESS_MAIN(TestKeySyncService)
+#include "tst_key_sync_service.moc"

@@ -1,0 +1,49 @@
+#include "support/isolated_profile.h"
+
+#include "platform/app_config.h"
+#include "platform/preferences_store.h"
+#include "services/api_service.h"
+#include "services/draw_sync_service.h"
+#include "services/key_sync_service.h"
+#include "services/local_database.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+IsolatedProfile::IsolatedProfile(const QUrl& backend)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir().mkpath(documentsDir());
+    QDir().mkpath(appDataDir());
+    AppConfig config = AppConfig::instance();
+    config.backendUrl = backend;
+    config.geoUrl = backend;
+    config.documentsDir = documentsDir();
+    config.appDataDir = appDataDir();
+    AppConfig::setInstance(config);
+    resetServices();
+}
+
+IsolatedProfile::~IsolatedProfile()
+{
+    resetServices();
+}
+
+QString IsolatedProfile::documentsDir() const
+{
+    return _dir.filePath(QStringLiteral("Documents"));
+}
+
+QString IsolatedProfile::appDataDir() const
+{
+    return _dir.filePath(QStringLiteral("AppData"));
+}
+
+void IsolatedProfile::resetServices()
+{
+    PreferencesStore::resetForTests(AppConfig::instance().appDataDir + QStringLiteral("/preferences.json"));
+    LocalDatabase::resetForTests();
+    ApiService::resetForTests();
+    DrawSyncService::resetForTests();
+    KeySyncService::resetForTests();
+}
