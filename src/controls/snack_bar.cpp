@@ -1,0 +1,62 @@
+#include "controls/snack_bar.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+constexpr int kMargin = 16;
+constexpr int kMaxWidth = 560;
+} // namespace
+
+SnackBar::SnackBar(QWidget* window) : QLabel(window)
+{
+    setObjectName(QStringLiteral("snackBar"));
+    setWordWrap(true);
+    setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
+}
+
+SnackBar* SnackBar::show(QWidget* anchor, const QString& text, const QColor& background, int durationMs)
+{
+    QWidget* window = anchor ? anchor->window() : nullptr;
+    if (!window) {
+        return nullptr;
+    }
+    for (SnackBar* previous : window->findChildren<SnackBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        previous->close();
+    }
+    auto* bar = new SnackBar(window);
+    bar->setText(text);
+    bar->setStyleSheet(QStringLiteral("QLabel#snackBar { background: %1; color: white; border-radius: 10px; "
+                                      "padding: 12px 16px; font-size: 14px; }")
+                           .arg(background.name()));
+    bar->place();
+    bar->raise();
+    bar->QLabel::show();
+    QTimer::singleShot(durationMs, bar, &QWidget::close);
+    return bar;
+}
+
+void SnackBar::place()
+{
+    const QWidget* window = parentWidget();
+    const int width = std::min(kMaxWidth, window->width() - 2 * kMargin);
+    setFixedWidth(std::max(width, 120));
+    adjustSize();
+    move((window->width() - this->width()) / 2, window->height() - height() - kMargin);
+}
+
+bool SnackBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        place();
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void SnackBar::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    close();
+}
