@@ -1,0 +1,171 @@
+#include "accounts/account_service.h"
+
+#include "accounts/password_hasher.h"
+#include "accounts/secrets.h"
+#include "app/server_config.h"
+#include "http/api_error.h"
+#include "mail/sign_in_code_mail.h"
+#include "storage/sqlite_db.h"
+
+#include "models/date_time.h"
+#include "platform/clock.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::int64_t kHourUs = 3600LL * 1000000;
+constexpr std::int64_t kDayUs = 24 * kHourUs;
+
+ApiError wrongCredentials()
+{
+    return ApiError::unauthorized(QStringLiteral("Email ou password incorretos"));
+}
+
+bool isSixDigits(const QString& code)
+{
+    if (code.size() != 6)
+        return false;
+    for (const QChar c : code)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+AccountService::AccountService(SqliteDb& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
+                               const ServerConfig& config, QByteArray serverKey)
+    : _db(db), _clock(clock), _hasher(hasher), _outbox(outbox), _config(config), _serverKey(std::move(serverKey)),
+      _store(db)
+{
+}
+
+std::int64_t AccountService::now() const
+{
+    return _clock.nowMicros();
+}
+
+AccountService::SignIn AccountService::openSession(const UserProfile& user)
+{
+    const QString token = Secrets::newSessionToken();
+    _store.insertSession(user.id, Secrets::tokenDigest(token), now(), now() + _config.sessionDays * kDayUs);
+    return {token, user};
+}
+
+AccountService::SignIn AccountService::registerUser(const Registration& registration)
+{
+    if (registration.password.size() < 8)
+        throw ApiError::invalid(QStringLiteral("A password deve ter pelo menos 8 caracteres."));
+    if (_store.userByEmail(registration.email))
+        throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
+    const QString hash = _hasher.hash(registration.password);
+
+    UserProfile user;
+    user.email = registration.email;
+    user.firstName = registration.firstName;
+    user.lastName = registration.lastName;
+    user.phone = registration.phone;
+    user.countryCode = registration.countryCode;
+    user.authProvider = QStringLiteral("password");
+    user.createdAt = DateTime::fromMicrosSinceEpoch(now(), true).toIsoString();
+    auto guard = _db.lock();
+    if (_store.userByEmail(registration.email)) // registered meanwhile by a concurrent request
+        throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
+    SignIn result;
+    _db.transaction([&] {
+        user.id = _store.insertUser(user, hash);
+        result = openSession(user);
+    });
+    return result;
+}
+
+AccountService::SignIn AccountService::login(const QString& email, const QString& password)
+{
+    if (_throttle.isBlocked(email, now()))
+        throw ApiError::tooMany(
+            QStringLiteral("Demasiadas tentativas falhadas. Tenta novamente dentro de 15 minutos."));
+    const auto user = _store.userByEmail(email);
+    bool ok = false;
+    if (user && user->passwordHash)
+        ok = _hasher.verify(*user->passwordHash, password);
+    else
+        _hasher.verifyNothing(password);
+    if (!ok) {
+        _throttle.recordFailure(email, now());
+        throw wrongCredentials();
+    }
+    _throttle.clear(email);
+    return openSession(user->profile);
+}
+
+AccountService::CodeRequest AccountService::requestCode(const QString& email, const QString& language)
+{
+    auto guard = _db.lock();
+    if (_store.codesRequestedSince(email, now() - kHourUs) >= kCodeRequestsPerHour)
+        throw ApiError::tooMany(QStringLiteral("Demasiados pedidos de código. Tenta novamente mais tarde."));
+    const QString code = Secrets::newSignInCode();
+    const QString requestId = Secrets::newRequestId();
+    _db.transaction([&] {
+        _store.closeOpenCodes(email);
+        _store.insertCode(email, requestId, Secrets::codeDigest(code, requestId, _serverKey), now(),
+                          now() + kCodeLifetimeUs);
+        if (!_outbox.write(SignInCodeMail::compose(code, language, _config.mailFrom, email), now()))
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
+    });
+    return {requestId, QStringLiteral("Enviámos um código de 6 dígitos para %1. É válido durante 10 minutos.")
+                           .arg(email)};
+}
+
+AccountService::SignIn AccountService::verifyCode(const QString& email, const QString& code)
+{
+    auto guard = _db.lock();
+    const auto stored = _store.openCode(email);
+    if (!stored)
+        throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado. Pede um novo código."));
+    if (now() >= stored->expiresUs) {
+        _store.updateCode(stored->id, stored->attempts, true);
+        throw ApiError::unauthorized(QStringLiteral("O código expirou. Pede um novo código."));
+    }
+    const bool matches =
+        isSixDigits(code) && Secrets::equalDigests(Secrets::codeDigest(code, stored->requestId, _serverKey), stored->digest);
+    if (!matches) {
+        const int attempts = stored->attempts + 1;
+        const bool spent = attempts >= kCodeTries;
+        _store.updateCode(stored->id, attempts, spent);
+        throw ApiError::unauthorized(
+            spent ? QStringLiteral("Código incorreto. Esgotaste as tentativas; pede um novo código.")
+                  : QStringLiteral("Código incorreto. Restam %1 tentativas.").arg(kCodeTries - attempts));
+    }
+    SignIn result;
+    _db.transaction([&] {
+        _store.updateCode(stored->id, stored->attempts, true);
+        auto existing = _store.userByEmail(email);
+        UserProfile user;
+        if (existing) {
+            user = existing->profile;
+        } else {
+            user.email = email;
+            user.authProvider = QStringLiteral("email_code");
+            user.createdAt = DateTime::fromMicrosSinceEpoch(now(), true).toIsoString();
+            user.id = _store.insertUser(user, std::nullopt);
+        }
+        result = openSession(user);
+    });
+    return result;
+}
+
+std::optional<UserProfile> AccountService::userForToken(const QString& token)
+{
+    const auto userId = _store.sessionUser(Secrets::tokenDigest(token), now());
+    if (!userId)
+        return std::nullopt;
+    return _store.userById(*userId);
+}
+
+bool AccountService::logout(const QString& token)
+{
+    return _store.revokeSession(Secrets::tokenDigest(token), now());
+}
+
+} // namespace server

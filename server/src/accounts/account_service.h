@@ -1,0 +1,74 @@
+#pragma once
+
+#include "accounts/account_store.h"
+#include "accounts/login_throttle.h"
+#include "accounts/user_profile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class Clock;
+
+namespace server {
+
+class Outbox;
+class PasswordHasher;
+class SqliteDb;
+struct ServerConfig;
+
+// The account rules: registration, password and code sign-in, sessions.
+// Refusals are thrown as ApiError with a Portuguese detail; nothing is
+// changed by a refused request (a wrong code counts as a spent try, which is
+// the point of counting).
+class AccountService {
+public:
+    static constexpr std::int64_t kCodeLifetimeUs = 10LL * 60 * 1000000;
+    static constexpr int kCodeTries = 5;
+    static constexpr int kCodeRequestsPerHour = 5;
+
+    struct Registration {
+        QString email;
+        QString password;
+        std::optional<QString> firstName, lastName, phone, countryCode;
+    };
+    struct SignIn {
+        QString token;
+        UserProfile user;
+    };
+    struct CodeRequest {
+        QString requestId;
+        QString message;
+    };
+
+    AccountService(SqliteDb& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
+                   const ServerConfig& config, QByteArray serverKey);
+
+    SignIn registerUser(const Registration& registration);
+    SignIn login(const QString& email, const QString& password);
+    // Writes a six-digit code to the outbox, valid for ten minutes; earlier
+    // codes of the address become void.
+    CodeRequest requestCode(const QString& email, const QString& language);
+    SignIn verifyCode(const QString& email, const QString& code);
+
+    // The user of a live session token.
+    std::optional<UserProfile> userForToken(const QString& token);
+    // False when the token names no live session.
+    bool logout(const QString& token);
+
+private:
+    SignIn openSession(const UserProfile& user);
+    std::int64_t now() const;
+
+    SqliteDb& _db;
+    const Clock& _clock;
+    PasswordHasher& _hasher;
+    const Outbox& _outbox;
+    const ServerConfig& _config;
+    QByteArray _serverKey;
+    AccountStore _store;
+    LoginThrottle _throttle;
+};
+
+} // namespace server

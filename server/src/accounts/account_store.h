@@ -1,0 +1,54 @@
+#pragma once
+
+#include "accounts/user_profile.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <optional>
+
+namespace server {
+
+class SqliteDb;
+
+// The account tables: users, sessions (by token digest) and sign-in codes.
+class AccountStore {
+public:
+    struct StoredUser {
+        UserProfile profile;
+        std::optional<QString> passwordHash; // absent for accounts made by code sign-in
+    };
+    struct StoredCode {
+        qint64 id = 0;
+        QString requestId;
+        QByteArray digest;
+        std::int64_t expiresUs = 0;
+        int attempts = 0;
+    };
+
+    explicit AccountStore(SqliteDb& db) : _db(db) {}
+
+    std::optional<StoredUser> userByEmail(const QString& email);
+    std::optional<UserProfile> userById(qint64 id);
+    // Returns the new user's id; the e-mail must not be registered yet.
+    qint64 insertUser(const UserProfile& profile, const std::optional<QString>& passwordHash);
+
+    void insertSession(qint64 userId, const QByteArray& tokenDigest, std::int64_t createdUs, std::int64_t expiresUs);
+    // The user of a session that is neither revoked nor expired at nowUs.
+    std::optional<qint64> sessionUser(const QByteArray& tokenDigest, std::int64_t nowUs);
+    // False when no live session has that digest.
+    bool revokeSession(const QByteArray& tokenDigest, std::int64_t nowUs);
+
+    int codesRequestedSince(const QString& email, std::int64_t sinceUs);
+    void closeOpenCodes(const QString& email);
+    void insertCode(const QString& email, const QString& requestId, const QByteArray& digest, std::int64_t createdUs,
+                    std::int64_t expiresUs);
+    // The newest code of that e-mail that is still open (not used, not voided).
+    std::optional<StoredCode> openCode(const QString& email);
+    void updateCode(qint64 id, int attempts, bool closed);
+
+private:
+    SqliteDb& _db;
+};
+
+} // namespace server

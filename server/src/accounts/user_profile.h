@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace server {
+
+// A registered user as the account answers show it ("user").
+struct UserProfile {
+    qint64 id = 0;
+    QString email; // lower case
+    std::optional<QString> firstName;
+    std::optional<QString> lastName;
+    std::optional<QString> phone;
+    std::optional<QString> countryCode;
+    QString authProvider; // "password" or "email_code"
+    QString createdAt;    // ISO-8601, UTC
+
+    // id, email, first_name, last_name, phone, country_code, auth_provider,
+    // created_at; unknown optional fields as null.
+    QJsonObject toJson() const;
+};
+
+} // namespace server

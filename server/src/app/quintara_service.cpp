@@ -1,0 +1,177 @@
+#include "app/quintara_service.h"
+
+#include "accounts/account_service.h"
+#include "accounts/password_hasher.h"
+#include "accounts/secrets.h"
+#include "app/service_context.h"
+#include "keys/key_store.h"
+#include "mail/outbox.h"
+#include "presence/presence_store.h"
+#include "presence/support_desk.h"
+#include "domain/snapshot_holder.h"
+#include "routes/account_routes.h"
+#include "routes/analysis_routes.h"
+#include "routes/draw_routes.h"
+#include "routes/key_routes.h"
+#include "routes/presence_routes.h"
+#include "routes/system_routes.h"
+#include "storage/migrations.h"
+#include "storage/seed_loader.h"
+#include "storage/sqlite_db.h"
+
+#include "platform/clock.h"
+
+#include <QDir>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+
+namespace server {
+
+std::unique_ptr<QuintaraService> QuintaraService::create(const Settings& settings, QString* error)
+{
+    std::unique_ptr<QuintaraService> service(new QuintaraService(settings));
+    if (!service->open(error))
+        return nullptr;
+    return service;
+}
+
+QuintaraService::QuintaraService(const Settings& settings)
+    : _settings(settings), _clock(settings.clock ? settings.clock : std::make_shared<SystemClock>())
+{
+}
+
+QuintaraService::~QuintaraService()
+{
+    stop();
+}
+
+bool QuintaraService::open(QString* error)
+{
+    if (!QDir().mkpath(_settings.dataDir)) {
+        *error = QStringLiteral("cannot create the data folder %1").arg(_settings.dataDir);
+        return false;
+    }
+    if (_settings.outboxDir.isEmpty())
+        _settings.outboxDir = QDir(_settings.dataDir).filePath(QStringLiteral("outbox"));
+    if (!QDir().mkpath(_settings.outboxDir)) {
+        *error = QStringLiteral("cannot create the mail outbox %1").arg(_settings.outboxDir);
+        return false;
+    }
+    const QString configPath = _settings.configPath.isEmpty()
+                                   ? QDir(_settings.dataDir).filePath(QStringLiteral("quintara-server.json"))
+                                   : _settings.configPath;
+    const auto config = ServerConfig::loadOrCreate(configPath, error);
+    if (!config)
+        return false;
+    _config = *config;
+    try {
+        _db = std::make_unique<SqliteDb>(databasePath(_settings.dataDir));
+        Migrations::apply(*_db);
+        QStringList seedErrors;
+        if (!SeedLoader::ensureSeeded(*_db, _settings.seedDir, &seedErrors)) {
+            *error = QStringLiteral("cannot load the shipped data from %1:\n%2")
+                         .arg(_settings.seedDir, seedErrors.join(u'\n'));
+            return false;
+        }
+        _data = std::make_unique<SnapshotHolder>(*_db);
+        _data->reload();
+    } catch (const DbError& failure) {
+        *error = QString::fromStdString(failure.what());
+        return false;
+    }
+    const QByteArray serverKey =
+        Secrets::loadOrCreateServerKey(QDir(_settings.dataDir).filePath(QStringLiteral("server.key")), error);
+    if (serverKey.isEmpty())
+        return false;
+    _hasher = std::make_unique<PasswordHasher>(_settings.fastPasswordHashing ? PasswordHasher::Cost::Minimal
+                                                                             : PasswordHasher::Cost::Interactive);
+    _outbox = std::make_unique<Outbox>(_settings.outboxDir);
+    _accounts = std::make_unique<AccountService>(*_db, *_clock, *_hasher, *_outbox, _config, serverKey);
+    _keys = std::make_unique<KeyStore>(*_db);
+    _presence = std::make_unique<PresenceStore>(*_db);
+    _support = std::make_unique<SupportDesk>(*_db, *_outbox, _config);
+    _context = std::make_unique<ServiceContext>(ServiceContext{*_db, *_data, _config, *_clock, _settings.geoCountry,
+                                                               *_accounts, *_keys, *_presence, *_support});
+    _http = std::make_unique<HttpServer>(_settings.http);
+    SystemRoutes::install(*_http, *_context);
+    DrawRoutes::install(*_http, *_context);
+    AnalysisRoutes::install(*_http, *_context);
+    AccountRoutes::install(*_http, *_context);
+    KeyRoutes::install(*_http, *_context);
+    PresenceRoutes::install(*_http, *_context);
+    if (_settings.refreshSeconds > 0)
+        _watcher = std::thread([this] { watchForImports(); });
+    return true;
+}
+
+void QuintaraService::watchForImports()
+{
+    std::unique_lock lock(_stopMutex);
+    while (!_stopSignal.wait_for(lock, std::chrono::seconds(_settings.refreshSeconds), [this] { return _stopping; })) {
+        lock.unlock();
+        try {
+            if (_data->refreshIfChanged())
+                std::fprintf(stderr, "[server] data changed, %zu draws loaded\n", _data->current()->draws().size());
+        } catch (const DbError& failure) {
+            std::fprintf(stderr, "[server] reading imported data failed: %s\n", failure.what());
+        }
+        lock.lock();
+    }
+}
+
+int QuintaraService::bind(const QString& host, int port)
+{
+    return _http->bind(host, port);
+}
+
+bool QuintaraService::run()
+{
+    return _http->run();
+}
+
+void QuintaraService::start()
+{
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    _serving = std::thread([this, ended] {
+        _http->run();
+        *ended = true;
+    });
+    while (!_http->isRunning() && !*ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void QuintaraService::stop()
+{
+    {
+        std::lock_guard guard(_stopMutex);
+        if (_stopping)
+            return;
+        _stopping = true;
+    }
+    _stopSignal.notify_all();
+    if (_http)
+        _http->stop();
+    if (_serving.joinable())
+        _serving.join();
+    if (_watcher.joinable())
+        _watcher.join();
+}
+
+QString QuintaraService::databasePath(const QString& dataDir)
+{
+    return QDir(dataDir).filePath(QStringLiteral("quintara.sqlite3"));
+}
+
+SqliteDb& QuintaraService::database()
+{
+    return *_db;
+}
+
+SnapshotHolder& QuintaraService::data()
+{
+    return *_data;
+}
+
+} // namespace server

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/server_config.h"
+#include "http/http_server.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class Clock;
+
+namespace server {
+
+class AccountService;
+class KeyStore;
+class Outbox;
+class PasswordHasher;
+class PresenceStore;
+class SnapshotHolder;
+class SqliteDb;
+class SupportDesk;
+struct ServiceContext;
+
+// Everything a running service is made of: its database (opened, migrated,
+// seeded on first start), the data snapshot, the stores behind the endpoints
+// and the HTTP server with every route installed.
+class QuintaraService {
+public:
+    struct Settings {
+        QString dataDir;    // database and configuration file
+        QString seedDir;    // the shipped CSV files, loaded on first start
+        QString outboxDir;  // e-mails are written here as .eml files
+        QString configPath; // empty: quintara-server.json in dataDir
+        QString geoCountry = QStringLiteral("PT");
+        std::shared_ptr<const Clock> clock; // null: the system clock
+        HttpServer::Settings http;
+        // How often to look for data imported by another process; 0 disables it.
+        int refreshSeconds = 5;
+        // Tests only: the smallest Argon2id cost instead of the interactive one.
+        bool fastPasswordHashing = false;
+    };
+
+    // nullopt-like: null and *error when the service cannot start.
+    static std::unique_ptr<QuintaraService> create(const Settings& settings, QString* error);
+    ~QuintaraService();
+
+    // Binds host:port (0 picks a free port) and returns the port, or -1.
+    int bind(const QString& host, int port);
+    // Serves on the calling thread until stop().
+    bool run();
+    // Serves on a thread of its own; returns once requests are accepted.
+    void start();
+    void stop();
+
+    static QString databasePath(const QString& dataDir);
+
+    SqliteDb& database();
+    SnapshotHolder& data();
+
+private:
+    explicit QuintaraService(const Settings& settings);
+    bool open(QString* error);
+    void watchForImports();
+
+    Settings _settings;
+    ServerConfig _config;
+    std::shared_ptr<const Clock> _clock;
+    std::unique_ptr<SqliteDb> _db;
+    std::unique_ptr<SnapshotHolder> _data;
+    std::unique_ptr<PasswordHasher> _hasher;
+    std::unique_ptr<Outbox> _outbox;
+    std::unique_ptr<AccountService> _accounts;
+    std::unique_ptr<KeyStore> _keys;
+    std::unique_ptr<PresenceStore> _presence;
+    std::unique_ptr<SupportDesk> _support;
+    std::unique_ptr<ServiceContext> _context;
+    std::unique_ptr<HttpServer> _http;
+    std::thread _serving;
+    std::thread _watcher;
+    std::mutex _stopMutex;
+    std::condition_variable _stopSignal;
+    bool _stopping = false;
+};
+
+} // namespace server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+
+namespace server {
+
+class AccountService;
+class KeyStore;
+class PresenceStore;
+class SnapshotHolder;
+class SupportDesk;
+class SqliteDb;
+struct ServerConfig;
+
+// What the route handlers share. Owned by QuintaraService; every member
+// outlives the HTTP server that uses it.
+struct ServiceContext {
+    SqliteDb& db;
+    SnapshotHolder& data;
+    const ServerConfig& config;
+    const Clock& clock;
+    QString geoCountry;
+    AccountService& accounts;
+    KeyStore& keys;
+    PresenceStore& presence;
+    SupportDesk& support;
+};
+
+} // namespace server

@@ -1,0 +1,88 @@
+#include "domain/data_snapshot.h"
+
+#include "domain/draw_json.h"
+#include "stats/draw_statistics.h"
+#include "stats/randomness_tests.h"
+
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace server {
+
+namespace {
+
+// Start dates differ per day ("the last 30 days"); a few dozen cover every
+// period the screens ask for.
+constexpr std::size_t kStatisticsCacheSize = 64;
+
+} // namespace
+
+DataSnapshot::DataSnapshot(std::vector<Draw> draws, std::vector<AddonResult> addonResults, qint64 revision)
+    : _draws(std::move(draws)), _addonResults(std::move(addonResults)), _revision(revision)
+{
+    if (!_draws.empty())
+        _latestJson = QJsonDocument(DrawJson::latest(_draws.back())).toJson(QJsonDocument::Compact);
+}
+
+int DataSnapshot::indexOfDate(const QDate& date) const
+{
+    const auto it = std::lower_bound(_draws.begin(), _draws.end(), date,
+                                     [](const Draw& draw, const QDate& d) { return draw.date < d; });
+    if (it == _draws.end() || it->date != date)
+        return -1;
+    return static_cast<int>(it - _draws.begin());
+}
+
+const Draw* DataSnapshot::findByDate(const QDate& date) const
+{
+    const int index = indexOfDate(date);
+    return index < 0 ? nullptr : &_draws[static_cast<std::size_t>(index)];
+}
+
+std::vector<const AddonResult*> DataSnapshot::addonResults(const QString& country) const
+{
+    std::vector<const AddonResult*> results;
+    for (const AddonResult& result : _addonResults)
+        if (result.country == country)
+            results.push_back(&result);
+    return results;
+}
+
+std::vector<const AddonResult*> DataSnapshot::findAddonCode(const QString& comparisonKey) const
+{
+    std::vector<const AddonResult*> results;
+    for (const AddonResult& result : _addonResults)
+        if (result.codeKey == comparisonKey)
+            results.push_back(&result);
+    return results;
+}
+
+QByteArray DataSnapshot::statisticsJson(const QDate& from) const
+{
+    {
+        std::lock_guard guard(_cacheMutex);
+        if (const auto it = _statistics.find(from); it != _statistics.end())
+            return it->second;
+    }
+    QByteArray json = QJsonDocument(DrawStatistics::build(_draws, from)).toJson(QJsonDocument::Compact);
+    std::lock_guard guard(_cacheMutex);
+    if (_statistics.emplace(from, json).second) {
+        _statisticsOrder.push_back(from);
+        if (_statisticsOrder.size() > kStatisticsCacheSize) {
+            _statistics.erase(_statisticsOrder.front());
+            _statisticsOrder.pop_front();
+        }
+    }
+    return json;
+}
+
+QByteArray DataSnapshot::randomnessJson() const
+{
+    std::lock_guard guard(_cacheMutex);
+    if (_randomness.isEmpty())
+        _randomness = QJsonDocument(RandomnessTests::run(_draws)).toJson(QJsonDocument::Compact);
+    return _randomness;
+}
+
+} // namespace server

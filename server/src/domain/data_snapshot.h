@@ -1,0 +1,52 @@
+#pragma once
+
+#include "domain/addon_result.h"
+#include "domain/draw.h"
+
+#include <QByteArray>
+#include <QDate>
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace server {
+
+// An immutable picture of the public data (draws and add-on codes) with the
+// answers derived from it. Request threads share one snapshot; an operator
+// import leads to a new snapshot, never to a change of this one. Derived
+// answers are computed once and kept.
+class DataSnapshot {
+public:
+    DataSnapshot(std::vector<Draw> draws, std::vector<AddonResult> addonResults, qint64 revision);
+
+    qint64 revision() const { return _revision; }
+    // Oldest first.
+    const std::vector<Draw>& draws() const { return _draws; }
+    const Draw* latest() const { return _draws.empty() ? nullptr : &_draws.back(); }
+    const Draw* findByDate(const QDate& date) const;
+    // Index in draws() of the draw on that date, or -1.
+    int indexOfDate(const QDate& date) const;
+
+    // Newest first.
+    std::vector<const AddonResult*> addonResults(const QString& country) const;
+    std::vector<const AddonResult*> findAddonCode(const QString& comparisonKey) const;
+
+    QByteArray latestDrawJson() const { return _latestJson; }
+    QByteArray statisticsJson(const QDate& from) const;
+    QByteArray randomnessJson() const;
+
+private:
+    std::vector<Draw> _draws;
+    std::vector<AddonResult> _addonResults;
+    qint64 _revision;
+    QByteArray _latestJson;
+
+    mutable std::mutex _cacheMutex;
+    mutable std::map<QDate, QByteArray> _statistics;
+    mutable std::deque<QDate> _statisticsOrder;
+    mutable QByteArray _randomness;
+};
+
+} // namespace server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace server {
+
+// A refusal of a request: thrown by handlers, answered as {"detail": ...}
+// with the status. Nothing is changed by a request that ends this way.
+class ApiError : public std::runtime_error {
+public:
+    ApiError(int status, QString detail) : std::runtime_error("api error"), _status(status), _detail(std::move(detail))
+    {
+    }
+
+    int status() const { return _status; }
+    const QString& detail() const { return _detail; }
+
+    static ApiError badRequest(const QString& detail) { return {400, detail}; }
+    static ApiError unauthorized(const QString& detail) { return {401, detail}; }
+    static ApiError notFound(const QString& detail) { return {404, detail}; }
+    static ApiError conflict(const QString& detail) { return {409, detail}; }
+    static ApiError invalid(const QString& detail) { return {422, detail}; }
+    static ApiError tooMany(const QString& detail) { return {429, detail}; }
+
+private:
+    int _status;
+    QString _detail;
+};
+
+} // namespace server

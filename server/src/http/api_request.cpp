@@ -1,0 +1,87 @@
+#include "http/api_request.h"
+
+#include "http/api_error.h"
+
+#include <httplib.h>
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace server {
+
+bool ApiRequest::hasQuery(const char* name) const
+{
+    return _request.has_param(name);
+}
+
+QString ApiRequest::query(const char* name) const
+{
+    return QString::fromStdString(_request.get_param_value(name));
+}
+
+std::optional<int> ApiRequest::intQuery(const char* name, int min, int max) const
+{
+    if (!hasQuery(name))
+        return std::nullopt;
+    bool ok = false;
+    const int value = query(name).toInt(&ok);
+    if (!ok || value < min || value > max)
+        throw ApiError::invalid(QStringLiteral("O parâmetro \"%1\" deve ser um inteiro entre %2 e %3.")
+                                    .arg(QLatin1String(name))
+                                    .arg(min)
+                                    .arg(max));
+    return value;
+}
+
+std::optional<QDate> ApiRequest::dateQuery(const char* name) const
+{
+    if (!hasQuery(name))
+        return std::nullopt;
+    const QString text = query(name);
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (text.size() != 10 || !date.isValid())
+        throw ApiError::invalid(
+            QStringLiteral("O parâmetro \"%1\" deve ser uma data aaaa-mm-dd.").arg(QLatin1String(name)));
+    return date;
+}
+
+QString ApiRequest::pathGroup(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= _request.matches.size())
+        return {};
+    return QString::fromStdString(_request.matches[static_cast<std::size_t>(index)].str());
+}
+
+QString ApiRequest::header(const char* name) const
+{
+    return QString::fromStdString(_request.get_header_value(name));
+}
+
+std::optional<QString> ApiRequest::bearerToken() const
+{
+    const QString value = header("Authorization").trimmed();
+    const QLatin1String prefix("Bearer ");
+    if (!value.startsWith(prefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString token = value.mid(prefix.size()).trimmed();
+    if (token.isEmpty())
+        return std::nullopt;
+    return token;
+}
+
+JsonFields ApiRequest::jsonBody() const
+{
+    if (_request.body.empty())
+        throw ApiError::badRequest(QStringLiteral("O pedido não tem corpo JSON."));
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(_request.body.data(), static_cast<qsizetype>(_request.body.size())),
+                                &error);
+    if (error.error != QJsonParseError::NoError)
+        throw ApiError::badRequest(QStringLiteral("JSON inválido: %1 (posição %2).").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        throw ApiError::badRequest(QStringLiteral("O corpo do pedido deve ser um objeto JSON."));
+    return JsonFields(document.object());
+}
+
+} // namespace server

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "mail/outbox.h"
+
+namespace server {
+
+// The e-mail that carries a sign-in code, in Portuguese or (for "en") English.
+namespace SignInCodeMail {
+
+MailMessage compose(const QString& code, const QString& language, const QString& from, const QString& to);
+
+} // namespace SignInCodeMail
+
+} // namespace server

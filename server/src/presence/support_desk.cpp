@@ -1,0 +1,36 @@
+#include "presence/support_desk.h"
+
+#include "app/server_config.h"
+#include "http/api_error.h"
+#include "mail/outbox.h"
+#include "storage/sqlite_db.h"
+
+namespace server {
+
+qint64 SupportDesk::receive(const Message& message, std::int64_t nowUs, const QString& nowIso)
+{
+    qint64 id = 0;
+    _db.transaction([&] {
+        auto insert = _db.prepare("INSERT INTO support_messages (topic, subject, message, user_email, user_name, "
+                                  "device_id, received_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        insert.bind(1, message.topic).bind(2, message.subject).bind(3, message.text).bind(4, message.userEmail);
+        insert.bind(5, message.userName).bind(6, message.deviceId).bind(7, nowIso).run();
+        id = _db.lastInsertId();
+
+        MailMessage mail;
+        mail.from = _config.mailFrom;
+        mail.to = _config.supportEmail;
+        mail.replyTo = message.userEmail;
+        mail.kind = QStringLiteral("support");
+        mail.subject = QStringLiteral("[Quintara #%1][%2] %3").arg(id).arg(message.topic, message.subject);
+        mail.body = QStringLiteral("Tema: %1\nDe: %2 <%3>\nDispositivo: %4\nRecebida: %5\n\n%6\n")
+                        .arg(message.topic, message.userName.value_or(QStringLiteral("-")),
+                             message.userEmail.value_or(QStringLiteral("-")),
+                             message.deviceId.value_or(QStringLiteral("-")), nowIso, message.text);
+        if (!_outbox.write(mail, nowUs))
+            throw ApiError(503, QStringLiteral("Não foi possível registar a mensagem. Tenta novamente."));
+    });
+    return id;
+}
+
+} // namespace server

@@ -1,0 +1,118 @@
+#include "routes/account_routes.h"
+
+#include "accounts/account_service.h"
+#include "accounts/email_address.h"
+#include "app/service_context.h"
+#include "http/api_error.h"
+#include "http/api_request.h"
+#include "http/http_server.h"
+
+namespace server::AccountRoutes {
+
+namespace {
+
+QString requiredEmail(const JsonFields& body)
+{
+    const auto email = EmailAddress::normalize(body.requiredString("email", 320));
+    if (!email)
+        throw ApiError::invalid(QStringLiteral("Email inválido."));
+    return *email;
+}
+
+std::optional<QString> optionalTrimmed(const JsonFields& body, const char* name)
+{
+    const auto value = body.optionalString(name, 100);
+    if (!value || value->trimmed().isEmpty())
+        return std::nullopt;
+    return value->trimmed();
+}
+
+Reply signedIn(const AccountService::SignIn& signIn, const QString& message)
+{
+    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
+                                   {QStringLiteral("token"), signIn.token},
+                                   {QStringLiteral("user"), signIn.user.toJson()},
+                                   {QStringLiteral("message"), message}});
+}
+
+ApiError invalidSession()
+{
+    return ApiError::unauthorized(QStringLiteral("Sessão inválida ou expirada."));
+}
+
+Reply registerUser(ServiceContext& context, const ApiRequest& request)
+{
+    const JsonFields body = request.jsonBody();
+    AccountService::Registration registration;
+    registration.email = requiredEmail(body);
+    registration.password = body.requiredString("password", 1024);
+    registration.firstName = optionalTrimmed(body, "first_name");
+    registration.lastName = optionalTrimmed(body, "last_name");
+    registration.phone = optionalTrimmed(body, "phone");
+    registration.countryCode = optionalTrimmed(body, "country_code");
+    return signedIn(context.accounts.registerUser(registration), QStringLiteral("Conta criada com sucesso."));
+}
+
+Reply login(ServiceContext& context, const ApiRequest& request)
+{
+    const JsonFields body = request.jsonBody();
+    const QString password = body.requiredString("password", 1024);
+    const auto email = EmailAddress::normalize(body.requiredString("email", 320));
+    if (!email)
+        throw ApiError::unauthorized(QStringLiteral("Email ou password incorretos"));
+    return signedIn(context.accounts.login(*email, password), QStringLiteral("Sessão iniciada."));
+}
+
+Reply requestCode(ServiceContext& context, const ApiRequest& request)
+{
+    const JsonFields body = request.jsonBody();
+    const QString email = requiredEmail(body);
+    const QString language = body.optionalString("lang", 10).value_or(QStringLiteral("pt"));
+    body.optionalString("platform", 40);
+    const auto sent = context.accounts.requestCode(email, language);
+    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
+                                   {QStringLiteral("message"), sent.message},
+                                   {QStringLiteral("request_id"), sent.requestId},
+                                   {QStringLiteral("expires_in"), 600}});
+}
+
+Reply verifyCode(ServiceContext& context, const ApiRequest& request)
+{
+    const JsonFields body = request.jsonBody();
+    const QString email = requiredEmail(body);
+    QString code = body.requiredString("code", 20);
+    code.remove(u' ');
+    return signedIn(context.accounts.verifyCode(email, code), QStringLiteral("Sessão iniciada."));
+}
+
+Reply verify(ServiceContext& context, const ApiRequest& request)
+{
+    const auto token = request.bearerToken();
+    const auto user = token ? context.accounts.userForToken(*token) : std::nullopt;
+    if (!user)
+        throw invalidSession();
+    return Reply::json(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("user"), user->toJson()}});
+}
+
+Reply logout(ServiceContext& context, const ApiRequest& request)
+{
+    const auto token = request.bearerToken();
+    if (!token || !context.accounts.logout(*token))
+        throw invalidSession();
+    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
+                                   {QStringLiteral("message"), QStringLiteral("Sessão terminada.")}});
+}
+
+} // namespace
+
+void install(HttpServer& http, ServiceContext& context)
+{
+    http.post("/api/auth/register", [&context](const ApiRequest& r) { return registerUser(context, r); });
+    http.post("/api/auth/login", [&context](const ApiRequest& r) { return login(context, r); });
+    http.post("/api/auth/magic-link", [&context](const ApiRequest& r) { return requestCode(context, r); });
+    http.post("/api/auth/verify-code", [&context](const ApiRequest& r) { return verifyCode(context, r); });
+    http.get("/api/auth/verify", [&context](const ApiRequest& r) { return verify(context, r); });
+    http.post("/api/auth/logout", [&context](const ApiRequest& r) { return logout(context, r); });
+}
+
+} // namespace server::AccountRoutes

@@ -1,0 +1,34 @@
+#include "routes/analysis_routes.h"
+
+#include "app/service_context.h"
+#include "domain/snapshot_holder.h"
+#include "http/api_error.h"
+#include "http/api_request.h"
+#include "http/http_server.h"
+
+namespace server::AnalysisRoutes {
+
+namespace {
+
+Reply statistics(const ServiceContext& context, const ApiRequest& request)
+{
+    const auto from = request.dateQuery("start_date");
+    if (!from)
+        throw ApiError::invalid(QStringLiteral("O parâmetro \"start_date\" (aaaa-mm-dd) é obrigatório."));
+    return Reply::encoded(context.data.current()->statisticsJson(*from));
+}
+
+Reply randomness(const ServiceContext& context)
+{
+    return Reply::encoded(context.data.current()->randomnessJson());
+}
+
+} // namespace
+
+void install(HttpServer& http, ServiceContext& context)
+{
+    http.get("/public/draws/statistics", [&context](const ApiRequest& request) { return statistics(context, request); });
+    http.get("/public/draws/ai/randomness-test", [&context](const ApiRequest&) { return randomness(context); });
+}
+
+} // namespace server::AnalysisRoutes

@@ -1,0 +1,81 @@
+#include "routes/draw_routes.h"
+
+#include "app/server_config.h"
+#include "app/service_context.h"
+#include "domain/draw_json.h"
+#include "domain/snapshot_holder.h"
+#include "http/api_error.h"
+#include "http/api_request.h"
+#include "http/http_server.h"
+
+#include "models/date_time.h"
+#include "models/draw_calendar.h"
+#include "platform/clock.h"
+
+#include <QJsonArray>
+
+namespace server::DrawRoutes {
+
+namespace {
+
+Reply latest(const ServiceContext& context)
+{
+    const auto snapshot = context.data.current();
+    if (!snapshot->latest())
+        throw ApiError::notFound(QStringLiteral("Ainda não há sorteios registados."));
+    return Reply::encoded(snapshot->latestDrawJson());
+}
+
+Reply list(const ServiceContext& context, const ApiRequest& request)
+{
+    const int limit = request.intQuery("limit", 1, 5000).value_or(50);
+    const auto year = request.intQuery("year", 2004, 2100);
+    const auto snapshot = context.data.current();
+    QJsonArray draws;
+    const auto& all = snapshot->draws();
+    for (auto it = all.rbegin(); it != all.rend() && draws.size() < limit; ++it)
+        if (!year || it->date.year() == *year)
+            draws.append(DrawJson::entry(*it));
+    return Reply::json(draws);
+}
+
+Reply nextJackpot(const ServiceContext& context)
+{
+    const auto snapshot = context.data.current();
+    const DateTime now = DateTime::fromMicrosSinceEpoch(context.clock.nowMicros(), false);
+    const DateTime next = DrawCalendar::nextDrawDate(now);
+    const QDate nextDraw(next.year(), next.month(), next.day());
+    const auto& announced = context.config.nextJackpot;
+    if (announced && snapshot->latest() && announced->drawDate > snapshot->latest()->date)
+        return Reply::json(QJsonObject{{QStringLiteral("jackpot_euros"), QJsonValue(announced->euros)},
+                                       {QStringLiteral("source"), QStringLiteral("operator")},
+                                       {QStringLiteral("is_estimate"), false},
+                                       {QStringLiteral("draw_date"), announced->drawDate.toString(Qt::ISODate)}});
+    const auto& draws = snapshot->draws();
+    for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
+        if (!it->jackpotEuros)
+            continue;
+        return Reply::json(QJsonObject{
+            {QStringLiteral("jackpot_euros"), QJsonValue(static_cast<qint64>(*it->jackpotEuros))},
+            {QStringLiteral("source"), QStringLiteral("estimate: last known jackpot")},
+            {QStringLiteral("is_estimate"), true},
+            {QStringLiteral("based_on_draw"), it->formattedNumber()},
+            {QStringLiteral("based_on_date"), it->date.toString(Qt::ISODate)},
+            {QStringLiteral("draw_date"), nextDraw.toString(Qt::ISODate)},
+            {QStringLiteral("note"), QStringLiteral("Estimativa: o jackpot do próximo sorteio ainda não é conhecido; "
+                                                    "indica-se o último jackpot conhecido (sorteio %1).")
+                                         .arg(it->formattedNumber())}});
+    }
+    throw ApiError::notFound(QStringLiteral("Nenhum jackpot conhecido."));
+}
+
+} // namespace
+
+void install(HttpServer& http, ServiceContext& context)
+{
+    http.get("/public/draws/latest", [&context](const ApiRequest&) { return latest(context); });
+    http.get("/public/draws/resultados", [&context](const ApiRequest& request) { return list(context, request); });
+    http.get("/public/draws/next-jackpot", [&context](const ApiRequest&) { return nextJackpot(context); });
+}
+
+} // namespace server::DrawRoutes

@@ -1,0 +1,72 @@
+#include "routes/presence_routes.h"
+
+#include "accounts/email_address.h"
+#include "app/service_context.h"
+#include "http/api_error.h"
+#include "http/api_request.h"
+#include "http/http_server.h"
+#include "presence/presence_store.h"
+#include "presence/support_desk.h"
+
+#include "models/date_time.h"
+#include "platform/clock.h"
+
+namespace server::PresenceRoutes {
+
+namespace {
+
+QString nowIso(const ServiceContext& context)
+{
+    return DateTime::fromMicrosSinceEpoch(context.clock.nowMicros(), true).toIsoString();
+}
+
+Reply heartbeat(ServiceContext& context, const ApiRequest& request)
+{
+    const JsonFields body = request.jsonBody();
+    const QString email = body.optionalString("email", 320).value_or(QString()).trimmed().toLower();
+    const QString deviceId = body.optionalString("device_id", 200).value_or(QString()).trimmed();
+    const QString platform = body.optionalString("platform", 40).value_or(QString());
+    // A client without its device identifier yet (its very first beat) is not recorded.
+    if (deviceId.isEmpty())
+        return Reply::json(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("recorded"), false}});
+    context.presence.beat(deviceId, email, platform, nowIso(context));
+    return Reply::json(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("recorded"), true}});
+}
+
+QString requiredText(const JsonFields& body, const char* name, int maxLength, const QString& missing)
+{
+    const QString text = body.optionalString(name, maxLength).value_or(QString()).trimmed();
+    if (text.isEmpty())
+        throw ApiError::invalid(missing);
+    return text;
+}
+
+Reply support(ServiceContext& context, const ApiRequest& request)
+{
+    const JsonFields body = request.jsonBody();
+    SupportDesk::Message message;
+    message.topic = requiredText(body, "topic", 40, QStringLiteral("Falta o tema da mensagem."));
+    message.subject = requiredText(body, "subject", 200, QStringLiteral("Por favor, insira o assunto"));
+    message.text = requiredText(body, "message", 10000, QStringLiteral("Por favor, insira a mensagem"));
+    message.userEmail = EmailAddress::normalize(body.optionalString("user_email", 320).value_or(QString()));
+    const QString name = body.optionalString("user_name", 200).value_or(QString()).trimmed();
+    if (!name.isEmpty())
+        message.userName = name;
+    const QString device = request.header("X-Device-ID").trimmed().left(200);
+    if (!device.isEmpty())
+        message.deviceId = device;
+    const qint64 id = context.support.receive(message, context.clock.nowMicros(), nowIso(context));
+    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
+                                   {QStringLiteral("message"), QStringLiteral("Mensagem enviada! Responderemos brevemente.")},
+                                   {QStringLiteral("id"), QJsonValue(id)}});
+}
+
+} // namespace
+
+void install(HttpServer& http, ServiceContext& context)
+{
+    http.post("/api/heartbeat", [&context](const ApiRequest& r) { return heartbeat(context, r); });
+    http.post("/api/support/send", [&context](const ApiRequest& r) { return support(context, r); });
+}
+
+} // namespace server::PresenceRoutes

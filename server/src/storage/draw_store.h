@@ -1,0 +1,26 @@
+#pragma once
+
+#include "domain/addon_result.h"
+#include "domain/draw.h"
+
+#include <vector>
+
+namespace server {
+
+class SqliteDb;
+
+// Reads the draw history and the add-on codes out of the database.
+class DrawStore {
+public:
+    explicit DrawStore(SqliteDb& db) : _db(db) {}
+
+    // Oldest first.
+    std::vector<Draw> loadDraws();
+    // Newest first, then by position.
+    std::vector<AddonResult> loadAddonResults();
+
+private:
+    SqliteDb& _db;
+};
+
+} // namespace server

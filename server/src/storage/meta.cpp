@@ -1,0 +1,36 @@
+#include "storage/meta.h"
+
+#include "storage/sqlite_db.h"
+
+namespace server::Meta {
+
+std::optional<QString> get(SqliteDb& db, const char* key)
+{
+    auto guard = db.lock();
+    auto query = db.prepare("SELECT value FROM meta WHERE key = ?");
+    query.bind(1, QString::fromLatin1(key));
+    if (!query.step())
+        return std::nullopt;
+    return query.text(0);
+}
+
+void set(SqliteDb& db, const char* key, const QString& value)
+{
+    auto guard = db.lock();
+    auto upsert = db.prepare("INSERT INTO meta (key, value) VALUES (?, ?) "
+                             "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    upsert.bind(1, QString::fromLatin1(key)).bind(2, value).run();
+}
+
+void bumpDataRevision(SqliteDb& db)
+{
+    set(db, kDataRevision, QString::number(dataRevision(db) + 1));
+}
+
+qint64 dataRevision(SqliteDb& db)
+{
+    const auto value = get(db, kDataRevision);
+    return value ? value->toLongLong() : 0;
+}
+
+} // namespace server::Meta

@@ -1,0 +1,133 @@
+#include "storage/migrations.h"
+
+#include "storage/sqlite_db.h"
+
+#include <array>
+#include <string>
+
+namespace server::Migrations {
+
+namespace {
+
+// Append new steps at the end; never edit a step that has shipped.
+constexpr std::array kSteps = {
+    // 1: draws, add-on codes, accounts, keys, presence, support.
+    R"sql(
+CREATE TABLE meta (
+    key   TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+CREATE TABLE draws (
+    draw_number    INTEGER PRIMARY KEY,
+    draw_date      TEXT NOT NULL UNIQUE,
+    number_in_year INTEGER NOT NULL,
+    n1 INTEGER NOT NULL, n2 INTEGER NOT NULL, n3 INTEGER NOT NULL, n4 INTEGER NOT NULL, n5 INTEGER NOT NULL,
+    s1 INTEGER NOT NULL, s2 INTEGER NOT NULL,
+    jackpot_euros  INTEGER,
+    machine        TEXT,
+    ball_set       TEXT
+);
+CREATE TABLE addon_codes (
+    id          INTEGER PRIMARY KEY,
+    country     TEXT NOT NULL,
+    draw_date   TEXT NOT NULL,
+    draw_number TEXT,
+    position    INTEGER NOT NULL,
+    code        TEXT NOT NULL,
+    code_key    TEXT NOT NULL,
+    scheme      TEXT,
+    UNIQUE (country, draw_date, position)
+);
+CREATE INDEX addon_codes_by_key ON addon_codes (code_key);
+CREATE TABLE users (
+    id            INTEGER PRIMARY KEY,
+    email         TEXT NOT NULL UNIQUE,
+    password_hash TEXT,
+    first_name    TEXT,
+    last_name     TEXT,
+    phone         TEXT,
+    country_code  TEXT,
+    auth_provider TEXT NOT NULL,
+    created_at    TEXT NOT NULL
+);
+CREATE TABLE sessions (
+    id          INTEGER PRIMARY KEY,
+    user_id     INTEGER NOT NULL REFERENCES users (id),
+    token_hash  BLOB NOT NULL UNIQUE,
+    created_us  INTEGER NOT NULL,
+    expires_us  INTEGER NOT NULL,
+    revoked_us  INTEGER
+);
+CREATE TABLE login_codes (
+    id          INTEGER PRIMARY KEY,
+    email       TEXT NOT NULL,
+    request_id  TEXT NOT NULL UNIQUE,
+    code_hash   BLOB NOT NULL,
+    created_us  INTEGER NOT NULL,
+    expires_us  INTEGER NOT NULL,
+    attempts    INTEGER NOT NULL DEFAULT 0,
+    closed      INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX login_codes_by_email ON login_codes (email, created_us);
+CREATE TABLE submitted_keys (
+    id           INTEGER PRIMARY KEY,
+    user_id      INTEGER REFERENCES users (id),
+    numbers      TEXT NOT NULL,
+    stars        TEXT NOT NULL,
+    source       TEXT NOT NULL,
+    device_id    TEXT,
+    generated_at TEXT NOT NULL,
+    generated_us INTEGER NOT NULL,
+    received_us  INTEGER NOT NULL
+);
+CREATE INDEX submitted_keys_by_user ON submitted_keys (user_id, generated_us);
+CREATE TABLE favorite_hashes (
+    owner      TEXT NOT NULL,
+    user_id    INTEGER REFERENCES users (id),
+    hash       TEXT NOT NULL,
+    updated_us INTEGER NOT NULL,
+    PRIMARY KEY (owner, hash)
+);
+CREATE TABLE devices (
+    device_id   TEXT PRIMARY KEY,
+    email       TEXT NOT NULL,
+    platform    TEXT NOT NULL,
+    first_seen  TEXT NOT NULL,
+    last_seen   TEXT NOT NULL,
+    beats       INTEGER NOT NULL
+);
+CREATE TABLE support_messages (
+    id          INTEGER PRIMARY KEY,
+    topic       TEXT NOT NULL,
+    subject     TEXT NOT NULL,
+    message     TEXT NOT NULL,
+    user_email  TEXT,
+    user_name   TEXT,
+    device_id   TEXT,
+    received_at TEXT NOT NULL
+);
+)sql",
+};
+
+} // namespace
+
+int latestVersion()
+{
+    return static_cast<int>(kSteps.size());
+}
+
+void apply(SqliteDb& db)
+{
+    auto guard = db.lock();
+    if (db.userVersion() > latestVersion())
+        throw DbError("the database was written by a newer version of quintara-server (schema "
+                      + std::to_string(db.userVersion()) + ")");
+    for (int version = db.userVersion(); version < latestVersion(); ++version) {
+        db.transaction([&] {
+            db.exec(kSteps[static_cast<std::size_t>(version)]);
+            db.setUserVersion(version + 1);
+        });
+    }
+}
+
+} // namespace server::Migrations

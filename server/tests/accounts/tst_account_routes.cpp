@@ -1,0 +1,314 @@
+#include "storage/sqlite_db.h"
+#include "test_server.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kPassword = QStringLiteral("correct horse");
+
+QJsonObject credentials(const QString& email, const QString& password)
+{
+    return {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
+}
+
+QJsonObject codeBody(const QString& email, const QString& code)
+{
+    return {{QStringLiteral("email"), email}, {QStringLiteral("code"), code}};
+}
+
+QString wrongCode(const QString& right)
+{
+    return right == QLatin1String("000000") ? QStringLiteral("000001") : QStringLiteral("000000");
+}
+
+} // namespace
+
+// The account endpoints and their rules: passwords, codes by e-mail, sessions.
+class TestAccountRoutes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { _server = std::make_unique<TestServer>(); }
+    void cleanup() { _server.reset(); }
+
+    void registrationSignsInAndTheSessionVerifies();
+    void badRegistrationsChangeNothing_data();
+    void badRegistrationsChangeNothing();
+    void passwordSignIn_data();
+    void passwordSignIn();
+    void repeatedWrongPasswordsAreThrottled();
+    void secretsAreStoredOnlyAsHashes();
+    void codeSignInCreatesTheAccountOnce();
+    void codeExpiresAfterTenMinutes();
+    void sixthTryFailsEvenWithTheRightCode();
+    void aNewCodeVoidsTheOldOne();
+    void codeRequestsAreLimitedPerHour();
+    void logoutRevokesTheToken();
+    void sessionsEndAfterTheConfiguredDays();
+
+private:
+    int userCount() const { return _server->scalar("SELECT count(*) FROM users"); }
+    TestReply requestCode(const QString& email) const
+    {
+        return _server->post(QStringLiteral("/api/auth/magic-link"),
+                             {{QStringLiteral("email"), email},
+                              {QStringLiteral("lang"), QStringLiteral("pt")},
+                              {QStringLiteral("platform"), QStringLiteral("desktop")}});
+    }
+    TestReply verifyToken(const QString& token) const
+    {
+        return _server->get(QStringLiteral("/api/auth/verify"), TestServer::bearer(token));
+    }
+
+    std::unique_ptr<TestServer> _server;
+};
+
+void TestAccountRoutes::registrationSignsInAndTheSessionVerifies()
+{
+    QJsonObject body = credentials(QStringLiteral("  Ana.Silva@Example.PT "), kPassword);
+    body.insert(QStringLiteral("first_name"), QStringLiteral("Ana"));
+    body.insert(QStringLiteral("last_name"), QJsonValue::Null);
+    body.insert(QStringLiteral("phone"), QJsonValue::Null);
+    body.insert(QStringLiteral("country_code"), QStringLiteral("+351"));
+    const TestReply reply = _server->post(QStringLiteral("/api/auth/register"), body);
+
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.object()[QStringLiteral("success")].toBool(), true);
+    const QString token = reply.object()[QStringLiteral("token")].toString();
+    QCOMPARE(token.size(), 43);
+    const QJsonObject user = reply.object()[QStringLiteral("user")].toObject();
+    QCOMPARE(user[QStringLiteral("email")].toString(), QStringLiteral("ana.silva@example.pt"));
+    QCOMPARE(user[QStringLiteral("first_name")].toString(), QStringLiteral("Ana"));
+    QVERIFY(user[QStringLiteral("last_name")].isNull());
+    QCOMPARE(user[QStringLiteral("country_code")].toString(), QStringLiteral("+351"));
+    QVERIFY(user[QStringLiteral("id")].isDouble());
+    QCOMPARE(user[QStringLiteral("created_at")].toString(), QStringLiteral("2026-09-01T10:00:00.000Z"));
+
+    const TestReply verified = verifyToken(token);
+    QCOMPARE(verified.status, 200);
+    QCOMPARE(verified.object()[QStringLiteral("success")].toBool(), true);
+    QCOMPARE(verified.object()[QStringLiteral("user")][QStringLiteral("id")], user[QStringLiteral("id")]);
+}
+
+void TestAccountRoutes::badRegistrationsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("e-mail taken, other case") << QByteArray(R"({"email":"TAKEN@example.pt","password":"long enough"})")
+                                              << 409;
+    QTest::newRow("short password") << QByteArray(R"({"email":"new@example.pt","password":"short"})") << 422;
+    QTest::newRow("not an e-mail") << QByteArray(R"({"email":"new.example.pt","password":"long enough"})") << 422;
+    QTest::newRow("password a number") << QByteArray(R"({"email":"new@example.pt","password":12345678})") << 422;
+    QTest::newRow("name a list") << QByteArray(R"({"email":"new@example.pt","password":"long enough","first_name":[]})")
+                                 << 422;
+    QTest::newRow("malformed JSON") << QByteArray(R"({"email":"new@example.pt",)") << 400;
+    QTest::newRow("array body") << QByteArray(R"(["new@example.pt"])") << 400;
+    QTest::newRow("empty body") << QByteArray() << 400;
+}
+
+void TestAccountRoutes::badRegistrationsChangeNothing()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    _server->registerUser(QStringLiteral("taken@example.pt"));
+
+    const TestReply reply = _server->postRaw(QStringLiteral("/api/auth/register"), body);
+
+    QCOMPARE(reply.status, status);
+    QVERIFY(!reply.detail().isEmpty());
+    QCOMPARE(reply.object()[QStringLiteral("success")].toBool(true), false);
+    QCOMPARE(userCount(), 1);
+}
+
+void TestAccountRoutes::passwordSignIn_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("right") << QStringLiteral("rui@example.pt") << kPassword << 200;
+    QTest::newRow("e-mail in capitals") << QStringLiteral("RUI@Example.pt") << kPassword << 200;
+    QTest::newRow("wrong password") << QStringLiteral("rui@example.pt") << QStringLiteral("Correct horse") << 401;
+    QTest::newRow("unknown e-mail") << QStringLiteral("ines@example.pt") << kPassword << 401;
+    QTest::newRow("malformed e-mail") << QStringLiteral("rui") << kPassword << 401;
+}
+
+void TestAccountRoutes::passwordSignIn()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, password);
+    QFETCH(int, status);
+    _server->registerUser(QStringLiteral("rui@example.pt"));
+
+    const TestReply reply = _server->post(QStringLiteral("/api/auth/login"), credentials(email, password));
+
+    QCOMPARE(reply.status, status);
+    if (status == 200) {
+        QCOMPARE(verifyToken(reply.object()[QStringLiteral("token")].toString()).status, 200);
+        QCOMPARE(reply.object()[QStringLiteral("user")][QStringLiteral("email")].toString(),
+                 QStringLiteral("rui@example.pt"));
+    } else {
+        QCOMPARE(reply.detail(), QStringLiteral("Email ou password incorretos"));
+    }
+}
+
+void TestAccountRoutes::repeatedWrongPasswordsAreThrottled()
+{
+    const QString email = QStringLiteral("rui@example.pt");
+    _server->registerUser(email);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(_server->post(QStringLiteral("/api/auth/login"), credentials(email, QStringLiteral("guess %1").arg(i)))
+                     .status,
+                 401);
+    QCOMPARE(_server->post(QStringLiteral("/api/auth/login"), credentials(email, kPassword)).status, 429);
+
+    _server->clock().advance(15min);
+    QCOMPARE(_server->post(QStringLiteral("/api/auth/login"), credentials(email, kPassword)).status, 200);
+}
+
+void TestAccountRoutes::secretsAreStoredOnlyAsHashes()
+{
+    const QString token = _server->registerUser(QStringLiteral("rui@example.pt"));
+    QVERIFY(requestCode(QStringLiteral("rui@example.pt")).status == 200);
+    const QString code = _server->latestCodeFor(QStringLiteral("rui@example.pt"));
+    _server->service().stop();
+
+    auto& db = _server->service().database();
+    {
+        auto guard = db.lock();
+        auto hash = db.prepare("SELECT password_hash FROM users");
+        QVERIFY(hash.step());
+        QVERIFY(hash.text(0).startsWith(QLatin1String("$argon2id$")));
+    }
+    db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+
+    QByteArray files;
+    for (const QString& name : QDir(_server->dataDir()).entryList(QDir::Files)) {
+        QFile file(QDir(_server->dataDir()).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        files += file.readAll();
+    }
+    QVERIFY(!files.contains(kPassword.toUtf8()));
+    QVERIFY(!files.contains(token.toUtf8()));
+    QVERIFY(code.size() == 6 && !files.contains("é: " + code.toUtf8()));
+}
+
+void TestAccountRoutes::codeSignInCreatesTheAccountOnce()
+{
+    const QString email = QStringLiteral("joana@example.pt");
+    const TestReply requested = requestCode(QStringLiteral("Joana@Example.pt"));
+    QCOMPARE(requested.status, 200);
+    QCOMPARE(requested.object()[QStringLiteral("success")].toBool(), true);
+    QVERIFY(!requested.object()[QStringLiteral("request_id")].toString().isEmpty());
+    QVERIFY(!requested.object()[QStringLiteral("message")].toString().isEmpty());
+    const QString code = _server->latestCodeFor(email);
+    QCOMPARE(code.size(), 6);
+
+    const TestReply signedIn = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code));
+    QCOMPARE(signedIn.status, 200);
+    QCOMPARE(signedIn.object()[QStringLiteral("user")][QStringLiteral("auth_provider")].toString(),
+             QStringLiteral("email_code"));
+    QCOMPARE(verifyToken(signedIn.object()[QStringLiteral("token")].toString()).status, 200);
+
+    // Used once: the same code again is refused; a new code signs in the same account.
+    QCOMPARE(_server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code)).status, 401);
+    QCOMPARE(requestCode(email).status, 200);
+    const TestReply again =
+        _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, _server->latestCodeFor(email)));
+    QCOMPARE(again.status, 200);
+    QCOMPARE(again.object()[QStringLiteral("user")][QStringLiteral("id")],
+             signedIn.object()[QStringLiteral("user")][QStringLiteral("id")]);
+    QCOMPARE(userCount(), 1);
+}
+
+void TestAccountRoutes::codeExpiresAfterTenMinutes()
+{
+    const QString email = QStringLiteral("joana@example.pt");
+    QCOMPARE(requestCode(email).status, 200);
+    const QString code = _server->latestCodeFor(email);
+    _server->clock().advance(10min);
+
+    const TestReply reply = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code));
+
+    QCOMPARE(reply.status, 401);
+    QVERIFY(reply.detail().contains(QLatin1String("expirou")));
+    QCOMPARE(userCount(), 0);
+}
+
+void TestAccountRoutes::sixthTryFailsEvenWithTheRightCode()
+{
+    const QString email = QStringLiteral("joana@example.pt");
+    QCOMPARE(requestCode(email).status, 200);
+    const QString code = _server->latestCodeFor(email);
+    for (int left = 4; left >= 0; --left) {
+        const TestReply wrong = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, wrongCode(code)));
+        QCOMPARE(wrong.status, 401);
+        if (left > 0)
+            QVERIFY2(wrong.detail().contains(QStringLiteral("Restam %1").arg(left)), qPrintable(wrong.detail()));
+    }
+    QCOMPARE(_server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code)).status, 401);
+    QCOMPARE(userCount(), 0);
+}
+
+void TestAccountRoutes::aNewCodeVoidsTheOldOne()
+{
+    const QString email = QStringLiteral("joana@example.pt");
+    QCOMPARE(requestCode(email).status, 200);
+    const QString first = _server->latestCodeFor(email);
+    QCOMPARE(requestCode(email).status, 200);
+    const QString second = _server->latestCodeFor(email);
+    QCOMPARE(_server->outboxMessages().size(), 2);
+    if (first != second)
+        QCOMPARE(_server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, first)).status, 401);
+    QCOMPARE(_server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, second)).status, 200);
+}
+
+void TestAccountRoutes::codeRequestsAreLimitedPerHour()
+{
+    const QString email = QStringLiteral("joana@example.pt");
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(requestCode(email).status, 200);
+        _server->clock().advance(1min);
+    }
+    const TestReply refused = requestCode(email);
+    QCOMPARE(refused.status, 429);
+    QCOMPARE(_server->outboxMessages().size(), 5);
+    QCOMPARE(requestCode(QStringLiteral("other@example.pt")).status, 200);
+
+    _server->clock().advance(56min);
+    QCOMPARE(requestCode(email).status, 200);
+}
+
+void TestAccountRoutes::logoutRevokesTheToken()
+{
+    const QString token = _server->registerUser(QStringLiteral("rui@example.pt"));
+    const QString other =
+        _server->post(QStringLiteral("/api/auth/login"), credentials(QStringLiteral("rui@example.pt"), kPassword))
+            .object()[QStringLiteral("token")]
+            .toString();
+
+    QCOMPARE(_server->postRaw(QStringLiteral("/api/auth/logout"), {}, TestServer::bearer(token)).status, 200);
+
+    QCOMPARE(verifyToken(token).status, 401);
+    QCOMPARE(verifyToken(token).object()[QStringLiteral("success")].toBool(true), false);
+    QCOMPARE(_server->postRaw(QStringLiteral("/api/auth/logout"), {}, TestServer::bearer(token)).status, 401);
+    QCOMPARE(verifyToken(other).status, 200); // another session of the same user lives on
+    QCOMPARE(_server->get(QStringLiteral("/api/auth/verify")).status, 401);
+}
+
+void TestAccountRoutes::sessionsEndAfterTheConfiguredDays()
+{
+    const QString token = _server->registerUser(QStringLiteral("rui@example.pt"));
+    _server->clock().advance(std::chrono::hours(24 * 90) - 1s);
+    QCOMPARE(verifyToken(token).status, 200);
+    _server->clock().advance(1s);
+    QCOMPARE(verifyToken(token).status, 401);
+}
+
+QTEST_GUILESS_MAIN(TestAccountRoutes)
+#include "tst_account_routes.moc"

@@ -1,0 +1,224 @@
+#include "test_server.h"
+
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+QJsonObject key(const QJsonArray& numbers, const QJsonArray& stars, const QString& generatedAt,
+                const QString& source = QStringLiteral("local"))
+{
+    return {{QStringLiteral("numbers"), numbers},
+            {QStringLiteral("stars"), stars},
+            {QStringLiteral("source"), source},
+            {QStringLiteral("device_id"), QStringLiteral("device-1")},
+            {QStringLiteral("generated_at"), generatedAt}};
+}
+
+QString historyPath(const QString& email, const QString& since = {})
+{
+    QString path = QStringLiteral("/api/keys/history?email=") + QString::fromLatin1(QUrl::toPercentEncoding(email));
+    if (!since.isEmpty())
+        path += QStringLiteral("&since=") + QString::fromLatin1(QUrl::toPercentEncoding(since));
+    return path;
+}
+
+} // namespace
+
+// Key submission, the per-user key history and the personal-key fingerprints.
+class TestKeyRoutes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { _server.reset(); }
+
+    void submissionsBelongToTheTokensOwnerOnly();
+    void historyAnswersOnlyTheOwnersLiveToken_data();
+    void historyAnswersOnlyTheOwnersLiveToken();
+    void historyKeepsTheClientsTextsAndFiltersBySince();
+    void resubmittingAKeyStoresItOnce();
+    void badSubmissionsStoreNothing_data();
+    void badSubmissionsStoreNothing();
+    void favoriteFingerprintsReplaceTheDevicesSet();
+
+private:
+    int storedKeys() const { return _server->scalar("SELECT count(*) FROM submitted_keys"); }
+    QJsonArray history(const QString& email, const QString& token, const QString& since = {}) const
+    {
+        return _server->get(historyPath(email, since), TestServer::bearer(token))
+            .object()[QStringLiteral("history")]
+            .toArray();
+    }
+
+    std::unique_ptr<TestServer> _server;
+    QString _ana, _rui;
+};
+
+void TestKeyRoutes::init()
+{
+    _server = std::make_unique<TestServer>();
+    _ana = _server->registerUser(QStringLiteral("ana@example.pt"));
+    _rui = _server->registerUser(QStringLiteral("rui@example.pt"));
+}
+
+void TestKeyRoutes::submissionsBelongToTheTokensOwnerOnly()
+{
+    const QJsonObject mine = key({3, 17, 22, 40, 45}, {2, 9}, QStringLiteral("2026-09-01T11:00:00.000"));
+    const TestReply signedIn = _server->post(QStringLiteral("/api/keys/submit"), mine, TestServer::bearer(_ana));
+    QCOMPARE(signedIn.status, 200);
+    QCOMPARE(signedIn.object()[QStringLiteral("attributed")].toBool(), true);
+
+    // The e-mail header is no proof of identity; a dead token neither.
+    const QJsonObject claimed = key({1, 2, 3, 4, 5}, {1, 2}, QStringLiteral("2026-09-01T11:05:00.000"));
+    const TestReply byHeader =
+        _server->post(QStringLiteral("/api/keys/submit"), claimed, {{"X-User-Email", "ana@example.pt"}});
+    QCOMPARE(byHeader.status, 200);
+    QCOMPARE(byHeader.object()[QStringLiteral("attributed")].toBool(), false);
+    const TestReply byBadToken =
+        _server->post(QStringLiteral("/api/keys/submit"), claimed, TestServer::bearer(QStringLiteral("forged")));
+    QCOMPARE(byBadToken.object()[QStringLiteral("attributed")].toBool(), false);
+
+    const QJsonArray keys = history(QStringLiteral("ana@example.pt"), _ana);
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(keys[0].toObject()[QStringLiteral("numbers")].toArray(), (QJsonArray{3, 17, 22, 40, 45}));
+    QVERIFY(history(QStringLiteral("rui@example.pt"), _rui).isEmpty());
+}
+
+void TestKeyRoutes::historyAnswersOnlyTheOwnersLiveToken_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("who"); // whose token: ana, rui, none, forged, revoked
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("owner") << QStringLiteral("ana@example.pt") << QStringLiteral("ana") << 200;
+    QTest::newRow("owner, e-mail in capitals") << QStringLiteral("ANA@example.pt") << QStringLiteral("ana") << 200;
+    QTest::newRow("another user's history") << QStringLiteral("ana@example.pt") << QStringLiteral("rui") << 401;
+    QTest::newRow("no token") << QStringLiteral("ana@example.pt") << QStringLiteral("none") << 401;
+    QTest::newRow("forged token") << QStringLiteral("ana@example.pt") << QStringLiteral("forged") << 401;
+    QTest::newRow("revoked token") << QStringLiteral("ana@example.pt") << QStringLiteral("revoked") << 401;
+    QTest::newRow("no e-mail") << QString() << QStringLiteral("ana") << 401;
+}
+
+void TestKeyRoutes::historyAnswersOnlyTheOwnersLiveToken()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, who);
+    QFETCH(int, status);
+    _server->post(QStringLiteral("/api/keys/submit"), key({3, 17, 22, 40, 45}, {2, 9}, QStringLiteral("2026-09-01T11:00:00.000")),
+                  TestServer::bearer(_ana));
+    if (who == QLatin1String("revoked"))
+        _server->postRaw(QStringLiteral("/api/auth/logout"), {}, TestServer::bearer(_ana));
+
+    TestServer::Headers headers;
+    if (who == QLatin1String("ana") || who == QLatin1String("revoked"))
+        headers = TestServer::bearer(_ana);
+    else if (who == QLatin1String("rui"))
+        headers = TestServer::bearer(_rui);
+    else if (who == QLatin1String("forged"))
+        headers = TestServer::bearer(QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"));
+    const TestReply reply = _server->get(historyPath(email), headers);
+
+    QCOMPARE(reply.status, status);
+    if (status == 200)
+        QCOMPARE(reply.object()[QStringLiteral("history")].toArray().size(), 1);
+    else
+        QVERIFY(!reply.body.contains("3,17") && !reply.detail().isEmpty());
+}
+
+void TestKeyRoutes::historyKeepsTheClientsTextsAndFiltersBySince()
+{
+    const QStringList moments = {QStringLiteral("2026-08-30T09:15:00.000"), QStringLiteral("2026-08-31T20:30:00.123456"),
+                                 QStringLiteral("2026-09-01T08:00:00.000")};
+    for (const QString& moment : moments)
+        QCOMPARE(_server->post(QStringLiteral("/api/keys/submit"), key({5, 10, 15, 20, 25}, {3, 4}, moment),
+                               TestServer::bearer(_ana))
+                     .status,
+                 200);
+    const QJsonArray all = history(QStringLiteral("ana@example.pt"), _ana);
+    QCOMPARE(all.size(), 3);
+    const QJsonObject newest = all[0].toObject();
+    QCOMPARE(newest[QStringLiteral("created_at")].toString(), moments[2]);
+    QCOMPARE(newest[QStringLiteral("date")].toString(), QStringLiteral("2026-09-01"));
+    QCOMPARE(newest[QStringLiteral("source")].toString(), QStringLiteral("cloud"));
+    QCOMPARE(newest[QStringLiteral("stars")].toArray(), (QJsonArray{3, 4}));
+    QVERIFY(newest[QStringLiteral("numbers")].toArray()[0].isDouble());
+
+    const QJsonArray recent = history(QStringLiteral("ana@example.pt"), _ana, QStringLiteral("2026-08-31T20:30:00.123"));
+    QCOMPARE(recent.size(), 2);
+    QCOMPARE(recent[1].toObject()[QStringLiteral("created_at")].toString(), moments[1]);
+    QCOMPARE(_server->get(historyPath(QStringLiteral("ana@example.pt"), QStringLiteral("last tuesday")),
+                          TestServer::bearer(_ana))
+                 .status,
+             422);
+}
+
+void TestKeyRoutes::resubmittingAKeyStoresItOnce()
+{
+    const QJsonObject body = key({5, 10, 15, 20, 25}, {3, 4}, QStringLiteral("2026-09-01T08:00:00.000"));
+    QCOMPARE(_server->post(QStringLiteral("/api/keys/submit"), body, TestServer::bearer(_ana))
+                 .object()[QStringLiteral("duplicate")]
+                 .toBool(),
+             false);
+    QCOMPARE(_server->post(QStringLiteral("/api/keys/submit"), body, TestServer::bearer(_ana))
+                 .object()[QStringLiteral("duplicate")]
+                 .toBool(),
+             true);
+    QCOMPARE(storedKeys(), 1);
+}
+
+void TestKeyRoutes::badSubmissionsStoreNothing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    const QByteArray tail = R"("source":"local","device_id":null,"generated_at":"2026-09-01T08:00:00.000"})";
+    QTest::newRow("four numbers") << QByteArray(R"({"numbers":[1,2,3,4],"stars":[1,2],)") + tail;
+    QTest::newRow("repeated number") << QByteArray(R"({"numbers":[1,2,3,4,4],"stars":[1,2],)") + tail;
+    QTest::newRow("number 51") << QByteArray(R"({"numbers":[1,2,3,4,51],"stars":[1,2],)") + tail;
+    QTest::newRow("star 13") << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,13],)") + tail;
+    QTest::newRow("number as text") << QByteArray(R"({"numbers":[1,2,3,4,"5"],"stars":[1,2],)") + tail;
+    QTest::newRow("fractional number") << QByteArray(R"({"numbers":[1,2,3,4,5.5],"stars":[1,2],)") + tail;
+    QTest::newRow("numbers missing") << QByteArray(R"({"stars":[1,2],)") + tail;
+    QTest::newRow("date in words")
+        << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"source":"local","generated_at":"yesterday"})");
+    QTest::newRow("source missing")
+        << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"generated_at":"2026-09-01T08:00:00.000"})");
+    QTest::newRow("device id a number")
+        << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"source":"local","device_id":7,)"
+                      R"("generated_at":"2026-09-01T08:00:00.000"})");
+}
+
+void TestKeyRoutes::badSubmissionsStoreNothing()
+{
+    QFETCH(QByteArray, body);
+    const TestReply reply = _server->postRaw(QStringLiteral("/api/keys/submit"), body, TestServer::bearer(_ana));
+    QCOMPARE(reply.status, 422);
+    QVERIFY(!reply.detail().isEmpty());
+    QCOMPARE(storedKeys(), 0);
+}
+
+void TestKeyRoutes::favoriteFingerprintsReplaceTheDevicesSet()
+{
+    const auto sync = [this](const QJsonArray& hashes, const QJsonValue& device) {
+        return _server->post(QStringLiteral("/api/keys/favorites/sync"),
+                             {{QStringLiteral("hashes"), hashes}, {QStringLiteral("device_id"), device}});
+    };
+    const TestReply first = sync({QStringLiteral("3-17-22-40-45_2-9"), QStringLiteral("1-2-3-4-5_1-12"),
+                                  QStringLiteral("5-4-3-2-1_1-2"), QStringLiteral("1-2-3-4-5_2-13"),
+                                  QStringLiteral("not a key")},
+                                 QStringLiteral("device-1"));
+    QCOMPARE(first.status, 200);
+    QCOMPARE(first.object()[QStringLiteral("synced")].toInt(), 2);
+    QCOMPARE(first.object()[QStringLiteral("rejected")].toInt(), 3);
+
+    QCOMPARE(sync({QStringLiteral("3-17-22-40-45_2-9")}, QStringLiteral("device-1")).object()[QStringLiteral("synced")].toInt(), 1);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE owner = 'device:device-1'"), 1);
+    QCOMPARE(sync({QStringLiteral("3-17-22-40-45_2-9")}, QJsonValue::Null).status, 422);
+    QCOMPARE(sync({}, QStringLiteral("device-1")).status, 200);
+    QCOMPARE(_server->postRaw(QStringLiteral("/api/keys/favorites/sync"), R"({"hashes":"3-17-22-40-45_2-9","device_id":"d"})")
+                 .status,
+             422);
+}
+
+QTEST_GUILESS_MAIN(TestKeyRoutes)
+#include "tst_key_routes.moc"

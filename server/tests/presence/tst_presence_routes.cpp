@@ -1,0 +1,101 @@
+#include "mail/outbox.h"
+#include "presence/presence_store.h"
+#include "test_server.h"
+
+#include <QTest>
+
+using namespace server;
+
+// Heartbeats and support messages, and the e-mail files they produce.
+class TestPresenceRoutes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heartbeatsAreCountedPerDevice();
+    void supportMessageIsStoredAndWrittenToTheOutbox();
+    void incompleteSupportMessagesAreRefused_data();
+    void incompleteSupportMessagesAreRefused();
+    void mailHeadersCannotBeInjected();
+
+private:
+    TestServer _server;
+};
+
+void TestPresenceRoutes::heartbeatsAreCountedPerDevice()
+{
+    const QJsonObject beat{{QStringLiteral("email"), QString()},
+                           {QStringLiteral("device_id"), QStringLiteral("device-9")},
+                           {QStringLiteral("platform"), QStringLiteral("windows")}};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(_server.post(QStringLiteral("/api/heartbeat"), beat).object()[QStringLiteral("recorded")].toBool(), true);
+    QCOMPARE(PresenceStore(_server.service().database()).beats(QStringLiteral("device-9")), 3);
+
+    // The very first beat of a client goes out before it knows its device identifier.
+    const TestReply anonymous = _server.post(QStringLiteral("/api/heartbeat"),
+                                             {{QStringLiteral("email"), QString()},
+                                              {QStringLiteral("device_id"), QString()},
+                                              {QStringLiteral("platform"), QStringLiteral("windows")}});
+    QCOMPARE(anonymous.status, 200);
+    QCOMPARE(anonymous.object()[QStringLiteral("recorded")].toBool(), false);
+    QCOMPARE(_server.postRaw(QStringLiteral("/api/heartbeat"), R"({"device_id":["a"]})").status, 422);
+}
+
+void TestPresenceRoutes::supportMessageIsStoredAndWrittenToTheOutbox()
+{
+    const int before = static_cast<int>(_server.outboxMessages().size());
+    const TestReply reply = _server.post(QStringLiteral("/api/support/send"),
+                                         {{QStringLiteral("topic"), QStringLiteral("bug")},
+                                          {QStringLiteral("subject"), QStringLiteral("[Interface / Visual] Bug Report")},
+                                          {QStringLiteral("message"), QStringLiteral("O botão não responde.")},
+                                          {QStringLiteral("user_email"), QStringLiteral("Ana@Example.pt")},
+                                          {QStringLiteral("user_name"), QStringLiteral("Ana Silva")}},
+                                         {{"X-Device-ID", "device-9"}});
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.object()[QStringLiteral("success")].toBool(), true);
+    QVERIFY(!reply.object()[QStringLiteral("message")].toString().isEmpty());
+
+    const QStringList mails = _server.outboxMessages();
+    QCOMPARE(mails.size(), before + 1);
+    const QString mail = mails.last();
+    QVERIFY(mail.contains(QLatin1String("To: suporte@quintara.invalid\r\n")));
+    QVERIFY(mail.contains(QLatin1String("Reply-To: ana@example.pt\r\n")));
+    QVERIFY(mail.contains(QLatin1String("[bug] [Interface / Visual] Bug Report")));
+    QVERIFY(mail.contains(QStringLiteral("O botão não responde.")));
+    QVERIFY(mail.contains(QLatin1String("device-9")));
+}
+
+void TestPresenceRoutes::incompleteSupportMessagesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("blank subject") << QByteArray(R"({"topic":"general","subject":"  ","message":"Olá"})");
+    QTest::newRow("no message") << QByteArray(R"({"topic":"general","subject":"Olá"})");
+    QTest::newRow("message a number") << QByteArray(R"({"topic":"general","subject":"Olá","message":5})");
+    QTest::newRow("no topic") << QByteArray(R"({"subject":"Olá","message":"Olá"})");
+}
+
+void TestPresenceRoutes::incompleteSupportMessagesAreRefused()
+{
+    QFETCH(QByteArray, body);
+    const qsizetype before = _server.outboxMessages().size();
+    const TestReply reply = _server.postRaw(QStringLiteral("/api/support/send"), body);
+    QCOMPARE(reply.status, 422);
+    QVERIFY(!reply.detail().isEmpty());
+    QCOMPARE(_server.outboxMessages().size(), before);
+}
+
+void TestPresenceRoutes::mailHeadersCannotBeInjected()
+{
+    MailMessage message;
+    message.from = QStringLiteral("Quintara <a@b.pt>");
+    message.to = QStringLiteral("c@d.pt");
+    message.subject = QStringLiteral("Olá\r\nBcc: everyone@example.org");
+    message.body = QStringLiteral("line one\nline two");
+    const QByteArray text = Outbox::render(message, 0, QStringLiteral("id"));
+    QVERIFY(!text.contains("\r\nBcc:"));
+    QVERIFY(text.contains("Subject: =?UTF-8?B?" + QStringLiteral("Olá  Bcc: everyone@example.org").toUtf8().toBase64()
+                          + "?=\r\n"));
+    QVERIFY(text.endsWith("\r\n\r\nline one\r\nline two\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestPresenceRoutes)
+#include "tst_presence_routes.moc"

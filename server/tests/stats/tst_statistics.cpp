@@ -1,0 +1,251 @@
+#include "shipped_draws.h"
+#include "stats/draw_statistics.h"
+#include "test_server.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+
+using namespace server;
+
+namespace {
+
+int maxStarOn(const QDate& date)
+{
+    return date >= QDate(2016, 9, 27) ? 12 : date >= QDate(2011, 5, 10) ? 11 : 9;
+}
+
+std::vector<ShippedDraw> since(const QDate& from)
+{
+    std::vector<ShippedDraw> out;
+    for (const ShippedDraw& d : shippedDraws())
+        if (d.date >= from)
+            out.push_back(d);
+    return out;
+}
+
+QJsonObject byNumber(const QJsonArray& entries, int number)
+{
+    for (const QJsonValue& v : entries)
+        if (v.toObject()[QStringLiteral("number")].toInt() == number)
+            return v.toObject();
+    return {};
+}
+
+} // namespace
+
+// The statistics answer recomputed here, by plain loops over the shipped CSV.
+class TestStatistics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void countsGapsAndLastSeenMatchTheHistory_data();
+    void countsGapsAndLastSeenMatchTheHistory();
+    void pairsTripletsSumsAndSplitsMatchTheHistory();
+    void starsAreRankedAgainstTheDrawsTheyCouldAppearIn();
+    void starGapsSkipDrawsWhereTheStarDidNotExist();
+    void periodWithoutDrawsIsEmptyNotAnError();
+
+private:
+    QJsonObject statistics(const QString& from) const
+    {
+        const TestReply reply = _server.get(QStringLiteral("/public/draws/statistics?start_date=") + from);
+        return reply.status == 200 ? reply.object() : QJsonObject();
+    }
+
+    TestServer _server;
+};
+
+void TestStatistics::countsGapsAndLastSeenMatchTheHistory_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("all") << QStringLiteral("2004-02-13");
+    QTest::newRow("since 2016") << QStringLiteral("2016-09-27");
+    QTest::newRow("last weeks") << QStringLiteral("2026-07-24");
+}
+
+void TestStatistics::countsGapsAndLastSeenMatchTheHistory()
+{
+    QFETCH(QString, from);
+    const auto period = since(QDate::fromString(from, Qt::ISODate));
+    const auto& all = shippedDraws();
+    const QJsonObject stats = statistics(from);
+
+    QCOMPARE(stats[QStringLiteral("period")][QStringLiteral("total_draws")].toInt(), static_cast<int>(period.size()));
+    QCOMPARE(stats[QStringLiteral("period")][QStringLiteral("to")].toString(), all.back().date.toString(Qt::ISODate));
+
+    const QJsonArray frequencies = stats[QStringLiteral("numbers")][QStringLiteral("frequencies")].toArray();
+    QCOMPARE(frequencies.size(), 50);
+    int highest = 0, lowest = 1 << 30;
+    for (int n = 1; n <= 50; ++n) {
+        const int count = static_cast<int>(std::count_if(period.begin(), period.end(), [n](const ShippedDraw& d) {
+            return std::find(d.numbers.begin(), d.numbers.end(), n) != d.numbers.end();
+        }));
+        int gap = 0;
+        QDate lastSeen;
+        for (auto it = all.rbegin(); it != all.rend(); ++it, ++gap)
+            if (std::find(it->numbers.begin(), it->numbers.end(), n) != it->numbers.end()) {
+                lastSeen = it->date;
+                break;
+            }
+        const QJsonObject entry = byNumber(frequencies, n);
+        QCOMPARE(entry[QStringLiteral("count")].toInt(), count);
+        QCOMPARE(entry[QStringLiteral("gap")].toInt(), gap);
+        QCOMPARE(entry[QStringLiteral("last_seen")].toString(), lastSeen.toString(Qt::ISODate));
+        highest = std::max(highest, count);
+        lowest = std::min(lowest, count);
+    }
+    const QJsonArray most = stats[QStringLiteral("numbers")][QStringLiteral("most_drawn")].toArray();
+    const QJsonArray least = stats[QStringLiteral("numbers")][QStringLiteral("least_drawn")].toArray();
+    QCOMPARE(most.size(), 10);
+    QCOMPARE(most[0].toObject()[QStringLiteral("count")].toInt(), highest);
+    QCOMPARE(least[0].toObject()[QStringLiteral("count")].toInt(), lowest);
+    for (qsizetype i = 1; i < most.size(); ++i) {
+        QVERIFY(most[i - 1].toObject()[QStringLiteral("count")].toInt() >= most[i].toObject()[QStringLiteral("count")].toInt());
+        QVERIFY(least[i - 1].toObject()[QStringLiteral("count")].toInt() <= least[i].toObject()[QStringLiteral("count")].toInt());
+    }
+}
+
+void TestStatistics::pairsTripletsSumsAndSplitsMatchTheHistory()
+{
+    const QString from = QStringLiteral("2011-05-10");
+    const auto period = since(QDate::fromString(from, Qt::ISODate));
+    std::map<std::pair<int, int>, int> pairs, starPairs;
+    std::map<int, int> triplets, oddSplits;
+    int sumMin = 1000, sumMax = 0;
+    double sumTotal = 0;
+    for (const ShippedDraw& d : period) {
+        for (int i = 0; i < 5; ++i)
+            for (int j = i + 1; j < 5; ++j)
+                ++pairs[{d.numbers[static_cast<std::size_t>(i)], d.numbers[static_cast<std::size_t>(j)]}];
+        for (int i = 0; i + 2 < 5; ++i)
+            if (d.numbers[static_cast<std::size_t>(i + 1)] == d.numbers[static_cast<std::size_t>(i)] + 1
+                && d.numbers[static_cast<std::size_t>(i + 2)] == d.numbers[static_cast<std::size_t>(i)] + 2)
+                ++triplets[d.numbers[static_cast<std::size_t>(i)]];
+        ++starPairs[{d.stars[0], d.stars[1]}];
+        int sum = 0, odd = 0;
+        for (int n : d.numbers) {
+            sum += n;
+            odd += n % 2;
+        }
+        sumMin = std::min(sumMin, sum);
+        sumMax = std::max(sumMax, sum);
+        sumTotal += sum;
+        ++oddSplits[odd];
+    }
+    const QJsonObject stats = statistics(from);
+
+    const auto checkPairs = [](const QJsonArray& entries, const std::map<std::pair<int, int>, int>& counts,
+                               bool consecutiveOnly) {
+        int best = 0;
+        for (const auto& [pair, count] : counts)
+            if (!consecutiveOnly || pair.second == pair.first + 1)
+                best = std::max(best, count);
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries[0].toObject()[QStringLiteral("count")].toInt(), best);
+        for (const QJsonValue& v : entries) {
+            const QJsonArray pair = v.toObject()[QStringLiteral("pair")].toArray();
+            const auto key = std::pair{pair[0].toInt(), pair[1].toInt()};
+            QCOMPARE(v.toObject()[QStringLiteral("count")].toInt(), counts.at(key));
+            if (consecutiveOnly)
+                QCOMPARE(key.second, key.first + 1);
+        }
+    };
+    checkPairs(stats[QStringLiteral("pairs")][QStringLiteral("common")].toArray(), pairs, false);
+    checkPairs(stats[QStringLiteral("pairs")][QStringLiteral("consecutive")].toArray(), pairs, true);
+    checkPairs(stats[QStringLiteral("star_pairs")].toArray(), starPairs, false);
+
+    for (const QJsonValue& v : stats[QStringLiteral("triplets")][QStringLiteral("consecutive")].toArray()) {
+        const QJsonArray triplet = v.toObject()[QStringLiteral("triplet")].toArray();
+        QCOMPARE(triplet[1].toInt(), triplet[0].toInt() + 1);
+        QCOMPARE(v.toObject()[QStringLiteral("count")].toInt(), triplets[triplet[0].toInt()]);
+    }
+
+    const QJsonObject sums = stats[QStringLiteral("sums")].toObject();
+    QCOMPARE(sums[QStringLiteral("min")].toInt(), sumMin);
+    QCOMPARE(sums[QStringLiteral("max")].toInt(), sumMax);
+    QCOMPARE(sums[QStringLiteral("avg")].toDouble(), std::round(sumTotal / period.size() * 10) / 10);
+
+    double percentages = 0;
+    for (const QJsonValue& v : stats[QStringLiteral("odd_even")][QStringLiteral("numbers")].toArray()) {
+        const QString combo = v.toObject()[QStringLiteral("combo")].toString();
+        const int odd = combo.left(1).toInt();
+        QCOMPARE(combo, QStringLiteral("%1odd%2even").arg(odd).arg(5 - odd));
+        QCOMPARE(v.toObject()[QStringLiteral("percentage")].toDouble(),
+                 std::round(1000.0 * oddSplits[odd] / period.size()) / 10);
+        percentages += v.toObject()[QStringLiteral("percentage")].toDouble();
+    }
+    QVERIFY(std::abs(percentages - 100.0) < 0.5);
+
+    const QJsonArray bell = stats[QStringLiteral("bell_curve")].toArray();
+    QCOMPARE(bell.size(), 10);
+    QCOMPARE(bell[0].toObject()[QStringLiteral("range")].toString(), QStringLiteral("1-5"));
+    QCOMPARE(bell[9].toObject()[QStringLiteral("range")].toString(), QStringLiteral("46-50"));
+}
+
+void TestStatistics::starsAreRankedAgainstTheDrawsTheyCouldAppearIn()
+{
+    const QJsonObject stats = statistics(QStringLiteral("2004-02-13"));
+    std::map<int, double> ratio;
+    for (int s = 1; s <= 12; ++s) {
+        int count = 0;
+        double expected = 0;
+        for (const ShippedDraw& d : shippedDraws()) {
+            if (s <= maxStarOn(d.date))
+                expected += 2.0 / maxStarOn(d.date);
+            count += (d.stars[0] == s) + (d.stars[1] == s);
+        }
+        const QJsonObject entry = byNumber(stats[QStringLiteral("stars")][QStringLiteral("frequencies")].toArray(), s);
+        QCOMPARE(entry[QStringLiteral("count")].toInt(), count);
+        QCOMPARE(entry[QStringLiteral("expected_count")].toDouble(), std::round(expected * 10) / 10);
+        ratio[s] = count / expected;
+    }
+    const QJsonArray most = stats[QStringLiteral("stars")][QStringLiteral("most_drawn")].toArray();
+    QCOMPARE(most.size(), 12);
+    for (qsizetype i = 1; i < most.size(); ++i)
+        QVERIFY(ratio[most[i - 1].toObject()[QStringLiteral("number")].toInt()]
+                >= ratio[most[i].toObject()[QStringLiteral("number")].toInt()]);
+}
+
+void TestStatistics::starGapsSkipDrawsWhereTheStarDidNotExist()
+{
+    // The history as it stood on 2011-06-30: stars 10 and 11 had existed for a few weeks only.
+    std::vector<Draw> draws = shippedAsServerDraws();
+    std::erase_if(draws, [](const Draw& d) { return d.date > QDate(2011, 6, 30); });
+    const QJsonObject stats = DrawStatistics::build(draws, QDate(2004, 2, 13));
+    const QJsonArray stars = stats[QStringLiteral("stars")][QStringLiteral("frequencies")].toArray();
+
+    for (int s : {10, 11}) {
+        int eligibleSince = 0;
+        bool seen = false;
+        for (auto it = draws.rbegin(); it != draws.rend() && it->date >= QDate(2011, 5, 10); ++it) {
+            if (it->stars[0] == s || it->stars[1] == s) {
+                seen = true;
+                break;
+            }
+            ++eligibleSince;
+        }
+        const QJsonObject entry = byNumber(stars, s);
+        QCOMPARE(entry[QStringLiteral("gap")].toInt(), eligibleSince);
+        QCOMPARE(entry.contains(QStringLiteral("last_seen")), seen);
+        QVERIFY(entry[QStringLiteral("gap")].toInt() < 16);
+    }
+    const QJsonObject twelve = byNumber(stars, 12);
+    QCOMPARE(twelve[QStringLiteral("gap")].toInt(), 0);
+    QCOMPARE(twelve[QStringLiteral("count")].toInt(), 0);
+    QCOMPARE(twelve[QStringLiteral("expected_count")].toDouble(), 0.0);
+    for (const QJsonValue& v : stats[QStringLiteral("stars")][QStringLiteral("least_drawn")].toArray())
+        QVERIFY(v.toObject()[QStringLiteral("number")].toInt() != 12);
+}
+
+void TestStatistics::periodWithoutDrawsIsEmptyNotAnError()
+{
+    const QJsonObject stats = statistics(QStringLiteral("2027-01-01"));
+    QCOMPARE(stats[QStringLiteral("period")][QStringLiteral("total_draws")].toInt(), 0);
+    QVERIFY(stats[QStringLiteral("numbers")][QStringLiteral("most_drawn")].toArray().isEmpty());
+    QCOMPARE(stats[QStringLiteral("numbers")][QStringLiteral("frequencies")].toArray().size(), 50);
+}
+
+QTEST_GUILESS_MAIN(TestStatistics)
+#include "tst_statistics.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/quintara_service.h"
+#include "manual_clock.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <string>
+
+// One answer as a test sees it.
+struct TestReply {
+    int status = 0; // 0: no answer at all
+    QByteArray body;
+    QJsonDocument json;
+
+    QJsonObject object() const { return json.object(); }
+    QJsonArray array() const { return json.array(); }
+    QString detail() const { return object().value(QStringLiteral("detail")).toString(); }
+};
+
+// A quintara-server running inside the test process on a free loopback port,
+// with a fresh data folder seeded from the shipped files and a clock the test
+// moves by hand (it starts at 2026-09-01T10:00:00Z).
+class TestServer {
+public:
+    // config: written as quintara-server.json before the start, when not empty.
+    explicit TestServer(const QJsonObject& config = {});
+    ~TestServer();
+
+    int port() const { return _port; }
+    ManualClock& clock() { return *_clock; }
+    server::QuintaraService& service() { return *_service; }
+    QString dataDir() const { return _dir.path(); }
+    QString outboxDir() const;
+
+    using Headers = std::multimap<std::string, std::string>;
+    TestReply get(const QString& path, const Headers& headers = {}) const;
+    TestReply post(const QString& path, const QJsonObject& body, const Headers& headers = {}) const;
+    TestReply postRaw(const QString& path, const QByteArray& body, const Headers& headers = {}) const;
+
+    static Headers bearer(const QString& token);
+
+    // The first column of the first row of a read-only query on the service's database.
+    int scalar(const char* sql) const;
+
+    // The .eml files written so far, oldest first, and the sign-in code of the
+    // newest one addressed to an e-mail address (empty when there is none).
+    QStringList outboxMessages() const;
+    QString latestCodeFor(const QString& email) const;
+    // A registered user's session token (password "correct horse").
+    QString registerUser(const QString& email);
+
+private:
+    QTemporaryDir _dir;
+    std::shared_ptr<ManualClock> _clock;
+    std::unique_ptr<server::QuintaraService> _service;
+    int _port = -1;
+};
