@@ -79,9 +79,13 @@ QCoro::Task<bool> DrawSyncService::syncFromServer()
         logLine(QStringLiteral("[DrawSync] Response machine: %1, ball_set: %2, draw_number: %3")
                     .arg(field(*answer, "machine"), field(*answer, "ball_set"), field(*answer, "latest_draw_number")));
         const DrawResult fetched = DrawResult::fromApiResponse(*answer);
+        const QJsonValue dateEntry = answer->contains(QStringLiteral("latest_draw_date"))
+                                         ? answer->value(QStringLiteral("latest_draw_date"))
+                                         : answer->value(QStringLiteral("draw_date"));
+        const bool dated = dateEntry.isString() && DateTime::parseLenient(dateEntry.toString()).has_value();
         logLine(QStringLiteral("[DrawSync] Parsed machine: %1, ballSet: %2, drawNumberFormatted: %3")
                     .arg(orNull(fetched.machine()), orNull(fetched.ballSet()), orNull(fetched.drawNumberFormatted())));
-        if (_latestResult && _latestResult->drawNumber() >= fetched.drawNumber()) {
+        if (_latestResult && !isNewer(*_latestResult, fetched, dated)) {
             co_return false;
         }
         _latestResult = fetched;
@@ -94,6 +98,16 @@ QCoro::Task<bool> DrawSyncService::syncFromServer()
         logLine(QStringLiteral("[DrawSync] Error syncing from server: ") + errorText(error));
     }
     co_return false;
+}
+
+bool DrawSyncService::isNewer(const DrawResult& held, const DrawResult& fetched, bool fetchedIsDated)
+{
+    const QString heldDay = held.drawDate().toDateString();
+    const QString fetchedDay = fetched.drawDate().toDateString();
+    if (fetchedIsDated && heldDay != fetchedDay) {
+        return fetchedDay > heldDay;
+    }
+    return fetched.drawNumber() > held.drawNumber();
 }
 
 void DrawSyncService::_saveToStorage(const DrawResult& result)

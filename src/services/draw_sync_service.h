@@ -27,6 +27,11 @@ public:
     QCoro::Task<bool> syncFromServer();
     const std::optional<DrawResult>& latestResult() const { return _latestResult; }
 
+    // Whether a fetched draw replaces the one held. Draw numbers restart every
+    // year (001/2027 follows 104/2026), so a later draw date decides first;
+    // the number decides between draws of the same day or without a known date.
+    static bool isNewer(const DrawResult& held, const DrawResult& fetched, bool fetchedIsDated);
+
     void _loadFromStorage();
     void _saveToStorage(const DrawResult& result);
     void _startPolling();

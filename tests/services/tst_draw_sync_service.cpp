@@ -80,6 +80,38 @@ private slots:
         QCOMPARE(stored() != before, taken);
     }
 
+    void newerAcrossTheYear_data()
+    {
+        QTest::addColumn<QString>("heldNumber");
+        QTest::addColumn<QString>("heldDate");
+        QTest::addColumn<QString>("fetchedNumber");
+        QTest::addColumn<QString>("fetchedDate");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("first draw of a new year") << "104/2026" << "2026-12-29" << "001/2027" << "2027-01-01" << true;
+        QTest::newRow("older date, higher number") << "001/2027" << "2027-01-01" << "104/2026" << "2026-12-29" << false;
+        QTest::newRow("same draw") << "045/2025" << "2025-06-03" << "045/2025" << "2025-06-03" << false;
+        QTest::newRow("undated answer falls back to the number") << "045/2025" << "2025-06-03" << "046/2025" << ""
+                                                                 << true;
+    }
+    void newerAcrossTheYear()
+    {
+        QFETCH(QString, heldNumber);
+        QFETCH(QString, heldDate);
+        QFETCH(QString, fetchedNumber);
+        QFETCH(QString, fetchedDate);
+        QFETCH(bool, newer);
+        const auto draw = [](const QString& number, const QString& date) {
+            QJsonObject json{{QStringLiteral("latest_draw_number"), number}};
+            if (!date.isEmpty()) {
+                json.insert(QStringLiteral("latest_draw_date"), date);
+            }
+            return DrawResult::fromApiResponse(json);
+        };
+        QCOMPARE(DrawSyncService::isNewer(draw(heldNumber, heldDate), draw(fetchedNumber, fetchedDate),
+                                          !fetchedDate.isEmpty()),
+                 newer);
+    }
+
     void failuresLeaveTheResult_data()
     {
         QTest::addColumn<int>("status");
