@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-compiles the plain Windows data-protection layer and its check with MinGW,
-# and runs the check under wine64 when wine64 is installed.
+# Cross-compiles the plain Windows layers (data protection, Windows Hello) and
+# their checks with MinGW, and runs the data-protection check under wine64 when
+# wine64 is installed.
 #   scripts/check-win32.sh <build folder>
 set -euo pipefail
 
@@ -25,6 +26,16 @@ exe="$out/dpapi_check.exe"
     "$root/tests/platform/win32/dpapi_check.cpp" \
     -o "$exe" -lcrypt32
 echo "check-win32: compiled $exe"
+
+# The plain Windows Hello layer: compiled only, since its check needs a real
+# Windows Hello (it prints what the system answers).
+hello_exe="$out/hello_check.exe"
+"$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Werror -O2 -static \
+    -I "$root/src" \
+    "$root/src/platform/user_verification_win32.cpp" \
+    "$root/tests/platform/win32/hello_check.cpp" \
+    -o "$hello_exe" -lruntimeobject
+echo "check-win32: compiled $hello_exe"
 
 if command -v wine64 >/dev/null; then
     # The check prints "ok" or the failures, and its exit code decides.

@@ -22,7 +22,7 @@ bool fileExists(const fs::path& path)
     std::error_code error;
     const bool exists = fs::exists(path, error);
     if (error) {
-        throw BoxStoreError("Cannot inspect " + path.string() + ": " + error.message());
+        throw BoxStoreError("Cannot look for " + path.string() + ": " + error.message());
     }
     return exists;
 }
@@ -129,7 +129,7 @@ void Box::load()
 {
     const std::uint64_t size = _file.size();
     BoxLogReader reader(_file, size);
-    BoxIndex::Loader loader;
+    BoxIndex::Loader loader(size);
     BoxFrame frame;
     while (reader.next(frame)) {
         if (frame.key.isInt()) {
@@ -215,6 +215,28 @@ std::uint32_t Box::add(BoxValue value)
     const auto key = static_cast<std::uint32_t>(_lastAutoKey + 1);
     put(key, std::move(value));
     return key;
+}
+
+std::vector<std::uint32_t> Box::addAll(std::vector<BoxValue> values)
+{
+    ensureOpen();
+    const auto room = static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max()) - _lastAutoKey;
+    if (static_cast<std::int64_t>(values.size()) > room) {
+        throw BoxStoreError("Box " + _name + " has no automatic key left");
+    }
+    std::vector<std::uint32_t> keys;
+    std::vector<std::pair<BoxKey, BoxValue>> entries;
+    keys.reserve(values.size());
+    entries.reserve(values.size());
+    for (BoxValue& value : values) {
+        const auto key = static_cast<std::uint32_t>(_lastAutoKey + 1 + static_cast<std::int64_t>(keys.size()));
+        keys.push_back(key);
+        entries.emplace_back(key, std::move(value));
+    }
+    if (!entries.empty()) {
+        putAll(std::move(entries));
+    }
+    return keys;
 }
 
 void Box::remove(const std::vector<BoxKey>& keys)
@@ -306,8 +328,7 @@ void Box::compactIfNeeded()
     if (_obsolete <= F::kCompactMinObsolete) {
         return;
     }
-    if (!_index.empty() &&
-        static_cast<double>(_obsolete) / static_cast<double>(_index.size()) <= F::kCompactMinRatio) {
+    if (!_index.empty() && static_cast<double>(_obsolete) / static_cast<double>(_index.size()) <= F::kCompactMinRatio) {
         return;
     }
     try {

@@ -60,6 +60,8 @@ public:
     // Puts `value` under the next automatic key (one above the greatest integer
     // key ever read or written, 0 in a new box) and returns that key.
     std::uint32_t add(BoxValue value);
+    // Adds every value under consecutive automatic keys in one append; returns the keys.
+    std::vector<std::uint32_t> addAll(std::vector<BoxValue> values);
     // Deletes the keys that are present; writes nothing if none is.
     void remove(const std::vector<BoxKey>& keys);
 

@@ -10,17 +10,22 @@
 #include <limits>
 #include <string>
 
-namespace BoxCodec {
 namespace {
 
 namespace F = BoxFormat;
+using BoxCodec::loadU32;
+using BoxCodec::storeU32;
+using BoxCodec::truncateToInt;
 
 // Nesting of lists and maps deeper than this is taken for a damaged frame.
 constexpr int kMaxDepth = 256;
 
 class Writer {
 public:
-    explicit Writer(std::vector<std::uint8_t>& out) : _out(out) {}
+    explicit Writer(std::vector<std::uint8_t>& out)
+        : _out(out)
+    {
+    }
 
     void u8(std::uint8_t value) { _out.push_back(value); }
     void u32(std::uint32_t value)
@@ -143,12 +148,25 @@ void Writer::value(const BoxValue& v)
     throw BoxStoreError(std::string("Malformed frame: ") + what + ". Frame might be corrupted.");
 }
 
-class Reader {
+} // namespace
+
+// Decodes values in place, straight into their final storage (BoxValue
+// grants it access for that).
+class BoxValueReader {
 public:
-    Reader(const std::uint8_t* data, std::size_t size, std::size_t pos) : _data(data), _size(size), _pos(pos) {}
+    BoxValueReader(const std::uint8_t* data, std::size_t size, std::size_t pos)
+        : _data(data)
+        , _size(size)
+        , _pos(pos)
+    {
+    }
 
     std::size_t pos() const { return _pos; }
 
+    // Reads one value into `out`, which must be null.
+    void read(BoxValue& out, int depth);
+
+private:
     const std::uint8_t* take(std::size_t n)
     {
         if (n > _size - _pos) {
@@ -171,106 +189,97 @@ public:
     std::uint32_t count(std::size_t minElementSize)
     {
         const std::uint32_t n = u32();
-        if (minElementSize > 0 && n > (_size - _pos) / minElementSize) {
+        if (n > (_size - _pos) / minElementSize) {
             throwMalformed("value runs past the end of the frame");
         }
         return n;
     }
-    std::string text()
+    void text(std::string& out)
     {
         const std::uint32_t n = u32();
-        const auto* p = reinterpret_cast<const char*>(take(n));
-        return {p, n};
+        out.assign(reinterpret_cast<const char*>(take(n)), n);
     }
 
-    BoxValue value(int depth);
-
-private:
     const std::uint8_t* _data;
     std::size_t _size;
     std::size_t _pos;
 };
 
-BoxValue Reader::value(int depth)
+void BoxValueReader::read(BoxValue& out, int depth)
 {
     if (depth > kMaxDepth) {
         throwMalformed("values nested too deeply");
     }
+    BoxValue::Data& data = out._data;
     const std::uint8_t type = u8();
     switch (type) {
     case F::kNull:
-        return {};
+        return;
     case F::kInteger:
-        return BoxValue(truncateToInt(f64()));
+        data.emplace<std::int64_t>(truncateToInt(f64()));
+        return;
     case F::kReal:
-        return BoxValue(f64());
+        data.emplace<double>(f64());
+        return;
     case F::kBool:
-        return BoxValue(u8() != 0);
+        data.emplace<bool>(u8() != 0);
+        return;
     case F::kText:
-        return BoxValue(text());
+        text(data.emplace<std::string>());
+        return;
     case F::kBytes: {
         const std::uint32_t n = count(1);
         const std::uint8_t* p = take(n);
-        return BoxValue(BoxValue::Bytes(p, p + n));
+        data.emplace<BoxValue::Bytes>(p, p + n);
+        return;
     }
-    case F::kIntList: {
-        BoxValue::IntList list(count(8));
-        for (std::int64_t& element : list) {
+    case F::kIntList:
+        for (std::int64_t& element : data.emplace<BoxValue::IntList>(count(8))) {
             element = truncateToInt(f64());
         }
-        return BoxValue(std::move(list));
-    }
-    case F::kRealList: {
-        BoxValue::RealList list(count(8));
-        for (double& element : list) {
+        return;
+    case F::kRealList:
+        for (double& element : data.emplace<BoxValue::RealList>(count(8))) {
             element = f64();
         }
-        return BoxValue(std::move(list));
-    }
+        return;
     case F::kBoolList: {
-        const std::uint32_t n = count(1);
-        BoxValue::BoolList list(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
+        BoxValue::BoolList list(count(1));
+        for (std::size_t i = 0; i < list.size(); ++i) {
             list[i] = u8() != 0;
         }
-        return BoxValue(std::move(list));
+        data.emplace<BoxValue::BoolListBox>(std::move(list));
+        return;
     }
-    case F::kTextList: {
-        BoxValue::TextList list(count(4));
-        for (std::string& element : list) {
-            element = text();
+    case F::kTextList:
+        for (std::string& element : data.emplace<BoxValue::TextList>(count(4))) {
+            text(element);
         }
-        return BoxValue(std::move(list));
-    }
-    case F::kList: {
-        const std::uint32_t n = count(1);
-        BoxValue::List list;
-        list.reserve(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            list.push_back(value(depth + 1));
+        return;
+    case F::kList:
+        for (BoxValue& element : data.emplace<BoxValue::List>(count(1))) {
+            read(element, depth + 1);
         }
-        return BoxValue(std::move(list));
-    }
-    case F::kMap: {
-        const std::uint32_t n = count(2);
-        BoxValue::Map map;
-        map.reserve(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            BoxValue key = value(depth + 1);
-            map.push_back({std::move(key), value(depth + 1)});
+        return;
+    case F::kMap:
+        for (BoxMapEntry& entry : data.emplace<BoxValue::Map>(count(2))) {
+            read(entry.key, depth + 1);
+            read(entry.value, depth + 1);
         }
-        return BoxValue(std::move(map));
-    }
+        return;
     case F::kLocalDateTime:
-        return BoxValue::localDateTime(f64());
+        data.emplace<BoxValue::LocalDateTimeMs>(BoxValue::LocalDateTimeMs{f64()});
+        return;
     case F::kBigInt: {
         const std::uint8_t n = u8();
         const auto* p = reinterpret_cast<const char*>(take(n));
-        return BoxValue::bigInt(std::string(p, n));
+        data.emplace<BoxValue::BigIntText>(BoxValue::BigIntText{std::string(p, n)});
+        return;
     }
     case F::kDateTime: {
         const double ms = f64();
-        return BoxValue::dateTime(ms, u8() != 0);
+        data.emplace<BoxValue::DateTimeMs>(BoxValue::DateTimeMs{ms, u8() != 0});
+        return;
     }
     default:
         throw BoxStoreError("Cannot read, unknown typeId: " + std::to_string(type) +
@@ -278,7 +287,7 @@ BoxValue Reader::value(int depth)
     }
 }
 
-} // namespace
+namespace BoxCodec {
 
 std::int64_t truncateToInt(double value)
 {
@@ -337,7 +346,7 @@ void appendValue(std::vector<std::uint8_t>& out, const BoxValue& value)
     }
 }
 
-FrameBody decodeBody(const std::uint8_t* body, std::size_t size)
+void decodeBody(const std::uint8_t* body, std::size_t size, BoxKey& key, std::optional<BoxValue>& value)
 {
     if (size < 1) {
         throwMalformed("no key");
@@ -351,34 +360,34 @@ FrameBody decodeBody(const std::uint8_t* body, std::size_t size)
         pos += n;
         return p;
     };
-    std::optional<BoxKey> key;
     switch (body[0]) {
     case F::kIntKey:
-        key.emplace(loadU32(keyBytes(F::kIntKeySize)));
+        key = BoxKey(loadU32(keyBytes(F::kIntKeySize)));
         break;
     case F::kTextKey: {
         const std::uint8_t n = *keyBytes(F::kTextKeyLengthSize);
-        key.emplace(std::string(reinterpret_cast<const char*>(keyBytes(n)), n));
+        key = BoxKey(std::string(reinterpret_cast<const char*>(keyBytes(n)), n));
         break;
     }
     default:
         throw BoxStoreError("Unsupported key type. Frame might be corrupted.");
     }
     if (pos == size) {
-        return {std::move(*key), std::nullopt};
+        value.reset();
+        return;
     }
-    Reader reader(body, size, pos);
-    BoxValue value = reader.value(0);
+    BoxValueReader reader(body, size, pos);
+    reader.read(value.emplace(), 0);
     if (reader.pos() != size) {
         throwMalformed("bytes after the value");
     }
-    return {std::move(*key), std::move(value)};
 }
 
 BoxValue decodeValue(const std::uint8_t* data, std::size_t size, std::size_t& pos)
 {
-    Reader reader(data, size, pos);
-    BoxValue value = reader.value(0);
+    BoxValueReader reader(data, size, pos);
+    BoxValue value;
+    reader.read(value, 0);
     pos = reader.pos();
     return value;
 }

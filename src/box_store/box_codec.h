@@ -20,15 +20,11 @@ std::uint32_t appendFrame(std::vector<std::uint8_t>& out, const BoxKey& key, con
 // Appends a value with its type byte.
 void appendValue(std::vector<std::uint8_t>& out, const BoxValue& value);
 
-struct FrameBody {
-    BoxKey key;
-    std::optional<BoxValue> value; // empty for a deletion
-};
-
-// Decodes a frame's body: the bytes between the length field and the checksum.
-// Throws BoxStoreError for an unknown key kind or value type, and for a key or
-// value that does not fill the body exactly.
-FrameBody decodeBody(const std::uint8_t* body, std::size_t size);
+// Decodes a frame's body, the bytes between the length field and the checksum,
+// into `key` and `value` (left empty for a deletion). Throws BoxStoreError for
+// an unknown key kind or value type, and for a key or value that does not fill
+// the body exactly.
+void decodeBody(const std::uint8_t* body, std::size_t size, BoxKey& key, std::optional<BoxValue>& value);
 
 // Decodes one value with its type byte at `pos`, advancing `pos` past it.
 BoxValue decodeValue(const std::uint8_t* data, std::size_t size, std::size_t& pos);

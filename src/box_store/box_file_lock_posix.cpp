@@ -1,5 +1,4 @@
 #include "box_store/box_file_lock.h"
-
 #include "box_store/box_store_error.h"
 
 #include <cerrno>

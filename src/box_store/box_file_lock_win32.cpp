@@ -1,5 +1,4 @@
 #include "box_store/box_file_lock.h"
-
 #include "box_store/box_store_error.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -8,10 +7,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
-
 #include <string>
 #include <utility>
+#include <windows.h>
 
 namespace {
 

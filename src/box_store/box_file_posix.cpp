@@ -1,5 +1,4 @@
 #include "box_store/box_file.h"
-
 #include "box_store/box_store_error.h"
 
 #include <cerrno>
@@ -89,7 +88,7 @@ std::uint64_t BoxFile::size() const
 {
     struct stat info {};
     if (::fstat(_fd, &info) != 0) {
-        throwErrno("inspect", _path, errno);
+        throwErrno("get the size of", _path, errno);
     }
     return static_cast<std::uint64_t>(info.st_size);
 }

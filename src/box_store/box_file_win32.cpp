@@ -1,5 +1,4 @@
 #include "box_store/box_file.h"
-
 #include "box_store/box_store_error.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -8,11 +7,10 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <windows.h>
 
 namespace {
 
@@ -25,9 +23,9 @@ std::string displayPath(const std::filesystem::path& path)
 std::string systemMessage(DWORD error)
 {
     char* buffer = nullptr;
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
     std::string message = length > 0 ? std::string(buffer, length) : "error " + std::to_string(error);
     if (buffer != nullptr) {
         LocalFree(buffer);
@@ -115,7 +113,7 @@ std::uint64_t BoxFile::size() const
 {
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(toHandle(_handle), &size)) {
-        throwLastError("inspect", _path);
+        throwLastError("get the size of", _path);
     }
     return static_cast<std::uint64_t>(size.QuadPart);
 }

@@ -92,32 +92,72 @@ std::vector<BoxIndex::Location> BoxIndex::locationsByOffset() const
     return locations;
 }
 
+std::uint32_t BoxIndex::Loader::slotOf(const BoxKey& key) const
+{
+    if (!_sorted) {
+        const auto found = _slotOf.find(key);
+        return found == _slotOf.end() ? kNone : found->second;
+    }
+    const std::size_t position = _index.lowerBound(key);
+    if (position < _index._order.size() && _index._slots[_index._order[position]].key == key) {
+        return _index._order[position];
+    }
+    return kNone;
+}
+
+void BoxIndex::Loader::switchToHashing()
+{
+    _sorted = false;
+    _slotOf.reserve(_index._order.size() * 2);
+    for (const std::uint32_t slot : _index._order) {
+        _slotOf.emplace(_index._slots[slot].key, slot);
+    }
+}
+
+void BoxIndex::Loader::reserveFor(std::uint64_t bytesRead)
+{
+    // Extrapolate the keys seen so far to the whole log, with some margin.
+    const std::uint64_t seen = _index._slots.size();
+    const std::uint64_t expected = _logSize / bytesRead * seen + _logSize % bytesRead * seen / bytesRead;
+    const auto slots = static_cast<std::size_t>(std::min<std::uint64_t>(expected + expected / 16, UINT32_MAX));
+    _index._slots.reserve(slots);
+    _index._order.reserve(slots);
+    _live.reserve(slots);
+}
+
 bool BoxIndex::Loader::apply(BoxFrame&& frame)
 {
-    const auto found = _slotOf.find(frame.key);
-    if (!frame.value) {
-        if (found == _slotOf.end()) {
-            return false;
+    const std::uint32_t slot = slotOf(frame.key);
+    if (slot != kNone) {
+        Entry& entry = _index._slots[slot];
+        const bool wasLive = _live[slot];
+        if (frame.value) {
+            entry.value = std::move(*frame.value);
+            entry.offset = frame.offset;
+            entry.length = frame.length;
+            _live[slot] = true;
+        } else {
+            entry.value = BoxValue();
+            _live[slot] = false;
         }
-        _live[found->second] = false;
-        _index.release(found->second);
-        _slotOf.erase(found);
-        return true;
+        return wasLive;
     }
-    if (found != _slotOf.end()) {
-        Entry& entry = _index._slots[found->second];
-        entry.value = std::move(*frame.value);
-        entry.offset = frame.offset;
-        entry.length = frame.length;
-        return true;
+    if (!frame.value) {
+        return false;
     }
-    // Slots freed while loading are not reused, so _order can list each slot
-    // once in the order keys first appeared.
-    const auto slot = static_cast<std::uint32_t>(_index._slots.size());
-    _index._slots.push_back({frame.key, std::move(*frame.value), frame.offset, frame.length});
-    _index._order.push_back(slot);
+    if (_sorted && !_index._order.empty() && frame.key < _index._slots[_index._order.back()].key) {
+        switchToHashing();
+    }
+    const auto newSlot = static_cast<std::uint32_t>(_index._slots.size());
+    if (!_sorted) {
+        _slotOf.emplace(frame.key, newSlot);
+    }
+    _index._slots.push_back({std::move(frame.key), std::move(*frame.value), frame.offset, frame.length});
+    _index._order.push_back(newSlot);
     _live.push_back(true);
-    _slotOf.emplace(std::move(frame.key), slot);
+    if (_index._slots.size() == 1024 && _logSize > 0) {
+        reserveFor(frame.offset + frame.length);
+    }
     return false;
 }
 
@@ -125,12 +165,18 @@ BoxIndex BoxIndex::Loader::finish()
 {
     BoxIndex index = std::move(_index);
     std::erase_if(index._order, [this](std::uint32_t slot) { return !_live[slot]; });
-    const auto byKey = [&index](std::uint32_t a, std::uint32_t b) { return index._slots[a].key < index._slots[b].key; };
-    if (!std::is_sorted(index._order.begin(), index._order.end(), byKey)) {
-        std::sort(index._order.begin(), index._order.end(), byKey);
+    for (std::uint32_t slot = 0; slot < _live.size(); ++slot) {
+        if (!_live[slot]) {
+            index.release(slot);
+        }
+    }
+    if (!_sorted) {
+        std::sort(index._order.begin(), index._order.end(),
+                  [&index](std::uint32_t a, std::uint32_t b) { return index._slots[a].key < index._slots[b].key; });
     }
     _slotOf.clear();
     _live.clear();
+    _sorted = true;
     assert(index._order.size() + index._freeSlots.size() == index._slots.size());
     return index;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -58,17 +59,36 @@ private:
 };
 
 // Builds an index from a log's frames in file order: later frames override
-// earlier ones, a deletion removes its key. Frames are matched by hash while
-// loading and the key order is established once, at the end.
+// earlier ones, a deletion removes its key. While keys first appear in
+// ascending order (automatic keys, a compacted log) they are found by binary
+// search and appended; the first key out of order switches to a hash table,
+// and the key order is then established once, at the end.
 class BoxIndex::Loader {
 public:
+    // `logSize` (the bytes to be read) lets the loader size its tables early.
+    explicit Loader(std::uint64_t logSize = 0)
+        : _logSize(logSize)
+    {
+    }
+
     // Applies one frame; true when it made an earlier frame obsolete (it
     // replaced or deleted a live entry).
     bool apply(BoxFrame&& frame);
     BoxIndex finish();
 
 private:
+    // The slot of `key`, live or deleted, or kNone.
+    std::uint32_t slotOf(const BoxKey& key) const;
+    void switchToHashing();
+    void reserveFor(std::uint64_t bytesRead);
+
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    // Every key seen, each in one slot; a deleted key keeps its slot (marked
+    // dead) so that a later frame can bring it back.
+    std::uint64_t _logSize;
     BoxIndex _index;
     std::vector<bool> _live;
-    std::unordered_map<BoxKey, std::uint32_t, BoxKeyHash> _slotOf;
+    bool _sorted = true;                                           // _index._order is in key order
+    std::unordered_map<BoxKey, std::uint32_t, BoxKeyHash> _slotOf; // once not sorted
 };

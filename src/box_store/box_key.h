@@ -10,12 +10,18 @@
 // ascending byte order.
 class BoxKey {
 public:
-    BoxKey(std::uint32_t value) : _value(value) {}
+    BoxKey(std::uint32_t value)
+        : _value(value)
+    {
+    }
     // Throws BoxStoreError for a negative value.
     BoxKey(int value);
     // Throws BoxStoreError for a text longer than 255 bytes.
     BoxKey(std::string text);
-    BoxKey(const char* text) : BoxKey(std::string(text)) {}
+    BoxKey(const char* text)
+        : BoxKey(std::string(text))
+    {
+    }
 
     bool isInt() const { return _value.index() == 0; }
     bool isText() const { return _value.index() == 1; }

@@ -29,7 +29,11 @@ const char* describe(BoxStopReason reason)
     return "unknown";
 }
 
-BoxLogReader::BoxLogReader(const BoxFile& file, std::uint64_t fileSize) : _file(file), _fileSize(fileSize) {}
+BoxLogReader::BoxLogReader(const BoxFile& file, std::uint64_t fileSize)
+    : _file(file)
+    , _fileSize(fileSize)
+{
+}
 
 bool BoxLogReader::fill(std::size_t size)
 {
@@ -81,11 +85,9 @@ bool BoxLogReader::next(BoxFrame& frame)
         _reason = BoxStopReason::BadChecksum;
         return false;
     }
-    BoxCodec::FrameBody body = BoxCodec::decodeBody(bytes + F::kLengthSize, checked - F::kLengthSize);
+    BoxCodec::decodeBody(bytes + F::kLengthSize, checked - F::kLengthSize, frame.key, frame.value);
     frame.offset = _offset;
     frame.length = length;
-    frame.key = std::move(body.key);
-    frame.value = std::move(body.value);
     _begin += length;
     _offset += length;
     return true;

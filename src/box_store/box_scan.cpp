@@ -9,7 +9,7 @@ BoxScan BoxScan::of(const std::filesystem::path& logFile)
     BoxScan scan;
     scan.fileSize = file.size();
     BoxLogReader reader(file, scan.fileSize);
-    BoxIndex::Loader loader;
+    BoxIndex::Loader loader(scan.fileSize);
     BoxFrame frame;
     while (reader.next(frame)) {
         ++scan.frames;

@@ -16,7 +16,10 @@ std::string lowerCase(std::string_view name)
 
 } // namespace
 
-BoxStore::BoxStore(std::filesystem::path folder) : _folder(std::move(folder)) {}
+BoxStore::BoxStore(std::filesystem::path folder)
+    : _folder(std::move(folder))
+{
+}
 
 BoxStore::~BoxStore()
 {

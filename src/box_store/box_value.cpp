@@ -3,23 +3,65 @@
 #include "box_store/box_store_error.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
-BoxValue::BoxValue() : _type(Type::Null) {}
-BoxValue::BoxValue(std::nullptr_t) : _type(Type::Null) {}
-BoxValue::BoxValue(bool value) : _type(Type::Bool), _data(value) {}
-BoxValue::BoxValue(IntegerTag, std::int64_t value) : _type(Type::Integer), _data(value) {}
-BoxValue::BoxValue(double value) : _type(Type::Real), _data(value) {}
-BoxValue::BoxValue(std::string text) : _type(Type::Text), _data(std::move(text)) {}
-BoxValue::BoxValue(const char* text) : BoxValue(std::string(text)) {}
-BoxValue::BoxValue(Bytes bytes) : _type(Type::Bytes), _data(std::move(bytes)) {}
-BoxValue::BoxValue(IntList values) : _type(Type::IntList), _data(std::move(values)) {}
-BoxValue::BoxValue(RealList values) : _type(Type::RealList), _data(std::move(values)) {}
-BoxValue::BoxValue(BoolList values) : _type(Type::BoolList), _data(std::move(values)) {}
-BoxValue::BoxValue(TextList values) : _type(Type::TextList), _data(std::move(values)) {}
-BoxValue::BoxValue(List values) : _type(Type::List), _data(std::move(values)) {}
-BoxValue::BoxValue(Map entries) : _type(Type::Map), _data(std::move(entries)) {}
-BoxValue::BoxValue(Type type, Data data) : _type(type), _data(std::move(data)) {}
+BoxValue::BoxValue() = default;
+BoxValue::BoxValue(std::nullptr_t) {}
+BoxValue::BoxValue(bool value)
+    : _data(value)
+{
+}
+BoxValue::BoxValue(IntegerTag, std::int64_t value)
+    : _data(value)
+{
+}
+BoxValue::BoxValue(double value)
+    : _data(value)
+{
+}
+BoxValue::BoxValue(std::string text)
+    : _data(std::move(text))
+{
+}
+BoxValue::BoxValue(const char* text)
+    : BoxValue(std::string(text))
+{
+}
+BoxValue::BoxValue(Bytes bytes)
+    : _data(std::move(bytes))
+{
+}
+BoxValue::BoxValue(IntList values)
+    : _data(std::move(values))
+{
+}
+BoxValue::BoxValue(RealList values)
+    : _data(std::move(values))
+{
+}
+BoxValue::BoxValue(BoolList values)
+    : _data(BoolListBox(std::move(values)))
+{
+}
+BoxValue::BoxValue(TextList values)
+    : _data(std::move(values))
+{
+}
+BoxValue::BoxValue(List values)
+    : _data(std::move(values))
+{
+}
+BoxValue::BoxValue(Map entries)
+    : _data(std::move(entries))
+{
+}
+BoxValue::BoxValue(Data data)
+    : _data(std::move(data))
+{
+    static_assert(std::size(kTypeOfIndex) == std::variant_size_v<Data>);
+    static_assert(sizeof(Data) <= 40);
+}
 
 BoxValue::BoxValue(const BoxValue& other) = default;
 BoxValue::BoxValue(BoxValue&& other) noexcept = default;
@@ -29,17 +71,17 @@ BoxValue::~BoxValue() = default;
 
 BoxValue BoxValue::localDateTime(double msSinceEpoch)
 {
-    return {Type::LocalDateTime, DateTimeMs{msSinceEpoch, false}};
+    return BoxValue(Data(LocalDateTimeMs{msSinceEpoch}));
 }
 
 BoxValue BoxValue::dateTime(double msSinceEpoch, bool utc)
 {
-    return {Type::DateTime, DateTimeMs{msSinceEpoch, utc}};
+    return BoxValue(Data(DateTimeMs{msSinceEpoch, utc}));
 }
 
 BoxValue BoxValue::bigInt(std::string decimal)
 {
-    return {Type::BigInt, std::move(decimal)};
+    return BoxValue(Data(BigIntText{std::move(decimal)}));
 }
 
 void BoxValue::throwIntegerOverflow()
@@ -50,66 +92,66 @@ void BoxValue::throwIntegerOverflow()
 void BoxValue::throwWrongType(const char* wanted) const
 {
     throw BoxStoreError(std::string("Box value is not ") + wanted + " (type " +
-                        std::to_string(static_cast<int>(_type)) + ")");
+                        std::to_string(static_cast<int>(type())) + ")");
 }
 
-template <typename Payload>
-const Payload& BoxValue::payload(Type wanted, const char* name) const
+template <typename Payload> const Payload& BoxValue::payload(const char* name) const
 {
-    if (_type != wanted) {
+    const Payload* payload = std::get_if<Payload>(&_data);
+    if (payload == nullptr) {
         throwWrongType(name);
     }
-    return std::get<Payload>(_data);
+    return *payload;
 }
 
 std::int64_t BoxValue::asInt() const
 {
-    return payload<std::int64_t>(Type::Integer, "an integer");
+    return payload<std::int64_t>("an integer");
 }
 
 double BoxValue::asReal() const
 {
-    return payload<double>(Type::Real, "a real");
+    return payload<double>("a real");
 }
 
 bool BoxValue::asBool() const
 {
-    return payload<bool>(Type::Bool, "a boolean");
+    return payload<bool>("a boolean");
 }
 
 const std::string& BoxValue::asText() const
 {
-    return payload<std::string>(Type::Text, "a text");
+    return payload<std::string>("a text");
 }
 
 const BoxValue::Bytes& BoxValue::asBytes() const
 {
-    return payload<Bytes>(Type::Bytes, "a byte list");
+    return payload<Bytes>("a byte list");
 }
 
 const BoxValue::IntList& BoxValue::asIntList() const
 {
-    return payload<IntList>(Type::IntList, "a list of integers");
+    return payload<IntList>("a list of integers");
 }
 
 const BoxValue::RealList& BoxValue::asRealList() const
 {
-    return payload<RealList>(Type::RealList, "a list of reals");
+    return payload<RealList>("a list of reals");
 }
 
 const BoxValue::BoolList& BoxValue::asBoolList() const
 {
-    return payload<BoolList>(Type::BoolList, "a list of booleans");
+    return *payload<BoolListBox>("a list of booleans").list;
 }
 
 const BoxValue::TextList& BoxValue::asTextList() const
 {
-    return payload<TextList>(Type::TextList, "a list of texts");
+    return payload<TextList>("a list of texts");
 }
 
 const BoxValue::List& BoxValue::asList() const
 {
-    return payload<List>(Type::List, "a list");
+    return payload<List>("a list");
 }
 
 BoxValue::List& BoxValue::asList()
@@ -119,7 +161,7 @@ BoxValue::List& BoxValue::asList()
 
 const BoxValue::Map& BoxValue::asMap() const
 {
-    return payload<Map>(Type::Map, "a map");
+    return payload<Map>("a map");
 }
 
 BoxValue::Map& BoxValue::asMap()
@@ -129,35 +171,36 @@ BoxValue::Map& BoxValue::asMap()
 
 double BoxValue::dateTimeMs() const
 {
-    if (_type != Type::LocalDateTime && _type != Type::DateTime) {
-        throwWrongType("a date-time");
+    if (const auto* local = std::get_if<LocalDateTimeMs>(&_data)) {
+        return local->ms;
     }
-    return std::get<DateTimeMs>(_data).ms;
+    return payload<DateTimeMs>("a date-time").ms;
 }
 
 bool BoxValue::isUtc() const
 {
-    if (_type != Type::LocalDateTime && _type != Type::DateTime) {
-        throwWrongType("a date-time");
+    if (std::holds_alternative<LocalDateTimeMs>(_data)) {
+        return false;
     }
-    return std::get<DateTimeMs>(_data).utc;
+    return payload<DateTimeMs>("a date-time").utc;
 }
 
 const std::string& BoxValue::bigIntText() const
 {
-    return payload<std::string>(Type::BigInt, "a big integer");
+    return payload<BigIntText>("a big integer").decimal;
 }
 
 const BoxValue* BoxValue::find(std::string_view textKey) const
 {
-    if (_type != Type::Map) {
+    const Map* entries = std::get_if<Map>(&_data);
+    if (entries == nullptr) {
         return nullptr;
     }
-    const Map& entries = std::get<Map>(_data);
-    const auto it = std::find_if(entries.begin(), entries.end(), [textKey](const BoxMapEntry& entry) {
-        return entry.key._type == Type::Text && std::get<std::string>(entry.key._data) == textKey;
+    const auto it = std::find_if(entries->begin(), entries->end(), [textKey](const BoxMapEntry& entry) {
+        const auto* text = std::get_if<std::string>(&entry.key._data);
+        return text != nullptr && *text == textKey;
     });
-    return it == entries.end() ? nullptr : &it->value;
+    return it == entries->end() ? nullptr : &it->value;
 }
 
 void BoxValue::set(std::string_view textKey, BoxValue value)
@@ -171,5 +214,5 @@ void BoxValue::set(std::string_view textKey, BoxValue value)
 
 bool operator==(const BoxValue& a, const BoxValue& b)
 {
-    return a._type == b._type && a._data == b._data;
+    return a._data == b._data;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -47,8 +48,8 @@ public:
     BoxValue(std::nullptr_t);
     BoxValue(bool value);
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    BoxValue(T value) : BoxValue(IntegerTag{}, checkedInt(value))
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) BoxValue(T value)
+        : BoxValue(IntegerTag{}, checkedInt(value))
     {
     }
     BoxValue(double value);
@@ -75,8 +76,8 @@ public:
     BoxValue& operator=(BoxValue&& other) noexcept;
     ~BoxValue();
 
-    Type type() const { return _type; }
-    bool isNull() const { return _type == Type::Null; }
+    Type type() const { return kTypeOfIndex[_data.index()]; }
+    bool isNull() const { return _data.index() == 0; }
 
     std::int64_t asInt() const;
     double asReal() const;
@@ -107,20 +108,57 @@ public:
     friend bool operator==(const BoxValue& a, const BoxValue& b);
 
 private:
+    friend class BoxValueReader; // decodes in place (box_codec.cpp)
+
+    struct LocalDateTimeMs {
+        double ms;
+        friend bool operator==(const LocalDateTimeMs&, const LocalDateTimeMs&) = default;
+    };
     struct DateTimeMs {
         double ms;
         bool utc;
         friend bool operator==(const DateTimeMs&, const DateTimeMs&) = default;
     };
-    using Data = std::variant<std::monostate, std::int64_t, double, bool, std::string, Bytes, IntList, RealList, BoolList,
-                              TextList, List, Map, DateTimeMs>;
+    // std::vector<bool> is larger than the other alternatives; held on the heap
+    // so that it does not make every value larger.
+    struct BoolListBox {
+        std::unique_ptr<BoolList> list;
+        BoolListBox(BoolList values)
+            : list(std::make_unique<BoolList>(std::move(values)))
+        {
+        }
+        BoolListBox(const BoolListBox& other)
+            : BoolListBox(*other.list)
+        {
+        }
+        BoolListBox(BoolListBox&&) noexcept = default;
+        BoolListBox& operator=(const BoolListBox& other)
+        {
+            list = std::make_unique<BoolList>(*other.list);
+            return *this;
+        }
+        BoolListBox& operator=(BoolListBox&&) noexcept = default;
+        ~BoolListBox() = default;
+        friend bool operator==(const BoolListBox& a, const BoolListBox& b) { return *a.list == *b.list; }
+    };
+    struct BigIntText {
+        std::string decimal;
+        friend bool operator==(const BigIntText&, const BigIntText&) = default;
+    };
+    // One alternative per type, so the index tells the type (kTypeOfIndex).
+    using Data = std::variant<std::monostate, std::int64_t, double, bool, std::string, Bytes, IntList, RealList,
+                              BoolListBox, TextList, List, Map, LocalDateTimeMs, BigIntText, DateTimeMs>;
+    static constexpr Type kTypeOfIndex[] = {
+        Type::Null,  Type::Integer, Type::Real,          Type::Bool,     Type::Text,
+        Type::Bytes, Type::IntList, Type::RealList,      Type::BoolList, Type::TextList,
+        Type::List,  Type::Map,     Type::LocalDateTime, Type::BigInt,   Type::DateTime,
+    };
 
     struct IntegerTag {};
     BoxValue(IntegerTag, std::int64_t value);
-    BoxValue(Type type, Data data);
+    explicit BoxValue(Data data);
 
-    template <typename T>
-    static std::int64_t checkedInt(T value)
+    template <typename T> static std::int64_t checkedInt(T value)
     {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
             if (value > static_cast<T>(INT64_MAX)) {
@@ -131,10 +169,8 @@ private:
     }
     [[noreturn]] static void throwIntegerOverflow();
     [[noreturn]] void throwWrongType(const char* wanted) const;
-    template <typename Payload>
-    const Payload& payload(Type wanted, const char* name) const;
+    template <typename Payload> const Payload& payload(const char* name) const;
 
-    Type _type;
     Data _data;
 };
 

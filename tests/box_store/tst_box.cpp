@@ -26,7 +26,10 @@ std::string keyList(const std::vector<BoxKey>& keys)
 {
     std::string text;
     for (const BoxKey& key : keys) {
-        text += (text.empty() ? "" : " ") + key.toString();
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += key.toString();
     }
     return text;
 }
@@ -116,6 +119,23 @@ private slots:
         QVERIFY(*box.get(1) == keyRecord(1));
     }
 
+    void addAllTakesConsecutiveKeysInOneAppend()
+    {
+        auto store = newStore();
+        Box& box = store->openBox("local_keys");
+        box.put(4, keyRecord(4));
+        const auto sizeBefore = fs::file_size(box.logPath());
+        QVERIFY(box.addAll({}).empty());
+        QCOMPARE(fs::file_size(box.logPath()), sizeBefore);
+        const auto keys = box.addAll({keyRecord(5), keyRecord(6), keyRecord(7)});
+        QCOMPARE(keys, (std::vector<std::uint32_t>{5, 6, 7}));
+        QCOMPARE(box.add(keyRecord(8)), 8U);
+        store.reset();
+        auto reopened = newStore();
+        QCOMPARE(keyList(reopened->openBox("local_keys").keys()), keyList({4, 5, 6, 7, 8}));
+        QVERIFY(*reopened->openBox("local_keys").get(6) == keyRecord(6));
+    }
+
     void addAfterReopenContinuesAfterHighestIntegerKeyEverWritten()
     {
         {
@@ -138,8 +158,8 @@ private slots:
         {
             auto store = newStore();
             Box& box = store->openBox("order");
-            for (const BoxKey& key : {BoxKey("b"), BoxKey(10), BoxKey("é"), BoxKey(2), BoxKey("a"),
-                                      BoxKey(4294967295U), BoxKey("B")}) {
+            for (const BoxKey& key :
+                 {BoxKey("b"), BoxKey(10), BoxKey("é"), BoxKey(2), BoxKey("a"), BoxKey(4294967295U), BoxKey("B")}) {
                 box.put(key, key.toString());
             }
             QCOMPARE(keyList(box.keys()), keyList(ordered));
@@ -500,7 +520,7 @@ private slots:
         Box* box = &store->openBox("model");
         const auto randomKey = [&]() -> BoxKey {
             const auto n = static_cast<int>(random() % 300);
-            return n % 3 == 0 ? BoxKey("k" + std::to_string(n)) : BoxKey(n);
+            return n % 3 == 0 ? BoxKey(std::to_string(n) + "k") : BoxKey(n);
         };
         const auto check = [&] {
             QCOMPARE(box->size(), model.size());

@@ -90,8 +90,7 @@ private slots:
         QFETCH(qint64, integer);
         const QByteArray bytes = QByteArray::fromHex("01") + doubleBytes(stored);
         std::size_t pos = 0;
-        const BoxValue value =
-            BoxCodec::decodeValue(reinterpret_cast<const std::uint8_t*>(bytes.constData()), 9, pos);
+        const BoxValue value = BoxCodec::decodeValue(reinterpret_cast<const std::uint8_t*>(bytes.constData()), 9, pos);
         QCOMPARE(value.asInt(), integer);
         QCOMPARE(pos, std::size_t{9});
     }
@@ -110,9 +109,11 @@ private slots:
     void malformedBodiesAreRejected()
     {
         QFETCH(QByteArray, body);
+        BoxKey key(0U);
+        std::optional<BoxValue> value;
         QVERIFY_THROWS_EXCEPTION(BoxStoreError,
                                  BoxCodec::decodeBody(reinterpret_cast<const std::uint8_t*>(body.constData()),
-                                                      static_cast<std::size_t>(body.size())));
+                                                      static_cast<std::size_t>(body.size()), key, value));
     }
 
     void encodingRefusesWhatTheFormatCannotHold()

@@ -40,7 +40,7 @@ BoxValue batchRecord(std::int64_t serial, int part)
 
 BoxKey batchKey(std::int64_t serial, int part)
 {
-    return "b" + std::to_string(serial) + "_" + std::to_string(part);
+    return std::to_string(serial) + "_" + std::to_string(part);
 }
 
 // One acknowledged write: add() returned `key`, or putAll() of a batch returned.
@@ -112,7 +112,7 @@ private slots:
                 writeUntilKilled(folder, round, fds[1]);
             }
             close(fds[1]);
-            std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 250000));
+            std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 175000));
             kill(child, SIGKILL);
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
@@ -140,7 +140,8 @@ private slots:
             for (const std::uint32_t serial : batches) {
                 for (int part = 0; part < kBatchSize; ++part) {
                     const BoxValue* value = box.get(batchKey(serial, part));
-                    QVERIFY2(value != nullptr, qPrintable(QStringLiteral("round %1 lost batch %2").arg(round).arg(serial)));
+                    QVERIFY2(value != nullptr,
+                             qPrintable(QStringLiteral("round %1 lost batch %2").arg(round).arg(serial)));
                     QVERIFY(*value == batchRecord(serial, part));
                 }
             }

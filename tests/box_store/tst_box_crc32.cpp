@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 std::uint32_t crcOf(const QByteArray& bytes)
@@ -18,6 +20,19 @@ QByteArray pattern()
         bytes[i] = static_cast<char>((i * 7 + 3) & 0xFF);
     }
     return bytes;
+}
+
+// Bit by bit, straight from the definition.
+std::uint32_t referenceCrc(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 1U) != 0 ? (crc >> 1) ^ 0xEDB88320U : crc >> 1;
+        }
+    }
+    return ~crc;
 }
 
 } // namespace
@@ -42,6 +57,25 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(quint32, crc);
         QCOMPARE(crcOf(data), crc);
+    }
+
+    // Long inputs take a folding path on some processors; every length and
+    // start alignment around its block sizes must agree with the definition.
+    void matchesTheDefinitionForEveryLengthAndAlignment()
+    {
+        std::vector<std::uint8_t> data(600);
+        std::uint32_t state = 12345;
+        for (std::uint8_t& byte : data) {
+            state = state * 1103515245U + 12345U;
+            byte = static_cast<std::uint8_t>(state >> 24);
+        }
+        for (std::size_t start = 0; start < 16; ++start) {
+            for (std::size_t size = 0; size + start <= 400; ++size) {
+                QCOMPARE(BoxCrc32::value(data.data() + start, size), referenceCrc(data.data() + start, size));
+            }
+        }
+        QCOMPARE(BoxCrc32::extend(BoxCrc32::value(data.data(), 100), data.data() + 100, 500),
+                 referenceCrc(data.data(), 600));
     }
 
     void extendingEqualsTheWholeAtEverySplit()

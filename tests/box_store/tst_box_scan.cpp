@@ -82,7 +82,8 @@ private slots:
         QTest::addColumn<int>("goodFrames");
         QTest::addColumn<BoxStopReason>("reason");
         QTest::newRow("intact") << Damage::None << 0 << 0 << 4 << BoxStopReason::EndOfFile;
-        QTest::newRow("last frame cut short by a byte") << Damage::TruncateTo << 4 << -1 << 3 << BoxStopReason::ShortFrame;
+        QTest::newRow("last frame cut short by a byte")
+            << Damage::TruncateTo << 4 << -1 << 3 << BoxStopReason::ShortFrame;
         QTest::newRow("last frame cut in its length field")
             << Damage::TruncateTo << 3 << 2 << 3 << BoxStopReason::TruncatedLength;
         QTest::newRow("junk appended") << Damage::AppendJunk << 0 << 0 << 4 << BoxStopReason::ShortFrame;

@@ -65,8 +65,8 @@ private slots:
         const Run dump = runTool({"dump", _box});
         QCOMPARE(dump.exitCode, 0);
         QCOMPARE(dump.out, QByteArray("{\"key\":0,\"value\":") + record + "}\n" +
-                               "{\"key\":10,\"value\":[1.5,\"a\",null]}" + "\n" + "{\"key\":\"language\",\"value\":\"pt\"}" +
-                               "\n");
+                               "{\"key\":10,\"value\":[1.5,\"a\",null]}" + "\n" +
+                               "{\"key\":\"language\",\"value\":\"pt\"}" + "\n");
 
         QCOMPARE(runTool({"delete", _box, "language"}).exitCode, 0);
         QVERIFY(!runTool({"dump", _box}).out.contains("language"));
@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("texts") << "[\"a\", \"b\"]" << BoxValue(BoxValue::TextList{"a", "b"});
         QTest::newRow("integers and a null") << "[1, null]" << BoxValue(BoxValue::List{1, nullptr});
         QTest::newRow("mixed") << "[1, \"a\", [2]]" << BoxValue(BoxValue::List{1, "a", BoxValue::IntList{2}});
-        QTest::newRow("empty array") << "[]" << BoxValue(BoxValue::List{});
+        QTest::newRow("empty array") << "[]" << BoxValue(BoxValue::IntList{});
         QTest::newRow("object keeps member order")
             << "{\"z\": 1, \"a\": {\"stars\": [1, 12]}}"
             << BoxValue(BoxValue::Map{{"z", 1}, {"a", BoxValue::Map{{"stars", BoxValue::IntList{1, 12}}}}});

@@ -13,7 +13,10 @@ using Type = BoxValue::Type;
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : _text(text) {}
+    explicit Parser(std::string_view text)
+        : _text(text)
+    {
+    }
 
     BoxValue document()
     {
@@ -122,7 +125,7 @@ private:
         skipSpace();
         if (_pos < _text.size() && _text[_pos] == ']') {
             ++_pos;
-            return BoxValue(std::move(elements));
+            return BoxValue(BoxValue::IntList{}); // as the program writes its empty "numbers" and "stars"
         }
         for (;;) {
             elements.push_back(value(depth + 1));
@@ -138,7 +141,9 @@ private:
 
     static BoxValue typedList(BoxValue::List elements)
     {
-        const auto all = [&elements](auto predicate) { return std::all_of(elements.begin(), elements.end(), predicate); };
+        const auto all = [&elements](auto predicate) {
+            return std::all_of(elements.begin(), elements.end(), predicate);
+        };
         if (all([](const BoxValue& v) { return v.type() == Type::Integer; })) {
             BoxValue::IntList list;
             for (const BoxValue& v : elements) {
@@ -362,8 +367,7 @@ std::string base64(const BoxValue::Bytes& bytes)
     return out;
 }
 
-template <typename List, typename Render>
-std::string array(const List& list, Render render)
+template <typename List, typename Render> std::string array(const List& list, Render render)
 {
     std::string out = "[";
     for (const auto& element : list) {
@@ -443,9 +447,15 @@ std::string render(const BoxValue& value)
         const bool textKeys =
             std::all_of(map.begin(), map.end(), [](const BoxMapEntry& e) { return e.key.type() == Type::Text; });
         if (!textKeys) {
-            return R"({"$map":)" +
-                   array(map, [](const BoxMapEntry& e) { return "[" + render(e.key) + "," + render(e.value) + "]"; }) +
-                   "}";
+            const auto pair = [](const BoxMapEntry& e) {
+                std::string text = "[";
+                text += render(e.key);
+                text += ',';
+                text += render(e.value);
+                text += ']';
+                return text;
+            };
+            return R"({"$map":)" + array(map, pair) + "}";
         }
         std::string out = "{";
         for (const BoxMapEntry& entry : map) {

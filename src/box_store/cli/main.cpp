@@ -1,4 +1,4 @@
-// quintara-box: inspect and edit box files.
+// quintara-box: read and edit box files.
 //
 //   quintara-box dump FILE            live entries in key order, one JSON line each
 //   quintara-box verify FILE          exit 0 intact, 1 damaged tail, 2 unreadable
@@ -101,8 +101,7 @@ BoxLocation locate(const fs::path& file)
 
 BoxKey parseKey(std::string_view text)
 {
-    const bool digits =
-        !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
     if (!digits) {
         return BoxKey(std::string(text));
     }
