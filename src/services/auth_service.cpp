@@ -13,6 +13,7 @@ namespace {
 const QString kTokenEntry = QStringLiteral("auth_token");
 const QString kUserEntry = QStringLiteral("auth_user");
 const QString kDefaultCountryCode = QStringLiteral("+351");
+const QString kSessionRefused = QStringLiteral("Sessão expirada. Entra com o teu email e password");
 
 HttpClient& client()
 {
@@ -199,6 +200,28 @@ QCoro::Task<bool> AuthService::isLoggedIn()
     } catch (const std::exception&) {
         // No answer: a signed-in user may start offline.
         co_return true;
+    }
+}
+
+QCoro::Task<AuthResult> AuthService::restoreSession(QString email, QString token)
+{
+    try {
+        const HttpResponse response = co_await _request("GET", "/api/auth/verify", std::nullopt, token);
+        if (response.status != 200) {
+            co_return AuthResult::error(kSessionRefused);
+        }
+        const QJsonObject answer = requireObject(response.json());
+        if (!succeeded(response, answer)) {
+            co_return AuthResult::error(kSessionRefused);
+        }
+        // The check need not describe the user; the kept e-mail then stands for them.
+        const QJsonValue sent = answer.value(QStringLiteral("user"));
+        const QJsonObject user = sent.isObject() ? sent.toObject() : QJsonObject{{QStringLiteral("email"), email}};
+        _saveSession(token, user);
+        UserProfile::fromJson(user);
+        co_return AuthResult::succeeded(token);
+    } catch (const std::exception& error) {
+        co_return AuthResult::error(connectionError(error));
     }
 }
 

@@ -58,6 +58,9 @@ public:
     static QCoro::Task<AuthResult> requestMagicLink(QString email, QString lang);
     static QCoro::Task<AuthResult> verifyCode(QString email, QString code);
     static QCoro::Task<bool> isLoggedIn();
+    // Signs in again with a token kept from an earlier session (biometric
+    // sign-in): stores it as the session only once the server confirms it.
+    static QCoro::Task<AuthResult> restoreSession(QString email, QString token);
     static QCoro::Task<> logout();
 
     static std::optional<QString> getToken();

@@ -183,24 +183,22 @@ QSet<QString>& LocalDatabase::cloudHashes()
 int LocalDatabase::saveCloudKeys(const QList<GeneratedKey>& keys)
 {
     QSet<QString>& known = cloudHashes();
-    std::vector<std::pair<BoxKey, BoxValue>> added;
-    QStringList addedHashes;
-    Box& box = localKeys();
+    std::vector<BoxValue> records;
+    QSet<QString> added;
     for (const GeneratedKey& key : keys) {
         const QString hash = cloudKeyHash(key);
-        if (known.contains(hash) || addedHashes.contains(hash)) {
+        if (known.contains(hash) || added.contains(hash)) {
             continue;
         }
         OrderedRecord record = key.toStoredRecord();
         record.set(QStringLiteral("date"), key.date().value_or(DateTime::now().toDateString()));
         record.append(QStringLiteral("hash"), hash);
-        addedHashes.append(hash);
-        added.emplace_back(BoxKey(std::uint32_t{0}), BoxRecords::toBox(record));
+        added.insert(hash);
+        records.push_back(BoxRecords::toBox(record));
     }
-    for (std::size_t i = 0; i < added.size(); ++i) {
-        box.add(std::move(added[i].second));
-        known.insert(addedHashes[static_cast<qsizetype>(i)]);
-    }
+    // One append for the whole list: one write reaches the disk, not one per key.
+    localKeys().addAll(std::move(records));
+    known.unite(added);
     return static_cast<int>(added.size());
 }
 

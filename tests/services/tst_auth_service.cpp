@@ -188,6 +188,57 @@ private slots:
         }
     }
 
+    void restoreSession_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("unreachable");
+        QTest::addColumn<QString>("message"); // empty: restored
+        QTest::addColumn<QString>("storedEmail");
+        QTest::addColumn<QString>("storedFirstName");
+        const QString refused = "Sessão expirada. Entra com o teu email e password";
+        QTest::newRow("confirmed, kept e-mail") << 200 << QByteArray(R"({"success":true})") << false << QString()
+                                                << "kept@exemplo.pt" << QString();
+        QTest::newRow("confirmed with the user") << 200 << QByteArray(R"({"success":true,"user":)" + kUser + "}")
+                                                 << false << QString() << "ana@exemplo.pt" << "Ana";
+        QTest::newRow("200 success false") << 200 << QByteArray(R"({"success":false})") << false << refused
+                                           << QString() << QString();
+        QTest::newRow("401") << 401 << QByteArray(R"({"success":true})") << false << refused << QString()
+                             << QString();
+        QTest::newRow("no answer") << 0 << QByteArray() << true << "Erro de ligação: " << QString() << QString();
+    }
+    void restoreSession()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, unreachable);
+        QFETCH(QString, message);
+        QFETCH(QString, storedEmail);
+        QFETCH(QString, storedFirstName);
+        FakeBackend::Reply reply = FakeBackend::json(status, body);
+        reply.closeWithoutAnswer = unreachable;
+        _backend->on("GET", "/api/auth/verify", reply);
+
+        const AuthResult result =
+            QCoro::waitFor(AuthService::restoreSession(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok")));
+        QVERIFY(!_backend->requests().isEmpty());
+        QCOMPARE(_backend->requests().first().method, QByteArray("GET"));
+        QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer kept-tok"));
+        QCOMPARE(result.success, message.isEmpty());
+        LocalDatabase& db = LocalDatabase::instance();
+        if (message.isEmpty()) {
+            QCOMPARE(result.token, QStringLiteral("kept-tok"));
+            QCOMPARE(AuthService::getToken(), QStringLiteral("kept-tok"));
+            QCOMPARE(AuthService::getCachedUser()->email, storedEmail);
+            QCOMPARE(db.getSetting(QStringLiteral("user_email")), storedEmail);
+            QCOMPARE(db.getSetting(QStringLiteral("user_first_name")), storedFirstName);
+        } else {
+            QVERIFY2(result.message->startsWith(message), qPrintable(*result.message));
+            QVERIFY(!AuthService::getToken());
+            QVERIFY(!PreferencesStore::instance().contains(QStringLiteral("auth_user")));
+        }
+    }
+
     void noTokenMeansNoRequest()
     {
         QVERIFY(!QCoro::waitFor(AuthService::isLoggedIn()));

@@ -1,4 +1,3 @@
-#include "screens/key_preview_window.h"
 #include "theme/app_theme.h"
 
 #include <QApplication>
@@ -28,12 +27,12 @@ private slots:
 
     void raisedButtonsAreIndigoWithWhiteText()
     {
-        KeyPreviewWindow window;
-        window.resize(800, 600);
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("Gerar Nova Chave"), &window);
+        button->resize(220, 44);
+        window.resize(400, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* button = window.findChild<QPushButton*>(QStringLiteral("generateButton"));
-        QVERIFY(button);
         const QImage image = button->grab().toImage();
         // Sample the fill above the label, inside any focus border.
         const QColor fill = image.pixelColor(image.width() / 2, 4);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "controls/nav_item.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+
+// The menu of the shell: a fixed sidebar on wide windows, or the list inside
+// the drawer on narrow ones. Lists the pages that exist, in menu order.
+class Sidebar final : public QFrame {
+    Q_OBJECT
+
+public:
+    using Select = std::function<void(const QString& id)>;
+
+    // `available` names the pages that can be shown; `detectCountry` starts the
+    // country detection (the drawer shows the M1lhão entry always and detects nothing).
+    Sidebar(NavItem::Style style, QString selected, QStringList available, Select onSelect, QWidget* parent = nullptr);
+
+    static constexpr int kWidth = 220;
+    static constexpr int kDrawerWidth = 260;
+
+    // Whether the sidebar lists the M1lhão page: by the detected country once
+    // detection has finished with one, otherwise unless the language is German or Italian.
+    static bool showsMillionaireItem(const std::optional<QString>& country, bool detectionFinished,
+                                     const QString& language);
+
+    void setDetectedCountry(std::optional<QString> country);
+    bool isListed(const QString& id) const;
+
+private:
+    void _build();
+    void _rebuildItems();
+    void _detectCountry();
+
+    NavItem::Style _style;
+    QString _selected;
+    QStringList _available;
+    Select _onSelect;
+    std::optional<QString> _country;
+    bool _detectionFinished = false;
+    QVBoxLayout* _items = nullptr;
+    QList<QPointer<NavItem>> _entries;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "models/date_time.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <optional>
+
+class DashboardKeyCard;
+class GeneratedKey;
+class KeyDisplay;
+class QBoxLayout;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+
+// The home page: a one-click local key, the latest official draw and a live
+// countdown to the next draw. The key is made on the device, kept in the local
+// key box and reported to the backend for learning; the latest draw is asked
+// for once per page.
+//
+// Below kWideWidth the page stacks its two lower cards and drops the side arcs
+// of the key card. Every widget a test drives or reads carries an object name.
+class DashboardScreen final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWideWidth = 600;
+    static constexpr int kLowerCardHeight = 185;
+
+    explicit DashboardScreen(QWidget* parent = nullptr);
+    ~DashboardScreen() override;
+
+    bool isGenerating() const { return _generating; }
+    const std::optional<QJsonObject>& latestDraw() const { return _latestDraw; }
+
+    // Hours (not reduced modulo 24), minutes and seconds of a remaining time,
+    // each at least two digits.
+    static QStringList countdownFields(std::int64_t remainingMicros);
+    // "Ter, 11 Mar": translated weekday, day of month, translated month.
+    static QString nextDrawDateText(const DateTime& draw);
+    // "draw_date", else "date", as dd/MM/yyyy; a text that does not parse as
+    // an ISO 8601 date or date-time is returned as received.
+    static QString drawDateText(const QJsonObject& draw);
+    // Draw number, machine and ball set with their translated captions, "-" for an absent value.
+    static QString drawInfoText(const QJsonObject& draw);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void initState();
+    void dispose();
+
+    void _calculateNextDraw();
+    QCoro::Task<> _loadLatestDraw();
+    QString _nextDrawDate() const;
+    QCoro::Task<> _generateKey();
+    static bool _isInBlockWindow();
+    void _showBlockWindowDialog();
+    // Stores the key and starts its report; false when the store refused it.
+    static bool _keepKey(const GeneratedKey& key);
+
+    void _build();
+    QWidget* _buildMainKeyCard();
+    QWidget* _buildAccuracyCard();
+    QWidget* _buildAccuracyContent();
+    QWidget* _buildCountdownCard();
+    QWidget* _buildCountdownUnit(QLabel*& value, const QString& name, const char* labelKey);
+    QWidget* _buildCountdownSeparator();
+    QLabel* _buildMiniDrawNumber(const QJsonValue& value, bool star);
+
+    void _applyWidth();
+    void _setGenerating(bool generating);
+    void _refreshGenerateButton();
+
+    // Page state.
+    bool _generating = false;
+    std::optional<QJsonObject> _latestDraw;
+    std::int64_t _remainingMicros = 0;
+    DateTime _nextDraw;
+    std::optional<bool> _wide;
+    int _spinnerStep = 0;
+
+    QTimer* _countdownTimer = nullptr;
+    QTimer* _spinnerTimer = nullptr;
+    QPointer<QDialog> _blockDialog;
+
+    QLabel* _title = nullptr;
+    QVBoxLayout* _pageColumn = nullptr;
+    DashboardKeyCard* _keyCard = nullptr;
+    KeyDisplay* _keyDisplay = nullptr;
+    QPushButton* _generateButton = nullptr;
+    QBoxLayout* _lowerCards = nullptr;
+    QWidget* _accuracyCard = nullptr;
+    QWidget* _accuracyContent = nullptr;
+    QLabel* _hours = nullptr;
+    QLabel* _minutes = nullptr;
+    QLabel* _seconds = nullptr;
+    QLabel* _nextDrawLine = nullptr;
+};

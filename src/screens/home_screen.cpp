@@ -1,0 +1,278 @@
+#include "screens/home_screen.h"
+
+#include "controls/brand.h"
+#include "controls/sidebar.h"
+#include "controls/status_bar.h"
+#include "screens/app_navigator.h"
+#include "screens/page_table.h"
+#include "screens/update_dialog.h"
+#include "services/api_service.h"
+#include "services/local_database.h"
+#include "services/version_service.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <QCoroSignal>
+
+namespace {
+
+constexpr int kDrawerAnimationMs = 220;
+
+} // namespace
+
+HomeScreen::HomeScreen(AppNavigator& navigator, PageFactories pages, Options options, QWidget* parent)
+    : QWidget(parent)
+    , _navigator(navigator)
+    , _pages(std::move(pages))
+    , _options(options)
+{
+    setObjectName(QStringLiteral("homeScreen"));
+    _desktop = width() >= kDesktopWidth;
+    _buildFrame();
+    if (_options.runStartTasks) {
+        _startTasks();
+    }
+}
+
+HomeScreen::~HomeScreen()
+{
+    _heartbeat.stop();
+}
+
+void HomeScreen::_startTasks()
+{
+    QCoro::connect(_loadInitialData(), this, [] {});
+    _sendHeartbeat();
+    _heartbeat.setInterval(kHeartbeatInterval);
+    connect(&_heartbeat, &QTimer::timeout, this, &HomeScreen::_sendHeartbeat);
+    _heartbeat.start();
+}
+
+void HomeScreen::_sendHeartbeat()
+{
+    QCoro::connect(ApiService::instance().sendHeartbeat(), this, [] {});
+}
+
+QCoro::Task<> HomeScreen::_loadInitialData()
+{
+    QPointer<HomeScreen> self(this);
+    ApiService& api = ApiService::instance();
+    try {
+        LocalDatabase& database = LocalDatabase::instance();
+        api.setApiKey(QString());
+        api.setDeviceId(database.getDeviceId());
+        api.setUserEmail(database.getEffectiveEmail());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[HomeScreen] Local data unavailable: ") + errorText(error));
+    }
+    QCoro::connect(api.syncLocalKeysToServer(), this, [](int) {});
+    const bool healthy = co_await api.checkHealth();
+    if (!self) {
+        co_return;
+    }
+    // Only an answering server counts as a connection.
+    _connected = healthy;
+    if (_statusBar) {
+        _statusBar->setConnected(healthy);
+    }
+}
+
+void HomeScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (_options.runStartTasks && !_afterFirstFrameStarted) {
+        _afterFirstFrameStarted = true;
+        QTimer::singleShot(0, this, [this] { QCoro::connect(_checkUpdatesThenWalkthrough(), this, [] {}); });
+    }
+}
+
+QCoro::Task<> HomeScreen::_checkUpdatesThenWalkthrough()
+{
+    QPointer<HomeScreen> self(this);
+    const auto update = co_await VersionService::checkForUpdates();
+    if (!self || !update) {
+        co_return;
+    }
+    auto* dialog = new UpdateDialog(*update, this);
+    dialog->open();
+    // The prompt cannot be closed: an outdated program goes no further.
+    co_await qCoro(dialog, &QDialog::finished);
+}
+
+void HomeScreen::selectPage(const QString& id)
+{
+    const QString resolved = PageTable::resolve(id, _pages.keys());
+    closeDrawer();
+    if (resolved == _selectedPage && _page) {
+        return;
+    }
+    _selectedPage = resolved;
+    _buildFrame();
+}
+
+void HomeScreen::_onLanguageChanged()
+{
+    if (_page) {
+        delete _page;
+    }
+    _buildFrame();
+}
+
+void HomeScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool desktop = event->size().width() >= kDesktopWidth;
+    if (desktop != _desktop) {
+        _desktop = desktop;
+        _buildFrame();
+    }
+    if (_drawer) {
+        _drawer->setFixedHeight(height());
+    }
+    if (_scrim) {
+        _scrim->setGeometry(rect());
+    }
+}
+
+void HomeScreen::_buildFrame()
+{
+    // The page on show survives a change of frame; it is built anew only when another is chosen.
+    QWidget* keep = nullptr;
+    if (_page && _page->property("pageId").toString() == _selectedPage) {
+        keep = _page;
+        keep->setParent(nullptr);
+    } else if (_page) {
+        delete _page;
+    }
+    closeDrawer();
+    delete _frame;
+    if (!layout()) {
+        auto* root = new QVBoxLayout(this);
+        root->setContentsMargins(0, 0, 0, 0);
+    }
+    _frame = _desktop ? _buildDesktopFrame() : _buildCompactFrame();
+    layout()->addWidget(_frame);
+    _page = keep;
+    _showPage();
+}
+
+QWidget* HomeScreen::_buildDesktopFrame()
+{
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("desktopFrame"));
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new Sidebar(NavItem::Style::Sidebar, _selectedPage, _pages.keys(),
+                               [this](const QString& id) { selectPage(id); }));
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    _pageHolder = new QWidget;
+    _pageHolder->setObjectName(QStringLiteral("pageHolder"));
+    auto* holder = new QVBoxLayout(_pageHolder);
+    holder->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_pageHolder, 1);
+    _statusBar = new StatusBar;
+    _statusBar->setConnected(_connected);
+    column->addWidget(_statusBar);
+    row->addLayout(column, 1);
+    return frame;
+}
+
+QWidget* HomeScreen::_buildTopBar()
+{
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("topBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#topBar { background: #0F1524; border-bottom: 1px solid rgba(255,255,255,0.06); }"));
+    bar->setFixedHeight(56);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 0, 8, 0);
+    auto* menu = new QPushButton(QStringLiteral("☰"));
+    menu->setObjectName(QStringLiteral("menuButton"));
+    menu->setToolTip(QStringLiteral("Menu"));
+    menu->setFixedSize(40, 40);
+    menu->setStyleSheet(QStringLiteral("QPushButton { background: transparent; font-size: 22px; padding: 0; }"
+                                       "QPushButton:hover { background: rgba(255,255,255,0.08); }"));
+    connect(menu, &QPushButton::clicked, this, &HomeScreen::openDrawer);
+    row->addWidget(menu);
+    row->addStretch(1);
+    auto* logo = new QLabel;
+    logo->setPixmap(Brand::logo(32));
+    row->addWidget(logo);
+    row->addSpacing(8);
+    row->addWidget(new BrandTitle(18, 13));
+    row->addStretch(1);
+    row->addSpacing(40);
+    return bar;
+}
+
+QWidget* HomeScreen::_buildCompactFrame()
+{
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("compactFrame"));
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_buildTopBar());
+    _pageHolder = new QWidget;
+    _pageHolder->setObjectName(QStringLiteral("pageHolder"));
+    auto* holder = new QVBoxLayout(_pageHolder);
+    holder->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_pageHolder, 1);
+    _statusBar = new StatusBar;
+    _statusBar->setConnected(_connected);
+    column->addWidget(_statusBar);
+    return frame;
+}
+
+void HomeScreen::_showPage()
+{
+    if (!_page) {
+        const PageFactory factory = _pages.value(_selectedPage);
+        _page = factory ? factory() : new QWidget;
+        _page->setProperty("pageId", _selectedPage);
+    }
+    _pageHolder->layout()->addWidget(_page);
+    _page->show();
+}
+
+void HomeScreen::openDrawer()
+{
+    if (_desktop || _drawer) {
+        return;
+    }
+    auto* scrim = new QPushButton(this);
+    scrim->setObjectName(QStringLiteral("drawerScrim"));
+    scrim->setStyleSheet(QStringLiteral("QPushButton { background: rgba(0,0,0,0.55); border: none; border-radius: 0; }"));
+    scrim->setGeometry(rect());
+    scrim->setFocusPolicy(Qt::NoFocus);
+    connect(scrim, &QPushButton::clicked, this, &HomeScreen::closeDrawer);
+    scrim->show();
+    _scrim = scrim;
+
+    auto* drawer = new Sidebar(NavItem::Style::Drawer, _selectedPage, _pages.keys(),
+                               [this](const QString& id) { selectPage(id); }, this);
+    drawer->setFixedHeight(height());
+    drawer->move(-Sidebar::kDrawerWidth, 0);
+    drawer->show();
+    drawer->raise();
+    _drawer = drawer;
+    auto* slide = new QPropertyAnimation(drawer, "pos", drawer);
+    slide->setDuration(kDrawerAnimationMs);
+    slide->setStartValue(QPoint(-Sidebar::kDrawerWidth, 0));
+    slide->setEndValue(QPoint(0, 0));
+    slide->setEasingCurve(QEasingCurve::OutCubic);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void HomeScreen::closeDrawer()
+{
+    delete _drawer;
+    delete _scrim;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "controls/status_bar.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <QCoroTask>
+
+#include <functional>
+
+class AppNavigator;
+class Sidebar;
+
+// The frame that shows one page at a time: a sidebar when the window is at
+// least 600 wide, a top bar with a drawer when narrower, and the status bar.
+// Runs the start tasks of a signed-in run.
+class HomeScreen final : public QWidget {
+    Q_OBJECT
+
+public:
+    using PageFactory = std::function<QWidget*()>;
+    using PageFactories = QHash<QString, PageFactory>;
+
+    struct Options {
+        bool runStartTasks = true; // identity, key upload, health, heartbeat, update check
+    };
+
+    HomeScreen(AppNavigator& navigator, PageFactories pages, Options options, QWidget* parent = nullptr);
+    ~HomeScreen() override;
+
+    static constexpr int kDesktopWidth = 600;
+    static constexpr std::chrono::seconds kHeartbeatInterval{60};
+
+    const QString& selectedPage() const { return _selectedPage; }
+    QWidget* currentPage() const { return _page; }
+    bool isDesktopFrame() const { return _desktop; }
+    StatusBar* statusBar() const { return _statusBar; }
+
+    void selectPage(const QString& id);
+    // Builds the whole frame and its page anew, in the current language.
+    void _onLanguageChanged();
+    void openDrawer();
+    void closeDrawer();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _buildFrame();
+    QWidget* _buildDesktopFrame();
+    QWidget* _buildCompactFrame();
+    QWidget* _buildTopBar();
+    void _showPage();
+    void _startTasks();
+    QCoro::Task<> _loadInitialData();
+    QCoro::Task<> _checkUpdatesThenWalkthrough();
+    void _sendHeartbeat();
+
+    AppNavigator& _navigator;
+    PageFactories _pages;
+    Options _options;
+    QString _selectedPage = QStringLiteral("home");
+    bool _desktop = true;
+    bool _connected = false;
+    bool _afterFirstFrameStarted = false;
+    QPointer<QWidget> _frame;
+    QPointer<QWidget> _page;
+    QPointer<QWidget> _pageHolder;
+    QPointer<StatusBar> _statusBar;
+    QPointer<QWidget> _drawer;
+    QPointer<QWidget> _scrim;
+    QTimer _heartbeat;
+};

@@ -1,0 +1,434 @@
+#include "controls/key_display.h"
+#include "i18n/translations.h"
+#include "screens/dashboard_key_card.h"
+#include "screens/dashboard_screen.h"
+#include "services/local_database.h"
+#include "support/fake_backend.h"
+#include "support/isolated_profile.h"
+#include "support/log_capture.h"
+#include "support/test_environment.h"
+#include "theme/app_theme.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using TestEnvironment::local;
+using TestEnvironment::utc;
+
+Q_DECLARE_METATYPE(DateTime)
+
+namespace {
+
+constexpr std::int64_t kSecond = 1'000'000;
+constexpr std::int64_t kHour = 3600 * kSecond;
+constexpr const char* kFullDraw = R"([{"draw_date":"2025-03-07","draw_number":"019/2025","machine":3,"ball_set":"7",
+"n1":5,"n2":12,"n3":23,"n4":34,"n5":45,"s1":3,"s2":11}])";
+
+QJsonObject object(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+// A dashboard on show against a scripted backend in a fresh profile. Before it
+// goes, it lets the latest-draw request finish so no request outlives the
+// services of the profile.
+struct Page {
+    explicit Page(int width = 1280, FakeBackend::Reply draws = FakeBackend::json(200, "[]"))
+    {
+        backend.on("GET", "/public/draws/resultados", std::move(draws));
+        backend.on("POST", "/api/keys/submit", FakeBackend::json(200, R"({"ok":true})"));
+        profile = std::make_unique<IsolatedProfile>(backend.url());
+        screen = std::make_unique<DashboardScreen>();
+        screen->resize(width, 800);
+        screen->show();
+        if (!QTest::qWaitForWindowExposed(screen.get())) {
+            qFatal("dashboard not exposed");
+        }
+    }
+
+    ~Page()
+    {
+        if (!QTest::qWaitFor([this] { return drawsAnswered(); }, 5000)) {
+            qWarning("the latest-draw request did not finish");
+        }
+        screen.reset();
+        QTest::qWait(20);
+    }
+
+    bool drawsAnswered() const
+    {
+        return !log.linesStartingWith(QStringLiteral("[API] getDrawsList - Status")).isEmpty() ||
+               !log.linesStartingWith(QStringLiteral("[API] Error getting draws list")).isEmpty();
+    }
+
+    template <typename T> T* find(const QString& name) const { return screen->findChild<T*>(name); }
+
+    QString text(const QString& name) const
+    {
+        const auto* label = find<QLabel>(name);
+        return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+    }
+
+    QString countdown() const
+    {
+        return text(QStringLiteral("countdownHours")) + QLatin1Char(':') + text(QStringLiteral("countdownMinutes")) +
+               QLatin1Char(':') + text(QStringLiteral("countdownSeconds"));
+    }
+
+    QList<FakeBackend::Request> submissions() const
+    {
+        QList<FakeBackend::Request> found;
+        for (const auto& request : backend.requests()) {
+            if (request.path() == "/api/keys/submit") {
+                found.append(request);
+            }
+        }
+        return found;
+    }
+
+    QPushButton* generateButton() const { return find<QPushButton>(QStringLiteral("dashGenerateButton")); }
+    KeyDisplay* keyDisplay() const { return find<KeyDisplay>(QStringLiteral("keyDisplay")); }
+
+    LogCapture log;
+    FakeBackend backend;
+    std::unique_ptr<IsolatedProfile> profile;
+    std::unique_ptr<DashboardScreen> screen;
+};
+
+} // namespace
+
+class TestDashboardScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AppTheme::apply(*qApp);
+        TestEnvironment::setTimeZone("Europe/Lisbon");
+    }
+
+    void init() { AppTranslations::setLanguage(QStringLiteral("pt")); }
+
+    void cleanup()
+    {
+        TestEnvironment::releaseClock();
+        TestEnvironment::setTimeZone("Europe/Lisbon");
+    }
+
+    void countdownFields_data()
+    {
+        QTest::addColumn<qint64>("remaining");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one second") << qint64(kSecond) << "00:00:01";
+        QTest::newRow("nothing left") << qint64(0) << "00:00:00";
+        QTest::newRow("three days") << qint64(72 * kHour) << "72:00:00";
+        QTest::newRow("fractions dropped")
+            << qint64(76 * kHour + 5 * 60 * kSecond + 6 * kSecond + 999'999) << "76:05:06";
+        QTest::newRow("three digits of hours") << qint64(100 * kHour + 59 * 60 * kSecond + 59 * kSecond) << "100:59:59";
+    }
+
+    void countdownFields()
+    {
+        QFETCH(qint64, remaining);
+        QFETCH(QString, shown);
+        QCOMPARE(DashboardScreen::countdownFields(remaining).join(QLatin1Char(':')), shown);
+    }
+
+    void nextDrawDateText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<DateTime>("draw");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("pt Tuesday") << "pt" << local(2025, 3, 11, 20) << "Ter, 11 Mar";
+        QTest::newRow("pt December, day not zero-filled") << "pt" << local(2025, 12, 2, 20) << "Ter, 2 Dez";
+        QTest::newRow("en Friday") << "en" << local(2025, 3, 14, 20) << "Fri, 14 Mar";
+    }
+
+    void nextDrawDateText()
+    {
+        QFETCH(QString, language);
+        QFETCH(DateTime, draw);
+        QFETCH(QString, text);
+        AppTranslations::setLanguage(language);
+        QCOMPARE(DashboardScreen::nextDrawDateText(draw), text);
+    }
+
+    void drawDateText_data()
+    {
+        QTest::addColumn<QJsonObject>("draw");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("date") << object(R"({"draw_date":"2025-03-07"})") << "07/03/2025";
+        QTest::newRow("date-time") << object(R"({"draw_date":"2025-03-07T20:45:00"})") << "07/03/2025";
+        QTest::newRow("date-time with offset, as written")
+            << object(R"({"draw_date":"2025-03-07T00:30:00+02:00"})") << "07/03/2025";
+        QTest::newRow("fallback to date") << object(R"({"date":"2025-11-28T21:00:00Z"})") << "28/11/2025";
+        QTest::newRow("not a date") << object(R"({"draw_date":"sexta 7 de março"})") << "sexta 7 de março";
+        QTest::newRow("absent") << object(R"({"draw_number":5})") << "";
+    }
+
+    void drawDateText()
+    {
+        QFETCH(QJsonObject, draw);
+        QFETCH(QString, text);
+        QCOMPARE(DashboardScreen::drawDateText(draw), text);
+    }
+
+    void countdownAtPinnedTimes_data()
+    {
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<QString>("countdown");
+        QTest::addColumn<QString>("nextDraw");
+        QTest::newRow("Tuesday 19:59:59") << local(2025, 3, 11, 19, 59, 59) << "00:00:01"
+                                          << "Próximo Sorteio: Ter, 11 Mar";
+        QTest::newRow("Tuesday 20:00") << local(2025, 3, 11, 20) << "72:00:00"
+                                       << "Próximo Sorteio: Sex, 14 Mar";
+        QTest::newRow("Saturday 10:00") << local(2025, 3, 15, 10) << "82:00:00"
+                                        << "Próximo Sorteio: Ter, 18 Mar";
+    }
+
+    void countdownAtPinnedTimes()
+    {
+        QFETCH(DateTime, now);
+        QFETCH(QString, countdown);
+        QFETCH(QString, nextDraw);
+        TestEnvironment::pinClock(now);
+        Page page;
+        QCOMPARE(page.countdown(), countdown);
+        QCOMPARE(page.text(QStringLiteral("nextDrawLine")), nextDraw);
+    }
+
+    void countdownTicksIntoTheNextDraw()
+    {
+        const auto clock = TestEnvironment::pinClock(local(2025, 3, 11, 19, 59, 59));
+        Page page;
+        QCOMPARE(page.countdown(), QStringLiteral("00:00:01"));
+        clock->advance(kSecond);
+        QTRY_COMPARE_WITH_TIMEOUT(page.countdown(), QStringLiteral("72:00:00"), 2500);
+        QCOMPARE(page.text(QStringLiteral("nextDrawLine")), QStringLiteral("Próximo Sorteio: Sex, 14 Mar"));
+    }
+
+    void blockWindow_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<bool>("blocked");
+        // The rule reads the UTC day and hour whatever the local ones are.
+        QTest::newRow("Friday 19:30 UTC") << QByteArray("America/New_York") << utc(2025, 3, 14, 19, 30) << true;
+        QTest::newRow("Tuesday 19:00 UTC, Wednesday in Tokyo")
+            << QByteArray("Asia/Tokyo") << utc(2025, 3, 11, 19) << true;
+        QTest::newRow("Saturday 00:00 UTC, Friday 20:00 in New York")
+            << QByteArray("America/New_York") << utc(2025, 3, 15) << false;
+        QTest::newRow("Tuesday 18:59:59 UTC") << QByteArray("Asia/Tokyo") << utc(2025, 3, 11, 18, 59, 59) << false;
+    }
+
+    void blockWindow()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(DateTime, now);
+        QFETCH(bool, blocked);
+        TestEnvironment::setTimeZone(zone);
+        TestEnvironment::pinClock(now);
+        Page page;
+        QTest::mouseClick(page.generateButton(), Qt::LeftButton);
+
+        if (blocked) {
+            QPointer<QDialog> dialog = page.find<QDialog>(QStringLiteral("blockWindowDialog"));
+            QVERIFY(dialog);
+            QTRY_VERIFY(dialog->isVisible());
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("blockWindowTitle"))->text(),
+                     QStringLiteral("Janela de Bloqueio"));
+            QVERIFY(!page.screen->isGenerating());
+            QTest::qWait(50);
+            QVERIFY(page.keyDisplay()->isEmpty());
+            QVERIFY(LocalDatabase::instance().getLocalKeys().isEmpty());
+            QVERIFY(page.submissions().isEmpty());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTRY_VERIFY(!dialog);
+        } else {
+            QTRY_VERIFY(!page.keyDisplay()->isEmpty());
+            QVERIFY(!page.find<QDialog>(QStringLiteral("blockWindowDialog")));
+            QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
+            QTRY_COMPARE(page.submissions().size(), 1);
+        }
+    }
+
+    void okClosesTheBlockWindowDialog()
+    {
+        TestEnvironment::pinClock(utc(2025, 3, 14, 21));
+        Page page;
+        QTest::mouseClick(page.generateButton(), Qt::LeftButton);
+        QPointer<QDialog> dialog = page.find<QDialog>(QStringLiteral("blockWindowDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("blockWindowOk")), Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(LocalDatabase::instance().getLocalKeys().isEmpty());
+    }
+
+    void generationKeepsShowsAndReportsTheKey()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page;
+        QVERIFY(page.keyDisplay()->isEmpty());
+        QTest::mouseClick(page.generateButton(), Qt::LeftButton);
+        QTRY_VERIFY(!page.screen->isGenerating());
+        QVERIFY(page.generateButton()->isEnabled());
+
+        const QList<GeneratedKey> kept = LocalDatabase::instance().getLocalKeys();
+        QCOMPARE(kept.size(), 1);
+        const GeneratedKey& key = kept.first();
+        QCOMPARE(key.source(), QStringLiteral("local"));
+        QCOMPARE(key.targetDrawDate(), std::optional<DateTime>(local(2025, 3, 14, 20)));
+        QCOMPARE(page.keyDisplay()->numbers(), std::optional<QList<int>>(key.numbers()));
+        QCOMPARE(page.keyDisplay()->stars(), std::optional<QList<int>>(key.stars()));
+
+        QTRY_COMPARE(page.submissions().size(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(page.submissions().first().body).object();
+        const auto sent = [&body](const char* name) {
+            QList<int> values;
+            for (const QJsonValue& value : body.value(QLatin1String(name)).toArray()) {
+                values.append(value.toInt());
+            }
+            return values;
+        };
+        QCOMPARE(sent("numbers"), key.numbers());
+        QCOMPARE(sent("stars"), key.stars());
+        QCOMPARE(body.value(QStringLiteral("source")).toString(), QStringLiteral("local"));
+    }
+
+    void secondClickWhileGeneratingIsIgnored()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page;
+        QPushButton* button = page.generateButton();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(page.screen->isGenerating());
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("🎲"));
+        QVERIFY(!button->icon().isNull());
+        QTest::mouseClick(button, Qt::LeftButton);
+        button->click();
+
+        QTRY_VERIFY(!page.screen->isGenerating());
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
+        QTRY_COMPARE(page.submissions().size(), 1);
+        QCOMPARE(button->text(), QStringLiteral("Gerar Nova Chave 🎲"));
+
+        // Once idle, the button makes the next key.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!page.screen->isGenerating());
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 2);
+        QTRY_COMPARE(page.submissions().size(), 2);
+    }
+
+    void lastDrawCard_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("stars");
+        QTest::addColumn<QString>("info");
+
+        QTest::newRow("a full draw") << 200 << QByteArray(kFullDraw) << "Último Sorteio 07/03/2025"
+                                     << QStringList{"05", "12", "23", "34", "45"} << QStringList{"03", "11"}
+                                     << "N. Sorteio: 019/2025 • ID Máquina: 3 • ID Bolas: 7";
+        QTest::newRow("no balls, no machine")
+            << 200 << QByteArray(R"([{"date":"2025-02-28T20:45:00","draw_number":1834,"ball_set":null}])")
+            << "Último Sorteio 28/02/2025" << QStringList() << QStringList()
+            << "N. Sorteio: 1834 • ID Máquina: - • ID Bolas: -";
+        QTest::newRow("stars without numbers")
+            << 200 << QByteArray(R"([{"draw_date":"bad","n2":4,"s1":1,"s2":2}])") << "Último Sorteio bad"
+            << QStringList() << QStringList{"01", "02"} << "N. Sorteio: - • ID Máquina: - • ID Bolas: -";
+        QTest::newRow("empty list") << 200 << QByteArray("[]") << QString() << QStringList() << QStringList()
+                                    << QString();
+        QTest::newRow("server error") << 500 << QByteArray(R"({"detail":"boom"})") << QString() << QStringList()
+                                      << QStringList() << QString();
+    }
+
+    void lastDrawCard()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, title);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, stars);
+        QFETCH(QString, info);
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page(1280, FakeBackend::json(status, body));
+        QTRY_VERIFY(page.drawsAnswered());
+        QCoreApplication::processEvents();
+
+        const auto requests = page.backend.requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().target, QByteArray("/public/draws/resultados?limit=1"));
+        if (title.isEmpty()) {
+            QCOMPARE(page.text(QStringLiteral("lastDrawLoading")), QStringLiteral("A carregar..."));
+            QVERIFY(!page.find<QLabel>(QStringLiteral("lastDrawTitle")));
+            QVERIFY(!page.screen->latestDraw());
+            return;
+        }
+        QVERIFY(!page.find<QLabel>(QStringLiteral("lastDrawLoading")));
+        QCOMPARE(page.text(QStringLiteral("lastDrawTitle")), title);
+        QCOMPARE(page.text(QStringLiteral("lastDrawInfo")), info);
+        const auto labels = [&page](const QString& name) {
+            QStringList texts;
+            for (const QLabel* label : page.screen->findChildren<QLabel*>(name)) {
+                texts.append(label->text());
+            }
+            return texts;
+        };
+        QCOMPARE(labels(QStringLiteral("miniDrawNumber")), numbers);
+        QCOMPARE(labels(QStringLiteral("miniDrawStar")), stars);
+        QCOMPARE(page.log.linesStartingWith(QStringLiteral("[Dashboard] Latest draw keys: ")).size(), 1);
+        QCOMPARE(page.log.linesStartingWith(QStringLiteral("[Dashboard] Latest draw data: ")).size(), 1);
+    }
+
+    void layoutFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("599") << 599 << false;
+        QTest::newRow("600") << 600 << true;
+    }
+
+    void layoutFollowsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page(width);
+        auto* card = page.find<DashboardKeyCard>(QStringLiteral("mainKeyCard"));
+        QVERIFY(card);
+        QCOMPARE(card->hasSideArcs(), wide);
+        // The arc's line passes 9 pixels from the card's left edge at half height.
+        const QImage image = card->grab().toImage();
+        const QColor arc = image.pixelColor(9, image.height() / 2);
+        const bool gold = arc.red() > 200 && arc.green() > 140 && arc.blue() < 110;
+        QVERIFY2(gold == wide, qPrintable(arc.name()));
+
+        const QRect lastDraw = page.find<QWidget>(QStringLiteral("lastDrawCard"))->geometry();
+        const QRect countdown = page.find<QWidget>(QStringLiteral("countdownCard"))->geometry();
+        QCOMPARE(lastDraw.height(), 185);
+        QCOMPARE(countdown.height(), 185);
+        if (wide) {
+            QCOMPARE(countdown.top(), lastDraw.top());
+            QCOMPARE(countdown.left() - lastDraw.right() - 1, 20);
+            QVERIFY(std::abs(countdown.width() - lastDraw.width()) <= 1);
+        } else {
+            QCOMPARE(countdown.left(), lastDraw.left());
+            QCOMPARE(countdown.top() - lastDraw.bottom() - 1, 12);
+        }
+    }
+};
+
+QTEST_MAIN(TestDashboardScreen)
+#include "tst_dashboard_screen.moc"

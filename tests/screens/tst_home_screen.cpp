@@ -1,0 +1,238 @@
+#include "controls/sidebar.h"
+#include "controls/status_bar.h"
+#include "i18n/translations.h"
+#include "screens/app_navigator.h"
+#include "screens/home_screen.h"
+#include "services/local_database.h"
+#include "support/fake_backend.h"
+#include "support/isolated_profile.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class RecordingNavigator final : public AppNavigator {
+public:
+    int shells = 0;
+    int signIns = 0;
+    void showShell() override { ++shells; }
+    void showSignIn() override { ++signIns; }
+};
+
+// A page that says who it is and in which language it was built.
+HomeScreen::PageFactory labelled(const QString& id)
+{
+    return [id] {
+        auto* label = new QLabel(id + QLatin1Char(':') + AppTranslations::get(QStringLiteral("nav_home")));
+        label->setObjectName(QStringLiteral("page_") + id);
+        return label;
+    };
+}
+
+HomeScreen::PageFactories allPages()
+{
+    HomeScreen::PageFactories pages;
+    for (const char* id : {"home", "generate", "history", "my_keys", "stats", "m1lhao", "ai_lab", "transparency",
+                           "account", "settings"}) {
+        pages.insert(QString::fromLatin1(id), labelled(QString::fromLatin1(id)));
+    }
+    return pages;
+}
+
+QString pageText(const HomeScreen& shell)
+{
+    auto* label = qobject_cast<QLabel*>(shell.currentPage());
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class TestHomeScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        _backend = std::make_unique<FakeBackend>();
+        _profile = std::make_unique<IsolatedProfile>(_backend->url());
+        AppTranslations::setLanguage(QStringLiteral("pt"));
+    }
+    void cleanup()
+    {
+        _profile.reset();
+        _backend.reset();
+    }
+
+    void frameFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("599 compact") << 599 << false;
+        QTest::newRow("600 desktop") << 600 << true;
+    }
+    void frameFollowsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, desktop);
+        HomeScreen shell(_navigator, allPages(), {false});
+        shell.resize(width, 700);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell));
+        QCOMPARE(shell.isDesktopFrame(), desktop);
+        QCOMPARE(shell.findChild<Sidebar*>(QStringLiteral("sidebar")) != nullptr, desktop);
+        QCOMPARE(shell.findChild<QWidget*>(QStringLiteral("topBar")) != nullptr, !desktop);
+        if (auto* sidebar = shell.findChild<Sidebar*>(QStringLiteral("sidebar"))) {
+            QCOMPARE(sidebar->width(), Sidebar::kWidth);
+        }
+    }
+
+    void pagesAreBuiltOnDemandAndUnknownIdsShowHome()
+    {
+        HomeScreen shell(_navigator, allPages(), {false});
+        shell.resize(1000, 700);
+        shell.show();
+        QCOMPARE(pageText(shell), QStringLiteral("home:Início"));
+        QTest::mouseClick(shell.findChild<QWidget*>(QStringLiteral("navItem_stats")), Qt::LeftButton);
+        QCOMPARE(shell.selectedPage(), QStringLiteral("stats"));
+        QCOMPARE(pageText(shell), QStringLiteral("stats:Início"));
+        shell.selectPage(QStringLiteral("nowhere"));
+        QCOMPARE(shell.selectedPage(), QStringLiteral("home"));
+    }
+
+    void pageSurvivesAChangeOfFrame()
+    {
+        HomeScreen shell(_navigator, allPages(), {false});
+        shell.resize(1000, 700);
+        shell.show();
+        shell.selectPage(QStringLiteral("ai_lab"));
+        QPointer<QWidget> page = shell.currentPage();
+        shell.resize(480, 700);
+        QVERIFY(!shell.isDesktopFrame());
+        QCOMPARE(shell.currentPage(), page.data());
+    }
+
+    void drawerListsEveryPageAndClosesOnChoice()
+    {
+        AppTranslations::setLanguage(QStringLiteral("de"));
+        HomeScreen shell(_navigator, allPages(), {false});
+        shell.resize(480, 800);
+        shell.show();
+        QTest::mouseClick(shell.findChild<QWidget*>(QStringLiteral("menuButton")), Qt::LeftButton);
+        auto* drawer = shell.findChild<Sidebar*>(QStringLiteral("drawer"));
+        QVERIFY(drawer);
+        QCOMPARE(drawer->width(), Sidebar::kDrawerWidth);
+        QVERIFY(drawer->isListed(QStringLiteral("m1lhao"))); // the drawer always lists it
+        QTest::mouseClick(drawer->findChild<QWidget*>(QStringLiteral("navItem_history")), Qt::LeftButton);
+        QTRY_VERIFY(!shell.findChild<Sidebar*>(QStringLiteral("drawer")));
+        QCOMPARE(shell.selectedPage(), QStringLiteral("history"));
+    }
+
+    void millionaireRule_data()
+    {
+        QTest::addColumn<QString>("country"); // "-": none
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("german, not yet detected") << "-" << false << "de" << false;
+        QTest::newRow("german, detected PT") << "PT" << true << "de" << true;
+        QTest::newRow("italian, detection found nothing") << "-" << true << "it" << false;
+        QTest::newRow("portuguese, not yet detected") << "-" << false << "pt" << true;
+        QTest::newRow("detected DE") << "DE" << true << "pt" << false;
+        QTest::newRow("detected GB") << "GB" << true << "en" << true;
+    }
+    void millionaireRule()
+    {
+        QFETCH(QString, country);
+        QFETCH(bool, finished);
+        QFETCH(QString, language);
+        QFETCH(bool, shown);
+        const std::optional<QString> code = country == u"-" ? std::nullopt : std::optional<QString>(country);
+        QCOMPARE(Sidebar::showsMillionaireItem(code, finished, language), shown);
+    }
+
+    void sidebarAddsTheItemOnceDetectionFindsACountry()
+    {
+        AppTranslations::setLanguage(QStringLiteral("de"));
+        FakeBackend::Reply slow = FakeBackend::json(200, "{\"countryCode\":\"PT\"}");
+        slow.delayMs = 300;
+        _backend->on("GET", "/json", slow);
+        Sidebar sidebar(NavItem::Style::Sidebar, QStringLiteral("home"), allPages().keys(), {});
+        QVERIFY(!sidebar.isListed(QStringLiteral("m1lhao")));
+        QTRY_VERIFY(sidebar.isListed(QStringLiteral("m1lhao")));
+    }
+
+    void languageChangeRebuildsTheFrameAndPage()
+    {
+        HomeScreen shell(_navigator, allPages(), {false});
+        shell.resize(1000, 700);
+        shell.show();
+        auto* item = shell.findChild<QAbstractButton*>(QStringLiteral("navItem_home"));
+        QCOMPARE(item->text(), QStringLiteral("Início"));
+        AppTranslations::setLanguage(QStringLiteral("en"));
+        shell._onLanguageChanged();
+        QCOMPARE(shell.findChild<QAbstractButton*>(QStringLiteral("navItem_home"))->text(), QStringLiteral("Home"));
+        QCOMPARE(pageText(shell), QStringLiteral("home:Home"));
+    }
+
+    void statusBarSaysServerOnlyWhenHealthy_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("healthy") << 200 << "Ligado a: Servidor IA";
+        QTest::newRow("failing") << 503 << "Ligado a: IA Local";
+    }
+    void statusBarSaysServerOnlyWhenHealthy()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, label);
+        FakeBackend::Reply health = FakeBackend::json(status, "{}");
+        health.delayMs = 200;
+        _backend->on("GET", "/health", health);
+        HomeScreen shell(_navigator, allPages(), {true});
+        shell.resize(1000, 700);
+        shell.show();
+        QCOMPARE(shell.statusBar()->labelText(), QStringLiteral("Ligado a: IA Local"));
+        QTRY_VERIFY(!_backend->requests().isEmpty() && [&] {
+            for (const auto& r : _backend->requests()) {
+                if (r.path() == "/health" && r.hasHeader("X-Device-ID")) {
+                    return true;
+                }
+            }
+            return false;
+        }());
+        QTest::qWait(400);
+        QCOMPARE(shell.statusBar()->labelText(), label);
+    }
+
+    void startTasksIdentifyTheClientAndBeat()
+    {
+        _backend->on("POST", "/api/heartbeat", FakeBackend::json(200, "{}"));
+        HomeScreen shell(_navigator, allPages(), {true});
+        shell.resize(1000, 700);
+        shell.show();
+        const auto heartbeats = [this] {
+            QList<FakeBackend::Request> beats;
+            for (const auto& request : _backend->requests()) {
+                if (request.path() == "/api/heartbeat") {
+                    beats.append(request);
+                }
+            }
+            return beats;
+        };
+        QTRY_VERIFY(!heartbeats().isEmpty());
+        // Local storage answers at once, so even the first heartbeat carries the device.
+        const QByteArray deviceId = LocalDatabase::instance().getDeviceId().toUtf8();
+        QCOMPARE(heartbeats().first().body,
+                 QByteArray(R"({"email":"","device_id":")" + deviceId + R"(","platform":"windows"})"));
+        QCOMPARE(heartbeats().first().header("X-Device-ID"), deviceId);
+    }
+
+private:
+    RecordingNavigator _navigator;
+    std::unique_ptr<FakeBackend> _backend;
+    std::unique_ptr<IsolatedProfile> _profile;
+};
+
+QTEST_MAIN(TestHomeScreen)
+#include "tst_home_screen.moc"
