@@ -37,9 +37,23 @@ hello_exe="$out/hello_check.exe"
     -o "$hello_exe" -lruntimeobject
 echo "check-win32: compiled $hello_exe"
 
+# The box store's Windows file layer (locking, truncation, flushing).
+box_exe="$out/box_check.exe"
+box_sources=()
+for f in "$root"/src/box_store/*.cpp; do
+    case "$f" in *_posix.cpp) ;; *) box_sources+=("$f") ;; esac
+done
+"$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Werror -O2 -static \
+    -I "$root/src" \
+    "${box_sources[@]}" \
+    "$root/tests/box_store/win32/box_check.cpp" \
+    -o "$box_exe"
+echo "check-win32: compiled $box_exe"
+
 if command -v wine64 >/dev/null; then
-    # The check prints "ok" or the failures, and its exit code decides.
+    # The checks print "ok" or the failures, and their exit codes decide.
     WINEDEBUG=-all wine64 "$exe"
+    WINEDEBUG=-all wine64 "$box_exe" "$(winepath -w "$out" 2>/dev/null || echo "$out")"
     echo "check-win32: passed under wine64"
 else
     echo "check-win32: wine64 not installed, compiled only (not run)"
