@@ -1,0 +1,113 @@
+// A new user's first run against the real service: splash, registration,
+// the shell, one key made on the home page — kept locally and received by
+// the service.
+#include "i18n/translations.h"
+#include "screens/app_window.h"
+#include "screens/auth/auth_screen.h"
+#include "screens/dashboard_screen.h"
+#include "screens/splash_screen.h"
+#include "services/api_service.h"
+#include "services/auth_service.h"
+#include "services/local_database.h"
+#include "support/isolated_profile.h"
+
+#include <QCoroTask>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+class TestAppEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(_serverData.isValid());
+        _server.setProgram(QStringLiteral(QUINTARA_SERVER_EXECUTABLE));
+        _server.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"),
+                              _serverData.filePath(QStringLiteral("data")), QStringLiteral("--mail-outbox"),
+                              _serverData.filePath(QStringLiteral("outbox"))});
+        _server.setProcessChannelMode(QProcess::MergedChannels);
+        _server.start();
+        QVERIFY(_server.waitForStarted());
+        const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        QString output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromUtf8(_server.readAll()), listening.match(output).hasMatch()),
+                                 20000);
+        _backend = QUrl(listening.match(output).captured(1));
+    }
+
+    void cleanupTestCase()
+    {
+        _server.terminate();
+        _server.waitForFinished(5000);
+    }
+
+    void newUserRegistersAndMakesAKey()
+    {
+        IsolatedProfile profile(_backend);
+        SplashScreen::setHoldTimeForTests(200ms);
+        AppTranslations::setSystemLocaleNameForTests(QStringLiteral("pt_PT"));
+
+        AppWindow::Screens screens;
+        screens.splash = [](AppNavigator& navigator) { return new SplashScreen(navigator); };
+        screens.signIn = [](AppNavigator& navigator) { return new AuthScreen(navigator); };
+        screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
+        AppWindow window(screens);
+        window.resize(1280, 800);
+        window.showSplash();
+        window.show();
+
+        // No session yet: the splash hands over to the sign-in page.
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<AuthScreen*>(window.currentScreen()), 10000);
+        auto* auth = window.currentScreen();
+        auth->findChild<QTabBar*>(QStringLiteral("authTabs"))->setCurrentIndex(1);
+        const auto type = [auth](const char* name, const QString& text) {
+            auto* field = auth->findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY2(field, name);
+            QTest::keyClicks(field, text);
+        };
+        type("registerFirstName", QStringLiteral("Ana"));
+        type("registerEmail", QStringLiteral("ana.e2e@exemplo.pt"));
+        type("registerPassword", QStringLiteral("sorte-2026"));
+        type("registerConfirmPassword", QStringLiteral("sorte-2026"));
+        QTest::mouseClick(auth->findChild<QPushButton*>(QStringLiteral("registerButton")), Qt::LeftButton);
+
+        // Registered and signed in: the shell with the home page.
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomeScreen*>(window.currentScreen()), 15000);
+        QVERIFY(AuthService::getToken());
+        QCOMPARE(LocalDatabase::instance().getEffectiveEmail(), QStringLiteral("ana.e2e@exemplo.pt"));
+        auto* shell = static_cast<HomeScreen*>(window.currentScreen());
+        QTRY_VERIFY(shell->statusBar()->isConnected());
+
+        auto* generate = shell->findChild<QPushButton*>(QStringLiteral("dashGenerateButton"));
+        QVERIFY(generate);
+        QTest::mouseClick(generate, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(LocalDatabase::instance().getLocalKeys().size(), 1, 5000);
+        const GeneratedKey key = LocalDatabase::instance().getLocalKeys().first();
+        QCOMPARE(key.source(), QStringLiteral("local"));
+
+        // The service received it for this user.
+        ApiService& api = ApiService::instance();
+        api.setUserEmail(QStringLiteral("ana.e2e@exemplo.pt"));
+        QList<GeneratedKey> history;
+        QTRY_VERIFY_WITH_TIMEOUT((history = QCoro::waitFor(api.getCloudHistory()), !history.isEmpty()), 10000);
+        QCOMPARE(history.first().numbers(), key.numbers());
+        QCOMPARE(history.first().stars(), key.stars());
+        SplashScreen::setHoldTimeForTests(std::nullopt);
+    }
+
+private:
+    QTemporaryDir _serverData;
+    QProcess _server;
+    QUrl _backend;
+};
+
+QTEST_MAIN(TestAppEndToEnd)
+#include "tst_app_end_to_end.moc"
