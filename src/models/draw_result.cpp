@@ -9,11 +9,6 @@
 
 namespace {
 
-QJsonValue orNull(const std::optional<QString>& value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
 QList<int> strictList(const QJsonObject& json, const QString& name)
 {
     const QJsonValue value = json.value(name);

@@ -48,7 +48,7 @@ OrderedRecord FavoriteKey::toMap() const
     map.append(QStringLiteral("id"), _id);
     map.append(QStringLiteral("numbers"), toJsonArray(_numbers));
     map.append(QStringLiteral("stars"), toJsonArray(_stars));
-    map.append(QStringLiteral("name"), _name ? QJsonValue(*_name) : QJsonValue(QJsonValue::Null));
+    map.append(QStringLiteral("name"), orNull(_name));
     map.append(QStringLiteral("createdAt"), _createdAt.toIsoString());
     map.append(QStringLiteral("syncedToCloud"), _syncedToCloud);
     return map;

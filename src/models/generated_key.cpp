@@ -6,16 +6,6 @@
 
 namespace {
 
-QJsonValue orNull(const std::optional<QString>& value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue orNull(const std::optional<int>& value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
 QJsonValue orNull(const std::optional<DateTime>& value)
 {
     return value ? QJsonValue(value->toIsoString()) : QJsonValue(QJsonValue::Null);

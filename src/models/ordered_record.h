@@ -63,3 +63,7 @@ QString render(const QJsonValue& value);
 } // namespace RecordRead
 
 QJsonValue toJsonArray(const QList<int>& values);
+
+// An optional value as JSON: the value, or null when absent.
+QJsonValue orNull(const std::optional<QString>& value);
+QJsonValue orNull(const std::optional<int>& value);

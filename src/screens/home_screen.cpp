@@ -170,7 +170,15 @@ QWidget* HomeScreen::_buildDesktopFrame()
     row->setSpacing(0);
     row->addWidget(new Sidebar(NavItem::Style::Sidebar, _selectedPage, _pages.keys(),
                                [this](const QString& id) { selectPage(id); }));
-    auto* column = new QVBoxLayout;
+    row->addWidget(_buildPageArea(), 1);
+    return frame;
+}
+
+QWidget* HomeScreen::_buildPageArea()
+{
+    auto* area = new QWidget;
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     _pageHolder = new QWidget;
     _pageHolder->setObjectName(QStringLiteral("pageHolder"));
@@ -180,8 +188,7 @@ QWidget* HomeScreen::_buildDesktopFrame()
     _statusBar = new StatusBar;
     _statusBar->setConnected(_connected);
     column->addWidget(_statusBar);
-    row->addLayout(column, 1);
-    return frame;
+    return area;
 }
 
 QWidget* HomeScreen::_buildTopBar()
@@ -220,14 +227,7 @@ QWidget* HomeScreen::_buildCompactFrame()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(_buildTopBar());
-    _pageHolder = new QWidget;
-    _pageHolder->setObjectName(QStringLiteral("pageHolder"));
-    auto* holder = new QVBoxLayout(_pageHolder);
-    holder->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(_pageHolder, 1);
-    _statusBar = new StatusBar;
-    _statusBar->setConnected(_connected);
-    column->addWidget(_statusBar);
+    column->addWidget(_buildPageArea(), 1);
     return frame;
 }
 

@@ -54,6 +54,7 @@ private:
     QWidget* _buildDesktopFrame();
     QWidget* _buildCompactFrame();
     QWidget* _buildTopBar();
+    QWidget* _buildPageArea();
     void _showPage();
     void _startTasks();
     QCoro::Task<> _loadInitialData();

@@ -159,9 +159,6 @@ QCoro::Task<SupportResult> ApiService::sendSupportMessage(QString message, QStri
                                                           std::optional<QString> userName)
 {
     try {
-        const auto orNull = [](const std::optional<QString>& value) {
-            return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-        };
         OrderedRecord body;
         body.append(QStringLiteral("topic"), topic);
         body.append(QStringLiteral("subject"), subject);

@@ -44,11 +44,6 @@ std::optional<QString> failureText(const QJsonObject& answer, std::initializer_l
     return std::nullopt;
 }
 
-QJsonValue orNull(const std::optional<QString>& value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
 bool succeeded(const HttpResponse& response, const QJsonObject& answer)
 {
     return response.status == 200 && answer.value(QStringLiteral("success")) == QJsonValue(true);

@@ -18,7 +18,7 @@ QString field(const QJsonObject& answer, const char* name)
     return RecordRead::render(answer.value(QLatin1String(name)));
 }
 
-QString orNull(const std::optional<QString>& value)
+QString textOrNull(const std::optional<QString>& value)
 {
     return value.value_or(QStringLiteral("null"));
 }
@@ -84,7 +84,7 @@ QCoro::Task<bool> DrawSyncService::syncFromServer()
                                          : answer->value(QStringLiteral("draw_date"));
         const bool dated = dateEntry.isString() && DateTime::parseLenient(dateEntry.toString()).has_value();
         logLine(QStringLiteral("[DrawSync] Parsed machine: %1, ballSet: %2, drawNumberFormatted: %3")
-                    .arg(orNull(fetched.machine()), orNull(fetched.ballSet()), orNull(fetched.drawNumberFormatted())));
+                    .arg(textOrNull(fetched.machine()), textOrNull(fetched.ballSet()), textOrNull(fetched.drawNumberFormatted())));
         if (_latestResult && !isNewer(*_latestResult, fetched, dated)) {
             co_return false;
         }
