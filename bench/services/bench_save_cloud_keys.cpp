@@ -15,12 +15,12 @@ QList<GeneratedKey> cloudKeys(int count, int offset)
     QList<GeneratedKey> keys;
     keys.reserve(count);
     const auto base = DateTime::fromUtc(2025, 1, 1).value();
-    for (int i = 0; i < count; ++i) {
+    for (int i = offset; i < offset + count; ++i) {
         GeneratedKey::Fields f;
         f.numbers = {1 + i % 46, 2 + i % 46, 3 + i % 46, 4 + i % 46, 5 + i % 46};
         f.stars = {1 + i % 11, 2 + i % 11};
         f.source = QStringLiteral("cloud");
-        f.createdAt = base.addMicros(static_cast<std::int64_t>(offset + i) * 1'000'000);
+        f.createdAt = base.addMicros(static_cast<std::int64_t>(i) * 1'000'000);
         f.targetDrawDate = GeneratedKey::getNextDrawDate(*f.createdAt);
         keys.append(GeneratedKey(std::move(f)));
     }
@@ -33,6 +33,7 @@ void BM_SaveCloudKeys(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const QList<GeneratedKey> stored = cloudKeys(n, 0);
     const QList<GeneratedKey> incoming = cloudKeys(n, n / 2);
+    bool counted = true;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -51,11 +52,12 @@ void BM_SaveCloudKeys(benchmark::State& state)
         benchmark::DoNotOptimize(added);
 
         state.PauseTiming();
-        if (added != n - n / 2) {
-            state.SkipWithError("unexpected number of keys added");
-        }
+        counted = counted && added == n - n / 2;
         LocalDatabase::resetForTests();
         state.ResumeTiming();
+    }
+    if (!counted) {
+        state.SkipWithError("unexpected number of keys added");
     }
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);

@@ -12,11 +12,27 @@
 #include <sodium.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+
+// Callers have checked that `bytes` holds exactly one key. GCC's -O3 bounds
+// check cannot see that check and flags the copy from Qt's empty-array sentinel.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+template <typename Key>
+void copyKey(const QByteArray& bytes, Key& key)
+{
+    std::memcpy(key.bytes.data(), bytes.constData(), key.bytes.size());
+}
+#pragma GCC diagnostic pop
+
+} // namespace
 
 namespace {
 
@@ -112,7 +128,7 @@ std::optional<SodiumDataProtection::MasterKey> SodiumDataProtection::keyringKey(
     const Keyring::Lookup lookup = _keyring->read(stored);
     if (lookup == Keyring::Lookup::Found && stored.size() == kKeySize) {
         MasterKey key;
-        std::memcpy(key.bytes.data(), stored.constData(), key.bytes.size());
+        copyKey(stored, key);
         wipe(stored);
         _keyringKey = key;
         return key;
@@ -143,7 +159,7 @@ SodiumDataProtection::FileKey SodiumDataProtection::readKeyFile(MasterKey& key) 
     QByteArray bytes = file.read(kKeySize + 1);
     const bool wellFormed = bytes.size() == kKeySize;
     if (wellFormed) {
-        std::memcpy(key.bytes.data(), bytes.constData(), key.bytes.size());
+        copyKey(bytes, key);
     }
     wipe(bytes);
     return wellFormed ? FileKey::Present : FileKey::Malformed;

@@ -30,7 +30,7 @@ QString CommandLine::usage()
         "  --mail-outbox DIR   where e-mails are written as .eml files (default DATA-DIR/outbox)\n"
         "  --config FILE       configuration file (default DATA-DIR/quintara-server.json)\n"
         "  --geo-country CC    country answered by the geolocation stand-in /json (default PT)\n"
-        "  --threads N         HTTP worker threads (default 64)\n"
+        "  --threads N         HTTP worker threads, one per open connection (default 256)\n"
         "  --access-log        log one line per request (method, path, status)\n");
 }
 

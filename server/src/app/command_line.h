@@ -23,7 +23,9 @@ struct CommandLine {
     QString outboxDir;
     QString configPath;
     QString geoCountry = QStringLiteral("PT");
-    int threads = 64;
+    // Each open connection holds a worker thread while it stays open, so this
+    // bounds the connections served at once (the others wait).
+    int threads = 256;
     bool accessLog = false;
 
     // nullopt and *error (usage text included) when the arguments do not parse.

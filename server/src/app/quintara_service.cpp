@@ -10,8 +10,11 @@
 #include "presence/support_desk.h"
 #include "domain/snapshot_holder.h"
 #include "routes/account_routes.h"
+#include "routes/addon_routes.h"
 #include "routes/analysis_routes.h"
 #include "routes/draw_routes.h"
+#include "routes/engine_routes.h"
+#include "routes/generation_routes.h"
 #include "routes/key_routes.h"
 #include "routes/presence_routes.h"
 #include "routes/system_routes.h"
@@ -98,9 +101,16 @@ bool QuintaraService::open(QString* error)
     SystemRoutes::install(*_http, *_context);
     DrawRoutes::install(*_http, *_context);
     AnalysisRoutes::install(*_http, *_context);
+    EngineRoutes::install(*_http, *_context);
+    GenerationRoutes::install(*_http, *_context);
+    AddonRoutes::install(*_http, *_context);
     AccountRoutes::install(*_http, *_context);
     KeyRoutes::install(*_http, *_context);
     PresenceRoutes::install(*_http, *_context);
+    if (_settings.precomputeEngines) {
+        // The snapshot keeps the result; this thread only pays for it early.
+        _precompute = std::thread([snapshot = _data->current()] { snapshot->backtest(); });
+    }
     if (_settings.refreshSeconds > 0)
         _watcher = std::thread([this] { watchForImports(); });
     return true;
@@ -112,8 +122,12 @@ void QuintaraService::watchForImports()
     while (!_stopSignal.wait_for(lock, std::chrono::seconds(_settings.refreshSeconds), [this] { return _stopping; })) {
         lock.unlock();
         try {
-            if (_data->refreshIfChanged())
-                std::fprintf(stderr, "[server] data changed, %zu draws loaded\n", _data->current()->draws().size());
+            if (_data->refreshIfChanged()) {
+                const auto snapshot = _data->current();
+                std::fprintf(stderr, "[server] data changed, %zu draws loaded\n", snapshot->draws().size());
+                if (_settings.precomputeEngines)
+                    snapshot->backtest();
+            }
         } catch (const DbError& failure) {
             std::fprintf(stderr, "[server] reading imported data failed: %s\n", failure.what());
         }
@@ -157,6 +171,8 @@ void QuintaraService::stop()
         _serving.join();
     if (_watcher.joinable())
         _watcher.join();
+    if (_precompute.joinable())
+        _precompute.join();
 }
 
 QString QuintaraService::databasePath(const QString& dataDir)

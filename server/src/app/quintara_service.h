@@ -42,6 +42,9 @@ public:
         int refreshSeconds = 5;
         // Tests only: the smallest Argon2id cost instead of the interactive one.
         bool fastPasswordHashing = false;
+        // Run the engines' backtest in the background as soon as data are
+        // loaded, rather than on the first request that needs it.
+        bool precomputeEngines = true;
     };
 
     // nullopt-like: null and *error when the service cannot start.
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<HttpServer> _http;
     std::thread _serving;
     std::thread _watcher;
+    std::thread _precompute;
     std::mutex _stopMutex;
     std::condition_variable _stopSignal;
     bool _stopping = false;

@@ -1,6 +1,8 @@
 #include "domain/data_snapshot.h"
 
 #include "domain/draw_json.h"
+#include "engines/backtest.h"
+#include "engines/past_combinations.h"
 #include "stats/draw_statistics.h"
 #include "stats/randomness_tests.h"
 
@@ -19,10 +21,21 @@ constexpr std::size_t kStatisticsCacheSize = 64;
 } // namespace
 
 DataSnapshot::DataSnapshot(std::vector<Draw> draws, std::vector<AddonResult> addonResults, qint64 revision)
-    : _draws(std::move(draws)), _addonResults(std::move(addonResults)), _revision(revision)
+    : _draws(std::move(draws))
+    , _addonResults(std::move(addonResults))
+    , _revision(revision)
+    , _past(std::make_unique<PastCombinations>(_draws))
 {
     if (!_draws.empty())
         _latestJson = QJsonDocument(DrawJson::latest(_draws.back())).toJson(QJsonDocument::Compact);
+}
+
+DataSnapshot::~DataSnapshot() = default;
+
+const Backtest& DataSnapshot::backtest() const
+{
+    std::call_once(_backtestOnce, [this] { _backtest = std::make_unique<Backtest>(_draws, *_past); });
+    return *_backtest;
 }
 
 int DataSnapshot::indexOfDate(const QDate& date) const

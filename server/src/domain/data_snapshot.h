@@ -8,10 +8,14 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace server {
+
+class Backtest;
+class PastCombinations;
 
 // An immutable picture of the public data (draws and add-on codes) with the
 // answers derived from it. Request threads share one snapshot; an operator
@@ -20,6 +24,7 @@ namespace server {
 class DataSnapshot {
 public:
     DataSnapshot(std::vector<Draw> draws, std::vector<AddonResult> addonResults, qint64 revision);
+    ~DataSnapshot();
 
     qint64 revision() const { return _revision; }
     // Oldest first.
@@ -33,6 +38,12 @@ public:
     std::vector<const AddonResult*> addonResults(const QString& country) const;
     std::vector<const AddonResult*> findAddonCode(const QString& comparisonKey) const;
 
+    // The winning combinations of draws(), for the popularity model.
+    const PastCombinations& pastCombinations() const { return *_past; }
+    // The engines' walk-forward backtest over draws(): built on first use
+    // (callers wait for it), then kept for the life of the snapshot.
+    const Backtest& backtest() const;
+
     QByteArray latestDrawJson() const { return _latestJson; }
     QByteArray statisticsJson(const QDate& from) const;
     QByteArray randomnessJson() const;
@@ -42,6 +53,10 @@ private:
     std::vector<AddonResult> _addonResults;
     qint64 _revision;
     QByteArray _latestJson;
+    std::unique_ptr<PastCombinations> _past;
+
+    mutable std::once_flag _backtestOnce;
+    mutable std::unique_ptr<Backtest> _backtest;
 
     mutable std::mutex _cacheMutex;
     mutable std::map<QDate, QByteArray> _statistics;

@@ -10,6 +10,9 @@
 #include <sys/socket.h>
 
 #include <cstdio>
+#include <regex>
+#include <utility>
+#include <vector>
 
 namespace server {
 
@@ -53,6 +56,29 @@ public:
 class HttpServer::Impl {
 public:
     TunedServer http;
+    // The POST routes again, for requests that carry no body at all (below).
+    std::vector<std::pair<std::regex, httplib::Server::Handler>> postRoutes;
+
+    // A request with neither Content-Length nor Transfer-Encoding has an empty
+    // body (RFC 9112, 6.3), as Qt sends a POST without data. The library would
+    // wait for the connection to close instead and answer 400, so such POSTs
+    // are dispatched here, before it tries to read a body.
+    httplib::Server::HandlerResponse routeBodylessPost(const httplib::Request& request,
+                                                       httplib::Response& response) const
+    {
+        if (request.method != "POST" || request.has_header("Content-Length")
+            || request.has_header("Transfer-Encoding"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        httplib::Request bodyless = request;
+        for (const auto& [pattern, handler] : postRoutes)
+            if (std::regex_match(bodyless.path, bodyless.matches, pattern)) {
+                handler(bodyless, response);
+                return httplib::Server::HandlerResponse::Handled;
+            }
+        response.status = 404;
+        writeJson(response, Reply::json(QJsonObject{{QStringLiteral("detail"), defaultDetail(404)}}, 404));
+        return httplib::Server::HandlerResponse::Handled;
+    }
 
     httplib::Server::Handler wrap(Handler handler) const
     {
@@ -88,6 +114,9 @@ HttpServer::HttpServer(const Settings& settings) : _impl(std::make_unique<Impl>(
                   Reply::json(QJsonObject{{QStringLiteral("detail"), defaultDetail(response.status)}}, response.status));
         return httplib::Server::HandlerResponse::Handled;
     }));
+    http.set_pre_routing_handler([impl = _impl.get()](const httplib::Request& request, httplib::Response& response) {
+        return impl->routeBodylessPost(request, response);
+    });
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         writeJson(response, Reply::json(QJsonObject{{QStringLiteral("detail"), defaultDetail(500)}}, 500));
     });
@@ -108,7 +137,9 @@ void HttpServer::get(const char* pattern, Handler handler)
 
 void HttpServer::post(const char* pattern, Handler handler)
 {
-    _impl->http.Post(pattern, _impl->wrap(std::move(handler)));
+    const httplib::Server::Handler wrapped = _impl->wrap(std::move(handler));
+    _impl->http.Post(pattern, wrapped);
+    _impl->postRoutes.emplace_back(std::regex(pattern), wrapped);
 }
 
 int HttpServer::bind(const QString& host, int port)

@@ -3,13 +3,12 @@
 #include "app/server_config.h"
 #include "app/service_context.h"
 #include "domain/draw_json.h"
+#include "domain/next_draw.h"
 #include "domain/snapshot_holder.h"
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
 
-#include "models/date_time.h"
-#include "models/draw_calendar.h"
 #include "platform/clock.h"
 
 #include <QJsonArray>
@@ -42,9 +41,7 @@ Reply list(const ServiceContext& context, const ApiRequest& request)
 Reply nextJackpot(const ServiceContext& context)
 {
     const auto snapshot = context.data.current();
-    const DateTime now = DateTime::fromMicrosSinceEpoch(context.clock.nowMicros(), false);
-    const DateTime next = DrawCalendar::nextDrawDate(now);
-    const QDate nextDraw(next.year(), next.month(), next.day());
+    const QDate nextDraw = NextDraw::after(context.clock.nowMicros());
     const auto& announced = context.config.nextJackpot;
     if (announced && snapshot->latest() && announced->drawDate > snapshot->latest()->date)
         return Reply::json(QJsonObject{{QStringLiteral("jackpot_euros"), QJsonValue(announced->euros)},

@@ -2,6 +2,8 @@
 #include "test_server.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -48,6 +50,8 @@ private slots:
     void aNewCodeVoidsTheOldOne();
     void codeRequestsAreLimitedPerHour();
     void logoutRevokesTheToken();
+    void bodylessPostsAreAnsweredAtOnce_data();
+    void bodylessPostsAreAnsweredAtOnce();
     void sessionsEndAfterTheConfiguredDays();
 
 private:
@@ -299,6 +303,44 @@ void TestAccountRoutes::logoutRevokesTheToken()
     QCOMPARE(_server->postRaw(QStringLiteral("/api/auth/logout"), {}, TestServer::bearer(token)).status, 401);
     QCOMPARE(verifyToken(other).status, 200); // another session of the same user lives on
     QCOMPARE(_server->get(QStringLiteral("/api/auth/verify")).status, 401);
+}
+
+void TestAccountRoutes::bodylessPostsAreAnsweredAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<int>("status");
+    QTest::newRow("logout, as the client sends it") << QByteArray("/api/auth/logout") << 200;
+    QTest::newRow("a route that needs a body") << QByteArray("/api/support/send") << 400;
+    QTest::newRow("unknown route") << QByteArray("/api/nothing") << 404;
+}
+
+// A POST without Content-Length or Transfer-Encoding has an empty body; Qt
+// sends its body-less POSTs that way.
+void TestAccountRoutes::bodylessPostsAreAnsweredAtOnce()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(int, status);
+    const QString token = _server->registerUser(QStringLiteral("rui@example.pt"));
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(_server->port()));
+    QVERIFY(socket.waitForConnected(2000));
+    socket.write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                 "Authorization: Bearer " + token.toLatin1() + "\r\nConnection: Keep-Alive\r\n\r\n");
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray answer;
+    // Headers, then the body of the announced length.
+    const auto complete = [&answer] {
+        const qsizetype end = answer.indexOf("\r\n\r\n");
+        const qsizetype at = answer.toLower().indexOf("content-length: ");
+        return end >= 0 && at >= 0 && answer.size() >= end + 4 + answer.mid(at + 16, 10).split('\r').first().toInt();
+    };
+    while (!complete() && socket.waitForReadyRead(3000))
+        answer += socket.readAll();
+    QVERIFY2(timer.elapsed() < 2000, answer.constData());
+    QVERIFY2(answer.startsWith("HTTP/1.1 " + QByteArray::number(status)), answer.constData());
+    QVERIFY(answer.contains("\"detail\"") || status == 200);
+    QCOMPARE(verifyToken(token).status, status == 200 ? 401 : 200);
 }
 
 void TestAccountRoutes::sessionsEndAfterTheConfiguredDays()

@@ -49,6 +49,7 @@ TestServer::TestServer(const QJsonObject& config) : _clock(std::make_shared<Manu
     settings.refreshSeconds = 0;
     settings.http.threads = 4;
     settings.fastPasswordHashing = true;
+    settings.precomputeEngines = false;
     QString error;
     _service = server::QuintaraService::create(settings, &error);
     if (!_service)

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Load test of quintara-server against nginx serving static files of the same
+# size, on loopback only, bounded in time.
+#
+#   server/bench/load.sh [QUINTARA_SERVER] [-d SECONDS] [-c CONNECTIONS] [-t THREADS]
+#
+# QUINTARA_SERVER defaults to build/release/server/quintara-server; build it in
+# Release for figures worth reporting. Needs wrk and nginx (Debian: apt-get
+# install wrk nginx-light); neither is part of the project's build or tests.
+#
+# For each endpoint the script saves the service's answer, lets nginx serve
+# the same bytes from a file, and runs wrk against both in turn with the same
+# settings. It reports requests per second, the 99th percentile latency and
+# the ratio of the service to nginx. Goals: the latest draw at least 30 % of
+# nginx's throughput; all-time statistics p99 under 50 ms at 200 connections.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+server_bin="${here}/../../build/release/server/quintara-server"
+duration=5
+connections=200
+threads=2
+# The service's own default; its workers must not be fewer than wrk's connections.
+server_threads=${QUINTARA_SERVER_THREADS:-256}
+if [[ $# -gt 0 && $1 != -* ]]; then
+    server_bin=$1
+    shift
+fi
+while getopts "d:c:t:" option; do
+    case $option in
+    d) duration=$OPTARG ;;
+    c) connections=$OPTARG ;;
+    t) threads=$OPTARG ;;
+    *) echo "usage: $0 [QUINTARA_SERVER] [-d SECONDS] [-c CONNECTIONS] [-t THREADS]" >&2; exit 2 ;;
+    esac
+done
+
+for tool in wrk nginx curl; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
+done
+[[ -x $server_bin ]] || { echo "no executable at $server_bin" >&2; exit 2; }
+
+work=$(mktemp -d)
+server_pid=""
+nginx_pid=""
+cleanup() {
+    [[ -n $nginx_pid ]] && kill "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null || true
+    [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A port nobody listens on now (the kernel's pick for a throwaway socket).
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# --- the service -----------------------------------------------------------
+"$server_bin" --port 0 --bind 127.0.0.1 --data-dir "$work/data" --threads "$server_threads" \
+    >"$work/server.out" 2>"$work/server.err" &
+server_pid=$!
+for _ in $(seq 100); do
+    grep -q '^listening on' "$work/server.out" 2>/dev/null && break
+    sleep 0.1
+done
+server_url=$(sed -n 's/^listening on \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$work/server.out")
+[[ -n $server_url ]] || { echo "quintara-server did not start:" >&2; cat "$work/server.err" >&2; exit 1; }
+curl -sf "$server_url/health" >/dev/null
+
+latest_path=/public/draws/latest
+statistics_path="/public/draws/statistics?start_date=2004-02-13"
+mkdir -p "$work/www"
+curl -sf "$server_url$latest_path" -o "$work/www/latest.json"
+curl -sf "$server_url$statistics_path" -o "$work/www/statistics.json"
+# nginx's workers run as an unprivileged user when started by root.
+chmod 755 "$work" "$work/www"
+chmod 644 "$work/www/"*.json
+
+# --- nginx with the same bytes ---------------------------------------------
+nginx_port=$(free_port)
+mkdir -p "$work/nginx"
+cat >"$work/nginx/nginx.conf" <<EOF
+daemon off;
+worker_processes auto;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log warn;
+events { worker_connections 4096; }
+http {
+    access_log off;
+    keepalive_requests 100000;
+    types { application/json json; }
+    default_type application/json;
+    client_body_temp_path $work/nginx/body;
+    proxy_temp_path $work/nginx/proxy;
+    fastcgi_temp_path $work/nginx/fastcgi;
+    uwsgi_temp_path $work/nginx/uwsgi;
+    scgi_temp_path $work/nginx/scgi;
+    server {
+        listen 127.0.0.1:$nginx_port;
+        root $work/www;
+    }
+}
+EOF
+nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" &
+nginx_pid=$!
+nginx_url="http://127.0.0.1:$nginx_port"
+for _ in $(seq 50); do
+    curl -sf "$nginx_url/latest.json" -o /dev/null && break
+    sleep 0.1
+done
+if ! cmp -s <(curl -sf "$nginx_url/latest.json") "$work/www/latest.json"; then
+    echo "nginx does not serve the file:" >&2
+    cat "$work/nginx/error.log" >&2
+    exit 1
+fi
+
+# --- measurements ----------------------------------------------------------
+# Prints "requests_per_second p99_milliseconds errors".
+measure() {
+    local url=$1 out
+    out=$(timeout $((duration + 15)) wrk -t"$threads" -c"$connections" -d"${duration}s" --timeout 5s --latency "$url")
+    echo "$out" >>"$work/wrk.log"
+    local rps p99 errors
+    rps=$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")
+    p99=$(awk '$1 == "99%" {print $2}' <<<"$out")
+    errors=$(awk '/Non-2xx|Socket errors/ {print}' <<<"$out" | tr '\n' ' ')
+    # wrk prints latencies as 812.00us, 3.21ms or 1.02s.
+    p99=$(awk -v v="$p99" 'BEGIN {
+        n = v + 0; unit = v; sub(/^[0-9.]+/, "", unit);
+        if (unit == "us") n /= 1000; else if (unit == "s") n *= 1000;
+        printf "%.2f", n }')
+    echo "$rps $p99 ${errors:-none}"
+}
+
+echo "quintara-server --threads $server_threads vs nginx $(nginx -v 2>&1 | sed 's/.*\///') (worker_processes auto)," \
+     "wrk -t$threads -c$connections -d${duration}s, $(nproc) cores, loopback," \
+     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+row='%-47s %7s %11s %9s %9s  %s\n'
+printf "$row" endpoint bytes "requests/s" "p99 (ms)" "vs nginx" errors
+report() {
+    local name=$1 path=$2 file=$3
+    local bytes; bytes=$(stat -c %s "$work/www/$file")
+    read -r nginx_rps nginx_p99 nginx_errors < <(measure "$nginx_url/$file")
+    read -r server_rps server_p99 server_errors < <(measure "$server_url$path")
+    local ratio; ratio=$(awk -v a="$server_rps" -v b="$nginx_rps" 'BEGIN { printf "%.0f %%", 100 * a / b }')
+    printf "$row" "$name (quintara-server)" "$bytes" "$server_rps" "$server_p99" "$ratio" "$server_errors"
+    printf "$row" "$name (nginx, static file)" "$bytes" "$nginx_rps" "$nginx_p99" "" "$nginx_errors"
+}
+report "latest draw" "$latest_path" latest.json
+report "statistics since 2004-02-13" "$statistics_path" statistics.json

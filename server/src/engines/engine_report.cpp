@@ -1,0 +1,182 @@
+#include "engines/engine_report.h"
+
+#include "engines/backtest.h"
+#include "engines/engine_catalogue.h"
+
+#include <cmath>
+
+namespace server::EngineReport {
+
+namespace {
+
+double rounded(double value, int places = 4)
+{
+    const double scale = std::pow(10.0, places);
+    return std::round(value * scale) / scale;
+}
+
+QJsonArray toArray(std::span<const int> values)
+{
+    QJsonArray array;
+    for (int v : values)
+        array.append(v);
+    return array;
+}
+
+QJsonObject period(const Backtest& backtest, std::span<const Draw> draws)
+{
+    if (backtest.firstScored() >= draws.size())
+        return {};
+    return QJsonObject{{QStringLiteral("from"), draws[backtest.firstScored()].date.toString(Qt::ISODate)},
+                       {QStringLiteral("to"), draws.back().date.toString(Qt::ISODate)},
+                       {QStringLiteral("history_before_first"), static_cast<int>(backtest.firstScored())}};
+}
+
+// The figures shared by the engine list and the comparison.
+void insertFigures(QJsonObject& object, const EngineMetrics& m)
+{
+    object.insert(QStringLiteral("hit_rate"), rounded(m.hitRate));
+    object.insert(QStringLiteral("chance_hit_rate"), rounded(m.chanceHitRate));
+    object.insert(QStringLiteral("ai_vs_rng"), rounded(m.aiVsRng));
+    object.insert(QStringLiteral("total_predictions"), m.predictions);
+    object.insert(QStringLiteral("z_score"), rounded(m.verdict.z, 3));
+    object.insert(QStringLiteral("p_value"), rounded(m.verdict.pValue));
+    object.insert(QStringLiteral("grade"), m.verdict.grade);
+    object.insert(QStringLiteral("beats_chance"), m.verdict.beatsChance);
+    object.insert(QStringLiteral("diversity_index"), rounded(m.diversityIndex));
+}
+
+QString conclusion(const Backtest& backtest)
+{
+    const auto engines = EngineCatalogue::all();
+    QStringList winners;
+    for (std::size_t e = 0; e < engines.size(); ++e)
+        if (backtest.metrics()[e].verdict.beatsChance)
+            winners << engines[e].id();
+    if (backtest.metrics().empty() || backtest.metrics().front().predictions == 0)
+        return QStringLiteral("Ainda não há sorteios suficientes para avaliar os motores.");
+    if (winners.isEmpty())
+        return QStringLiteral("Nenhum motor acerta mais do que o acaso: em %1 previsões por motor, as diferenças para "
+                              "uma escolha aleatória estão dentro da variação normal do acaso.")
+            .arg(backtest.metrics().front().predictions);
+    return QStringLiteral("Acima do acaso com p < %1: %2. Com vários motores comparados, um resultado assim pode "
+                          "ainda ser sorte; confirma-se com os sorteios seguintes.")
+        .arg(ChanceTest::kAlpha)
+        .arg(winners.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QJsonArray engines(const Backtest& backtest, std::span<const Draw> draws)
+{
+    const auto engines = EngineCatalogue::all();
+    QJsonArray list;
+    for (std::size_t e = 0; e < engines.size(); ++e) {
+        const Engine::Description& d = engines[e].description();
+        const EngineMetrics& m = backtest.metrics()[e];
+        QJsonObject entry{{QStringLiteral("id"), d.id},
+                          {QStringLiteral("name"), d.name},
+                          {QStringLiteral("icon"), d.icon},
+                          {QStringLiteral("type"), d.type},
+                          {QStringLiteral("framework"), d.framework},
+                          {QStringLiteral("features"), QJsonArray::fromStringList(d.features)},
+                          {QStringLiteral("description"), d.summary},
+                          {QStringLiteral("is_pro"), d.offered},
+                          {QStringLiteral("consistency"), rounded(m.consistency)},
+                          {QStringLiteral("trend"), rounded(m.trend)},
+                          {QStringLiteral("has_real_data"), m.predictions > 0},
+                          {QStringLiteral("number_hits"), m.numberHits},
+                          {QStringLiteral("star_hits"), m.starHits},
+                          {QStringLiteral("expected_hits"), rounded(m.chance.mean, 2)},
+                          {QStringLiteral("backtest"), period(backtest, draws)}};
+        insertFigures(entry, m);
+        list.append(entry);
+    }
+    return list;
+}
+
+QJsonObject best(const Backtest& backtest)
+{
+    const auto engines = EngineCatalogue::all();
+    std::size_t chosen = engines.size();
+    for (std::size_t e = 0; e < engines.size(); ++e)
+        if (engines[e].description().offered
+            && (chosen == engines.size() || backtest.metrics()[e].hitRate > backtest.metrics()[chosen].hitRate))
+            chosen = e;
+    if (chosen == engines.size())
+        return QJsonObject{{QStringLiteral("engine_id"), QJsonValue::Null}};
+    const EngineMetrics& m = backtest.metrics()[chosen];
+    QJsonObject answer{{QStringLiteral("engine_id"), engines[chosen].id()},
+                       {QStringLiteral("name"), engines[chosen].description().name},
+                       {QStringLiteral("criterion"), QStringLiteral("highest hit_rate among the offered engines")},
+                       {QStringLiteral("note"), conclusion(backtest)}};
+    insertFigures(answer, m);
+    return answer;
+}
+
+QJsonObject comparison(const Backtest& backtest, std::span<const Draw> draws)
+{
+    const auto engines = EngineCatalogue::all();
+    QJsonArray list;
+    bool anyBeatsChance = false;
+    for (std::size_t e = 0; e < engines.size(); ++e) {
+        const EngineMetrics& m = backtest.metrics()[e];
+        QJsonObject entry{{QStringLiteral("engine_id"), engines[e].id()},
+                          {QStringLiteral("name"), engines[e].description().name},
+                          {QStringLiteral("expected_hits"), rounded(m.chance.mean, 2)},
+                          {QStringLiteral("observed_hits"), m.numberHits + m.starHits}};
+        insertFigures(entry, m);
+        list.append(entry);
+        anyBeatsChance = anyBeatsChance || m.verdict.beatsChance;
+    }
+    return QJsonObject{
+        {QStringLiteral("engines"), list},
+        {QStringLiteral("any_beats_chance"), anyBeatsChance},
+        {QStringLiteral("conclusion"), conclusion(backtest)},
+        {QStringLiteral("method"),
+         QStringLiteral("walk-forward backtest; one-sided z-test of the total matches against the hypergeometric "
+                        "expectation of random keys")},
+        {QStringLiteral("period"), period(backtest, draws)}};
+}
+
+QJsonArray battleDraws(const Backtest& backtest, std::span<const Draw> draws, int limit)
+{
+    QJsonArray list;
+    for (std::size_t i = draws.size(); i-- > backtest.firstScored() && list.size() < limit;)
+        list.append(QJsonObject{{QStringLiteral("date"), draws[i].date.toString(Qt::ISODate)},
+                                {QStringLiteral("draw_number"), draws[i].formattedNumber()},
+                                {QStringLiteral("draw_number_cumulative"), draws[i].drawNumber}});
+    return list;
+}
+
+QJsonObject battle(const Backtest& backtest, std::span<const Draw> draws, std::size_t drawIndex)
+{
+    const Draw& draw = draws[drawIndex];
+    const auto engines = EngineCatalogue::all();
+    const auto predictions = backtest.predictionsFor(drawIndex);
+    int bestHits = 0;
+    for (const ScoredPrediction& p : predictions)
+        bestHits = std::max(bestHits, p.numberMatches + p.starMatches);
+    QJsonArray results;
+    for (std::size_t e = 0; e < predictions.size(); ++e) {
+        const ScoredPrediction& p = predictions[e];
+        const bool winner = bestHits > 0 && p.numberMatches + p.starMatches == bestHits;
+        results.append(QJsonObject{{QStringLiteral("engine_id"), engines[e].id()},
+                                   {QStringLiteral("name"), engines[e].description().name},
+                                   {QStringLiteral("is_winner"), winner},
+                                   {QStringLiteral("predicted_nums"), toArray(p.numbers)},
+                                   {QStringLiteral("predicted_stars"), toArray(p.stars)},
+                                   {QStringLiteral("num_matches"), p.numberMatches},
+                                   {QStringLiteral("star_matches"), p.starMatches}});
+    }
+    return QJsonObject{{QStringLiteral("draw_date"), draw.date.toString(Qt::ISODate)},
+                       {QStringLiteral("draw_number"), draw.formattedNumber()},
+                       {QStringLiteral("actual_nums"), toArray(draw.numbers)},
+                       {QStringLiteral("actual_stars"), toArray(draw.stars)},
+                       {QStringLiteral("results"), results},
+                       {QStringLiteral("note"),
+                        QStringLiteral("Cada previsão usou apenas os sorteios anteriores a %1.")
+                            .arg(draw.date.toString(QStringLiteral("dd/MM/yyyy")))}};
+}
+
+} // namespace server::EngineReport

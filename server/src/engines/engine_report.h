@@ -1,0 +1,32 @@
+#pragma once
+
+#include "domain/draw.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <span>
+
+namespace server {
+
+class Backtest;
+
+// The wire forms of the engines and of their backtest. Every figure comes
+// from one Backtest, so the engine list, the best engine, the scientific
+// comparison and the battle agree with each other.
+namespace EngineReport {
+
+// draws: the history the backtest ran over.
+QJsonArray engines(const Backtest& backtest, std::span<const Draw> draws);
+// The offered engine with the highest hit rate (the first listed on a tie),
+// with whether it does better than chance.
+QJsonObject best(const Backtest& backtest);
+QJsonObject comparison(const Backtest& backtest, std::span<const Draw> draws);
+// The latest `limit` scored draws, newest first.
+QJsonArray battleDraws(const Backtest& backtest, std::span<const Draw> draws, int limit);
+// drawIndex must be a scored draw.
+QJsonObject battle(const Backtest& backtest, std::span<const Draw> draws, std::size_t drawIndex);
+
+} // namespace EngineReport
+
+} // namespace server

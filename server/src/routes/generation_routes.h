@@ -1,0 +1,15 @@
+#pragma once
+
+namespace server {
+
+class HttpServer;
+struct ServiceContext;
+
+// /predict/next: simple and multiple keys from the anti-crowding engine.
+namespace GenerationRoutes {
+
+void install(HttpServer& http, ServiceContext& context);
+
+} // namespace GenerationRoutes
+
+} // namespace server
