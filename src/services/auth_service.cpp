@@ -15,13 +15,6 @@ const QString kUserEntry = QStringLiteral("auth_user");
 const QString kDefaultCountryCode = QStringLiteral("+351");
 const QString kSessionRefused = QStringLiteral("Sessão expirada. Entra com o teu email e password");
 
-HttpClient& client()
-{
-    // Lives for the whole process; never destroyed after the application object.
-    static auto* shared = new HttpClient;
-    return *shared;
-}
-
 QString connectionError(const std::exception& error)
 {
     return QStringLiteral("Erro de ligação: ") + errorText(error);
@@ -101,7 +94,7 @@ QCoro::Task<HttpResponse> AuthService::_request(QByteArray method, QByteArray pa
         headers.append({"Authorization", "Bearer " + bearer->toUtf8()});
     }
     const QUrl url = backendRequestUrl(AppConfig::instance().backendUrl, path);
-    co_return co_await client().send(method, url, headers, body, kRequestTimeout);
+    co_return co_await HttpClient::shared().send(method, url, headers, body, kRequestTimeout);
 }
 
 QCoro::Task<AuthResult> AuthService::_signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage)

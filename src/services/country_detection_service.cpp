@@ -12,12 +12,6 @@ namespace {
 const QString kCodeEntry = QStringLiteral("detected_country_code");
 const QString kTimeEntry = QStringLiteral("last_country_detection");
 
-HttpClient& client()
-{
-    static auto* shared = new HttpClient;
-    return *shared;
-}
-
 qint64 nowMs()
 {
     return Clock::current().nowMicros() / 1000;
@@ -40,7 +34,7 @@ QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountry()
 {
     try {
         const QUrl url = backendRequestUrl(AppConfig::instance().geoUrl, "/json?fields=countryCode");
-        const HttpResponse response = co_await client().send("GET", url, {}, std::nullopt, 5s);
+        const HttpResponse response = co_await HttpClient::shared().send("GET", url, {}, std::nullopt, 5s);
         if (response.status != 200) {
             co_return std::nullopt;
         }

@@ -77,6 +77,12 @@ QJsonValue HttpResponse::json() const
 
 HttpClient::HttpClient() = default;
 
+HttpClient& HttpClient::shared()
+{
+    static auto* client = new HttpClient;
+    return *client;
+}
+
 void HttpClient::setTimeoutOverrideForTests(std::optional<std::chrono::milliseconds> timeout)
 {
     timeoutOverride() = timeout;

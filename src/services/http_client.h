@@ -46,6 +46,10 @@ public:
     QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers,
                                    std::optional<QByteArray> body, std::chrono::milliseconds timeout);
 
+    // One client shared by the services that keep no state of their own. It
+    // lives for the whole process, never destroyed after the application object.
+    static HttpClient& shared();
+
     // Tests shorten every time-out to this.
     static void setTimeoutOverrideForTests(std::optional<std::chrono::milliseconds> timeout);
     static std::chrono::milliseconds effectiveTimeout(std::chrono::milliseconds timeout);

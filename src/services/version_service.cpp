@@ -10,12 +10,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-HttpClient& client()
-{
-    static auto* shared = new HttpClient;
-    return *shared;
-}
-
 QString requiredText(const QJsonObject& info, const char* name)
 {
     const QJsonValue value = info.value(QLatin1String(name));
@@ -59,7 +53,7 @@ QCoro::Task<std::optional<VersionInfo>> VersionService::checkForUpdates()
 {
     try {
         const QUrl url = backendRequestUrl(AppConfig::instance().backendUrl, "/health");
-        const HttpResponse response = co_await client().send("GET", url, {}, std::nullopt, 10s);
+        const HttpResponse response = co_await HttpClient::shared().send("GET", url, {}, std::nullopt, 10s);
         if (response.status != 200) {
             co_return std::nullopt;
         }
