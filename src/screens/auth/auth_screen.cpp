@@ -36,11 +36,6 @@ void launch(QCoro::Task<>&& task)
     QCoro::Task<> running = std::move(task);
 }
 
-QString css(QRgb rgb)
-{
-    return QColor::fromRgba(rgb).name(QColor::HexArgb);
-}
-
 QString pageStyle()
 {
     return QStringLiteral(
@@ -78,7 +73,8 @@ QString pageStyle()
                "QPushButton#biometricButton:disabled { color: rgba(76,175,80,100); border-color: rgba(76,175,80,100); }"
                "QFrame#dividerLine { background: rgba(255,255,255,40); border: none; }"
                "QLabel#dividerText { color: rgba(255,255,255,130); font-size: 13px; }")
-        .arg(css(AuthColors::kAmber), css(AuthColors::kGreen), css(AuthColors::kRed), css(AuthColors::kLightText));
+        .arg(AuthColors::css(AuthColors::kAmber), AuthColors::css(AuthColors::kGreen),
+             AuthColors::css(AuthColors::kRed), AuthColors::css(AuthColors::kLightText));
 }
 
 QPixmap logo()

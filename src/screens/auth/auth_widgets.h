@@ -19,6 +19,12 @@ constexpr QRgb kGradientTop = 0xFF0A1628;
 constexpr QRgb kGradientBottom = 0xFF1A2744;
 constexpr QRgb kDialog = 0xFF16213A;
 constexpr QRgb kLightText = 0xB3FFFFFF;
+
+// A colour as a style-sheet text, alpha included (#AARRGGBB).
+inline QString css(QRgb rgb)
+{
+    return QColor::fromRgba(rgb).name(QColor::HexArgb);
+}
 } // namespace AuthColors
 
 // The small pictures of the sign-in page, drawn in one colour.

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kDialogWidth = 360;
 
-QString css(QRgb rgb)
-{
-    return QColor::fromRgba(rgb).name(QColor::HexArgb);
-}
-
 QString dialogStyle()
 {
     return QStringLiteral(
@@ -34,7 +29,8 @@ QString dialogStyle()
                "QPushButton#codeConfirm:disabled { background: rgba(255,193,7,60); color: rgba(0,0,0,140); }"
                "QLabel#confirmedTitle { color: %2; font-size: 22px; font-weight: 800; }"
                "QLabel#confirmedText { color: %1; font-size: 14px; }")
-        .arg(css(AuthColors::kLightText), css(AuthColors::kAmber), css(AuthColors::kRed));
+        .arg(AuthColors::css(AuthColors::kLightText), AuthColors::css(AuthColors::kAmber),
+             AuthColors::css(AuthColors::kRed));
 }
 
 } // namespace
