@@ -15,7 +15,9 @@
 #include "screens/snapshot.h"
 #include "screens/splash_screen.h"
 #include "screens/update_dialog.h"
+#include "services/api_service.h"
 #include "services/app_integrity_service.h"
+#include "services/auth_service.h"
 #include "services/draw_sync_service.h"
 #include "theme/app_theme.h"
 
@@ -139,6 +141,8 @@ int main(int argc, char* argv[])
     const AppConfig::Options options = readCommandLine(parser, QApplication::arguments());
     AppConfig::setInstance(AppConfig::resolve(options, QProcessEnvironment::systemEnvironment()));
     AppTheme::apply(app);
+    // The backend client sends the signed-in user's token with the requests that carry their own data.
+    ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
     UserVerification::setInstance(std::make_shared<WindowsUserVerification>());
@@ -148,7 +152,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(AppConfig::instance().documentsDir);
 
     // 4. Integrity step (only reports).
-    QCoro::waitFor(AppIntegrityService::verifyAppIntegrity());
+    QCoro::waitFor(AppIntegrityService::instance().verifyAppIntegrity());
 
     // 5. Language from the saved preference or the system.
     AppTranslations::initializeLanguage();

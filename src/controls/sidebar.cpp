@@ -2,7 +2,6 @@
 
 #include "controls/brand.h"
 #include "i18n/translations.h"
-#include "screens/page_table.h"
 #include "services/country_detection_service.h"
 
 #include <QCoroTask>
@@ -23,11 +22,11 @@ QFrame* separatorLine()
 
 } // namespace
 
-Sidebar::Sidebar(NavItem::Style style, QString selected, QStringList available, Select onSelect, QWidget* parent)
+Sidebar::Sidebar(NavItem::Style style, QString selected, QList<NavEntry> menu, Select onSelect, QWidget* parent)
     : QFrame(parent)
     , _style(style)
     , _selected(std::move(selected))
-    , _available(std::move(available))
+    , _menu(std::move(menu))
     , _onSelect(std::move(onSelect))
 {
     setObjectName(style == NavItem::Style::Sidebar ? QStringLiteral("sidebar") : QStringLiteral("drawer"));
@@ -95,12 +94,9 @@ void Sidebar::_rebuildItems()
     _entries.clear();
     const bool drawer = _style == NavItem::Style::Drawer;
     bool pendingSeparator = false;
-    for (const PageEntry& entry : PageTable::entries()) {
+    for (const NavEntry& entry : _menu) {
         if (entry.isSeparator()) {
             pendingSeparator = !_entries.isEmpty();
-            continue;
-        }
-        if (!_available.contains(entry.id)) {
             continue;
         }
         if (entry.id == u"m1lhao" && !drawer &&
@@ -143,6 +139,6 @@ void Sidebar::setDetectedCountry(std::optional<QString> country)
 
 void Sidebar::_detectCountry()
 {
-    QCoro::connect(CountryDetectionService::detectCountryIfNeeded(), this,
+    QCoro::connect(CountryDetectionService::instance().detectCountryIfNeeded(), this,
                    [this](std::optional<QString> country) { setDetectedCountry(std::move(country)); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/nav_entry.h"
 #include "controls/nav_item.h"
 
 #include <QFrame>
@@ -20,9 +21,9 @@ class Sidebar final : public QFrame {
 public:
     using Select = std::function<void(const QString& id)>;
 
-    // `available` names the pages that can be shown; `detectCountry` starts the
-    // country detection (the drawer shows the M1lhão entry always and detects nothing).
-    Sidebar(NavItem::Style style, QString selected, QStringList available, Select onSelect, QWidget* parent = nullptr);
+    // `menu` lists the entries in menu order, separators included. The sidebar
+    // starts the country detection; the drawer shows the M1lhão entry always and detects nothing.
+    Sidebar(NavItem::Style style, QString selected, QList<NavEntry> menu, Select onSelect, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 220;
     static constexpr int kDrawerWidth = 260;
@@ -42,7 +43,7 @@ private:
 
     NavItem::Style _style;
     QString _selected;
-    QStringList _available;
+    QList<NavEntry> _menu;
     Select _onSelect;
     std::optional<QString> _country;
     bool _detectionFinished = false;

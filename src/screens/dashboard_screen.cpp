@@ -8,6 +8,7 @@
 #include "models/ordered_record.h"
 #include "screens/dashboard_key_card.h"
 #include "services/api_service.h"
+#include "services/log_line.h"
 #include "services/key_generator.h"
 #include "services/local_database.h"
 

@@ -7,6 +7,7 @@
 #include "screens/page_table.h"
 #include "screens/update_dialog.h"
 #include "services/api_service.h"
+#include "services/log_line.h"
 #include "services/local_database.h"
 #include "services/version_service.h"
 
@@ -94,7 +95,7 @@ void HomeScreen::showEvent(QShowEvent* event)
 QCoro::Task<> HomeScreen::_checkUpdatesThenWalkthrough()
 {
     QPointer<HomeScreen> self(this);
-    const auto update = co_await VersionService::checkForUpdates();
+    const auto update = co_await VersionService::instance().checkForUpdates();
     if (!self || !update) {
         co_return;
     }
@@ -168,7 +169,7 @@ QWidget* HomeScreen::_buildDesktopFrame()
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(new Sidebar(NavItem::Style::Sidebar, _selectedPage, _pages.keys(),
+    row->addWidget(new Sidebar(NavItem::Style::Sidebar, _selectedPage, PageTable::menu(_pages.keys()),
                                [this](const QString& id) { selectPage(id); }));
     row->addWidget(_buildPageArea(), 1);
     return frame;
@@ -256,7 +257,7 @@ void HomeScreen::openDrawer()
     scrim->show();
     _scrim = scrim;
 
-    auto* drawer = new Sidebar(NavItem::Style::Drawer, _selectedPage, _pages.keys(),
+    auto* drawer = new Sidebar(NavItem::Style::Drawer, _selectedPage, PageTable::menu(_pages.keys()),
                                [this](const QString& id) { selectPage(id); }, this);
     drawer->setFixedHeight(height());
     drawer->move(-Sidebar::kDrawerWidth, 0);

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-const QList<PageEntry>& PageTable::entries()
+const QList<NavEntry>& PageTable::entries()
 {
-    static const QList<PageEntry> table{
+    static const QList<NavEntry> table{
         {QStringLiteral("home"), QStringLiteral("nav_home"), QStringLiteral("🏠")},
         {QStringLiteral("generate"), QStringLiteral("nav_generate"), QStringLiteral("🎲")},
         {QStringLiteral("history"), QStringLiteral("nav_results"), QStringLiteral("📊")},
@@ -24,4 +24,15 @@ const QList<PageEntry>& PageTable::entries()
 QString PageTable::resolve(const QString& id, const QStringList& available)
 {
     return available.contains(id) ? id : QStringLiteral("home");
+}
+
+QList<NavEntry> PageTable::menu(const QStringList& available)
+{
+    QList<NavEntry> shown;
+    for (const NavEntry& entry : entries()) {
+        if (entry.isSeparator() || available.contains(entry.id)) {
+            shown.append(entry);
+        }
+    }
+    return shown;
 }

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "controls/nav_entry.h"
+
 #include <QList>
 #include <QString>
-
-// The pages of the shell in menu order. A separator entry has an empty id.
-struct PageEntry {
-    QString id;
-    QString labelKey;
-    QString icon;
-
-    bool isSeparator() const { return id.isEmpty(); }
-};
+#include <QStringList>
 
 namespace PageTable {
 
-const QList<PageEntry>& entries();
+// The pages of the shell in menu order, with separators.
+const QList<NavEntry>& entries();
+// The menu of the pages that exist: entries() without the others.
+QList<NavEntry> menu(const QStringList& available);
 // The identifier shown for any other: "home".
 QString resolve(const QString& id, const QStringList& available);
 

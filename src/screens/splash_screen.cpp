@@ -3,7 +3,7 @@
 #include "controls/brand.h"
 #include "i18n/translations.h"
 #include "screens/app_navigator.h"
-#include "services/api_service.h"
+#include "services/log_line.h"
 #include "services/auth_service.h"
 #include "services/local_database.h"
 #include "theme/app_theme.h"
@@ -136,7 +136,7 @@ QCoro::Task<> SplashScreen::_initialize()
         _showFailure(QStringLiteral("Não foi possível abrir os dados locais.\n") + errorText(error));
         co_return;
     }
-    const bool loggedIn = co_await AuthService::isLoggedIn();
+    const bool loggedIn = co_await AuthService::instance().isLoggedIn();
     if (!self) {
         co_return;
     }

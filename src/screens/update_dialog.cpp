@@ -48,7 +48,7 @@ UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* parent) : QDialog(p
     download->setObjectName(QStringLiteral("downloadButton"));
     download->setStyleSheet(QStringLiteral("QPushButton { background: #FF9800; } QPushButton:hover { background: #FFA726; }"));
     connect(download, &QPushButton::clicked, this,
-            [this] { VersionService::openDownloadUrl(_info.updateUrlWindows); });
+            [this] { VersionService::instance().openDownloadUrl(_info.updateUrlWindows); });
     column->addWidget(download);
 }
 

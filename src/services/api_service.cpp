@@ -1,7 +1,7 @@
 #include "services/api_service.h"
+#include "services/log_line.h"
 
 #include "platform/app_config.h"
-#include "services/auth_service.h"
 
 #include <QDebug>
 
@@ -19,16 +19,6 @@ std::unique_ptr<ApiService>& sharedService()
 
 } // namespace
 
-void logLine(const QString& line)
-{
-    qDebug().noquote() << line;
-}
-
-QString errorText(const std::exception& error)
-{
-    return QString::fromStdString(error.what());
-}
-
 ApiService& ApiService::instance()
 {
     auto& service = sharedService();
@@ -45,7 +35,6 @@ void ApiService::resetForTests()
 
 ApiService::ApiService()
     : _baseUrl(AppConfig::instance().backendUrl)
-    , _tokenSource([] { return AuthService::getToken(); })
 {
 }
 

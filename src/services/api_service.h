@@ -40,7 +40,7 @@ public:
     const std::optional<QString>& userEmail() const { return _userEmail; }
 
     // Where the session token comes from for the requests that carry the user's
-    // own data (history, submissions, favourites). Set by the account service.
+    // own data (history, submissions, favourites). Set once at start-up; none until then.
     using TokenSource = std::function<std::optional<QString>()>;
     void setTokenSource(TokenSource source) { _tokenSource = std::move(source); }
 
@@ -95,7 +95,3 @@ private:
     TokenSource _tokenSource;
     HttpClient _http;
 };
-
-// Log lines of the backend client and its services go through here.
-void logLine(const QString& line);
-QString errorText(const std::exception& error);

@@ -1,4 +1,5 @@
 #include "services/api_service.h"
+#include "services/log_line.h"
 
 using namespace std::chrono_literals;
 

@@ -1,10 +1,36 @@
 #include "services/app_integrity_service.h"
 
-#include "services/api_service.h"
+#include "services/log_line.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<AppIntegrityService>& sharedAppIntegrityService()
+{
+    static std::unique_ptr<AppIntegrityService> service;
+    return service;
+}
+
+} // namespace
+
+AppIntegrityService& AppIntegrityService::instance()
+{
+    auto& service = sharedAppIntegrityService();
+    if (!service) {
+        service = std::make_unique<AppIntegrityService>();
+    }
+    return *service;
+}
+
+void AppIntegrityService::resetForTests()
+{
+    sharedAppIntegrityService().reset();
+}
 
 QCoro::Task<> AppIntegrityService::verifyAppIntegrity()
 {

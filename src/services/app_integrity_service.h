@@ -8,5 +8,9 @@
 // signing (Windows) or package manager.
 class AppIntegrityService {
 public:
-    static QCoro::Task<> verifyAppIntegrity();
+    static AppIntegrityService& instance();
+    // Test seam: the next instance() starts afresh.
+    static void resetForTests();
+
+    QCoro::Task<> verifyAppIntegrity();
 };

@@ -3,10 +3,38 @@
 #include "platform/app_config.h"
 #include "platform/data_protection.h"
 #include "platform/preferences_store.h"
-#include "services/api_service.h"
+#include "models/ordered_record.h"
+#include "services/http_client.h"
+#include "services/log_line.h"
 #include "services/local_database.h"
 
 #include <QJsonDocument>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<AuthService>& sharedAuthService()
+{
+    static std::unique_ptr<AuthService> service;
+    return service;
+}
+
+} // namespace
+
+AuthService& AuthService::instance()
+{
+    auto& service = sharedAuthService();
+    if (!service) {
+        service = std::make_unique<AuthService>();
+    }
+    return *service;
+}
+
+void AuthService::resetForTests()
+{
+    sharedAuthService().reset();
+}
 
 namespace {
 

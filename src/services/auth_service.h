@@ -53,28 +53,32 @@ struct RegistrationForm {
 // protected form) and in the settings box. No operation lets a failure out.
 class AuthService {
 public:
-    static QCoro::Task<AuthResult> login(QString email, QString password);
-    static QCoro::Task<AuthResult> registerUser(RegistrationForm form);
-    static QCoro::Task<AuthResult> requestMagicLink(QString email, QString lang);
-    static QCoro::Task<AuthResult> verifyCode(QString email, QString code);
-    static QCoro::Task<bool> isLoggedIn();
+    static AuthService& instance();
+    // Test seam: the next instance() starts afresh.
+    static void resetForTests();
+
+    QCoro::Task<AuthResult> login(QString email, QString password);
+    QCoro::Task<AuthResult> registerUser(RegistrationForm form);
+    QCoro::Task<AuthResult> requestMagicLink(QString email, QString lang);
+    QCoro::Task<AuthResult> verifyCode(QString email, QString code);
+    QCoro::Task<bool> isLoggedIn();
     // Signs in again with a token kept from an earlier session (biometric
     // sign-in): stores it as the session only once the server confirms it.
-    static QCoro::Task<AuthResult> restoreSession(QString email, QString token);
-    static QCoro::Task<> logout();
+    QCoro::Task<AuthResult> restoreSession(QString email, QString token);
+    QCoro::Task<> logout();
 
-    static std::optional<QString> getToken();
-    static std::optional<UserProfile> getCachedUser();
+    std::optional<QString> getToken();
+    std::optional<UserProfile> getCachedUser();
 
-    static void _saveSession(const QString& token, const QJsonObject& user);
-    static void _clearSession();
+    void _saveSession(const QString& token, const QJsonObject& user);
+    void _clearSession();
 
     // Every account request waits at most this long (a slow server must not
     // hold the start-up forever).
     static constexpr std::chrono::seconds kRequestTimeout{15};
 
 private:
-    static QCoro::Task<HttpResponse> _request(QByteArray method, QByteArray path, std::optional<QByteArray> body,
+    QCoro::Task<HttpResponse> _request(QByteArray method, QByteArray path, std::optional<QByteArray> body,
                                               std::optional<QString> bearer = std::nullopt);
-    static QCoro::Task<AuthResult> _signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage);
+    QCoro::Task<AuthResult> _signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage);
 };

@@ -2,7 +2,34 @@
 
 #include "platform/data_protection.h"
 #include "platform/preferences_store.h"
-#include "services/api_service.h"
+#include "services/http_client.h"
+#include "services/log_line.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<BiometricService>& sharedBiometricService()
+{
+    static std::unique_ptr<BiometricService> service;
+    return service;
+}
+
+} // namespace
+
+BiometricService& BiometricService::instance()
+{
+    auto& service = sharedBiometricService();
+    if (!service) {
+        service = std::make_unique<BiometricService>();
+    }
+    return *service;
+}
+
+void BiometricService::resetForTests()
+{
+    sharedBiometricService().reset();
+}
 
 namespace {
 

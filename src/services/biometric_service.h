@@ -22,14 +22,18 @@ struct BiometricLoginResult {
 // the system verified the user.
 class BiometricService {
 public:
-    static QCoro::Task<bool> isSupported();
-    static bool isEnabled();
-    static QCoro::Task<QList<UserVerification::BiometricKind>> getAvailableBiometrics();
-    static QCoro::Task<QString> getBiometricName();
-    static QCoro::Task<bool> authenticate(QString reason = QStringLiteral("Autentica-te para aceder à app"));
-    static QCoro::Task<bool> enable(QString email, QString token);
-    static void disable();
-    static std::optional<QString> getSavedEmail();
-    static std::optional<QString> getSavedToken();
-    static QCoro::Task<BiometricLoginResult> login();
+    static BiometricService& instance();
+    // Test seam: the next instance() starts afresh.
+    static void resetForTests();
+
+    QCoro::Task<bool> isSupported();
+    bool isEnabled();
+    QCoro::Task<QList<UserVerification::BiometricKind>> getAvailableBiometrics();
+    QCoro::Task<QString> getBiometricName();
+    QCoro::Task<bool> authenticate(QString reason = QStringLiteral("Autentica-te para aceder à app"));
+    QCoro::Task<bool> enable(QString email, QString token);
+    void disable();
+    std::optional<QString> getSavedEmail();
+    std::optional<QString> getSavedToken();
+    QCoro::Task<BiometricLoginResult> login();
 };

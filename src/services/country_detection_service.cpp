@@ -3,7 +3,35 @@
 #include "platform/app_config.h"
 #include "platform/clock.h"
 #include "platform/preferences_store.h"
-#include "services/api_service.h"
+#include "models/ordered_record.h"
+#include "services/http_client.h"
+#include "services/log_line.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CountryDetectionService>& sharedCountryDetectionService()
+{
+    static std::unique_ptr<CountryDetectionService> service;
+    return service;
+}
+
+} // namespace
+
+CountryDetectionService& CountryDetectionService::instance()
+{
+    auto& service = sharedCountryDetectionService();
+    if (!service) {
+        service = std::make_unique<CountryDetectionService>();
+    }
+    return *service;
+}
+
+void CountryDetectionService::resetForTests()
+{
+    sharedCountryDetectionService().reset();
+}
 
 using namespace std::chrono_literals;
 

@@ -2,6 +2,7 @@
 
 #include "platform/preferences_store.h"
 #include "services/api_service.h"
+#include "services/log_line.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,7 @@
 #include "services/key_sync_service.h"
 
 #include "services/api_service.h"
+#include "services/log_line.h"
 #include "services/local_database.h"
 
 #include <algorithm>

@@ -2,9 +2,37 @@
 
 #include "platform/app_config.h"
 #include "platform/browser.h"
-#include "services/api_service.h"
+#include "models/ordered_record.h"
+#include "services/http_client.h"
+#include "services/log_line.h"
 
 #include <QJsonArray>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<VersionService>& sharedVersionService()
+{
+    static std::unique_ptr<VersionService> service;
+    return service;
+}
+
+} // namespace
+
+VersionService& VersionService::instance()
+{
+    auto& service = sharedVersionService();
+    if (!service) {
+        service = std::make_unique<VersionService>();
+    }
+    return *service;
+}
+
+void VersionService::resetForTests()
+{
+    sharedVersionService().reset();
+}
 
 using namespace std::chrono_literals;
 

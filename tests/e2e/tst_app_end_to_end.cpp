@@ -81,7 +81,7 @@ private slots:
 
         // Registered and signed in: the shell with the home page.
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<HomeScreen*>(window.currentScreen()), 15000);
-        QVERIFY(AuthService::getToken());
+        QVERIFY(AuthService::instance().getToken());
         QCOMPARE(LocalDatabase::instance().getEffectiveEmail(), QStringLiteral("ana.e2e@exemplo.pt"));
         auto* shell = static_cast<HomeScreen*>(window.currentScreen());
         QTRY_VERIFY(shell->statusBar()->isConnected());

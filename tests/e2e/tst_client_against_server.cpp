@@ -382,23 +382,23 @@ void TestClientAgainstServer::accountKeysFavouritesPresenceAndSupport()
     form.email = kEmail;
     form.password = QStringLiteral("cavalo correto bateria");
     form.firstName = QStringLiteral("Rita");
-    const AuthResult registered = QCoro::waitFor(AuthService::registerUser(form));
+    const AuthResult registered = QCoro::waitFor(AuthService::instance().registerUser(form));
     QVERIFY2(registered.success, qPrintable(registered.message.value_or(QString())));
     QVERIFY(registered.token && !registered.token->isEmpty());
 
     // Signing in again by e-mailed code, the code read from the outbox.
-    const AuthResult requested = QCoro::waitFor(AuthService::requestMagicLink(kEmail, QStringLiteral("pt")));
+    const AuthResult requested = QCoro::waitFor(AuthService::instance().requestMagicLink(kEmail, QStringLiteral("pt")));
     QVERIFY2(requested.success, qPrintable(requested.message.value_or(QString())));
     const QString code = latestCodeInOutbox(kEmail.toLower());
     QCOMPARE(code.size(), 6);
-    const AuthResult verified = QCoro::waitFor(AuthService::verifyCode(kEmail, code));
+    const AuthResult verified = QCoro::waitFor(AuthService::instance().verifyCode(kEmail, code));
     QVERIFY2(verified.success, qPrintable(verified.message.value_or(QString())));
-    QVERIFY(QCoro::waitFor(AuthService::isLoggedIn()));
-    const auto user = AuthService::getCachedUser();
+    QVERIFY(QCoro::waitFor(AuthService::instance().isLoggedIn()));
+    const auto user = AuthService::instance().getCachedUser();
     QVERIFY(user);
     QCOMPARE(user->email, kEmail.toLower());
     QCOMPARE(user->firstName, std::optional<QString>(QStringLiteral("Rita")));
-    const QString sessionToken = *AuthService::getToken();
+    const QString sessionToken = *AuthService::instance().getToken();
 
     // Keys reach the account through the session token, and come back through the key synchronisation.
     ApiService& api = ApiService::instance();
@@ -438,19 +438,19 @@ void TestClientAgainstServer::accountKeysFavouritesPresenceAndSupport()
     QVERIFY(!support.message.isEmpty());
     QCOMPARE(outbox.entryList({QStringLiteral("*.eml")}).size(), outboxBefore + 1);
 
-    QCoro::waitFor(AuthService::logout());
-    QVERIFY(!AuthService::getToken());
-    QVERIFY(!QCoro::waitFor(AuthService::isLoggedIn()));
+    QCoro::waitFor(AuthService::instance().logout());
+    QVERIFY(!AuthService::instance().getToken());
+    QVERIFY(!QCoro::waitFor(AuthService::instance().isLoggedIn()));
     // The server revoked the token: it no longer opens a session.
-    QVERIFY(!QCoro::waitFor(AuthService::restoreSession(user->email, sessionToken)).success);
+    QVERIFY(!QCoro::waitFor(AuthService::instance().restoreSession(user->email, sessionToken)).success);
 }
 
 void TestClientAgainstServer::countryDetectionAndVersionCheck()
 {
-    QCOMPARE(QCoro::waitFor(CountryDetectionService::detectCountry()), std::optional<QString>(QStringLiteral("FR")));
-    QCOMPARE(CountryDetectionService::getCachedCountry(), std::optional<QString>(QStringLiteral("FR")));
+    QCOMPARE(QCoro::waitFor(CountryDetectionService::instance().detectCountry()), std::optional<QString>(QStringLiteral("FR")));
+    QCOMPARE(CountryDetectionService::instance().getCachedCountry(), std::optional<QString>(QStringLiteral("FR")));
 
-    const auto update = QCoro::waitFor(VersionService::checkForUpdates());
+    const auto update = QCoro::waitFor(VersionService::instance().checkForUpdates());
     QVERIFY(update);
     QCOMPARE(update->latestVersion, QStringLiteral("99.0.0"));
     QCOMPARE(update->updateUrlWindows, QStringLiteral("https://quintara.invalid/QuintaraSetup.exe"));

@@ -202,7 +202,7 @@ private slots:
         _verification->deviceSupported = supported;
         if (alreadyEnabled) {
             QVERIFY(
-                QCoro::waitFor(BiometricService::enable(QStringLiteral("outro@exemplo.pt"), QStringLiteral("old"))));
+                QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("outro@exemplo.pt"), QStringLiteral("old"))));
             _verification->reasons.clear();
         }
         _backend->on("POST", "/api/auth/login", FakeBackend::json(200, signedIn()));
@@ -224,18 +224,18 @@ private slots:
         QCOMPARE(_backend->requests().size(), 1);
         QCOMPARE(_backend->requests().first().body, QByteArray(R"({"email":"ana@exemplo.pt","password":" pw 1 "})"));
         QVERIFY(log.contains(QStringLiteral("[AuthScreen] Login success")));
-        QCOMPARE(AuthService::getToken(), QStringLiteral("tok-abc"));
+        QCOMPARE(AuthService::instance().getToken(), QStringLiteral("tok-abc"));
 
         const bool activated = answer == QLatin1String("biometricPromptActivate");
-        QCOMPARE(BiometricService::isEnabled(), activated || alreadyEnabled);
+        QCOMPARE(BiometricService::instance().isEnabled(), activated || alreadyEnabled);
         QCOMPARE(_verification->reasons,
                  activated ? QStringList{"Confirma a tua identidade para activar o login biométrico"} : QStringList{});
         if (activated) {
-            QCOMPARE(BiometricService::getSavedEmail(), QStringLiteral("ana@exemplo.pt"));
-            QCOMPARE(BiometricService::getSavedToken(), QStringLiteral("tok-abc"));
+            QCOMPARE(BiometricService::instance().getSavedEmail(), QStringLiteral("ana@exemplo.pt"));
+            QCOMPARE(BiometricService::instance().getSavedToken(), QStringLiteral("tok-abc"));
         } else if (alreadyEnabled) {
-            QCOMPARE(BiometricService::getSavedEmail(), QStringLiteral("outro@exemplo.pt"));
-            QCOMPARE(BiometricService::getSavedToken(), QStringLiteral("old"));
+            QCOMPARE(BiometricService::instance().getSavedEmail(), QStringLiteral("outro@exemplo.pt"));
+            QCOMPARE(BiometricService::instance().getSavedToken(), QStringLiteral("old"));
         }
         for (const QString& text : log.lines()) {
             QVERIFY2(!text.contains(QLatin1String("tok-abc")) && !text.contains(QLatin1String("pw 1")),
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(_navigator.shellShown, 0);
         clickIn(shownDialog(QStringLiteral("biometricPromptDialog")), QStringLiteral("biometricPromptLater"));
         QTRY_COMPARE(_navigator.shellShown, 1);
-        QVERIFY(!BiometricService::isEnabled());
+        QVERIFY(!BiometricService::instance().isEnabled());
     }
 
     void registrationRefused()
@@ -429,10 +429,10 @@ private slots:
         QVERIFY2(shown.elapsed() >= 1300, qPrintable(QString::number(shown.elapsed())));
         QVERIFY(!shownDialog(QStringLiteral("loginConfirmedDialog")));
         QVERIFY(!_screen->isLoading());
-        QCOMPARE(AuthService::getToken(), QStringLiteral("tok-abc"));
+        QCOMPARE(AuthService::instance().getToken(), QStringLiteral("tok-abc"));
         // Never offered on this way in, although Windows Hello is there.
         QVERIFY(_verification->reasons.isEmpty());
-        QVERIFY(!BiometricService::isEnabled());
+        QVERIFY(!BiometricService::instance().isEnabled());
     }
 
     void codeDialogButtons()
@@ -552,7 +552,7 @@ private slots:
             QCOMPARE(_navigator.shellShown, 1);
             QCOMPARE(_backend->requests().size(), 1);
             QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer kept-tok"));
-            QCOMPARE(AuthService::getToken(), QStringLiteral("kept-tok"));
+            QCOMPARE(AuthService::instance().getToken(), QStringLiteral("kept-tok"));
             QCOMPARE(LocalDatabase::instance().getSetting(QStringLiteral("user_email")),
                      QStringLiteral("kept@exemplo.pt"));
             QVERIFY(log.contains(QStringLiteral("[AuthScreen] Biometric login success")));
@@ -560,7 +560,7 @@ private slots:
         } else {
             QCOMPARE(_navigator.shellShown, 0);
             QCOMPARE(errorText(), error);
-            QVERIFY(!AuthService::getToken());
+            QVERIFY(!AuthService::instance().getToken());
             QCOMPARE(_backend->requests().size(), verifies ? 1 : 0);
             QVERIFY(button("biometricButton")->isEnabled());
         }
@@ -593,7 +593,7 @@ private:
     void setBiometricOn()
     {
         QVERIFY(
-            QCoro::waitFor(BiometricService::enable(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok"))));
+            QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok"))));
         _verification->reasons.clear();
     }
 

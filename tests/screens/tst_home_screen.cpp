@@ -3,6 +3,7 @@
 #include "i18n/translations.h"
 #include "screens/app_navigator.h"
 #include "screens/home_screen.h"
+#include "screens/page_table.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
@@ -157,7 +158,7 @@ private slots:
         FakeBackend::Reply slow = FakeBackend::json(200, "{\"countryCode\":\"PT\"}");
         slow.delayMs = 300;
         _backend->on("GET", "/json", slow);
-        Sidebar sidebar(NavItem::Style::Sidebar, QStringLiteral("home"), allPages().keys(), {});
+        Sidebar sidebar(NavItem::Style::Sidebar, QStringLiteral("home"), PageTable::menu(allPages().keys()), {});
         QVERIFY(!sidebar.isListed(QStringLiteral("m1lhao")));
         QTRY_VERIFY(sidebar.isListed(QStringLiteral("m1lhao")));
     }

@@ -67,7 +67,7 @@ private slots:
     void sessionWithoutNetworkGoesToTheShell()
     {
         _profile = std::make_unique<IsolatedProfile>(QUrl(QStringLiteral("http://127.0.0.1:1")));
-        AuthService::_saveSession(QStringLiteral("tok"), QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
+        AuthService::instance()._saveSession(QStringLiteral("tok"), QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
         RecordingNavigator navigator;
         SplashScreen splash(navigator);
         LogCapture log;
@@ -78,7 +78,7 @@ private slots:
 
     void holdIsCountedFromTheAnswer()
     {
-        AuthService::_saveSession(QStringLiteral("tok"), QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
+        AuthService::instance()._saveSession(QStringLiteral("tok"), QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
         FakeBackend::Reply slow = FakeBackend::json(200, "{\"success\":true}");
         slow.delayMs = 500;
         _backend->on("GET", "/api/auth/verify", slow);

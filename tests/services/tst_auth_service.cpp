@@ -41,7 +41,7 @@ private slots:
     void loginStoresTheSessionProtected()
     {
         _backend->on("POST", "/api/auth/login", FakeBackend::json(200, signedIn()));
-        const AuthResult result = QCoro::waitFor(AuthService::login(QStringLiteral("ana@exemplo.pt"), QStringLiteral("pw")));
+        const AuthResult result = QCoro::waitFor(AuthService::instance().login(QStringLiteral("ana@exemplo.pt"), QStringLiteral("pw")));
         QVERIFY(result.success);
         QCOMPARE(result.token, QStringLiteral("tok-abc"));
 
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
         QVERIFY(!request.hasHeader("X-Device-ID"));
 
-        QCOMPARE(AuthService::getToken(), QStringLiteral("tok-abc"));
+        QCOMPARE(AuthService::instance().getToken(), QStringLiteral("tok-abc"));
         QFile file(_profile->appDataDir() + QStringLiteral("/preferences.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("tok-abc"));
@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(db.getSetting(QStringLiteral("user_first_name")), QStringLiteral("Ana"));
         QCOMPARE(db.getSetting(QStringLiteral("user_last_name")), QString());
         QCOMPARE(db.getSetting(QStringLiteral("user_country_code")), QStringLiteral("+351"));
-        const auto cached = AuthService::getCachedUser();
+        const auto cached = AuthService::instance().getCachedUser();
         QVERIFY(cached);
         QCOMPARE(cached->fullName(), QStringLiteral("Ana"));
         QCOMPARE(cached->createdAt->toIsoString(), QStringLiteral("2025-03-04T10:00:00.000Z"));
@@ -95,17 +95,17 @@ private slots:
         AuthResult result;
         const QString email = QStringLiteral("ana@exemplo.pt");
         if (path.endsWith("login")) {
-            result = QCoro::waitFor(AuthService::login(email, QStringLiteral("x")));
+            result = QCoro::waitFor(AuthService::instance().login(email, QStringLiteral("x")));
         } else if (path.endsWith("register")) {
-            result = QCoro::waitFor(AuthService::registerUser({email, QStringLiteral("x"), {}, {}, {}, {}}));
+            result = QCoro::waitFor(AuthService::instance().registerUser({email, QStringLiteral("x"), {}, {}, {}, {}}));
         } else if (path.endsWith("verify-code")) {
-            result = QCoro::waitFor(AuthService::verifyCode(email, QStringLiteral("123456")));
+            result = QCoro::waitFor(AuthService::instance().verifyCode(email, QStringLiteral("123456")));
         } else {
-            result = QCoro::waitFor(AuthService::requestMagicLink(email, QStringLiteral("pt")));
+            result = QCoro::waitFor(AuthService::instance().requestMagicLink(email, QStringLiteral("pt")));
         }
         QVERIFY(!result.success);
         QCOMPARE(result.message, expected);
-        QVERIFY(!AuthService::getToken());
+        QVERIFY(!AuthService::instance().getToken());
     }
 
     void connectionErrors_data()
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
         _backend->on("POST", "/api/auth/login", FakeBackend::Reply{422, body, contentType});
-        const AuthResult result = QCoro::waitFor(AuthService::login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        const AuthResult result = QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
         QVERIFY(!result.success);
         QVERIFY2(result.message->startsWith(QStringLiteral("Erro de ligação: ")), qPrintable(*result.message));
     }
@@ -131,7 +131,7 @@ private slots:
     {
         _backend->on("POST", "/api/auth/register", FakeBackend::json(200, signedIn()));
         const auto result =
-            QCoro::waitFor(AuthService::registerUser({QStringLiteral("ana@exemplo.pt"), QStringLiteral("segredo1"),
+            QCoro::waitFor(AuthService::instance().registerUser({QStringLiteral("ana@exemplo.pt"), QStringLiteral("segredo1"),
                                                       QStringLiteral("Ana"), {}, {}, QStringLiteral("+34")}));
         QVERIFY(result.success);
         QCOMPARE(_backend->requests().first().body,
@@ -142,7 +142,7 @@ private slots:
     void magicLinkWithoutRequestId()
     {
         _backend->on("POST", "/api/auth/magic-link", FakeBackend::json(200, R"({"success":true,"message":"Enviado"})"));
-        const auto result = QCoro::waitFor(AuthService::requestMagicLink(QStringLiteral("ana@exemplo.pt"), QStringLiteral("fr")));
+        const auto result = QCoro::waitFor(AuthService::instance().requestMagicLink(QStringLiteral("ana@exemplo.pt"), QStringLiteral("fr")));
         QVERIFY(result.success);
         QVERIFY(!result.requestId);
         QCOMPARE(result.message, QStringLiteral("Enviado"));
@@ -169,7 +169,7 @@ private slots:
         QFETCH(bool, unreachable);
         QFETCH(bool, expected);
         QFETCH(bool, sessionKept);
-        AuthService::_saveSession(QStringLiteral("tok-abc"), QJsonDocument::fromJson(kUser).object());
+        AuthService::instance()._saveSession(QStringLiteral("tok-abc"), QJsonDocument::fromJson(kUser).object());
         if (unreachable) {
             FakeBackend::Reply hang;
             hang.closeWithoutAnswer = true;
@@ -177,9 +177,9 @@ private slots:
         } else {
             _backend->on("GET", "/api/auth/verify", FakeBackend::json(status, body));
         }
-        QCOMPARE(QCoro::waitFor(AuthService::isLoggedIn()), expected);
+        QCOMPARE(QCoro::waitFor(AuthService::instance().isLoggedIn()), expected);
         QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer tok-abc"));
-        QCOMPARE(AuthService::getToken().has_value(), sessionKept);
+        QCOMPARE(AuthService::instance().getToken().has_value(), sessionKept);
         QCOMPARE(PreferencesStore::instance().contains(QStringLiteral("auth_user")), sessionKept);
         if (!sessionKept) {
             LocalDatabase& db = LocalDatabase::instance();
@@ -220,7 +220,7 @@ private slots:
         _backend->on("GET", "/api/auth/verify", reply);
 
         const AuthResult result =
-            QCoro::waitFor(AuthService::restoreSession(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok")));
+            QCoro::waitFor(AuthService::instance().restoreSession(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok")));
         QVERIFY(!_backend->requests().isEmpty());
         QCOMPARE(_backend->requests().first().method, QByteArray("GET"));
         QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer kept-tok"));
@@ -228,23 +228,23 @@ private slots:
         LocalDatabase& db = LocalDatabase::instance();
         if (message.isEmpty()) {
             QCOMPARE(result.token, QStringLiteral("kept-tok"));
-            QCOMPARE(AuthService::getToken(), QStringLiteral("kept-tok"));
-            QCOMPARE(AuthService::getCachedUser()->email, storedEmail);
+            QCOMPARE(AuthService::instance().getToken(), QStringLiteral("kept-tok"));
+            QCOMPARE(AuthService::instance().getCachedUser()->email, storedEmail);
             QCOMPARE(db.getSetting(QStringLiteral("user_email")), storedEmail);
             QCOMPARE(db.getSetting(QStringLiteral("user_first_name")), storedFirstName);
         } else {
             QVERIFY2(result.message->startsWith(message), qPrintable(*result.message));
-            QVERIFY(!AuthService::getToken());
+            QVERIFY(!AuthService::instance().getToken());
             QVERIFY(!PreferencesStore::instance().contains(QStringLiteral("auth_user")));
         }
     }
 
     void noTokenMeansNoRequest()
     {
-        QVERIFY(!QCoro::waitFor(AuthService::isLoggedIn()));
+        QVERIFY(!QCoro::waitFor(AuthService::instance().isLoggedIn()));
         PreferencesStore::instance().setString(QStringLiteral("auth_token"), QStringLiteral("not-protected-garbage"));
-        QVERIFY(!AuthService::getToken());
-        QVERIFY(!QCoro::waitFor(AuthService::isLoggedIn()));
+        QVERIFY(!AuthService::instance().getToken());
+        QVERIFY(!QCoro::waitFor(AuthService::instance().isLoggedIn()));
         QVERIFY(_backend->requests().isEmpty());
     }
 
@@ -254,30 +254,30 @@ private slots:
         FakeBackend::Reply slow = FakeBackend::json(200, signedIn());
         slow.delayMs = 800;
         _backend->on("POST", "/api/auth/login", slow);
-        const auto result = QCoro::waitFor(AuthService::login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        const auto result = QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
         QVERIFY(result.message->startsWith(QStringLiteral("Erro de ligação: ")));
         QCOMPARE(AuthService::kRequestTimeout, std::chrono::seconds(15));
     }
 
     void logoutClearsEvenWhenTheServerFails()
     {
-        AuthService::_saveSession(QStringLiteral("tok-abc"), QJsonDocument::fromJson(kUser).object());
+        AuthService::instance()._saveSession(QStringLiteral("tok-abc"), QJsonDocument::fromJson(kUser).object());
         _backend->on("POST", "/api/auth/logout", FakeBackend::json(500, "{}"));
-        QCoro::waitFor(AuthService::logout());
+        QCoro::waitFor(AuthService::instance().logout());
         QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer tok-abc"));
         QVERIFY(_backend->requests().first().body.isEmpty());
-        QVERIFY(!AuthService::getToken());
-        QVERIFY(!AuthService::getCachedUser());
+        QVERIFY(!AuthService::instance().getToken());
+        QVERIFY(!AuthService::instance().getCachedUser());
     }
 
     void rejectedUserStillLeavesTheSession()
     {
         _backend->on("POST", "/api/auth/login",
                      FakeBackend::json(200, R"({"success":true,"token":"t2","user":{"id":"seven","email":"a@b.pt"}})"));
-        const auto result = QCoro::waitFor(AuthService::login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        const auto result = QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
         QVERIFY(!result.success);
         QVERIFY(result.message->startsWith(QStringLiteral("Erro de ligação: ")));
-        QCOMPARE(AuthService::getToken(), QStringLiteral("t2"));
+        QCOMPARE(AuthService::instance().getToken(), QStringLiteral("t2"));
     }
 
     void fullName_data()

@@ -44,24 +44,24 @@ private slots:
         _verifier->canCheck = canCheck;
         _verifier->deviceSupported = deviceSupported;
         _verifier->fails = fails;
-        QCOMPARE(QCoro::waitFor(BiometricService::isSupported()), supported);
+        QCOMPARE(QCoro::waitFor(BiometricService::instance().isSupported()), supported);
     }
 
     void thisPlatformHasNoVerifier()
     {
         UserVerification::setInstance(nullptr);
-        QVERIFY(!QCoro::waitFor(BiometricService::isSupported()));
-        QVERIFY(QCoro::waitFor(BiometricService::getAvailableBiometrics()).isEmpty());
-        QCOMPARE(QCoro::waitFor(BiometricService::getBiometricName()), QStringLiteral("Windows Hello"));
+        QVERIFY(!QCoro::waitFor(BiometricService::instance().isSupported()));
+        QVERIFY(QCoro::waitFor(BiometricService::instance().getAvailableBiometrics()).isEmpty());
+        QCOMPARE(QCoro::waitFor(BiometricService::instance().getBiometricName()), QStringLiteral("Windows Hello"));
     }
 
     void enableStoresTheTokenProtected()
     {
-        QVERIFY(QCoro::waitFor(BiometricService::enable(QStringLiteral("ana@exemplo.pt"), QStringLiteral("tok-bio"))));
+        QVERIFY(QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("ana@exemplo.pt"), QStringLiteral("tok-bio"))));
         QCOMPARE(_verifier->reasons, QStringList{"Confirma a tua identidade para activar o login biométrico"});
-        QVERIFY(BiometricService::isEnabled());
-        QCOMPARE(BiometricService::getSavedEmail(), QStringLiteral("ana@exemplo.pt"));
-        QCOMPARE(BiometricService::getSavedToken(), QStringLiteral("tok-bio"));
+        QVERIFY(BiometricService::instance().isEnabled());
+        QCOMPARE(BiometricService::instance().getSavedEmail(), QStringLiteral("ana@exemplo.pt"));
+        QCOMPARE(BiometricService::instance().getSavedToken(), QStringLiteral("tok-bio"));
         QFile file(_profile->appDataDir() + QStringLiteral("/preferences.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("tok-bio"));
@@ -70,8 +70,8 @@ private slots:
     void cancelledVerificationStoresNothing()
     {
         _verifier->verifies = false;
-        QVERIFY(!QCoro::waitFor(BiometricService::enable(QStringLiteral("a@b.pt"), QStringLiteral("t"))));
-        QVERIFY(!BiometricService::isEnabled());
+        QVERIFY(!QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("a@b.pt"), QStringLiteral("t"))));
+        QVERIFY(!BiometricService::instance().isEnabled());
         QVERIFY(!PreferencesStore::instance().contains(QStringLiteral("biometric_token")));
     }
 
@@ -92,14 +92,14 @@ private slots:
         QFETCH(bool, verifies);
         QFETCH(bool, withToken);
         QFETCH(QString, error);
-        QVERIFY(QCoro::waitFor(BiometricService::enable(QStringLiteral("a@b.pt"), QStringLiteral("tok"))));
+        QVERIFY(QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("a@b.pt"), QStringLiteral("tok"))));
         PreferencesStore& preferences = PreferencesStore::instance();
         preferences.setBool(QStringLiteral("biometric_enabled"), enabled);
         if (!withToken) {
             preferences.remove(QStringLiteral("biometric_token"));
         }
         _verifier->verifies = verifies;
-        const BiometricLoginResult result = QCoro::waitFor(BiometricService::login());
+        const BiometricLoginResult result = QCoro::waitFor(BiometricService::instance().login());
         QCOMPARE(result.success, error.isEmpty());
         QCOMPARE(result.error.value_or(QString()), error);
         QCOMPARE(result.token.value_or(QString()), error.isEmpty() ? QStringLiteral("tok") : QString());
@@ -112,17 +112,17 @@ private slots:
     {
         _verifier->fails = true;
         LogCapture log;
-        QVERIFY(!QCoro::waitFor(BiometricService::authenticate()));
+        QVERIFY(!QCoro::waitFor(BiometricService::instance().authenticate()));
         QCOMPARE(log.lines(), QStringList{"[Biometric] Error: NotAvailable: the verifier is not ready"});
     }
 
     void disableForgetsEverything()
     {
-        QVERIFY(QCoro::waitFor(BiometricService::enable(QStringLiteral("a@b.pt"), QStringLiteral("tok"))));
-        BiometricService::disable();
-        QVERIFY(!BiometricService::isEnabled());
-        QVERIFY(!BiometricService::getSavedEmail());
-        QVERIFY(!BiometricService::getSavedToken());
+        QVERIFY(QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("a@b.pt"), QStringLiteral("tok"))));
+        BiometricService::instance().disable();
+        QVERIFY(!BiometricService::instance().isEnabled());
+        QVERIFY(!BiometricService::instance().getSavedEmail());
+        QVERIFY(!BiometricService::instance().getSavedToken());
         QCOMPARE(PreferencesStore::instance().getBool(QStringLiteral("biometric_enabled")), false);
     }
 

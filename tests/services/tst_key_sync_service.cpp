@@ -1,4 +1,5 @@
 #include "services/api_service.h"
+#include "services/log_line.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"

@@ -86,7 +86,7 @@ private slots:
             drop.closeWithoutAnswer = true;
             _backend->on("GET", "/json", drop);
         }
-        const auto code = QCoro::waitFor(CountryDetectionService::detectCountryIfNeeded());
+        const auto code = QCoro::waitFor(CountryDetectionService::instance().detectCountryIfNeeded());
         QCOMPARE(code.value_or(QString()), expected);
         QCOMPARE(!_backend->requests().isEmpty(), asked);
         if (asked) {
@@ -94,16 +94,16 @@ private slots:
             QVERIFY(!_backend->requests().first().hasHeader("X-Device-ID"));
         }
         // A failed detection leaves the cache as it was.
-        QCOMPARE(CountryDetectionService::getCachedCountry().value_or(QString()), cachedAfter);
+        QCOMPARE(CountryDetectionService::instance().getCachedCountry().value_or(QString()), cachedAfter);
     }
 
     void detectionFailureIsLogged()
     {
         _backend->on("GET", "/json", FakeBackend::json(200, R"({"countryCode":620})"));
         LogCapture log;
-        QVERIFY(!QCoro::waitFor(CountryDetectionService::detectCountry()));
+        QVERIFY(!QCoro::waitFor(CountryDetectionService::instance().detectCountry()));
         QCOMPARE(log.linesStartingWith(QStringLiteral("[CountryDetection] Erro ao detectar país: ")).size(), 1);
-        QVERIFY(!CountryDetectionService::getCachedCountry());
+        QVERIFY(!CountryDetectionService::instance().getCachedCountry());
     }
 
     void millionaireCountries_data()
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QByteArray, appVersion);
         QFETCH(bool, offered);
         _backend->on("GET", "/health", FakeBackend::json(200, health(appVersion)));
-        const auto info = QCoro::waitFor(VersionService::checkForUpdates());
+        const auto info = QCoro::waitFor(VersionService::instance().checkForUpdates());
         QCOMPARE(info.has_value(), offered);
         if (info) {
             QCOMPARE(info->currentVersion, QStringLiteral(QUINTARA_VERSION));
@@ -189,10 +189,10 @@ private slots:
     {
         auto browser = std::make_shared<RecordingBrowser>();
         Browser::setInstance(browser);
-        QVERIFY(VersionService::openDownloadUrl(QStringLiteral("https://quintara.example/download")));
-        QVERIFY(!VersionService::openDownloadUrl(QString()));
-        QVERIFY(!VersionService::openDownloadUrl(QStringLiteral("file:///C:/Windows/System32/cmd.exe")));
-        QVERIFY(!VersionService::openDownloadUrl(QStringLiteral("javascript:alert(1)")));
+        QVERIFY(VersionService::instance().openDownloadUrl(QStringLiteral("https://quintara.example/download")));
+        QVERIFY(!VersionService::instance().openDownloadUrl(QString()));
+        QVERIFY(!VersionService::instance().openDownloadUrl(QStringLiteral("file:///C:/Windows/System32/cmd.exe")));
+        QVERIFY(!VersionService::instance().openDownloadUrl(QStringLiteral("javascript:alert(1)")));
         QCOMPARE(browser->opened.size(), 1);
     }
 

@@ -3,9 +3,13 @@
 #include "platform/app_config.h"
 #include "platform/preferences_store.h"
 #include "services/api_service.h"
+#include "services/auth_service.h"
+#include "services/biometric_service.h"
+#include "services/country_detection_service.h"
 #include "services/draw_sync_service.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
+#include "services/version_service.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -44,6 +48,11 @@ void IsolatedProfile::resetServices()
     PreferencesStore::resetForTests(AppConfig::instance().appDataDir + QStringLiteral("/preferences.json"));
     LocalDatabase::resetForTests();
     ApiService::resetForTests();
+    ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
     DrawSyncService::resetForTests();
     KeySyncService::resetForTests();
+    AuthService::resetForTests();
+    BiometricService::resetForTests();
+    CountryDetectionService::resetForTests();
+    VersionService::resetForTests();
 }

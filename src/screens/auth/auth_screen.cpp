@@ -6,7 +6,7 @@
 #include "screens/auth/auth_widgets.h"
 #include "screens/auth/biometric_prompt.h"
 #include "screens/auth/code_dialog.h"
-#include "services/api_service.h"
+#include "services/log_line.h"
 #include "services/biometric_service.h"
 
 #include <QCoreApplication>
@@ -249,8 +249,8 @@ void AuthScreen::_setErrorKey(const QString& key)
 QCoro::Task<> AuthScreen::_loadBiometricState()
 {
     const QPointer<AuthScreen> self(this);
-    const bool supported = co_await BiometricService::isSupported();
-    const bool enabled = BiometricService::isEnabled();
+    const bool supported = co_await BiometricService::instance().isSupported();
+    const bool enabled = BiometricService::instance().isEnabled();
     if (!self) {
         co_return;
     }
@@ -273,7 +273,7 @@ QCoro::Task<> AuthScreen::_login()
     _setLoading(true);
     _setError(std::nullopt);
     const QPointer<AuthScreen> self(this);
-    const AuthResult result = co_await AuthService::login(email, password);
+    const AuthResult result = co_await AuthService::instance().login(email, password);
     if (!self) {
         co_return;
     }
@@ -301,7 +301,7 @@ QCoro::Task<> AuthScreen::_register()
                                   form.countryCode()};
     const QString email = registration.email;
     const QPointer<AuthScreen> self(this);
-    const AuthResult result = co_await AuthService::registerUser(std::move(registration));
+    const AuthResult result = co_await AuthService::instance().registerUser(std::move(registration));
     if (!self) {
         co_return;
     }
@@ -340,7 +340,7 @@ QCoro::Task<> AuthScreen::_requestCode()
     _setLoading(true);
     _setError(std::nullopt);
     const QPointer<AuthScreen> self(this);
-    const AuthResult result = co_await AuthService::requestMagicLink(email, AppTranslations::currentLanguage());
+    const AuthResult result = co_await AuthService::instance().requestMagicLink(email, AppTranslations::currentLanguage());
     if (!self) {
         co_return;
     }
@@ -367,7 +367,7 @@ void AuthScreen::_openCodeDialog(const QString& email)
 QCoro::Task<> AuthScreen::_verifyCode(QString email, QString code)
 {
     const QPointer<AuthScreen> self(this);
-    const AuthResult result = co_await AuthService::verifyCode(email, code);
+    const AuthResult result = co_await AuthService::instance().verifyCode(email, code);
     if (!self || _signedIn) {
         co_return;
     }
@@ -403,7 +403,7 @@ QCoro::Task<> AuthScreen::_biometricLogin()
     _setLoading(true);
     _setError(std::nullopt);
     const QPointer<AuthScreen> self(this);
-    const BiometricLoginResult verified = co_await BiometricService::login();
+    const BiometricLoginResult verified = co_await BiometricService::instance().login();
     if (!self) {
         co_return;
     }
@@ -413,8 +413,8 @@ QCoro::Task<> AuthScreen::_biometricLogin()
         co_return;
     }
     // The kept token becomes the session again once the server still accepts it.
-    const QString email = BiometricService::getSavedEmail().value_or(QString());
-    const AuthResult restored = co_await AuthService::restoreSession(email, *verified.token);
+    const QString email = BiometricService::instance().getSavedEmail().value_or(QString());
+    const AuthResult restored = co_await AuthService::instance().restoreSession(email, *verified.token);
     if (!self) {
         co_return;
     }

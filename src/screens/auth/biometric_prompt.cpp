@@ -113,13 +113,13 @@ public:
 QCoro::Task<bool> showBiometricSetupPrompt(QWidget* page, QString email, QString token)
 {
     const QPointer<QWidget> shownPage(page);
-    if (!co_await BiometricService::isSupported()) {
+    if (!co_await BiometricService::instance().isSupported()) {
         co_return false;
     }
-    if (BiometricService::isEnabled()) {
+    if (BiometricService::instance().isEnabled()) {
         co_return false;
     }
-    const QString name = co_await BiometricService::getBiometricName();
+    const QString name = co_await BiometricService::instance().getBiometricName();
     if (!shownPage) {
         co_return false;
     }
@@ -132,5 +132,5 @@ QCoro::Task<bool> showBiometricSetupPrompt(QWidget* page, QString email, QString
     if (answer != QDialog::Accepted || !shownPage) {
         co_return false;
     }
-    co_return co_await BiometricService::enable(email, token);
+    co_return co_await BiometricService::instance().enable(email, token);
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// One entry of the shell's menu. A separator entry has an empty id.
+struct NavEntry {
+    QString id;
+    QString labelKey;
+    QString icon;
+
+    bool isSeparator() const { return id.isEmpty(); }
+};
