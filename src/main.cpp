@@ -6,8 +6,8 @@
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
 #endif
-#include "screens/app_window.h"
 #include "controls/block_window_dialog.h"
+#include "screens/app_window.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/auth/biometric_prompt.h"
 #include "screens/auth/code_dialog.h"
@@ -56,8 +56,12 @@ AppConfig::Options readCommandLine(QCommandLineParser& parser, const QStringList
 AppWindow::Screens applicationScreens()
 {
     AppWindow::Screens screens;
-    screens.splash = [](AppNavigator& navigator) { return new SplashScreen(navigator); };
-    screens.signIn = [](AppNavigator& navigator) { return new AuthScreen(navigator); };
+    screens.splash = [](AppNavigator& navigator) {
+        return new SplashScreen(navigator);
+    };
+    screens.signIn = [](AppNavigator& navigator) {
+        return new AuthScreen(navigator);
+    };
     screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
     return screens;
 }
@@ -106,10 +110,14 @@ QList<Snapshot::Entry> snapshotEntries()
         {QStringLiteral("sign_in"), [] { return new AuthScreen(nowhere); }, 600, {}},
         {QStringLiteral("shell_home"), shell, 2500, {}},
         {QStringLiteral("shell_drawer"), shell, 1200,
-         [](QWidget* window) { static_cast<HomeScreen*>(window)->openDrawer(); }},
+         [](QWidget* window) {
+             static_cast<HomeScreen*>(window)->openDrawer();
+         }},
         dialogEntry(QStringLiteral("update_dialog"),
                     [](QWidget* window) {
-                        auto* dialog = new UpdateDialog({QStringLiteral(QUINTARA_VERSION), QStringLiteral("2.6.0"), {},
+                        auto* dialog = new UpdateDialog({QStringLiteral(QUINTARA_VERSION),
+                                                         QStringLiteral("2.6.0"),
+                                                         {},
                                                          {QStringLiteral("Novo ecrã de estatísticas"),
                                                           QStringLiteral("Sincronização mais rápida")}},
                                                         window);

@@ -10,11 +10,12 @@
 #include "box_store/box_store.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>

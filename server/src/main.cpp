@@ -7,10 +7,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <pthread.h>
 #include <signal.h>
-
-#include <cstdio>
 #include <thread>
 
 using namespace server;

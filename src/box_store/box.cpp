@@ -89,7 +89,9 @@ Box::Box(const fs::path& folder, std::string name, BoxLogSink log)
     , _log(std::move(log))
 {
     if (!_log) {
-        _log = [](std::string_view line) { std::cerr << line << '\n'; };
+        _log = [](std::string_view line) {
+            std::cerr << line << '\n';
+        };
     }
     std::error_code error;
     fs::create_directories(_folder, error);

@@ -7,9 +7,10 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <windows.h>
+
 #include <string>
 #include <utility>
-#include <windows.h>
 
 namespace {
 

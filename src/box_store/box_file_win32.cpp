@@ -7,10 +7,11 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <windows.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
-#include <windows.h>
 
 namespace {
 

@@ -85,7 +85,9 @@ std::vector<BoxIndex::Location> BoxIndex::locationsByOffset() const
     for (const std::uint32_t slot : _order) {
         locations.push_back({_slots[slot].offset, _slots[slot].length, slot});
     }
-    const auto byOffset = [](const Location& a, const Location& b) { return a.offset < b.offset; };
+    const auto byOffset = [](const Location& a, const Location& b) {
+        return a.offset < b.offset;
+    };
     if (!std::is_sorted(locations.begin(), locations.end(), byOffset)) {
         std::sort(locations.begin(), locations.end(), byOffset);
     }

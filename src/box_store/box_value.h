@@ -48,7 +48,8 @@ public:
     BoxValue(std::nullptr_t);
     BoxValue(bool value);
     template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) BoxValue(T value)
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+    BoxValue(T value)
         : BoxValue(IntegerTag{}, checkedInt(value))
     {
     }

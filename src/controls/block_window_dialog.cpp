@@ -38,7 +38,8 @@ protected:
 
 } // namespace
 
-BlockWindowDialog::BlockWindowDialog(QWidget* parent) : QDialog(parent)
+BlockWindowDialog::BlockWindowDialog(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("blockWindowDialog"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -60,7 +60,8 @@ QSize BrandTitle::sizeHint() const
 {
     const QFontMetrics name(nameFont());
     const QFontMetrics pro(proFont());
-    const int width = name.horizontalAdvance(QStringLiteral("Quintara")) + kGap + pro.horizontalAdvance(QStringLiteral("Pro")) + 2;
+    const int width =
+        name.horizontalAdvance(QStringLiteral("Quintara")) + kGap + pro.horizontalAdvance(QStringLiteral("Pro")) + 2;
     return {width, std::max(name.height(), pro.height())};
 }
 

@@ -22,7 +22,8 @@ constexpr QRgb kTrackColour = 0xFF424242;
 // An outlined shield in the level colour.
 class ShieldIcon final : public QWidget {
 public:
-    explicit ShieldIcon(QWidget* parent) : QWidget(parent)
+    explicit ShieldIcon(QWidget* parent)
+        : QWidget(parent)
     {
         setObjectName(QStringLiteral("exclusivityShield"));
         setFixedSize(kIconSize, kIconSize);
@@ -60,7 +61,8 @@ private:
 // A rounded track filled from the left to a fraction.
 class ScoreTrack final : public QWidget {
 public:
-    explicit ScoreTrack(QWidget* parent) : QWidget(parent)
+    explicit ScoreTrack(QWidget* parent)
+        : QWidget(parent)
     {
         setObjectName(QStringLiteral("exclusivityTrack"));
         setFixedHeight(kBarHeight);
@@ -95,7 +97,9 @@ private:
 } // namespace
 
 ExclusivityBar::ExclusivityBar(double score, std::optional<QString> level, QWidget* parent)
-    : QWidget(parent), _score(score), _level(std::move(level))
+    : QWidget(parent)
+    , _score(score)
+    , _level(std::move(level))
 {
     setObjectName(QStringLiteral("exclusivityBar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

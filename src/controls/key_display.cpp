@@ -70,7 +70,9 @@ void addDropShadow(QWidget* widget, QRgb colour, int blur)
 class BallItem final : public QWidget {
 public:
     BallItem(std::optional<int> value, int diameter, QWidget* parent)
-        : QWidget(parent), _value(value), _fontSize(KeyDisplay::labelFontSize(diameter))
+        : QWidget(parent)
+        , _value(value)
+        , _fontSize(KeyDisplay::labelFontSize(diameter))
     {
         setObjectName(QStringLiteral("keyBall"));
         setAccessibleName(_label());
@@ -114,7 +116,9 @@ private:
 class StarItem final : public QWidget {
 public:
     StarItem(std::optional<int> value, int side, QWidget* parent)
-        : QWidget(parent), _value(value), _fontSize(KeyDisplay::starLabelFontSize(side))
+        : QWidget(parent)
+        , _value(value)
+        , _fontSize(KeyDisplay::starLabelFontSize(side))
     {
         setObjectName(QStringLiteral("keyStar"));
         setAccessibleName(_value ? KeyDisplay::twoDigitLabel(*_value) : placeholderLabel());
@@ -161,7 +165,8 @@ private:
 
 class PlusItem final : public QWidget {
 public:
-    explicit PlusItem(QWidget* parent) : QWidget(parent)
+    explicit PlusItem(QWidget* parent)
+        : QWidget(parent)
     {
         setObjectName(QStringLiteral("keyPlus"));
         const QFontMetrics metrics(_font());
@@ -184,11 +189,17 @@ private:
 
 } // namespace
 
-KeyDisplay::KeyDisplay(QWidget* parent) : KeyDisplay(std::nullopt, std::nullopt, false, parent) {}
+KeyDisplay::KeyDisplay(QWidget* parent)
+    : KeyDisplay(std::nullopt, std::nullopt, false, parent)
+{
+}
 
 KeyDisplay::KeyDisplay(std::optional<QList<int>> numbers, std::optional<QList<int>> stars, bool compact,
                        QWidget* parent)
-    : QWidget(parent), _numbers(std::move(numbers)), _stars(std::move(stars)), _compact(compact)
+    : QWidget(parent)
+    , _numbers(std::move(numbers))
+    , _stars(std::move(stars))
+    , _compact(compact)
 {
     setObjectName(QStringLiteral("keyDisplay"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -130,8 +130,8 @@ void NavItem::paintEvent(QPaintEvent*)
     const QColor labelColor =
         _selected ? QColor(Qt::white) : QColor::fromRgba(_style == Style::Sidebar ? 0xFFC9D1E8 : AppTheme::kOnSurface);
     painter.setPen(labelColor);
-    const QRect labelRect = QRect(iconRect.right() + 10, 0, static_cast<int>(box.right()) - iconRect.right() - 10 - padding,
-                                  height());
+    const QRect labelRect =
+        QRect(iconRect.right() + 10, 0, static_cast<int>(box.right()) - iconRect.right() - 10 - padding, height());
     painter.drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeft,
                      painter.fontMetrics().elidedText(text(), Qt::ElideRight, labelRect.width()));
 }

@@ -4,11 +4,12 @@
 #include "i18n/translations.h"
 #include "services/country_detection_service.h"
 
-#include <QCoroTask>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <QCoroTask>
 
 namespace {
 

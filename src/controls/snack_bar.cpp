@@ -8,7 +8,8 @@ constexpr int kMargin = 16;
 constexpr int kMaxWidth = 560;
 } // namespace
 
-SnackBar::SnackBar(QWidget* window) : QLabel(window)
+SnackBar::SnackBar(QWidget* window)
+    : QLabel(window)
 {
     setObjectName(QStringLiteral("snackBar"));
     setWordWrap(true);

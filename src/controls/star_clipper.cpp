@@ -3,7 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-StarClipper::StarClipper(int points, double innerRatio) : _points(points), _innerRatio(innerRatio) {}
+StarClipper::StarClipper(int points, double innerRatio)
+    : _points(points)
+    , _innerRatio(innerRatio)
+{
+}
 
 QPolygonF StarClipper::vertices(const QSizeF& box) const
 {

@@ -3,7 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-StatusBar::StatusBar(QWidget* parent) : QFrame(parent)
+StatusBar::StatusBar(QWidget* parent)
+    : QFrame(parent)
 {
     setObjectName(QStringLiteral("statusBar"));
     setAttribute(Qt::WA_StyledBackground);

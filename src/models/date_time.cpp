@@ -70,7 +70,10 @@ bool validFields(int year, int month, int day, int hour, int minute, int second,
 // A small cursor over the text being parsed.
 class Scanner {
 public:
-    explicit Scanner(QStringView text) : _text(text) {}
+    explicit Scanner(QStringView text)
+        : _text(text)
+    {
+    }
 
     bool atEnd() const { return _pos >= _text.size(); }
     QChar peek() const { return atEnd() ? QChar() : _text[_pos]; }

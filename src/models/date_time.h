@@ -25,10 +25,10 @@ public:
         return fromMicrosSinceEpoch(millis * 1000, utc);
     }
     // Local wall-clock fields; returns nullopt for fields that name no day or time.
-    static std::optional<DateTime> fromLocal(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, int microsecond = 0);
-    static std::optional<DateTime> fromUtc(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0, int microsecond = 0);
+    static std::optional<DateTime> fromLocal(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             int microsecond = 0);
+    static std::optional<DateTime> fromUtc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                           int microsecond = 0);
 
     // The current moment from the process clock.
     static DateTime now();

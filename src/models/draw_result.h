@@ -23,7 +23,10 @@ public:
         std::optional<QString> ballSet;
     };
 
-    explicit DrawResult(Fields fields) : _f(std::move(fields)) {}
+    explicit DrawResult(Fields fields)
+        : _f(std::move(fields))
+    {
+    }
 
     int drawNumber() const { return _f.drawNumber; }
     const std::optional<QString>& drawNumberFormatted() const { return _f.drawNumberFormatted; }

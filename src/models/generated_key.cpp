@@ -40,7 +40,8 @@ QString twoDigits(int value)
 
 } // namespace
 
-GeneratedKey::GeneratedKey(Fields fields) : _f(std::move(fields))
+GeneratedKey::GeneratedKey(Fields fields)
+    : _f(std::move(fields))
 {
     if (!_f.createdAt) {
         _f.createdAt = DateTime::now();
@@ -73,7 +74,8 @@ GeneratedKey GeneratedKey::fromJson(const QJsonObject& json)
     f.numbers = RecordRead::integerList(json.value(QStringLiteral("numbers")), "numbers");
     f.stars = RecordRead::integerList(json.value(QStringLiteral("stars")), "stars");
     f.date = RecordRead::optionalText(json.value(QStringLiteral("date")), "date");
-    f.source = RecordRead::optionalText(json.value(QStringLiteral("source")), "source").value_or(QStringLiteral("cloud"));
+    f.source =
+        RecordRead::optionalText(json.value(QStringLiteral("source")), "source").value_or(QStringLiteral("cloud"));
     f.matchedNumbers = optionalCount(json.value(QStringLiteral("matchedNumbers")), "matchedNumbers");
     f.matchedStars = optionalCount(json.value(QStringLiteral("matchedStars")), "matchedStars");
     f.createdAt = lenientDate(json.value(QStringLiteral("createdAt")));
@@ -106,7 +108,8 @@ GeneratedKey GeneratedKey::fromStoredRecord(const QJsonObject& record)
     f.numbers = RecordRead::integerList(record.value(QStringLiteral("numbers")), "numbers");
     f.stars = RecordRead::integerList(record.value(QStringLiteral("stars")), "stars");
     f.date = RecordRead::optionalText(record.value(QStringLiteral("date")), "date");
-    f.source = RecordRead::optionalText(record.value(QStringLiteral("source")), "source").value_or(QStringLiteral("local"));
+    f.source =
+        RecordRead::optionalText(record.value(QStringLiteral("source")), "source").value_or(QStringLiteral("local"));
     f.matchedNumbers = optionalCount(record.value(QStringLiteral("matched_numbers")), "matched_numbers");
     f.matchedStars = optionalCount(record.value(QStringLiteral("matched_stars")), "matched_stars");
     f.createdAt = storedDate(record.value(QStringLiteral("created_at")), "created_at");

@@ -31,7 +31,10 @@ public:
     };
 
     explicit GeneratedKey(Fields fields);
-    GeneratedKey() : GeneratedKey(Fields{}) {}
+    GeneratedKey()
+        : GeneratedKey(Fields{})
+    {
+    }
 
     const QList<int>& numbers() const { return _f.numbers; }
     const QList<int>& stars() const { return _f.stars; }

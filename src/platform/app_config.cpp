@@ -49,9 +49,9 @@ AppConfig AppConfig::resolve(const Options& commandLine, const QProcessEnvironme
     config.backendUrl = withoutTrailingSlash(pick(commandLine, QStringLiteral("backend"), environment,
                                                   QStringLiteral("QUINTARA_BACKEND_URL"),
                                                   QStringLiteral(QUINTARA_DEFAULT_BACKEND_URL)));
-    config.geoUrl = withoutTrailingSlash(pick(commandLine, QStringLiteral("geo"), environment,
-                                              QStringLiteral("QUINTARA_GEO_URL"),
-                                              QStringLiteral(QUINTARA_DEFAULT_GEO_URL)));
+    config.geoUrl =
+        withoutTrailingSlash(pick(commandLine, QStringLiteral("geo"), environment, QStringLiteral("QUINTARA_GEO_URL"),
+                                  QStringLiteral(QUINTARA_DEFAULT_GEO_URL)));
     config.documentsDir =
         pick(commandLine, QStringLiteral("documents-dir"), environment, QStringLiteral("QUINTARA_DOCUMENTS_DIR"),
              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));

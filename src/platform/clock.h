@@ -27,7 +27,10 @@ public:
 // A clock that stands still until moved; used by tests.
 class PinnedClock final : public Clock {
 public:
-    explicit PinnedClock(std::int64_t micros) : _micros(micros) {}
+    explicit PinnedClock(std::int64_t micros)
+        : _micros(micros)
+    {
+    }
 
     std::int64_t nowMicros() const override { return _micros; }
     void set(std::int64_t micros) { _micros = micros; }

@@ -35,8 +35,7 @@ QString DataProtection::protectText(const QString& plain)
 
 std::optional<QString> DataProtection::unprotectText(const QString& stored)
 {
-    const auto decoded =
-        QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) {
         return std::nullopt;
     }

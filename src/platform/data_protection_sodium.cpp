@@ -11,8 +11,8 @@
 
 #include <sodium.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,8 +25,7 @@ namespace {
 // check cannot see that check and flags the copy from Qt's empty-array sentinel.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
-template <typename Key>
-void copyKey(const QByteArray& bytes, Key& key)
+template <typename Key> void copyKey(const QByteArray& bytes, Key& key)
 {
     std::memcpy(key.bytes.data(), bytes.constData(), key.bytes.size());
 }
@@ -191,8 +190,8 @@ std::optional<SodiumDataProtection::MasterKey> SodiumDataProtection::createKeyFi
         qWarning().noquote() << "[DataProtection] Cannot create the key file" << path << ":" << errnoText(errno);
         return std::nullopt;
     }
-    bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, key.bytes.data(), key.bytes.size()) &&
-                   ::fsync(fd) == 0;
+    bool written =
+        ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, key.bytes.data(), key.bytes.size()) && ::fsync(fd) == 0;
     int error = errno;
     written = (::close(fd) == 0) && written;
     int linkError = 0;
@@ -209,8 +208,8 @@ std::optional<SodiumDataProtection::MasterKey> SodiumDataProtection::createKeyFi
     }
     if (linkError != EEXIST) {
         // A file system without hard links: create the name itself, exclusively and private from the start.
-        const int direct = ::open(finalName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                  S_IRUSR | S_IWUSR);
+        const int direct =
+            ::open(finalName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (direct >= 0) {
             const bool ok = ::fchmod(direct, S_IRUSR | S_IWUSR) == 0 &&
                             writeAll(direct, key.bytes.data(), key.bytes.size()) && ::fsync(direct) == 0;
@@ -248,8 +247,7 @@ std::optional<SodiumDataProtection::MasterKey> SodiumDataProtection::keyForProte
     case FileKey::Malformed: {
         // Nothing can be unprotected with it; keep it aside rather than destroy it.
         const QString path = keyFilePath();
-        const QString aside =
-            path + QStringLiteral(".corrupt-") + QString::number(Clock::current().nowMicros() / 1000);
+        const QString aside = path + QStringLiteral(".corrupt-") + QString::number(Clock::current().nowMicros() / 1000);
         if (!QFile::rename(path, aside)) {
             qWarning().noquote() << "[DataProtection] The key file" << path << "is malformed and cannot be moved aside";
             return std::nullopt;
@@ -292,8 +290,8 @@ QByteArray SodiumDataProtection::protect(const QByteArray& plain)
     randombytes_buf(nonce, kNonceSize);
     unsigned long long sealedLength = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(out + 1 + kNonceSize, &sealedLength, bytesOf(plain),
-                                               static_cast<unsigned long long>(plain.size()), out, 1, nullptr,
-                                               nonce, key->bytes.data());
+                                               static_cast<unsigned long long>(plain.size()), out, 1, nullptr, nonce,
+                                               key->bytes.data());
     Q_ASSERT(sealedLength == static_cast<unsigned long long>(plain.size() + kTagSize));
     return sealed;
 }

@@ -6,9 +6,8 @@
 #include <windows.h>
 
 #include <dpapi.h>
-#include <wincrypt.h>
-
 #include <limits>
+#include <wincrypt.h>
 
 namespace dpapi {
 namespace {
@@ -64,8 +63,7 @@ std::optional<Bytes> protect(const Bytes& plain, std::uint32_t* error)
     DATA_BLOB input = blobOf(plain);
     DATA_BLOB entropy = entropyBlob();
     DATA_BLOB output{};
-    if (!CryptProtectData(&input, L"Quintara Pro", &entropy, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN,
-                          &output)) {
+    if (!CryptProtectData(&input, L"Quintara Pro", &entropy, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &output)) {
         report(error, GetLastError());
         return std::nullopt;
     }

@@ -25,7 +25,10 @@ QString prefixed(const QString& name)
 
 } // namespace
 
-PreferencesStore::PreferencesStore(QString filePath) : _path(std::move(filePath)) {}
+PreferencesStore::PreferencesStore(QString filePath)
+    : _path(std::move(filePath))
+{
+}
 
 PreferencesStore& PreferencesStore::instance()
 {
@@ -67,8 +70,7 @@ void PreferencesStore::ensureLoaded()
         _data = document.object();
         return;
     }
-    const QString backup =
-        _path + QStringLiteral(".corrupt-") + QString::number(Clock::current().nowMicros() / 1000);
+    const QString backup = _path + QStringLiteral(".corrupt-") + QString::number(Clock::current().nowMicros() / 1000);
     const bool kept = QFile::rename(_path, backup);
     // A file we could not move aside is never written over.
     _writable = kept;

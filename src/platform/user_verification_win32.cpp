@@ -8,9 +8,8 @@
 #include <asyncinfo.h>
 #include <inspectable.h>
 #include <roapi.h>
-#include <winstring.h>
-
 #include <utility>
+#include <winstring.h>
 
 namespace hello {
 namespace {

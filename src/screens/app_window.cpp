@@ -8,7 +8,9 @@ namespace {
 constexpr int kTransitionMs = 300;
 } // namespace
 
-AppWindow::AppWindow(Screens screens, QWidget* parent) : QWidget(parent), _screens(std::move(screens))
+AppWindow::AppWindow(Screens screens, QWidget* parent)
+    : QWidget(parent)
+    , _screens(std::move(screens))
 {
     setObjectName(QStringLiteral("appWindow"));
     setWindowTitle(QStringLiteral("Quintara Pro"));

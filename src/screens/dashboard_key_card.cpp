@@ -146,7 +146,8 @@ private:
 
 } // namespace
 
-DashboardKeyCard::DashboardKeyCard(QWidget* parent) : QFrame(parent)
+DashboardKeyCard::DashboardKeyCard(QWidget* parent)
+    : QFrame(parent)
 {
     setObjectName(QStringLiteral("mainKeyCard"));
 }

@@ -8,9 +8,9 @@
 #include "models/ordered_record.h"
 #include "screens/dashboard_key_card.h"
 #include "services/api_service.h"
-#include "services/log_line.h"
 #include "services/key_generator.h"
 #include "services/local_database.h"
+#include "services/log_line.h"
 
 #include <QBoxLayout>
 #include <QDateTime>
@@ -62,7 +62,8 @@ QPixmap spinnerFrame(int step, qreal pixelRatio)
 
 } // namespace
 
-DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent)
+DashboardScreen::DashboardScreen(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("dashboardScreen"));
     setAutoFillBackground(true);

@@ -7,8 +7,8 @@
 #include "screens/page_table.h"
 #include "screens/update_dialog.h"
 #include "services/api_service.h"
-#include "services/log_line.h"
 #include "services/local_database.h"
+#include "services/log_line.h"
 #include "services/version_service.h"
 
 #include <QHBoxLayout>
@@ -197,7 +197,8 @@ QWidget* HomeScreen::_buildTopBar()
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#topBar { background: #0F1524; border-bottom: 1px solid rgba(255,255,255,0.06); }"));
+    bar->setStyleSheet(
+        QStringLiteral("#topBar { background: #0F1524; border-bottom: 1px solid rgba(255,255,255,0.06); }"));
     bar->setFixedHeight(56);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 0, 8, 0);
@@ -250,15 +251,17 @@ void HomeScreen::openDrawer()
     }
     auto* scrim = new QPushButton(this);
     scrim->setObjectName(QStringLiteral("drawerScrim"));
-    scrim->setStyleSheet(QStringLiteral("QPushButton { background: rgba(0,0,0,0.55); border: none; border-radius: 0; }"));
+    scrim->setStyleSheet(
+        QStringLiteral("QPushButton { background: rgba(0,0,0,0.55); border: none; border-radius: 0; }"));
     scrim->setGeometry(rect());
     scrim->setFocusPolicy(Qt::NoFocus);
     connect(scrim, &QPushButton::clicked, this, &HomeScreen::closeDrawer);
     scrim->show();
     _scrim = scrim;
 
-    auto* drawer = new Sidebar(NavItem::Style::Drawer, _selectedPage, PageTable::menu(_pages.keys()),
-                               [this](const QString& id) { selectPage(id); }, this);
+    auto* drawer = new Sidebar(
+        NavItem::Style::Drawer, _selectedPage, PageTable::menu(_pages.keys()),
+        [this](const QString& id) { selectPage(id); }, this);
     drawer->setFixedHeight(height());
     drawer->move(-Sidebar::kDrawerWidth, 0);
     drawer->show();

@@ -3,9 +3,9 @@
 #include "controls/brand.h"
 #include "i18n/translations.h"
 #include "screens/app_navigator.h"
-#include "services/log_line.h"
 #include "services/auth_service.h"
 #include "services/local_database.h"
+#include "services/log_line.h"
 #include "theme/app_theme.h"
 
 #include <QApplication>
@@ -36,7 +36,9 @@ constexpr QRgb kPink = 0xFFEC4899;
 
 } // namespace
 
-SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent) : QWidget(parent), _navigator(navigator)
+SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent)
+    : QWidget(parent)
+    , _navigator(navigator)
 {
     setObjectName(QStringLiteral("splashScreen"));
     _build();
@@ -140,7 +142,8 @@ QCoro::Task<> SplashScreen::_initialize()
     if (!self) {
         co_return;
     }
-    logLine(QStringLiteral("[SplashScreen] User logged in: ") + (loggedIn ? QStringLiteral("true") : QStringLiteral("false")));
+    logLine(QStringLiteral("[SplashScreen] User logged in: ") +
+            (loggedIn ? QStringLiteral("true") : QStringLiteral("false")));
     co_await QCoro::sleepFor(holdTime());
     if (!self || !isVisible()) {
         co_return;

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* parent) : QDialog(parent), _info(info)
+UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* parent)
+    : QDialog(parent)
+    , _info(info)
 {
     setObjectName(QStringLiteral("updateDialog"));
     setModal(true);
@@ -23,8 +25,9 @@ UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* parent) : QDialog(p
     title->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: 700; color: #FF9800;"));
     column->addWidget(title);
 
-    auto* notice = new QLabel(QStringLiteral("ℹ️ A tua versão (%1) está desatualizada.\nPrecisas da versão %2 para continuar.")
-                                  .arg(info.currentVersion, info.latestVersion));
+    auto* notice =
+        new QLabel(QStringLiteral("ℹ️ A tua versão (%1) está desatualizada.\nPrecisas da versão %2 para continuar.")
+                       .arg(info.currentVersion, info.latestVersion));
     notice->setObjectName(QStringLiteral("updateNotice"));
     notice->setWordWrap(true);
     notice->setStyleSheet(QStringLiteral("background: rgba(255,152,0,0.12); border: 1px solid rgba(255,152,0,0.4);"
@@ -46,7 +49,8 @@ UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* parent) : QDialog(p
 
     auto* download = new QPushButton(QStringLiteral("⬇️ Descarregar Atualização"));
     download->setObjectName(QStringLiteral("downloadButton"));
-    download->setStyleSheet(QStringLiteral("QPushButton { background: #FF9800; } QPushButton:hover { background: #FFA726; }"));
+    download->setStyleSheet(
+        QStringLiteral("QPushButton { background: #FF9800; } QPushButton:hover { background: #FFA726; }"));
     connect(download, &QPushButton::clicked, this,
             [this] { VersionService::instance().openDownloadUrl(_info.updateUrlWindows); });
     column->addWidget(download);

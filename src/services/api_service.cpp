@@ -1,7 +1,7 @@
 #include "services/api_service.h"
-#include "services/log_line.h"
 
 #include "platform/app_config.h"
+#include "services/log_line.h"
 
 #include <QDebug>
 
@@ -41,7 +41,9 @@ ApiService::ApiService()
 HttpHeaders ApiService::_headers() const
 {
     // An empty value is still sent: the header is set. (A null QByteArray would drop it.)
-    const auto value = [](const QString& text) { return text.isEmpty() ? QByteArray("") : text.toUtf8(); };
+    const auto value = [](const QString& text) {
+        return text.isEmpty() ? QByteArray("") : text.toUtf8();
+    };
     HttpHeaders headers{{"Content-Type", "application/json"}, {"Accept", "application/json"}};
     if (_apiKey) {
         headers.append({"X-API-Key", value(*_apiKey)});
@@ -108,7 +110,9 @@ QCoro::Task<std::optional<QJsonArray>> ApiService::getDrawsList(int limit, std::
         const QJsonArray draws = requireArray(response.json());
         if (!draws.isEmpty()) {
             const QJsonObject first = draws.first().toObject();
-            const auto field = [&](const char* name) { return RecordRead::render(first.value(QLatin1String(name))); };
+            const auto field = [&](const char* name) {
+                return RecordRead::render(first.value(QLatin1String(name)));
+            };
             logLine(QStringLiteral("[API] getDrawsList - First draw: date=%1, draw_number=%2, machine=%3, ball_set=%4")
                         .arg(field("draw_date"), field("draw_number"), field("machine"), field("ball_set")));
         }

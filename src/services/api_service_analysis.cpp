@@ -75,8 +75,8 @@ QCoro::Task<std::optional<QJsonObject>> ApiService::getBattleResults(QString dra
 {
     try {
         // The draw date comes from the server: it is sent as one path segment, encoded.
-        const HttpResponse response = co_await _send(
-            "GET", "/public/draws/ai/battle/" + QUrl::toPercentEncoding(drawDate), std::nullopt, 15s);
+        const HttpResponse response =
+            co_await _send("GET", "/public/draws/ai/battle/" + QUrl::toPercentEncoding(drawDate), std::nullopt, 15s);
         if (response.status != 200) {
             co_return std::nullopt;
         }

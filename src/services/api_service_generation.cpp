@@ -1,7 +1,6 @@
 #include "services/api_service.h"
-#include "services/log_line.h"
-
 #include "services/key_generator.h"
+#include "services/log_line.h"
 
 using namespace std::chrono_literals;
 
@@ -34,8 +33,7 @@ std::optional<GeneratedKey> cloudKeyFrom(const QJsonValue& answer)
     f.createdAt = now;
     f.targetDrawDate = GeneratedKey::getNextDrawDate(now);
     f.exclusivityScore = RecordRead::optionalReal(item.value(QStringLiteral("exclusivity_score")), "exclusivity_score");
-    f.exclusivityLevel =
-        RecordRead::optionalText(item.value(QStringLiteral("exclusivity_level")), "exclusivity_level");
+    f.exclusivityLevel = RecordRead::optionalText(item.value(QStringLiteral("exclusivity_level")), "exclusivity_level");
     return GeneratedKey(std::move(f));
 }
 
@@ -54,8 +52,7 @@ QByteArray generationBody(const char* betType, int numbersCount, int starsCount)
 QCoro::Task<std::optional<GeneratedKey>> ApiService::generateSimpleKey()
 {
     try {
-        const HttpResponse response =
-            co_await _send("POST", "/predict/next", generationBody("simples", 5, 2), 15s);
+        const HttpResponse response = co_await _send("POST", "/predict/next", generationBody("simples", 5, 2), 15s);
         if (response.status != 200) {
             co_return std::nullopt;
         }
@@ -69,9 +66,10 @@ QCoro::Task<std::optional<GeneratedKey>> ApiService::generateSimpleKey()
 QCoro::Task<std::optional<GeneratedKey>> ApiService::generateMultipleKey(int numbersCount, int starsCount)
 {
     try {
-        logLine(QStringLiteral("[API] Generating multipla key: %1 numbers, %2 stars").arg(numbersCount).arg(starsCount));
-        const HttpResponse response = co_await _send(
-            "POST", "/predict/next", generationBody("multipla", numbersCount, starsCount), 30s);
+        logLine(
+            QStringLiteral("[API] Generating multipla key: %1 numbers, %2 stars").arg(numbersCount).arg(starsCount));
+        const HttpResponse response =
+            co_await _send("POST", "/predict/next", generationBody("multipla", numbersCount, starsCount), 30s);
         logLine(QStringLiteral("[API] Multipla response status: %1").arg(response.status));
         logLine(QStringLiteral("[API] Multipla response body: ") + response.text());
         if (response.status != 200) {

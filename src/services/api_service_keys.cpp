@@ -1,7 +1,6 @@
 #include "services/api_service.h"
-#include "services/log_line.h"
-
 #include "services/local_database.h"
+#include "services/log_line.h"
 
 using namespace std::chrono_literals;
 
@@ -20,7 +19,8 @@ GeneratedKey cloudHistoryKey(const QJsonObject& item)
     } else {
         f.date = RecordRead::optionalText(item.value(QStringLiteral("date")), "date");
     }
-    f.source = RecordRead::optionalText(item.value(QStringLiteral("source")), "source").value_or(QStringLiteral("cloud"));
+    f.source =
+        RecordRead::optionalText(item.value(QStringLiteral("source")), "source").value_or(QStringLiteral("cloud"));
     if (f.createdAt) {
         f.targetDrawDate = GeneratedKey::getNextDrawDate(*f.createdAt);
     }
@@ -63,8 +63,7 @@ QCoro::Task<int> ApiService::syncLocalKeysToServer()
             body.append(QStringLiteral("device_id"), _deviceIdOrNull());
             body.append(QStringLiteral("generated_at"), key.createdAt);
             try {
-                const HttpResponse response =
-                    co_await _send("POST", "/api/keys/submit", body.toJsonText(), 5s, true);
+                const HttpResponse response = co_await _send("POST", "/api/keys/submit", body.toJsonText(), 5s, true);
                 // A server error may be passing: the key stays pending for the next start.
                 // Any other answer is final (a refusal cannot be helped by sending again).
                 if (response.status >= 500) {
@@ -126,8 +125,7 @@ QCoro::Task<bool> ApiService::syncFavoriteHashes(QStringList hashes)
         OrderedRecord body;
         body.append(QStringLiteral("hashes"), QJsonArray::fromStringList(hashes));
         body.append(QStringLiteral("device_id"), _deviceIdOrNull());
-        const HttpResponse response =
-            co_await _send("POST", "/api/keys/favorites/sync", body.toJsonText(), 15s, true);
+        const HttpResponse response = co_await _send("POST", "/api/keys/favorites/sync", body.toJsonText(), 15s, true);
         if (response.status != 200) {
             logLine(QStringLiteral("[Favorites Sync] Failed: %1").arg(response.status));
             co_return false;
@@ -176,10 +174,9 @@ QCoro::Task<SupportResult> ApiService::sendSupportMessage(QString message, QStri
         if (!success.isUndefined() && !success.isBool()) {
             throw RecordFormatError("entry \"success\" is not a boolean");
         }
-        co_return SupportResult{
-            success.isUndefined() || success.toBool(),
-            RecordRead::optionalText(answer.value(QStringLiteral("message")), "message")
-                .value_or(QStringLiteral("Mensagem enviada!"))};
+        co_return SupportResult{success.isUndefined() || success.toBool(),
+                                RecordRead::optionalText(answer.value(QStringLiteral("message")), "message")
+                                    .value_or(QStringLiteral("Mensagem enviada!"))};
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error sending support message: ") + errorText(error));
     }

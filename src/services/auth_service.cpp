@@ -1,12 +1,12 @@
 #include "services/auth_service.h"
 
+#include "models/ordered_record.h"
 #include "platform/app_config.h"
 #include "platform/data_protection.h"
 #include "platform/preferences_store.h"
-#include "models/ordered_record.h"
 #include "services/http_client.h"
-#include "services/log_line.h"
 #include "services/local_database.h"
+#include "services/log_line.h"
 
 #include <QJsonDocument>
 

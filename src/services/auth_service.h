@@ -79,6 +79,6 @@ public:
 
 private:
     QCoro::Task<HttpResponse> _request(QByteArray method, QByteArray path, std::optional<QByteArray> body,
-                                              std::optional<QString> bearer = std::nullopt);
+                                       std::optional<QString> bearer = std::nullopt);
     QCoro::Task<AuthResult> _signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage);
 };

@@ -127,8 +127,7 @@ QJsonValue toJson(const BoxValue& value)
     case BoxValue::Type::Map:
         return toObject(value);
     default:
-        throw RecordFormatError("a record holds a value of box type " +
-                                std::to_string(static_cast<int>(value.type())));
+        throw RecordFormatError("a record holds a value of box type " + std::to_string(static_cast<int>(value.type())));
     }
 }
 

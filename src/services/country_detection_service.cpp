@@ -1,9 +1,9 @@
 #include "services/country_detection_service.h"
 
+#include "models/ordered_record.h"
 #include "platform/app_config.h"
 #include "platform/clock.h"
 #include "platform/preferences_store.h"
-#include "models/ordered_record.h"
 #include "services/http_client.h"
 #include "services/log_line.h"
 

@@ -85,7 +85,8 @@ QCoro::Task<bool> DrawSyncService::syncFromServer()
                                          : answer->value(QStringLiteral("draw_date"));
         const bool dated = dateEntry.isString() && DateTime::parseLenient(dateEntry.toString()).has_value();
         logLine(QStringLiteral("[DrawSync] Parsed machine: %1, ballSet: %2, drawNumberFormatted: %3")
-                    .arg(textOrNull(fetched.machine()), textOrNull(fetched.ballSet()), textOrNull(fetched.drawNumberFormatted())));
+                    .arg(textOrNull(fetched.machine()), textOrNull(fetched.ballSet()),
+                         textOrNull(fetched.drawNumberFormatted())));
         if (_latestResult && !isNewer(*_latestResult, fetched, dated)) {
             co_return false;
         }

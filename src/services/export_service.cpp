@@ -43,9 +43,9 @@ QString ExportService::toCsv(const QList<GeneratedKey>& keys)
 {
     QString text = QLatin1String(kHeader) + QLatin1Char('\n');
     for (const GeneratedKey& key : keys) {
-        const QStringList fields{key.date().value_or(QString()), joined(key.numbers()), joined(key.stars()),
-                                 key.source(),                   count(key.matchedNumbers()),
-                                 count(key.matchedStars())};
+        const QStringList fields{
+            key.date().value_or(QString()), joined(key.numbers()),    joined(key.stars()), key.source(),
+            count(key.matchedNumbers()),    count(key.matchedStars())};
         text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return text;

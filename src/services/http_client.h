@@ -43,8 +43,8 @@ class HttpClient {
 public:
     HttpClient();
 
-    QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers,
-                                   std::optional<QByteArray> body, std::chrono::milliseconds timeout);
+    QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers, std::optional<QByteArray> body,
+                                   std::chrono::milliseconds timeout);
 
     // One client shared by the services that keep no state of their own. It
     // lives for the whole process, never destroyed after the application object.

@@ -1,8 +1,8 @@
 #include "services/key_sync_service.h"
 
 #include "services/api_service.h"
-#include "services/log_line.h"
 #include "services/local_database.h"
+#include "services/log_line.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,7 +24,11 @@ int cloudCount(const QList<GeneratedKey>& keys)
 // Clears the in-progress flag on every way out.
 class SyncingFlag {
 public:
-    explicit SyncingFlag(bool& flag) : _flag(flag) { _flag = true; }
+    explicit SyncingFlag(bool& flag)
+        : _flag(flag)
+    {
+        _flag = true;
+    }
     ~SyncingFlag() { _flag = false; }
     SyncingFlag(const SyncingFlag&) = delete;
     SyncingFlag& operator=(const SyncingFlag&) = delete;

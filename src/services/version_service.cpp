@@ -1,8 +1,8 @@
 #include "services/version_service.h"
 
+#include "models/ordered_record.h"
 #include "platform/app_config.h"
 #include "platform/browser.h"
-#include "models/ordered_record.h"
 #include "services/http_client.h"
 #include "services/log_line.h"
 

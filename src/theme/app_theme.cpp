@@ -34,8 +34,8 @@ QScrollBar:vertical { background: transparent; width: 10px; }
 QScrollBar::handle:vertical { background: #2A3350; border-radius: 5px; min-height: 24px; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; }
 )")
-        .arg(css(AppTheme::kOnSurface), css(AppTheme::kBackground), css(AppTheme::kPrimary),
-             css(AppTheme::kSecondary), css(AppTheme::kSecondaryText), AppTheme::fontFamily())
+        .arg(css(AppTheme::kOnSurface), css(AppTheme::kBackground), css(AppTheme::kPrimary), css(AppTheme::kSecondary),
+             css(AppTheme::kSecondaryText), AppTheme::fontFamily())
         .arg(AppTheme::kButtonRadius)
         .arg(QColor::fromRgba(AppTheme::kPrimary).lighter(115).name(),
              QColor::fromRgba(AppTheme::kPrimary).darker(115).name(), css(AppTheme::kSurface));

@@ -11,7 +11,6 @@
 #include "services/local_database.h"
 #include "support/isolated_profile.h"
 
-#include <QCoroTask>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -19,6 +18,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QCoroTask>
 
 using namespace std::chrono_literals;
 
@@ -56,8 +57,12 @@ private slots:
         AppTranslations::setSystemLocaleNameForTests(QStringLiteral("pt_PT"));
 
         AppWindow::Screens screens;
-        screens.splash = [](AppNavigator& navigator) { return new SplashScreen(navigator); };
-        screens.signIn = [](AppNavigator& navigator) { return new AuthScreen(navigator); };
+        screens.splash = [](AppNavigator& navigator) {
+            return new SplashScreen(navigator);
+        };
+        screens.signIn = [](AppNavigator& navigator) {
+            return new AuthScreen(navigator);
+        };
         screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
         AppWindow window(screens);
         window.resize(1280, 800);

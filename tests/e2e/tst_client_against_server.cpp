@@ -9,7 +9,6 @@
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
 
-#include <QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -17,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QCoroTask>
 
 #include <memory>
 
@@ -60,8 +61,8 @@ bool allInts(const QJsonValue& value, qsizetype size)
 // The client's log lines that report a failure of some operation.
 QStringList failures(const LogCapture& log)
 {
-    static const QRegularExpression failure(
-        QStringLiteral("error|erro\\b|failed|Status: (?!200)\\d+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression failure(QStringLiteral("error|erro\\b|failed|Status: (?!200)\\d+"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QStringList found;
     for (const QString& line : log.lines())
         if (failure.match(line).hasMatch())
@@ -106,15 +107,14 @@ void TestClientAgainstServer::initTestCase()
     // An announced version above the client's, so that the update check has something to report.
     QFile config(_serverDir.filePath(QStringLiteral("quintara-server.json")));
     QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QJsonDocument(QJsonObject{
-                                   {QStringLiteral("app_version"),
-                                    QJsonObject{{QStringLiteral("latest_version"), QStringLiteral("99.0.0")},
-                                                {QStringLiteral("minimum_version"), QStringLiteral("1.0.0")},
-                                                {QStringLiteral("update_url_windows"),
-                                                 QStringLiteral("https://quintara.invalid/QuintaraSetup.exe")},
-                                                {QStringLiteral("force_update"), false},
-                                                {QStringLiteral("changelog"),
-                                                 QJsonArray{QStringLiteral("Motores com backtest")}}}}})
+    config.write(QJsonDocument(QJsonObject{{QStringLiteral("app_version"),
+                                            QJsonObject{{QStringLiteral("latest_version"), QStringLiteral("99.0.0")},
+                                                        {QStringLiteral("minimum_version"), QStringLiteral("1.0.0")},
+                                                        {QStringLiteral("update_url_windows"),
+                                                         QStringLiteral("https://quintara.invalid/QuintaraSetup.exe")},
+                                                        {QStringLiteral("force_update"), false},
+                                                        {QStringLiteral("changelog"),
+                                                         QJsonArray{QStringLiteral("Motores com backtest")}}}}})
                      .toJson());
     config.close();
     _server.start(QStringLiteral(QUINTARA_SERVER_EXECUTABLE),
@@ -431,9 +431,9 @@ void TestClientAgainstServer::accountKeysFavouritesPresenceAndSupport()
 
     const QDir outbox(_serverDir.filePath(QStringLiteral("outbox")));
     const qsizetype outboxBefore = outbox.entryList({QStringLiteral("*.eml")}).size();
-    const SupportResult support = QCoro::waitFor(api.sendSupportMessage(
-        QStringLiteral("A chave não sincroniza."), QStringLiteral("Sincronização"), QStringLiteral("bug"),
-        user->email, QStringLiteral("Rita")));
+    const SupportResult support = QCoro::waitFor(
+        api.sendSupportMessage(QStringLiteral("A chave não sincroniza."), QStringLiteral("Sincronização"),
+                               QStringLiteral("bug"), user->email, QStringLiteral("Rita")));
     QVERIFY(support.success);
     QVERIFY(!support.message.isEmpty());
     QCOMPARE(outbox.entryList({QStringLiteral("*.eml")}).size(), outboxBefore + 1);
@@ -447,7 +447,8 @@ void TestClientAgainstServer::accountKeysFavouritesPresenceAndSupport()
 
 void TestClientAgainstServer::countryDetectionAndVersionCheck()
 {
-    QCOMPARE(QCoro::waitFor(CountryDetectionService::instance().detectCountry()), std::optional<QString>(QStringLiteral("FR")));
+    QCOMPARE(QCoro::waitFor(CountryDetectionService::instance().detectCountry()),
+             std::optional<QString>(QStringLiteral("FR")));
     QCOMPARE(CountryDetectionService::instance().getCachedCountry(), std::optional<QString>(QStringLiteral("FR")));
 
     const auto update = QCoro::waitFor(VersionService::instance().checkForUpdates());

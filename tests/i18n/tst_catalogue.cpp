@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QXmlStreamReader>
+
 #include <iterator>
 
 #ifndef QUINTARA_TS_DIR
@@ -1475,13 +1476,15 @@ struct TsFile {
     QList<Message> messages;
     QString error;
 
-    QStringList ids() const {
+    QStringList ids() const
+    {
         QStringList result;
         for (const Message& m : messages)
             result << m.id;
         return result;
     }
-    const Message* find(const QString& id) const {
+    const Message* find(const QString& id) const
+    {
         for (const Message& m : messages) {
             if (m.id == id)
                 return &m;
@@ -1490,7 +1493,8 @@ struct TsFile {
     }
 };
 
-TsFile readTsFile(const QString& path) {
+TsFile readTsFile(const QString& path)
+{
     TsFile ts;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -1529,14 +1533,16 @@ TsFile readTsFile(const QString& path) {
     return ts;
 }
 
-QStringList catalogueKeys() {
+QStringList catalogueKeys()
+{
     QStringList keys;
     for (const char* key : kCatalogueKeys)
         keys << QString::fromLatin1(key);
     return keys;
 }
 
-QStringList expectedKeys(const QString& language) {
+QStringList expectedKeys(const QString& language)
+{
     QSet<QString> absent;
     if (language == u"pt") {
         absent << QString::fromLatin1(kPortugueseMissing);
@@ -1560,20 +1566,23 @@ class TestCatalogue : public QObject {
 private:
     QHash<QString, TsFile> m_files;
 
-    const TsFile& file(const QString& language) const {
+    const TsFile& file(const QString& language) const
+    {
         static const TsFile missing;
         const auto it = m_files.constFind(language);
         return it == m_files.cend() ? missing : *it;
     }
 
-    void addLanguageRows() {
+    void addLanguageRows()
+    {
         QTest::addColumn<QString>("language");
         for (const LanguageFile& lang : kLanguages)
             QTest::newRow(lang.code) << QString::fromLatin1(lang.code);
     }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         // The fixed lists above must themselves be a consistent statement of the catalogue.
         const QStringList keys = catalogueKeys();
         QCOMPARE(keys.size(), qsizetype(478));
@@ -1596,7 +1605,8 @@ private slots:
 
     void englishHasEveryKeyInCatalogueOrder() { QCOMPARE(file(QStringLiteral("en")).ids(), catalogueKeys()); }
 
-    void keysPerLanguage_data() {
+    void keysPerLanguage_data()
+    {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("count");
         QTest::newRow("pt") << QStringLiteral("pt") << 477;
@@ -1606,7 +1616,8 @@ private slots:
         QTest::newRow("it") << QStringLiteral("it") << 435;
         QTest::newRow("es") << QStringLiteral("es") << 435;
     }
-    void keysPerLanguage() {
+    void keysPerLanguage()
+    {
         QFETCH(QString, language);
         QFETCH(int, count);
         const QStringList ids = file(language).ids();
@@ -1617,7 +1628,8 @@ private slots:
     }
 
     void everyMessageIsFinished_data() { addLanguageRows(); }
-    void everyMessageIsFinished() {
+    void everyMessageIsFinished()
+    {
         QFETCH(QString, language);
         for (const Message& m : file(language).messages) {
             QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(m.id));
@@ -1627,7 +1639,8 @@ private slots:
     }
 
     void sourceIsTheEnglishText_data() { addLanguageRows(); }
-    void sourceIsTheEnglishText() {
+    void sourceIsTheEnglishText()
+    {
         QFETCH(QString, language);
         const TsFile& english = file(QStringLiteral("en"));
         for (const Message& m : file(language).messages) {
@@ -1638,7 +1651,8 @@ private slots:
     }
 
     void onlyRealDataDescriptionHasPlaceholder_data() { addLanguageRows(); }
-    void onlyRealDataDescriptionHasPlaceholder() {
+    void onlyRealDataDescriptionHasPlaceholder()
+    {
         QFETCH(QString, language);
         bool seen = false;
         for (const Message& m : file(language).messages) {
@@ -1657,7 +1671,8 @@ private slots:
     }
 
     void textsArePlain_data() { addLanguageRows(); }
-    void textsArePlain() {
+    void textsArePlain()
+    {
         QFETCH(QString, language);
         for (const Message& m : file(language).messages) {
             QVERIFY2(!m.translation.contains(QLatin1Char('<')), qPrintable(m.id));
@@ -1666,7 +1681,8 @@ private slots:
         }
     }
 
-    void fixedTexts_data() {
+    void fixedTexts_data()
+    {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
@@ -1675,7 +1691,8 @@ private slots:
                 << QString::fromLatin1(row.language) << QString::fromLatin1(row.key) << QString::fromUtf16(row.text);
         }
     }
-    void fixedTexts() {
+    void fixedTexts()
+    {
         QFETCH(QString, language);
         QFETCH(QString, key);
         QFETCH(QString, text);

@@ -23,15 +23,26 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pt own text") << "pt" << "nav_home" << "Início";
-        QTest::newRow("de own text") << "de" << "nav_home" << "Startseite";
+        QTest::newRow("pt own text") << "pt"
+                                     << "nav_home"
+                                     << "Início";
+        QTest::newRow("de own text") << "de"
+                                     << "nav_home"
+                                     << "Startseite";
         QTest::newRow("fr falls back to en")
-            << "fr" << "block_window_reason"
+            << "fr"
+            << "block_window_reason"
             << "The AI waits for the official draw result to learn from the latest data and provide more accurate "
                "predictions. Generation will resume automatically after the draw.";
-        QTest::newRow("pt falls back to en") << "pt" << "no_comparison_data" << "Comparison data not available";
-        QTest::newRow("unknown key") << "es" << "common_refresh" << "common_refresh";
-        QTest::newRow("unknown key in en") << "en" << "edit" << "edit";
+        QTest::newRow("pt falls back to en") << "pt"
+                                             << "no_comparison_data"
+                                             << "Comparison data not available";
+        QTest::newRow("unknown key") << "es"
+                                     << "common_refresh"
+                                     << "common_refresh";
+        QTest::newRow("unknown key in en") << "en"
+                                           << "edit"
+                                           << "edit";
     }
     void lookupFallsBackToEnglishThenToTheKey()
     {
@@ -67,11 +78,21 @@ private slots:
         QTest::addColumn<QString>("saved"); // empty: nothing saved
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("saved wins") << "fr" << "de_DE" << "fr";
-        QTest::newRow("nothing saved, system pt") << "" << "pt_PT" << "pt";
-        QTest::newRow("unknown saved, system de") << "ja" << "de_DE" << "de";
-        QTest::newRow("unknown saved, system ja") << "ja" << "ja_JP" << "en";
-        QTest::newRow("brazilian portuguese") << "" << "pt_BR" << "pt";
+        QTest::newRow("saved wins") << "fr"
+                                    << "de_DE"
+                                    << "fr";
+        QTest::newRow("nothing saved, system pt") << ""
+                                                  << "pt_PT"
+                                                  << "pt";
+        QTest::newRow("unknown saved, system de") << "ja"
+                                                  << "de_DE"
+                                                  << "de";
+        QTest::newRow("unknown saved, system ja") << "ja"
+                                                  << "ja_JP"
+                                                  << "en";
+        QTest::newRow("brazilian portuguese") << ""
+                                              << "pt_BR"
+                                              << "pt";
     }
     void initializeLanguage()
     {
@@ -90,11 +111,16 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("pt_PT") << "pt_PT" << "pt";
-        QTest::newRow("iw is hebrew") << "iw_IL" << "he";
-        QTest::newRow("in is indonesian") << "in_ID" << "id";
-        QTest::newRow("de") << "de" << "de";
-        QTest::newRow("C") << "C" << "c";
+        QTest::newRow("pt_PT") << "pt_PT"
+                               << "pt";
+        QTest::newRow("iw is hebrew") << "iw_IL"
+                                      << "he";
+        QTest::newRow("in is indonesian") << "in_ID"
+                                          << "id";
+        QTest::newRow("de") << "de"
+                            << "de";
+        QTest::newRow("C") << "C"
+                           << "c";
     }
     void canonicalLanguageCodes()
     {

@@ -45,12 +45,13 @@ private slots:
         QTest::newRow("own local form") << "2025-03-07T18:03:12.345" << true << true << "2025-03-07T18:03:12.345";
         QTest::newRow("microseconds") << "2025-03-07T18:03:12.345678" << true << true << "2025-03-07T18:03:12.345678";
         QTest::newRow("utc") << "2025-03-07T18:03:12.345Z" << true << true << "2025-03-07T18:03:12.345Z";
-        QTest::newRow("offset becomes utc") << "2025-03-07T20:03:12+02:00" << true << true << "2025-03-07T18:03:12.000Z";
+        QTest::newRow("offset becomes utc")
+            << "2025-03-07T20:03:12+02:00" << true << true << "2025-03-07T18:03:12.000Z";
         QTest::newRow("date only is local midnight") << "2025-03-07" << true << true << "2025-03-07T00:00:00.000";
         QTest::newRow("blank separator") << "2025-03-07 18:03:12" << false << true << "2025-03-07T18:03:12.000";
         QTest::newRow("no seconds") << "2025-03-07T18:03" << false << true << "2025-03-07T18:03:00.000";
-        QTest::newRow("long fraction cut") << "2025-03-07T18:03:12.1234567" << false << true
-                                           << "2025-03-07T18:03:12.123456";
+        QTest::newRow("long fraction cut")
+            << "2025-03-07T18:03:12.1234567" << false << true << "2025-03-07T18:03:12.123456";
         QTest::newRow("basic date") << "20250307" << false << true << "2025-03-07T00:00:00.000";
         QTest::newRow("padded") << " 2025-03-07T18:03:12Z " << false << true << "2025-03-07T18:03:12.000Z";
         QTest::newRow("compact offset") << "2025-03-07T18:03:12+0100" << false << true << "2025-03-07T17:03:12.000Z";

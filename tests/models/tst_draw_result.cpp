@@ -101,8 +101,8 @@ private slots:
         QTest::newRow("date garbage") << QByteArray(R"({"draw_number":45,"draw_date":"x",)" + good + "}");
         QTest::newRow("date missing") << QByteArray(R"({"draw_number":45,)" + good + "}");
         QTest::newRow("numbers missing") << QByteArray(R"({"draw_number":45,"draw_date":"2025-03-07","stars":[1]})");
-        QTest::newRow("stars object")
-            << QByteArray(R"({"draw_number":45,"draw_date":"2025-03-07","numbers":[1],"stars":{}})");
+        QTest::newRow("stars object") << QByteArray(
+            R"({"draw_number":45,"draw_date":"2025-03-07","numbers":[1],"stars":{}})");
     }
     void storedFormIsReadStrictly()
     {

@@ -118,8 +118,8 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(bool, stored);
         const QJsonObject object = QJsonDocument::fromJson(json).object();
-        QVERIFY_THROWS_EXCEPTION(RecordFormatError, stored ? GeneratedKey::fromStoredRecord(object)
-                                                           : GeneratedKey::fromJson(object));
+        QVERIFY_THROWS_EXCEPTION(RecordFormatError,
+                                 stored ? GeneratedKey::fromStoredRecord(object) : GeneratedKey::fromJson(object));
     }
 
     void copyWithChangesOnlyTheCounts()

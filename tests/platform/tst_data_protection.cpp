@@ -9,9 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,7 +54,10 @@ struct KeyringState {
 
 class FakeKeyring final : public SodiumDataProtection::Keyring {
 public:
-    explicit FakeKeyring(std::shared_ptr<KeyringState> state) : _state(std::move(state)) {}
+    explicit FakeKeyring(std::shared_ptr<KeyringState> state)
+        : _state(std::move(state))
+    {
+    }
 
     Lookup read(QByteArray& key) override
     {

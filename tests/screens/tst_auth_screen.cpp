@@ -201,8 +201,8 @@ private slots:
         _verification->canCheck = supported;
         _verification->deviceSupported = supported;
         if (alreadyEnabled) {
-            QVERIFY(
-                QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("outro@exemplo.pt"), QStringLiteral("old"))));
+            QVERIFY(QCoro::waitFor(
+                BiometricService::instance().enable(QStringLiteral("outro@exemplo.pt"), QStringLiteral("old"))));
             _verification->reasons.clear();
         }
         _backend->on("POST", "/api/auth/login", FakeBackend::json(200, signedIn()));
@@ -592,8 +592,8 @@ private:
 
     void setBiometricOn()
     {
-        QVERIFY(
-            QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok"))));
+        QVERIFY(QCoro::waitFor(
+            BiometricService::instance().enable(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok"))));
         _verification->reasons.clear();
     }
 

@@ -67,7 +67,8 @@ private slots:
     void sessionWithoutNetworkGoesToTheShell()
     {
         _profile = std::make_unique<IsolatedProfile>(QUrl(QStringLiteral("http://127.0.0.1:1")));
-        AuthService::instance()._saveSession(QStringLiteral("tok"), QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
+        AuthService::instance()._saveSession(QStringLiteral("tok"),
+                                             QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
         RecordingNavigator navigator;
         SplashScreen splash(navigator);
         LogCapture log;
@@ -78,7 +79,8 @@ private slots:
 
     void holdIsCountedFromTheAnswer()
     {
-        AuthService::instance()._saveSession(QStringLiteral("tok"), QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
+        AuthService::instance()._saveSession(QStringLiteral("tok"),
+                                             QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
         FakeBackend::Reply slow = FakeBackend::json(200, "{\"success\":true}");
         slow.delayMs = 500;
         _backend->on("GET", "/api/auth/verify", slow);
@@ -95,10 +97,18 @@ private slots:
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("savedInBox"); // empty: none
         QTest::addColumn<QString>("expected");
-        QTest::newRow("portuguese system") << "pt_PT" << "" << "pt";
-        QTest::newRow("japanese system") << "ja_JP" << "" << "en";
-        QTest::newRow("saved french beats german system") << "de_DE" << "fr" << "fr";
-        QTest::newRow("saved unknown code changes nothing") << "de_DE" << "xx" << "de";
+        QTest::newRow("portuguese system") << "pt_PT"
+                                           << ""
+                                           << "pt";
+        QTest::newRow("japanese system") << "ja_JP"
+                                         << ""
+                                         << "en";
+        QTest::newRow("saved french beats german system") << "de_DE"
+                                                          << "fr"
+                                                          << "fr";
+        QTest::newRow("saved unknown code changes nothing") << "de_DE"
+                                                            << "xx"
+                                                            << "de";
     }
     void languageRules()
     {

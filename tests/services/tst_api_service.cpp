@@ -4,9 +4,10 @@
 #include "support/log_capture.h"
 #include "support/test_environment.h"
 
-#include <QCoroTask>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <QCoroTask>
 
 #include <functional>
 
@@ -37,25 +38,36 @@ const QList<Operation>& operations()
         {"getNextJackpot", "GET", "/public/draws/next-jackpot", R"({"jackpot_euros":17000000,"source":"x"})",
          [](ApiService& api) { return !QCoro::waitFor(api.getNextJackpot()); }, false},
         {"checkHealth", "GET", "/health", R"({"status":"ok"})",
-         [](ApiService& api) { return !QCoro::waitFor(api.checkHealth()); }},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.checkHealth());
+         }},
         {"generateSimpleKey", "POST", "/predict/next", R"({"keys":[{"numbers":[1,2,3,4,5],"stars":[1,2]}]})",
-         [](ApiService& api) { return !QCoro::waitFor(api.generateSimpleKey()); }},
-        {"generateMultipleKey", "POST", "/predict/next",
-         R"({"keys":[{"numbers":[1,2,3,4,5,6],"stars":[1,2,3]}]})",
-         [](ApiService& api) { return !QCoro::waitFor(api.generateMultipleKey(6, 3)); }},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.generateSimpleKey());
+         }},
+        {"generateMultipleKey", "POST", "/predict/next", R"({"keys":[{"numbers":[1,2,3,4,5,6],"stars":[1,2,3]}]})",
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.generateMultipleKey(6, 3));
+         }},
         {"getAIEngines", "GET", "/public/draws/ai/engines", R"([{"id":"nn1"}])",
          [](ApiService& api) { return !QCoro::waitFor(api.getAIEngines()); }, false},
         {"getBestEngine", "GET", "/public/draws/ai/best", R"({"engine_id":"nn3"})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getBestEngine()); }},
-        {"getXAIExplanation", "POST", "/public/draws/ai/explain", R"({"numbers":[],"stars":[]})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getXAIExplanation({1, 2, 3, 4, 5}, {1, 2})); }, false},
-        {"getFullStatistics", "GET", "/public/draws/statistics", R"({"period":{"total_draws":3}})",
          [](ApiService& api) {
-             return !QCoro::waitFor(api.getFullStatistics(TestEnvironment::local(2004, 2, 13)));
-         }, false},
+             return !QCoro::waitFor(api.getBestEngine());
+         }},
+        {"getXAIExplanation", "POST", "/public/draws/ai/explain", R"({"numbers":[],"stars":[]})",
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.getXAIExplanation({1, 2, 3, 4, 5}, {1, 2}));
+         },
+         false},
+        {"getFullStatistics", "GET", "/public/draws/statistics", R"({"period":{"total_draws":3}})",
+         [](ApiService& api) { return !QCoro::waitFor(api.getFullStatistics(TestEnvironment::local(2004, 2, 13))); },
+         false},
         {"getScientificComparison", "GET", "/public/draws/ai/scientific-comparison",
          R"({"engines":[{"engine_id":"nn1","grade":"C"}]})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getScientificComparison()); }},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.getScientificComparison());
+         }},
         {"getRandomnessTest", "GET", "/public/draws/ai/randomness-test", R"({"tests":{},"total_draws":3})",
          [](ApiService& api) { return !QCoro::waitFor(api.getRandomnessTest()); }, false},
         {"getBattleDraws", "GET", "/public/draws/ai/battle/draws", R"([{"date":"2025-03-07"}])",
@@ -63,15 +75,24 @@ const QList<Operation>& operations()
         {"getBattleResults", "GET", "/public/draws/ai/battle/2025-03-07", R"({"draw_date":"2025-03-07"})",
          [](ApiService& api) { return !QCoro::waitFor(api.getBattleResults(QStringLiteral("2025-03-07"))); }, false},
         {"getM1lhaoResults", "GET", "/public/m1lhao/resultados", R"([{"draw_date":"2025-03-07","code":"ABC 12345"}])",
-         [](ApiService& api) { return QCoro::waitFor(api.getM1lhaoResults(QStringLiteral("PT"))).isEmpty(); }},
+         [](ApiService& api) {
+             return QCoro::waitFor(api.getM1lhaoResults(QStringLiteral("PT"))).isEmpty();
+         }},
         {"getM1lhaoLatest", "GET", "/public/m1lhao/latest", R"({"code":"ABC 12345"})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getM1lhaoLatest(QStringLiteral("PT"))); }},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.getM1lhaoLatest(QStringLiteral("PT")));
+         }},
         {"searchM1lhaoCode", "GET", "/public/m1lhao/search", R"({"found":true,"matches":[]})",
-         [](ApiService& api) { return !QCoro::waitFor(api.searchM1lhaoCode(QStringLiteral("ABC 12345"))); }},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.searchM1lhaoCode(QStringLiteral("ABC 12345")));
+         }},
         {"getCloudHistory", "GET", "/api/keys/history", R"([{"numbers":[1,2,3,4,5],"stars":[1,2]}])",
-         [](ApiService& api) { return QCoro::waitFor(api.getCloudHistory()).isEmpty(); }},
+         [](ApiService& api) {
+             return QCoro::waitFor(api.getCloudHistory()).isEmpty();
+         }},
         {"syncFavoriteHashes", "POST", "/api/keys/favorites/sync", R"({"synced":1})",
-         [](ApiService& api) { return !QCoro::waitFor(api.syncFavoriteHashes({QStringLiteral("1-2-3-4-5_1-2")})); }, false},
+         [](ApiService& api) { return !QCoro::waitFor(api.syncFavoriteHashes({QStringLiteral("1-2-3-4-5_1-2")})); },
+         false},
         {"sendSupportMessage", "POST", "/api/support/send", R"({"success":true})",
          [](ApiService& api) {
              return !QCoro::waitFor(api.sendSupportMessage(QStringLiteral("m"), QStringLiteral("s"),
@@ -152,8 +173,8 @@ private slots:
                                  << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"engine_id":"auto"})");
         QTest::newRow("m1lhao results") << 14 << QByteArray("/public/m1lhao/resultados?limit=50&country=PT")
                                         << QByteArray();
-        QTest::newRow("m1lhao search space") << 16 << QByteArray("/public/m1lhao/search?code=ABC%2012345")
-                                             << QByteArray();
+        QTest::newRow("m1lhao search space")
+            << 16 << QByteArray("/public/m1lhao/search?code=ABC%2012345") << QByteArray();
         QTest::newRow("favourites") << 18 << QByteArray("/api/keys/favorites/sync")
                                     << QByteArray(R"({"hashes":["1-2-3-4-5_1-2"],"device_id":null})");
         QTest::newRow("support") << 19 << QByteArray("/api/support/send")
@@ -197,10 +218,11 @@ private slots:
 
     void cloudHistoryKeys()
     {
-        _backend->on("GET", "/api/keys/history",
-                     FakeBackend::json(200, R"([{"numbers":[3,17,22,40,45],"stars":[2,9],)"
-                                            R"("created_at":"2025-03-04T10:00:00"},)"
-                                            R"({"numbers":[1,2,3,4,5],"stars":[1,2],"date":"2025-01-01","source":"local"}])"));
+        _backend->on(
+            "GET", "/api/keys/history",
+            FakeBackend::json(200, R"([{"numbers":[3,17,22,40,45],"stars":[2,9],)"
+                                   R"("created_at":"2025-03-04T10:00:00"},)"
+                                   R"({"numbers":[1,2,3,4,5],"stars":[1,2],"date":"2025-01-01","source":"local"}])"));
         const auto keys = QCoro::waitFor(ApiService::instance().getCloudHistory());
         QCOMPARE(keys.size(), 2);
         QCOMPARE(keys[0].date(), QStringLiteral("2025-03-04"));
@@ -256,7 +278,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RecordFormatError, EngineData::fromJson(object(R"({"total_predictions":4.5})")));
         QVERIFY_THROWS_EXCEPTION(RecordFormatError, EngineOption::fromJson(object(R"({"is_pro":"yes"})")));
 
-        const auto dated = [](const char* date) { return M1lhaoResult{QString::fromLatin1(date), {}, {}}; };
+        const auto dated = [](const char* date) {
+            return M1lhaoResult{QString::fromLatin1(date), {}, {}};
+        };
         QCOMPARE(dated("2026-12-15").formattedDate(), QStringLiteral("15/12/2026"));
         QCOMPARE(dated("15.12.2026").formattedDate(), QStringLiteral("15.12.2026"));
         QCOMPARE(M1lhaoResult{}.formattedDate(), QString());
@@ -287,7 +311,8 @@ private slots:
         LogCapture log;
         _backend->on("GET", "/public/draws/latest", FakeBackend::json(503, "down"));
         QVERIFY(!QCoro::waitFor(ApiService::instance().getLatestDraw()));
-        QCOMPARE(log.lines(), (QStringList{"[API] getLatestDraw - Status: 503", "[API] getLatestDraw - Error body: down"}));
+        QCOMPARE(log.lines(),
+                 (QStringList{"[API] getLatestDraw - Status: 503", "[API] getLatestDraw - Error body: down"}));
 
         log.clear();
         _backend->on("GET", "/public/draws/statistics", FakeBackend::json(500, "{}"));
@@ -311,11 +336,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("json without charset is utf-8") << QByteArray("application/json") << QByteArray("In\xc3\xad" "cio");
+        QTest::newRow("json without charset is utf-8") << QByteArray("application/json")
+                                                       << QByteArray("In\xc3\xad"
+                                                                     "cio");
         QTest::newRow("declared latin-1") << QByteArray("application/json; charset=ISO-8859-1")
-                                          << QByteArray("In\xed" "cio");
-        QTest::newRow("text without charset is latin-1") << QByteArray("text/plain") << QByteArray("In\xed" "cio");
-        QTest::newRow("quoted utf-8") << QByteArray("text/plain; charset=\"utf-8\"") << QByteArray("In\xc3\xad" "cio");
+                                          << QByteArray("In\xed"
+                                                        "cio");
+        QTest::newRow("text without charset is latin-1") << QByteArray("text/plain")
+                                                         << QByteArray("In\xed"
+                                                                       "cio");
+        QTest::newRow("quoted utf-8") << QByteArray("text/plain; charset=\"utf-8\"")
+                                      << QByteArray("In\xc3\xad"
+                                                    "cio");
     }
     void charsetDecoding()
     {
@@ -375,12 +407,15 @@ private slots:
             huge += R"({"pad":"xxxxxxxxxxxxxxxxxxxx"},)";
         }
         huge += "\"tail\"]";
-        const QByteArray wrongTypes = R"({"keys":[{"numbers":["1"],"stars":{}}],"engine_id":7,"code":5,)"
-                                      R"("found":"yes","engines":"none","history":{"a":1},"success":"maybe",)"
-                                      R"("message":3,"latest_draw_number":"x","n1":"one","numbers":"1,2","created_at":5})";
+        const QByteArray wrongTypes =
+            R"({"keys":[{"numbers":["1"],"stars":{}}],"engine_id":7,"code":5,)"
+            R"("found":"yes","engines":"none","history":{"a":1},"success":"maybe",)"
+            R"("message":3,"latest_draw_number":"x","n1":"one","numbers":"1,2","created_at":5})";
         for (int i = 0; i < operations().size(); ++i) {
             const Operation& op = operations()[i];
-            const auto row = [&](const char* kind) -> QTestData& { return QTest::addRow("%s %s", op.name, kind); };
+            const auto row = [&](const char* kind) -> QTestData& {
+                return QTest::addRow("%s %s", op.name, kind);
+            };
             const bool expectsArray = op.goodAnswer.startsWith('[');
             row("wrong kind") << i << QByteArray("application/json")
                               << (expectsArray ? QByteArray(R"({"a":1})") : QByteArray("[1,2]")) << false;

@@ -4,9 +4,10 @@
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 
-#include <QCoroTask>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <QCoroTask>
 
 using namespace std::chrono_literals;
 
@@ -41,7 +42,8 @@ private slots:
     void loginStoresTheSessionProtected()
     {
         _backend->on("POST", "/api/auth/login", FakeBackend::json(200, signedIn()));
-        const AuthResult result = QCoro::waitFor(AuthService::instance().login(QStringLiteral("ana@exemplo.pt"), QStringLiteral("pw")));
+        const AuthResult result =
+            QCoro::waitFor(AuthService::instance().login(QStringLiteral("ana@exemplo.pt"), QStringLiteral("pw")));
         QVERIFY(result.success);
         QCOMPARE(result.token, QStringLiteral("tok-abc"));
 
@@ -72,18 +74,19 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("login refused with detail") << QByteArray("/api/auth/login") << 401
-                                                   << QByteArray(R"({"detail":"Conta bloqueada"})") << "Conta bloqueada";
+        QTest::newRow("login refused with detail")
+            << QByteArray("/api/auth/login") << 401 << QByteArray(R"({"detail":"Conta bloqueada"})")
+            << "Conta bloqueada";
         QTest::newRow("login success false") << QByteArray("/api/auth/login") << 200
                                              << QByteArray(R"({"success":false})") << "Email ou password incorretos";
-        QTest::newRow("register 201 is a failure") << QByteArray("/api/auth/register") << 201
-                                                   << signedIn() << "Erro ao registar";
+        QTest::newRow("register 201 is a failure")
+            << QByteArray("/api/auth/register") << 201 << signedIn() << "Erro ao registar";
         QTest::newRow("code uses message") << QByteArray("/api/auth/verify-code") << 400
                                            << QByteArray(R"({"message":"Código expirado"})") << "Código expirado";
         QTest::newRow("code fallback") << QByteArray("/api/auth/verify-code") << 400 << QByteArray("{}")
                                        << "Código inválido";
-        QTest::newRow("magic link fallback") << QByteArray("/api/auth/magic-link") << 429 << QByteArray("{}")
-                                             << "Erro ao enviar email";
+        QTest::newRow("magic link fallback")
+            << QByteArray("/api/auth/magic-link") << 429 << QByteArray("{}") << "Erro ao enviar email";
     }
     void failureTexts()
     {
@@ -113,8 +116,8 @@ private slots:
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("html page") << QByteArray("text/html") << QByteArray("<html>502</html>");
-        QTest::newRow("detail is a list") << QByteArray("application/json")
-                                          << QByteArray(R"({"detail":[{"msg":"field required"}]})");
+        QTest::newRow("detail is a list")
+            << QByteArray("application/json") << QByteArray(R"({"detail":[{"msg":"field required"}]})");
         QTest::newRow("array") << QByteArray("application/json") << QByteArray("[]");
     }
     void connectionErrors()
@@ -122,7 +125,8 @@ private slots:
         QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
         _backend->on("POST", "/api/auth/login", FakeBackend::Reply{422, body, contentType});
-        const AuthResult result = QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        const AuthResult result =
+            QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
         QVERIFY(!result.success);
         QVERIFY2(result.message->startsWith(QStringLiteral("Erro de ligação: ")), qPrintable(*result.message));
     }
@@ -130,9 +134,12 @@ private slots:
     void registrationSendsNullsForMissingFields()
     {
         _backend->on("POST", "/api/auth/register", FakeBackend::json(200, signedIn()));
-        const auto result =
-            QCoro::waitFor(AuthService::instance().registerUser({QStringLiteral("ana@exemplo.pt"), QStringLiteral("segredo1"),
-                                                      QStringLiteral("Ana"), {}, {}, QStringLiteral("+34")}));
+        const auto result = QCoro::waitFor(AuthService::instance().registerUser({QStringLiteral("ana@exemplo.pt"),
+                                                                                 QStringLiteral("segredo1"),
+                                                                                 QStringLiteral("Ana"),
+                                                                                 {},
+                                                                                 {},
+                                                                                 QStringLiteral("+34")}));
         QVERIFY(result.success);
         QCOMPARE(_backend->requests().first().body,
                  QByteArray(R"({"email":"ana@exemplo.pt","password":"segredo1","first_name":"Ana",)"
@@ -142,7 +149,8 @@ private slots:
     void magicLinkWithoutRequestId()
     {
         _backend->on("POST", "/api/auth/magic-link", FakeBackend::json(200, R"({"success":true,"message":"Enviado"})"));
-        const auto result = QCoro::waitFor(AuthService::instance().requestMagicLink(QStringLiteral("ana@exemplo.pt"), QStringLiteral("fr")));
+        const auto result = QCoro::waitFor(
+            AuthService::instance().requestMagicLink(QStringLiteral("ana@exemplo.pt"), QStringLiteral("fr")));
         QVERIFY(result.success);
         QVERIFY(!result.requestId);
         QCOMPARE(result.message, QStringLiteral("Enviado"));
@@ -197,14 +205,14 @@ private slots:
         QTest::addColumn<QString>("storedEmail");
         QTest::addColumn<QString>("storedFirstName");
         const QString refused = "Sessão expirada. Entra com o teu email e password";
-        QTest::newRow("confirmed, kept e-mail") << 200 << QByteArray(R"({"success":true})") << false << QString()
-                                                << "kept@exemplo.pt" << QString();
-        QTest::newRow("confirmed with the user") << 200 << QByteArray(R"({"success":true,"user":)" + kUser + "}")
-                                                 << false << QString() << "ana@exemplo.pt" << "Ana";
-        QTest::newRow("200 success false") << 200 << QByteArray(R"({"success":false})") << false << refused
-                                           << QString() << QString();
-        QTest::newRow("401") << 401 << QByteArray(R"({"success":true})") << false << refused << QString()
-                             << QString();
+        QTest::newRow("confirmed, kept e-mail")
+            << 200 << QByteArray(R"({"success":true})") << false << QString() << "kept@exemplo.pt" << QString();
+        QTest::newRow("confirmed with the user")
+            << 200 << QByteArray(R"({"success":true,"user":)" + kUser + "}") << false << QString() << "ana@exemplo.pt"
+            << "Ana";
+        QTest::newRow("200 success false")
+            << 200 << QByteArray(R"({"success":false})") << false << refused << QString() << QString();
+        QTest::newRow("401") << 401 << QByteArray(R"({"success":true})") << false << refused << QString() << QString();
         QTest::newRow("no answer") << 0 << QByteArray() << true << "Erro de ligação: " << QString() << QString();
     }
     void restoreSession()
@@ -219,8 +227,8 @@ private slots:
         reply.closeWithoutAnswer = unreachable;
         _backend->on("GET", "/api/auth/verify", reply);
 
-        const AuthResult result =
-            QCoro::waitFor(AuthService::instance().restoreSession(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok")));
+        const AuthResult result = QCoro::waitFor(
+            AuthService::instance().restoreSession(QStringLiteral("kept@exemplo.pt"), QStringLiteral("kept-tok")));
         QVERIFY(!_backend->requests().isEmpty());
         QCOMPARE(_backend->requests().first().method, QByteArray("GET"));
         QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer kept-tok"));
@@ -254,7 +262,8 @@ private slots:
         FakeBackend::Reply slow = FakeBackend::json(200, signedIn());
         slow.delayMs = 800;
         _backend->on("POST", "/api/auth/login", slow);
-        const auto result = QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        const auto result =
+            QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
         QVERIFY(result.message->startsWith(QStringLiteral("Erro de ligação: ")));
         QCOMPARE(AuthService::kRequestTimeout, std::chrono::seconds(15));
     }
@@ -274,7 +283,8 @@ private slots:
     {
         _backend->on("POST", "/api/auth/login",
                      FakeBackend::json(200, R"({"success":true,"token":"t2","user":{"id":"seven","email":"a@b.pt"}})"));
-        const auto result = QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        const auto result =
+            QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
         QVERIFY(!result.success);
         QVERIFY(result.message->startsWith(QStringLiteral("Erro de ligação: ")));
         QCOMPARE(AuthService::instance().getToken(), QStringLiteral("t2"));
@@ -284,7 +294,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("user");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("both") << QByteArray(R"({"email":"a@b.pt","first_name":"Ana","last_name":"Silva"})") << "Ana Silva";
+        QTest::newRow("both") << QByteArray(R"({"email":"a@b.pt","first_name":"Ana","last_name":"Silva"})")
+                              << "Ana Silva";
         QTest::newRow("first only") << QByteArray(R"({"email":"a@b.pt","first_name":"Ana"})") << "Ana";
         QTest::newRow("empty names") << QByteArray(R"({"email":"a@b.pt","first_name":"","last_name":""})") << "a@b.pt";
         QTest::newRow("none") << QByteArray(R"({"email":"a@b.pt"})") << "a@b.pt";

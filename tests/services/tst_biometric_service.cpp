@@ -4,9 +4,10 @@
 #include "support/log_capture.h"
 #include "support/scripted_user_verification.h"
 
-#include <QCoroTask>
 #include <QFile>
 #include <QTest>
+
+#include <QCoroTask>
 
 class TestBiometricService : public QObject {
     Q_OBJECT
@@ -57,7 +58,8 @@ private slots:
 
     void enableStoresTheTokenProtected()
     {
-        QVERIFY(QCoro::waitFor(BiometricService::instance().enable(QStringLiteral("ana@exemplo.pt"), QStringLiteral("tok-bio"))));
+        QVERIFY(QCoro::waitFor(
+            BiometricService::instance().enable(QStringLiteral("ana@exemplo.pt"), QStringLiteral("tok-bio"))));
         QCOMPARE(_verifier->reasons, QStringList{"Confirma a tua identidade para activar o login biométrico"});
         QVERIFY(BiometricService::instance().isEnabled());
         QCOMPARE(BiometricService::instance().getSavedEmail(), QStringLiteral("ana@exemplo.pt"));

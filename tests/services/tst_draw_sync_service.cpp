@@ -4,9 +4,10 @@
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
 
-#include <QCoroTask>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <QCoroTask>
 
 namespace {
 
@@ -48,7 +49,8 @@ private slots:
         QCOMPARE(sync.latestResult()->drawNumber(), 46);
         QCOMPARE(sync.latestResult()->numbers(), QList<int>({3, 15, 22, 41, 50}));
         QVERIFY(log.contains(QStringLiteral("[DrawSync] New result: 46 - [3, 15, 22, 41, 50] + [2, 9]")));
-        QVERIFY(log.contains(QStringLiteral("[DrawSync] Parsed machine: M2, ballSet: B7, drawNumberFormatted: 46/2025")));
+        QVERIFY(
+            log.contains(QStringLiteral("[DrawSync] Parsed machine: M2, ballSet: B7, drawNumberFormatted: 46/2025")));
         const QJsonObject copy = QJsonDocument::fromJson(stored().toUtf8()).object();
         QCOMPARE(copy.value(QStringLiteral("draw_number")).toInt(), 46);
 
@@ -87,11 +89,22 @@ private slots:
         QTest::addColumn<QString>("fetchedNumber");
         QTest::addColumn<QString>("fetchedDate");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("first draw of a new year") << "104/2026" << "2026-12-29" << "001/2027" << "2027-01-01" << true;
-        QTest::newRow("older date, higher number") << "001/2027" << "2027-01-01" << "104/2026" << "2026-12-29" << false;
-        QTest::newRow("same draw") << "045/2025" << "2025-06-03" << "045/2025" << "2025-06-03" << false;
-        QTest::newRow("undated answer falls back to the number") << "045/2025" << "2025-06-03" << "046/2025" << ""
-                                                                 << true;
+        QTest::newRow("first draw of a new year") << "104/2026"
+                                                  << "2026-12-29"
+                                                  << "001/2027"
+                                                  << "2027-01-01" << true;
+        QTest::newRow("older date, higher number") << "001/2027"
+                                                   << "2027-01-01"
+                                                   << "104/2026"
+                                                   << "2026-12-29" << false;
+        QTest::newRow("same draw") << "045/2025"
+                                   << "2025-06-03"
+                                   << "045/2025"
+                                   << "2025-06-03" << false;
+        QTest::newRow("undated answer falls back to the number") << "045/2025"
+                                                                 << "2025-06-03"
+                                                                 << "046/2025"
+                                                                 << "" << true;
     }
     void newerAcrossTheYear()
     {
@@ -132,7 +145,8 @@ private slots:
 
     void corruptStoredCopyIsLoggedAndReplaced()
     {
-        PreferencesStore::instance().setString(QLatin1String(DrawSyncService::kStorageEntry), QStringLiteral("{\"draw_number\":\"x"));
+        PreferencesStore::instance().setString(QLatin1String(DrawSyncService::kStorageEntry),
+                                               QStringLiteral("{\"draw_number\":\"x"));
         LogCapture log;
         _backend->on("GET", "/public/draws/latest", FakeBackend::json(200, latest(12)));
         QCoro::waitFor(DrawSyncService::instance().initialize());

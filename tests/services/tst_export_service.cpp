@@ -163,11 +163,12 @@ private slots:
         } else if (obstacle == u"no-folder") {
             useDocumentsFolder(QString());
         }
-        const QStringList before = QDir(_root->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(_root->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         const QStringList documentsBefore = QDir(_documents).entryList(QDir::AllEntries | QDir::Hidden);
 
-        const QList<GeneratedKey> keys(200, key({1, 2, 3, 4, 5}, {1, 2}, QStringLiteral("2026-12-15"),
-                                                QStringLiteral("local"), 1, 1));
+        const QList<GeneratedKey> keys(
+            200, key({1, 2, 3, 4, 5}, {1, 2}, QStringLiteral("2026-12-15"), QStringLiteral("local"), 1, 1));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error exporting to CSV: \\S")));
         std::optional<QString> path;

@@ -1,14 +1,15 @@
 #include "services/api_service.h"
-#include "services/log_line.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
+#include "services/log_line.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
 #include "support/test_environment.h"
 
-#include <QCoroTask>
 #include <QTest>
+
+#include <QCoroTask>
 
 using TestEnvironment::local;
 
@@ -81,8 +82,8 @@ private slots:
         QTest::addColumn<QString>("storedCount"); // empty: none stored
         QTest::addColumn<bool>("full");
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("first run, 3 cached") << 3 << "" << true
-                                             << "[KeySync] Forcing full sync: cache=3, expected=0, firstRun=true";
+        QTest::newRow("first run, 3 cached")
+            << 3 << "" << true << "[KeySync] Forcing full sync: cache=3, expected=0, firstRun=true";
         QTest::newRow("lost keys") << 9 << "12" << true
                                    << "[KeySync] Forcing full sync: cache=9, expected=12, firstRun=false";
         QTest::newRow("all there") << 12 << "12" << false << "";

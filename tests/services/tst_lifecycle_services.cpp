@@ -10,8 +10,9 @@
 #include "support/log_capture.h"
 #include "support/test_environment.h"
 
-#include <QCoroTask>
 #include <QTest>
+
+#include <QCoroTask>
 
 namespace {
 
@@ -142,11 +143,16 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("expected");
-        QTest::newRow("by number") << "2.5.9" << "2.5.10" << -1;
-        QTest::newRow("missing part") << "2.6" << "2.6.0" << 0;
-        QTest::newRow("newer installed") << "3.0.0" << "2.9.9" << 1;
-        QTest::newRow("fourth part ignored") << "2.5.9" << "2.5.9.1" << 0;
-        QTest::newRow("build suffix is zero") << "2.5.9+12" << "2.5.0" << 0;
+        QTest::newRow("by number") << "2.5.9"
+                                   << "2.5.10" << -1;
+        QTest::newRow("missing part") << "2.6"
+                                      << "2.6.0" << 0;
+        QTest::newRow("newer installed") << "3.0.0"
+                                         << "2.9.9" << 1;
+        QTest::newRow("fourth part ignored") << "2.5.9"
+                                             << "2.5.9.1" << 0;
+        QTest::newRow("build suffix is zero") << "2.5.9+12"
+                                              << "2.5.0" << 0;
     }
     void versionComparison()
     {

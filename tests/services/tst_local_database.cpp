@@ -12,8 +12,7 @@ using TestEnvironment::local;
 
 namespace {
 
-GeneratedKey key(QList<int> numbers, QList<int> stars, std::optional<QString> date, QString source,
-                 DateTime createdAt)
+GeneratedKey key(QList<int> numbers, QList<int> stars, std::optional<QString> date, QString source, DateTime createdAt)
 {
     GeneratedKey::Fields f;
     f.numbers = std::move(numbers);
@@ -69,9 +68,9 @@ private slots:
 
         BoxStore store(_dir->path().toStdString());
         const BoxValue& record = store.openBox("local_keys").valueAt(0);
-        QCOMPARE(entryNames(record), QStringList({"numbers", "stars", "date", "source", "matched_numbers",
-                                                  "matched_stars", "created_at", "target_draw_date",
-                                                  "synced_to_server"}));
+        QCOMPARE(entryNames(record),
+                 QStringList({"numbers", "stars", "date", "source", "matched_numbers", "matched_stars", "created_at",
+                              "target_draw_date", "synced_to_server"}));
         QCOMPARE(record.find("numbers")->type(), BoxValue::Type::IntList);
         QCOMPARE(record.find("date")->asText(), std::string("2026-12-15"));
         QCOMPARE(record.find("source")->asText(), std::string("local"));
@@ -84,9 +83,10 @@ private slots:
     void keysAreListedNewestDateFirst()
     {
         LocalDatabase& db = LocalDatabase::instance();
-        db.saveLocalKey(key({1, 2, 3, 4, 5}, {1, 2}, QStringLiteral("2025-03-04"), QStringLiteral("local"), local(2025, 3, 4)));
-        db.saveCloudKeys({key({6, 7, 8, 9, 10}, {3, 4}, QStringLiteral("2025-03-07"), QStringLiteral("cloud"),
-                              local(2025, 3, 7))});
+        db.saveLocalKey(
+            key({1, 2, 3, 4, 5}, {1, 2}, QStringLiteral("2025-03-04"), QStringLiteral("local"), local(2025, 3, 4)));
+        db.saveCloudKeys(
+            {key({6, 7, 8, 9, 10}, {3, 4}, QStringLiteral("2025-03-07"), QStringLiteral("cloud"), local(2025, 3, 7))});
         db.saveLocalKey(key({11, 12, 13, 14, 15}, {5, 6}, std::nullopt, QStringLiteral("local"), local(2025, 1, 1)));
         const QList<GeneratedKey> keys = db.getLocalKeys();
         QCOMPARE(keys.size(), 3);
@@ -120,13 +120,16 @@ private slots:
     void cloudKeysAreDeduplicated()
     {
         LocalDatabase& db = LocalDatabase::instance();
-        const GeneratedKey cloud = key({45, 3, 17, 22, 40}, {9, 2}, {}, QStringLiteral("cloud"), local(2025, 3, 7, 18, 3, 12, 345000));
+        const GeneratedKey cloud =
+            key({45, 3, 17, 22, 40}, {9, 2}, {}, QStringLiteral("cloud"), local(2025, 3, 7, 18, 3, 12, 345000));
         QCOMPARE(LocalDatabase::cloudKeyHash(cloud), QStringLiteral("3-17-22-40-45_2-9_2025-03-07T18:03:12.345"));
         QCOMPARE(db.saveCloudKeys({cloud, cloud}), 1);
         QCOMPARE(db.saveCloudKeys({cloud}), 0);
         // A local record never matches: it has no hash.
         db.saveLocalKey(key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("local"), local(2025, 1, 1)));
-        QCOMPARE(db.saveCloudKeys({key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"), local(2026, 12, 15, 19, 59, 0, 123456))}), 1);
+        QCOMPARE(db.saveCloudKeys({key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"),
+                                       local(2026, 12, 15, 19, 59, 0, 123456))}),
+                 1);
         // The known hashes survive a reopen.
         LocalDatabase::resetForTests();
         QCOMPARE(LocalDatabase::instance().saveCloudKeys({cloud}), 0);
@@ -166,7 +169,8 @@ private slots:
     void favouriteKeys()
     {
         LocalDatabase& db = LocalDatabase::instance();
-        const FavoriteKey older(QStringLiteral("1741370000000"), {1, 2, 3, 4, 5}, {1, 2}, std::nullopt, local(2025, 3, 7));
+        const FavoriteKey older(QStringLiteral("1741370000000"), {1, 2, 3, 4, 5}, {1, 2}, std::nullopt,
+                                local(2025, 3, 7));
         const FavoriteKey newer(QStringLiteral("1741370000001"), {10, 20, 30, 40, 50}, {3, 4},
                                 QStringLiteral("Aniversário"), local(2025, 3, 8));
         db.saveFavoriteKey(older);

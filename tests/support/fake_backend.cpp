@@ -32,7 +32,8 @@ QList<QByteArray> FakeBackend::Request::headerNames() const
     return names;
 }
 
-FakeBackend::FakeBackend(QObject* parent) : QObject(parent)
+FakeBackend::FakeBackend(QObject* parent)
+    : QObject(parent)
 {
     connect(&_server, &QTcpServer::newConnection, this, &FakeBackend::onConnection);
     _server.listen(QHostAddress::LocalHost, 0);

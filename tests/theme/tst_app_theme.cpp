@@ -20,10 +20,7 @@ private slots:
         QCOMPARE(palette.color(QPalette::Highlight).rgba(), AppTheme::kPrimary);
     }
 
-    void interIsInstalledAndUsed()
-    {
-        QCOMPARE(QFontInfo(qApp->font()).family(), QStringLiteral("Inter"));
-    }
+    void interIsInstalledAndUsed() { QCOMPARE(QFontInfo(qApp->font()).family(), QStringLiteral("Inter")); }
 
     void raisedButtonsAreIndigoWithWhiteText()
     {

@@ -5,10 +5,9 @@
 #include "app/server_config.h"
 #include "http/api_error.h"
 #include "mail/sign_in_code_mail.h"
-#include "storage/sqlite_db.h"
-
 #include "models/date_time.h"
 #include "platform/clock.h"
+#include "storage/sqlite_db.h"
 
 namespace server {
 
@@ -36,8 +35,13 @@ bool isSixDigits(const QString& code)
 
 AccountService::AccountService(SqliteDb& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
                                const ServerConfig& config, QByteArray serverKey)
-    : _db(db), _clock(clock), _hasher(hasher), _outbox(outbox), _config(config), _serverKey(std::move(serverKey)),
-      _store(db)
+    : _db(db)
+    , _clock(clock)
+    , _hasher(hasher)
+    , _outbox(outbox)
+    , _config(config)
+    , _serverKey(std::move(serverKey))
+    , _store(db)
 {
 }
 
@@ -113,8 +117,8 @@ AccountService::CodeRequest AccountService::requestCode(const QString& email, co
         if (!_outbox.write(SignInCodeMail::compose(code, language, _config.mailFrom, email), now()))
             throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
     });
-    return {requestId, QStringLiteral("Enviámos um código de 6 dígitos para %1. É válido durante 10 minutos.")
-                           .arg(email)};
+    return {requestId,
+            QStringLiteral("Enviámos um código de 6 dígitos para %1. É válido durante 10 minutos.").arg(email)};
 }
 
 AccountService::SignIn AccountService::verifyCode(const QString& email, const QString& code)
@@ -128,7 +132,8 @@ AccountService::SignIn AccountService::verifyCode(const QString& email, const QS
         throw ApiError::unauthorized(QStringLiteral("O código expirou. Pede um novo código."));
     }
     const bool matches =
-        isSixDigits(code) && Secrets::equalDigests(Secrets::codeDigest(code, stored->requestId, _serverKey), stored->digest);
+        isSixDigits(code) &&
+        Secrets::equalDigests(Secrets::codeDigest(code, stored->requestId, _serverKey), stored->digest);
     if (!matches) {
         const int attempts = stored->attempts + 1;
         const bool spent = attempts >= kCodeTries;

@@ -70,8 +70,8 @@ void AccountStore::insertSession(qint64 userId, const QByteArray& tokenDigest, s
 std::optional<qint64> AccountStore::sessionUser(const QByteArray& tokenDigest, std::int64_t nowUs)
 {
     auto guard = _db.lock();
-    auto query = _db.prepare(
-        "SELECT user_id FROM sessions WHERE token_hash = ? AND revoked_us IS NULL AND expires_us > ?");
+    auto query =
+        _db.prepare("SELECT user_id FROM sessions WHERE token_hash = ? AND revoked_us IS NULL AND expires_us > ?");
     query.bind(1, tokenDigest).bind(2, nowUs);
     if (!query.step())
         return std::nullopt;

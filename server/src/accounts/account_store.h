@@ -26,7 +26,10 @@ public:
         int attempts = 0;
     };
 
-    explicit AccountStore(SqliteDb& db) : _db(db) {}
+    explicit AccountStore(SqliteDb& db)
+        : _db(db)
+    {
+    }
 
     std::optional<StoredUser> userByEmail(const QString& email);
     std::optional<UserProfile> userById(qint64 id);

@@ -1,8 +1,8 @@
 #include "accounts/password_hasher.h"
 
-#include <sodium.h>
-
 #include <QByteArray>
+
+#include <sodium.h>
 
 #include <stdexcept>
 
@@ -12,7 +12,11 @@ namespace {
 
 class Slot {
 public:
-    explicit Slot(std::counting_semaphore<2>& pool) : _slots(pool) { _slots.acquire(); }
+    explicit Slot(std::counting_semaphore<2>& pool)
+        : _slots(pool)
+    {
+        _slots.acquire();
+    }
     ~Slot() { _slots.release(); }
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
@@ -24,8 +28,8 @@ private:
 } // namespace
 
 PasswordHasher::PasswordHasher(Cost cost)
-    : _ops(cost == Cost::Interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN),
-      _memory(cost == Cost::Interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN)
+    : _ops(cost == Cost::Interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN)
+    , _memory(cost == Cost::Interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN)
 {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium could not be initialised");
@@ -47,8 +51,8 @@ bool PasswordHasher::verify(const QString& storedHash, const QString& password)
     const QByteArray stored = storedHash.toLatin1();
     const QByteArray utf8 = password.toUtf8();
     Slot slot(_slots);
-    return crypto_pwhash_str_verify(stored.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size()))
-        == 0;
+    return crypto_pwhash_str_verify(stored.constData(), utf8.constData(),
+                                    static_cast<unsigned long long>(utf8.size())) == 0;
 }
 
 void PasswordHasher::verifyNothing(const QString& password)

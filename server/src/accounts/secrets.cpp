@@ -1,9 +1,9 @@
 #include "accounts/secrets.h"
 
-#include <sodium.h>
-
 #include <QFile>
 #include <QSaveFile>
+
+#include <sodium.h>
 
 namespace server::Secrets {
 
@@ -31,7 +31,8 @@ QByteArray digest(const QByteArray& message, const QByteArray& key)
 
 QString newSessionToken()
 {
-    return QString::fromLatin1(randomBytes(32).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        randomBytes(32).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QString newSignInCode()
@@ -74,9 +75,8 @@ QByteArray loadOrCreateServerKey(const QString& path, QString* error)
     }
     const QByteArray key = randomBytes(crypto_generichash_KEYBYTES);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(key) != key.size()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(key) != key.size() || !file.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
         return {};
     }

@@ -18,20 +18,19 @@ bool takeValue(const QStringList& args, qsizetype& i, QString* value)
 
 QString CommandLine::usage()
 {
-    return QStringLiteral(
-        "usage: quintara-server [options]\n"
-        "       quintara-server [options] import-draws FILE.csv\n"
-        "       quintara-server [options] import-codes COUNTRY FILE.csv   (COUNTRY: PT, ES, FR, UK)\n"
-        "options:\n"
-        "  --port N            port to listen on (default 8765; 0 picks a free port)\n"
-        "  --bind ADDRESS      address to listen on (default 127.0.0.1)\n"
-        "  --data-dir DIR      database and configuration (default: the user's data folder)\n"
-        "  --seed-dir DIR      the shipped CSV files loaded on first start\n"
-        "  --mail-outbox DIR   where e-mails are written as .eml files (default DATA-DIR/outbox)\n"
-        "  --config FILE       configuration file (default DATA-DIR/quintara-server.json)\n"
-        "  --geo-country CC    country answered by the geolocation stand-in /json (default PT)\n"
-        "  --threads N         HTTP worker threads, one per open connection (default 256)\n"
-        "  --access-log        log one line per request (method, path, status)\n");
+    return QStringLiteral("usage: quintara-server [options]\n"
+                          "       quintara-server [options] import-draws FILE.csv\n"
+                          "       quintara-server [options] import-codes COUNTRY FILE.csv   (COUNTRY: PT, ES, FR, UK)\n"
+                          "options:\n"
+                          "  --port N            port to listen on (default 8765; 0 picks a free port)\n"
+                          "  --bind ADDRESS      address to listen on (default 127.0.0.1)\n"
+                          "  --data-dir DIR      database and configuration (default: the user's data folder)\n"
+                          "  --seed-dir DIR      the shipped CSV files loaded on first start\n"
+                          "  --mail-outbox DIR   where e-mails are written as .eml files (default DATA-DIR/outbox)\n"
+                          "  --config FILE       configuration file (default DATA-DIR/quintara-server.json)\n"
+                          "  --geo-country CC    country answered by the geolocation stand-in /json (default PT)\n"
+                          "  --threads N         HTTP worker threads, one per open connection (default 256)\n"
+                          "  --access-log        log one line per request (method, path, status)\n");
 }
 
 std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString* error)

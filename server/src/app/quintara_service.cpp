@@ -4,11 +4,12 @@
 #include "accounts/password_hasher.h"
 #include "accounts/secrets.h"
 #include "app/service_context.h"
+#include "domain/snapshot_holder.h"
 #include "keys/key_store.h"
 #include "mail/outbox.h"
+#include "platform/clock.h"
 #include "presence/presence_store.h"
 #include "presence/support_desk.h"
-#include "domain/snapshot_holder.h"
 #include "routes/account_routes.h"
 #include "routes/addon_routes.h"
 #include "routes/analysis_routes.h"
@@ -21,8 +22,6 @@
 #include "storage/migrations.h"
 #include "storage/seed_loader.h"
 #include "storage/sqlite_db.h"
-
-#include "platform/clock.h"
 
 #include <QDir>
 
@@ -41,7 +40,8 @@ std::unique_ptr<QuintaraService> QuintaraService::create(const Settings& setting
 }
 
 QuintaraService::QuintaraService(const Settings& settings)
-    : _settings(settings), _clock(settings.clock ? settings.clock : std::make_shared<SystemClock>())
+    : _settings(settings)
+    , _clock(settings.clock ? settings.clock : std::make_shared<SystemClock>())
 {
 }
 

@@ -72,13 +72,14 @@ std::optional<ServerConfig> ServerConfig::fromJson(const QJsonObject& object, QS
     ServerConfig config = defaults();
     if (object.contains(QStringLiteral("app_version"))) {
         const QJsonValue version = object.value(QStringLiteral("app_version"));
-        *error = version.isObject() ? checkAppVersion(version.toObject())
-                                    : QStringLiteral("app_version must be an object");
+        *error =
+            version.isObject() ? checkAppVersion(version.toObject()) : QStringLiteral("app_version must be an object");
         if (!error->isEmpty())
             return std::nullopt;
         config.appVersion = version.toObject();
     }
-    for (auto [name, target] : {std::pair{"support_email", &config.supportEmail}, std::pair{"mail_from", &config.mailFrom}}) {
+    for (auto [name, target] :
+         {std::pair{"support_email", &config.supportEmail}, std::pair{"mail_from", &config.mailFrom}}) {
         const QJsonValue value = object.value(QLatin1String(name));
         if (value.isUndefined())
             continue;
@@ -101,7 +102,8 @@ std::optional<ServerConfig> ServerConfig::fromJson(const QJsonObject& object, QS
         const QDate date = QDate::fromString(next[QStringLiteral("draw_date")].toString(), Qt::ISODate);
         const QJsonValue euros = next[QStringLiteral("jackpot_euros")];
         if (!date.isValid() || !euros.isDouble() || euros.toDouble() <= 0) {
-            *error = QStringLiteral("next_jackpot must be null or {\"draw_date\": \"yyyy-MM-dd\", \"jackpot_euros\": N}");
+            *error =
+                QStringLiteral("next_jackpot must be null or {\"draw_date\": \"yyyy-MM-dd\", \"jackpot_euros\": N}");
             return std::nullopt;
         }
         config.nextJackpot = NextJackpot{date, static_cast<qint64>(euros.toDouble())};
@@ -118,8 +120,8 @@ std::optional<ServerConfig> ServerConfig::loadOrCreate(const QString& path, QStr
     if (!file.exists()) {
         const ServerConfig config = defaults();
         QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)
-            || out.write(QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented)) < 0 || !out.commit()) {
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented)) < 0 || !out.commit()) {
             *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
             return std::nullopt;
         }

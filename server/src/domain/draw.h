@@ -14,8 +14,8 @@ struct Draw {
     int drawNumber = 0;   // cumulative, 1 = 2004-02-13
     int numberInYear = 0; // 1 = first draw of the calendar year
     QDate date;
-    std::array<int, 5> numbers{}; // ascending
-    std::array<int, 2> stars{};   // ascending
+    std::array<int, 5> numbers{};             // ascending
+    std::array<int, 2> stars{};               // ascending
     std::optional<std::int64_t> jackpotEuros; // absent when unknown
     std::optional<QString> machine;
     std::optional<QString> ballSet;

@@ -13,7 +13,10 @@ class SqliteDb;
 // stored data change (an operator import by another process).
 class SnapshotHolder {
 public:
-    explicit SnapshotHolder(SqliteDb& db) : _db(db) {}
+    explicit SnapshotHolder(SqliteDb& db)
+        : _db(db)
+    {
+    }
 
     std::shared_ptr<const DataSnapshot> current() const;
     // Reads the data again and installs a new snapshot.

@@ -24,7 +24,8 @@ std::uint64_t textHash(const QString& text)
 } // namespace
 
 Backtest::Backtest(std::span<const Draw> draws, const PastCombinations& past)
-    : _drawCount(draws.size()), _engineCount(EngineCatalogue::all().size())
+    : _drawCount(draws.size())
+    , _engineCount(EngineCatalogue::all().size())
 {
     const auto engines = EngineCatalogue::all();
     if (draws.size() > kFirstScored)
@@ -52,8 +53,8 @@ std::span<const ScoredPrediction> Backtest::predictionsFor(std::size_t drawIndex
 {
     if (!isScored(drawIndex))
         return {};
-    return std::span<const ScoredPrediction>(_predictions).subspan((drawIndex - kFirstScored) * _engineCount,
-                                                                   _engineCount);
+    return std::span<const ScoredPrediction>(_predictions)
+        .subspan((drawIndex - kFirstScored) * _engineCount, _engineCount);
 }
 
 std::uint64_t Backtest::seedFor(const Engine& engine, const QDate& target)
@@ -73,8 +74,8 @@ ScoredPrediction Backtest::predict(const Engine& engine, std::span<const Draw> d
     std::copy(pick.stars.begin(), pick.stars.end(), scored.stars.begin());
     scored.numberMatches = static_cast<int>(
         std::count_if(pick.numbers.begin(), pick.numbers.end(), [&](int n) { return actual.hasNumber(n); }));
-    scored.starMatches = static_cast<int>(
-        std::count_if(pick.stars.begin(), pick.stars.end(), [&](int s) { return actual.hasStar(s); }));
+    scored.starMatches =
+        static_cast<int>(std::count_if(pick.stars.begin(), pick.stars.end(), [&](int s) { return actual.hasStar(s); }));
     scored.maxStar = StarEra::maxStarOn(actual.date);
     return scored;
 }

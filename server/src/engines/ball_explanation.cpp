@@ -27,8 +27,8 @@ QString shortDate(const QDate& date)
 
 struct BallHistory {
     int count = 0;
-    int gap = 0;           // draws (stars: draws where it could come out) since its last appearance
-    double expected = 0;   // count a fair draw gives on average
+    int gap = 0;         // draws (stars: draws where it could come out) since its last appearance
+    double expected = 0; // count a fair draw gives on average
     QDate lastSeen;
     bool seen = false;
 };
@@ -77,8 +77,7 @@ BallHistory starHistory(std::span<const Draw> draws, int star)
 }
 
 // Share of the other eligible balls this weight beats, ties counted half.
-template <std::size_t N>
-double percentile(const std::array<double, N>& weights, std::size_t ball)
+template <std::size_t N> double percentile(const std::array<double, N>& weights, std::size_t ball)
 {
     double below = 0;
     int others = 0;
@@ -155,10 +154,10 @@ QJsonObject explainBall(std::span<const Draw> draws, const Engine& engine, const
                            .arg(shortDate(h.lastSeen), decimal(meanInterval)));
     reasons.append(engineReason(engine, isStar, ball, weight, draws));
     const double chance = isStar ? 200.0 / maxStar : 10.0;
-    reasons.append(QStringLiteral("Como %1, tem %2% de probabilidade de sair no próximo sorteio; a confiança mede a "
-                                  "preferência do motor, não uma previsão.")
-                       .arg(isStar ? QStringLiteral("qualquer estrela") : QStringLiteral("qualquer número"),
-                            decimal(chance)));
+    reasons.append(
+        QStringLiteral("Como %1, tem %2% de probabilidade de sair no próximo sorteio; a confiança mede a "
+                       "preferência do motor, não uma previsão.")
+            .arg(isStar ? QStringLiteral("qualquer estrela") : QStringLiteral("qualquer número"), decimal(chance)));
 
     QJsonObject item{{QStringLiteral("number"), ball},
                      {QStringLiteral("is_star"), isStar},

@@ -12,8 +12,7 @@ namespace {
 
 constexpr double kNumberRate = 5.0 / BallWeights::kNumbers;
 
-template <std::size_t N>
-void scaleToOne(std::array<double, N>& weights)
+template <std::size_t N> void scaleToOne(std::array<double, N>& weights)
 {
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
     if (total > 0)
@@ -52,8 +51,8 @@ BallWeights BallWeights::frequency(std::span<const Draw> history, int maxStar)
             (numberCount[static_cast<std::size_t>(n)] + kPriorDraws * kNumberRate) / (draws + kPriorDraws);
     const double starRate = 2.0 / maxStar;
     for (int s = 1; s <= maxStar; ++s)
-        weights.stars[static_cast<std::size_t>(s)] = (starCount[static_cast<std::size_t>(s)] + kPriorDraws * starRate)
-                                                     / (starEligible[static_cast<std::size_t>(s)] + kPriorDraws);
+        weights.stars[static_cast<std::size_t>(s)] = (starCount[static_cast<std::size_t>(s)] + kPriorDraws * starRate) /
+                                                     (starEligible[static_cast<std::size_t>(s)] + kPriorDraws);
     return weights;
 }
 

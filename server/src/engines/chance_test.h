@@ -30,8 +30,8 @@ Moments matches(int balls, int drawn, int picked);
 
 struct Verdict {
     double z = 0;
-    double pValue = 1;  // P(a random picker does at least as well)
-    QString grade;      // A..F
+    double pValue = 1;        // P(a random picker does at least as well)
+    QString grade;            // A..F
     bool beatsChance = false; // pValue < kAlpha
 };
 

@@ -14,8 +14,7 @@ namespace {
 
 // `count` distinct balls, each drawn with probability proportional to its
 // weight among those not drawn yet; ascending.
-template <std::size_t N>
-std::vector<int> drawWeighted(std::array<double, N> weights, int count, RandomSource& random)
+template <std::size_t N> std::vector<int> drawWeighted(std::array<double, N> weights, int count, RandomSource& random)
 {
     std::vector<int> drawn;
     drawn.reserve(static_cast<std::size_t>(count));
@@ -43,7 +42,9 @@ std::vector<int> drawWeighted(std::array<double, N> weights, int count, RandomSo
 } // namespace
 
 Engine::Engine(Description description, Weighting weighting, int candidates)
-    : _description(std::move(description)), _weighting(weighting), _candidates(std::max(1, candidates))
+    : _description(std::move(description))
+    , _weighting(weighting)
+    , _candidates(std::max(1, candidates))
 {
 }
 

@@ -41,7 +41,7 @@ public:
         QString type;
         QString framework;
         QStringList features;
-        QString summary; // Portuguese, one sentence
+        QString summary;      // Portuguese, one sentence
         bool offered = false; // offered to players in the engine selector
     };
 

@@ -100,8 +100,8 @@ QJsonObject best(const Backtest& backtest)
     const auto engines = EngineCatalogue::all();
     std::size_t chosen = engines.size();
     for (std::size_t e = 0; e < engines.size(); ++e)
-        if (engines[e].description().offered
-            && (chosen == engines.size() || backtest.metrics()[e].hitRate > backtest.metrics()[chosen].hitRate))
+        if (engines[e].description().offered &&
+            (chosen == engines.size() || backtest.metrics()[e].hitRate > backtest.metrics()[chosen].hitRate))
             chosen = e;
     if (chosen == engines.size())
         return QJsonObject{{QStringLiteral("engine_id"), QJsonValue::Null}};
@@ -174,9 +174,8 @@ QJsonObject battle(const Backtest& backtest, std::span<const Draw> draws, std::s
                        {QStringLiteral("actual_nums"), toArray(draw.numbers)},
                        {QStringLiteral("actual_stars"), toArray(draw.stars)},
                        {QStringLiteral("results"), results},
-                       {QStringLiteral("note"),
-                        QStringLiteral("Cada previsão usou apenas os sorteios anteriores a %1.")
-                            .arg(draw.date.toString(QStringLiteral("dd/MM/yyyy")))}};
+                       {QStringLiteral("note"), QStringLiteral("Cada previsão usou apenas os sorteios anteriores a %1.")
+                                                    .arg(draw.date.toString(QStringLiteral("dd/MM/yyyy")))}};
 }
 
 } // namespace server::EngineReport

@@ -24,8 +24,7 @@ struct Run {
 
 // The longest arithmetic progression (at least two terms) among the numbers,
 // over the steps allowed by `stepAllowed`.
-template <typename StepFilter>
-Run longestRun(const std::vector<int>& sorted, StepFilter stepAllowed)
+template <typename StepFilter> Run longestRun(const std::vector<int>& sorted, StepFilter stepAllowed)
 {
     std::array<bool, 52> present{};
     for (int n : sorted)
@@ -109,9 +108,8 @@ PopularityAssessment assess(std::span<const int> numbers, std::span<const int> s
         return QStringLiteral("%1 de %2 números podem ser dias de aniversário (1-31)").arg(days).arg(sorted.size());
     });
     const auto months = std::count_if(sorted.begin(), sorted.end(), [](int n) { return n <= 12; });
-    add("months", std::max(0.0, static_cast<double>(months) / count - kMonthShare), [&] {
-        return QStringLiteral("%1 de %2 números podem ser meses (1-12)").arg(months).arg(sorted.size());
-    });
+    add("months", std::max(0.0, static_cast<double>(months) / count - kMonthShare),
+        [&] { return QStringLiteral("%1 de %2 números podem ser meses (1-12)").arg(months).arg(sorted.size()); });
 
     const Run run = longestRun(sorted, [](int) { return true; });
     add("arithmetic_run", runPenalty(run.length),
@@ -132,9 +130,8 @@ PopularityAssessment assess(std::span<const int> numbers, std::span<const int> s
     });
 
     const int winners = past.containedBefore(sorted, history.size());
-    add("past_winner", std::min(3.0, 1.5 * winners), [&] {
-        return QStringLiteral("Contém %1 combinação(ões) vencedora(s) de sorteios anteriores").arg(winners);
-    });
+    add("past_winner", std::min(3.0, 1.5 * winners),
+        [&] { return QStringLiteral("Contém %1 combinação(ões) vencedora(s) de sorteios anteriores").arg(winners); });
 
     if (!history.empty()) {
         const Draw& latest = history.back();
@@ -145,8 +142,8 @@ PopularityAssessment assess(std::span<const int> numbers, std::span<const int> s
                 .arg(shared)
                 .arg(latest.date.toString(QStringLiteral("dd/MM/yyyy")));
         });
-        const bool sameStars = std::find(stars.begin(), stars.end(), latest.stars[0]) != stars.end()
-                               && std::find(stars.begin(), stars.end(), latest.stars[1]) != stars.end();
+        const bool sameStars = std::find(stars.begin(), stars.end(), latest.stars[0]) != stars.end() &&
+                               std::find(stars.begin(), stars.end(), latest.stars[1]) != stars.end();
         add("last_draw_stars", sameStars ? 0.3 : 0.0,
             [] { return QStringLiteral("Repete as estrelas do último sorteio"); });
     }

@@ -34,8 +34,8 @@ namespace PopularityModel {
 // numbers: 5..11 distinct numbers 1-50; stars: 2..12 distinct stars.
 // history: the draws known when the key is made (past winners, latest draw);
 // past answers for the first history.size() draws only.
-PopularityAssessment assess(std::span<const int> numbers, std::span<const int> stars,
-                            std::span<const Draw> history, const PastCombinations& past);
+PopularityAssessment assess(std::span<const int> numbers, std::span<const int> stars, std::span<const Draw> history,
+                            const PastCombinations& past);
 
 QString levelFor(double exclusivity);
 

@@ -9,7 +9,10 @@ namespace server {
 // do not promise. Walk-forward predictions are reproducible through it.
 class RandomSource {
 public:
-    explicit RandomSource(std::uint64_t seed) : _state(seed) {}
+    explicit RandomSource(std::uint64_t seed)
+        : _state(seed)
+    {
+    }
     // Seeded from the operating system: for keys that must not be reproducible.
     static RandomSource unpredictable();
 

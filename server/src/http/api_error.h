@@ -10,7 +10,10 @@ namespace server {
 // with the status. Nothing is changed by a request that ends this way.
 class ApiError : public std::runtime_error {
 public:
-    ApiError(int status, QString detail) : std::runtime_error("api error"), _status(status), _detail(std::move(detail))
+    ApiError(int status, QString detail)
+        : std::runtime_error("api error")
+        , _status(status)
+        , _detail(std::move(detail))
     {
     }
 

@@ -2,10 +2,10 @@
 
 #include "http/api_error.h"
 
-#include <httplib.h>
-
 #include <QJsonDocument>
 #include <QJsonParseError>
+
+#include <httplib.h>
 
 namespace server {
 
@@ -74,11 +74,11 @@ JsonFields ApiRequest::jsonBody() const
     if (_request.body.empty())
         throw ApiError::badRequest(QStringLiteral("O pedido não tem corpo JSON."));
     QJsonParseError error{};
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(_request.body.data(), static_cast<qsizetype>(_request.body.size())),
-                                &error);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(_request.body.data(), static_cast<qsizetype>(_request.body.size())), &error);
     if (error.error != QJsonParseError::NoError)
-        throw ApiError::badRequest(QStringLiteral("JSON inválido: %1 (posição %2).").arg(error.errorString()).arg(error.offset));
+        throw ApiError::badRequest(
+            QStringLiteral("JSON inválido: %1 (posição %2).").arg(error.errorString()).arg(error.offset));
     if (!document.isObject())
         throw ApiError::badRequest(QStringLiteral("O corpo do pedido deve ser um objeto JSON."));
     return JsonFields(document.object());

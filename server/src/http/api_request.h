@@ -16,7 +16,10 @@ namespace server {
 // Read access to one HTTP request for the route handlers.
 class ApiRequest {
 public:
-    explicit ApiRequest(const httplib::Request& request) : _request(request) {}
+    explicit ApiRequest(const httplib::Request& request)
+        : _request(request)
+    {
+    }
 
     bool hasQuery(const char* name) const;
     // The decoded query parameter, or an empty text when absent.

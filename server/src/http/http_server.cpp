@@ -3,14 +3,13 @@
 #include "http/api_error.h"
 #include "http/api_request.h"
 
-#include <httplib.h>
-
 #include <QJsonObject>
 
-#include <sys/socket.h>
+#include <httplib.h>
 
 #include <cstdio>
 #include <regex>
+#include <sys/socket.h>
 #include <utility>
 #include <vector>
 
@@ -66,8 +65,7 @@ public:
     httplib::Server::HandlerResponse routeBodylessPost(const httplib::Request& request,
                                                        httplib::Response& response) const
     {
-        if (request.method != "POST" || request.has_header("Content-Length")
-            || request.has_header("Transfer-Encoding"))
+        if (request.method != "POST" || request.has_header("Content-Length") || request.has_header("Transfer-Encoding"))
             return httplib::Server::HandlerResponse::Unhandled;
         httplib::Request bodyless = request;
         for (const auto& [pattern, handler] : postRoutes)
@@ -98,22 +96,25 @@ public:
     }
 };
 
-HttpServer::HttpServer(const Settings& settings) : _impl(std::make_unique<Impl>())
+HttpServer::HttpServer(const Settings& settings)
+    : _impl(std::make_unique<Impl>())
 {
     auto& http = _impl->http;
     const int threads = settings.threads;
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    http.new_task_queue = [threads] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+    };
     http.set_payload_max_length(settings.maxBodyBytes);
     http.set_keep_alive_max_count(1000);
     http.set_tcp_nodelay(true);
-    http.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&,
-                                                                     httplib::Response& response) {
-        if (!response.body.empty())
-            return httplib::Server::HandlerResponse::Unhandled;
-        writeJson(response,
-                  Reply::json(QJsonObject{{QStringLiteral("detail"), defaultDetail(response.status)}}, response.status));
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    http.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+            if (!response.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            writeJson(response, Reply::json(QJsonObject{{QStringLiteral("detail"), defaultDetail(response.status)}},
+                                            response.status));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     http.set_pre_routing_handler([impl = _impl.get()](const httplib::Request& request, httplib::Response& response) {
         return impl->routeBodylessPost(request, response);
     });

@@ -62,10 +62,8 @@ std::optional<int> JsonFields::optionalInt(const char* name, int min, int max) c
         return std::nullopt;
     const auto number = asInt(value);
     if (!number || *number < min || *number > max)
-        throw ApiError::invalid(QStringLiteral("O campo \"%1\" deve ser um inteiro entre %2 e %3.")
-                                    .arg(fieldName(name))
-                                    .arg(min)
-                                    .arg(max));
+        throw ApiError::invalid(
+            QStringLiteral("O campo \"%1\" deve ser um inteiro entre %2 e %3.").arg(fieldName(name)).arg(min).arg(max));
     return number;
 }
 

@@ -12,7 +12,10 @@ namespace server {
 // kind or out of range ends the request with 422 and a detail naming it.
 class JsonFields {
 public:
-    explicit JsonFields(QJsonObject object) : _object(std::move(object)) {}
+    explicit JsonFields(QJsonObject object)
+        : _object(std::move(object))
+    {
+    }
 
     const QJsonObject& object() const { return _object; }
     bool has(const char* name) const;

@@ -82,8 +82,8 @@ void KeyStore::replaceFavorites(const QString& owner, std::optional<qint64> user
     _db.transaction([&] {
         auto remove = _db.prepare("DELETE FROM favorite_hashes WHERE owner = ?");
         remove.bind(1, owner).run();
-        auto insert = _db.prepare(
-            "INSERT OR IGNORE INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, ?)");
+        auto insert =
+            _db.prepare("INSERT OR IGNORE INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, ?)");
         for (const QString& hash : hashes) {
             insert.reset();
             insert.bind(1, owner);

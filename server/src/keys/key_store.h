@@ -30,7 +30,10 @@ public:
         bool duplicate = false; // the same key was already stored; nothing was added
     };
 
-    explicit KeyStore(SqliteDb& db) : _db(db) {}
+    explicit KeyStore(SqliteDb& db)
+        : _db(db)
+    {
+    }
 
     Stored submit(const Submission& submission);
     // The user's keys newest first, only those generated after sinceUs when given.

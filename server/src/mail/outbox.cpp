@@ -1,10 +1,10 @@
 #include "mail/outbox.h"
 
-#include <sodium.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
+
+#include <sodium.h>
 
 namespace server {
 
@@ -66,8 +66,8 @@ std::optional<QString> Outbox::write(const MailMessage& message, std::int64_t no
     const QString path = QDir(_folder).filePath(name);
     QSaveFile file(path);
     const QByteArray text = render(message, nowMicros, id);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(text) != text.size() || !file.commit())
         return std::nullopt;
     return path;
 }

@@ -24,7 +24,10 @@ struct MailMessage {
 // message is logged.
 class Outbox {
 public:
-    explicit Outbox(QString folder) : _folder(std::move(folder)) {}
+    explicit Outbox(QString folder)
+        : _folder(std::move(folder))
+    {
+    }
 
     const QString& folder() const { return _folder; }
     // Writes the message dated at nowMicros; returns the file's path, or

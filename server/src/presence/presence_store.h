@@ -11,7 +11,10 @@ class SqliteDb;
 // Last sign of life per installation (device identifier), from the heartbeats.
 class PresenceStore {
 public:
-    explicit PresenceStore(SqliteDb& db) : _db(db) {}
+    explicit PresenceStore(SqliteDb& db)
+        : _db(db)
+    {
+    }
 
     void beat(const QString& deviceId, const QString& email, const QString& platform, const QString& nowIso);
     // Heartbeats received from the device so far (0 for an unknown device).

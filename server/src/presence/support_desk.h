@@ -25,7 +25,9 @@ public:
     };
 
     SupportDesk(SqliteDb& db, const Outbox& outbox, const ServerConfig& config)
-        : _db(db), _outbox(outbox), _config(config)
+        : _db(db)
+        , _outbox(outbox)
+        , _config(config)
     {
     }
 

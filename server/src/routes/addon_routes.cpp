@@ -95,10 +95,10 @@ Reply search(const ServiceContext& context, const ApiRequest& request)
     if (matches.empty())
         message = QStringLiteral("O código %1 não consta dos resultados registados.").arg(code.toUpper());
     else if (matches.size() == 1)
-        message = QStringLiteral("Código premiado no sorteio de %1 (%2).")
-                      .arg(QDate::fromString(matches.front()->drawDate, Qt::ISODate)
-                               .toString(QStringLiteral("dd/MM/yyyy")),
-                           matches.front()->country);
+        message =
+            QStringLiteral("Código premiado no sorteio de %1 (%2).")
+                .arg(QDate::fromString(matches.front()->drawDate, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")),
+                     matches.front()->country);
     else
         message = QStringLiteral("Código encontrado em %1 sorteios.").arg(matches.size());
     return Reply::json(QJsonObject{{QStringLiteral("found"), !matches.empty()},

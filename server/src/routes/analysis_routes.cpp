@@ -27,7 +27,8 @@ Reply randomness(const ServiceContext& context)
 
 void install(HttpServer& http, ServiceContext& context)
 {
-    http.get("/public/draws/statistics", [&context](const ApiRequest& request) { return statistics(context, request); });
+    http.get("/public/draws/statistics",
+             [&context](const ApiRequest& request) { return statistics(context, request); });
     http.get("/public/draws/ai/randomness-test", [&context](const ApiRequest&) { return randomness(context); });
 }
 

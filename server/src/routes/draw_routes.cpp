@@ -8,7 +8,6 @@
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
-
 #include "platform/clock.h"
 
 #include <QJsonArray>

@@ -10,7 +10,6 @@
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
-
 #include "platform/clock.h"
 
 namespace server::EngineRoutes {

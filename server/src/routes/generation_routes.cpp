@@ -11,7 +11,6 @@
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
-
 #include "platform/clock.h"
 
 #include <QJsonArray>
@@ -65,14 +64,13 @@ QJsonObject keyJson(const Pick& pick, const PopularityAssessment& popularity)
                                    {QStringLiteral("penalty"), std::round(factor.penalty * 1000.0) / 1000.0}});
     const qint64 combinations =
         BetLimits::combinations(static_cast<int>(pick.numbers.size()), static_cast<int>(pick.stars.size()));
-    return QJsonObject{
-        {QStringLiteral("numbers"), toArray(pick.numbers)},
-        {QStringLiteral("stars"), toArray(pick.stars)},
-        {QStringLiteral("exclusivity_score"), std::round(popularity.exclusivity * 1000.0) / 1000.0},
-        {QStringLiteral("exclusivity_level"), popularity.level},
-        {QStringLiteral("popularity_factors"), factors},
-        {QStringLiteral("combinations"), QJsonValue(combinations)},
-        {QStringLiteral("engine_id"), EngineCatalogue::generator().id()}};
+    return QJsonObject{{QStringLiteral("numbers"), toArray(pick.numbers)},
+                       {QStringLiteral("stars"), toArray(pick.stars)},
+                       {QStringLiteral("exclusivity_score"), std::round(popularity.exclusivity * 1000.0) / 1000.0},
+                       {QStringLiteral("exclusivity_level"), popularity.level},
+                       {QStringLiteral("popularity_factors"), factors},
+                       {QStringLiteral("combinations"), QJsonValue(combinations)},
+                       {QStringLiteral("engine_id"), EngineCatalogue::generator().id()}};
 }
 
 // Keys here are meant to be played, so they are not reproducible.

@@ -8,7 +8,6 @@
 #include "http/api_request.h"
 #include "http/http_server.h"
 #include "keys/key_store.h"
-
 #include "models/date_time.h"
 #include "platform/clock.h"
 

@@ -5,11 +5,10 @@
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
-#include "presence/presence_store.h"
-#include "presence/support_desk.h"
-
 #include "models/date_time.h"
 #include "platform/clock.h"
+#include "presence/presence_store.h"
+#include "presence/support_desk.h"
 
 namespace server::PresenceRoutes {
 
@@ -56,9 +55,10 @@ Reply support(ServiceContext& context, const ApiRequest& request)
     if (!device.isEmpty())
         message.deviceId = device;
     const qint64 id = context.support.receive(message, context.clock.nowMicros(), nowIso(context));
-    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
-                                   {QStringLiteral("message"), QStringLiteral("Mensagem enviada! Responderemos brevemente.")},
-                                   {QStringLiteral("id"), QJsonValue(id)}});
+    return Reply::json(
+        QJsonObject{{QStringLiteral("success"), true},
+                    {QStringLiteral("message"), QStringLiteral("Mensagem enviada! Responderemos brevemente.")},
+                    {QStringLiteral("id"), QJsonValue(id)}});
 }
 
 } // namespace

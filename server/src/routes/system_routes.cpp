@@ -5,7 +5,6 @@
 #include "domain/snapshot_holder.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
-
 #include "models/date_time.h"
 #include "platform/clock.h"
 
@@ -16,12 +15,12 @@ namespace {
 Reply health(const ServiceContext& context)
 {
     const auto snapshot = context.data.current();
-    QJsonObject answer{{QStringLiteral("status"), QStringLiteral("ok")},
-                       {QStringLiteral("app_version"), context.config.appVersion},
-                       {QStringLiteral("server_version"), QStringLiteral(QUINTARA_VERSION)},
-                       {QStringLiteral("draws"), static_cast<int>(snapshot->draws().size())},
-                       {QStringLiteral("time"),
-                        DateTime::fromMicrosSinceEpoch(context.clock.nowMicros(), true).toIsoString()}};
+    QJsonObject answer{
+        {QStringLiteral("status"), QStringLiteral("ok")},
+        {QStringLiteral("app_version"), context.config.appVersion},
+        {QStringLiteral("server_version"), QStringLiteral(QUINTARA_VERSION)},
+        {QStringLiteral("draws"), static_cast<int>(snapshot->draws().size())},
+        {QStringLiteral("time"), DateTime::fromMicrosSinceEpoch(context.clock.nowMicros(), true).toIsoString()}};
     if (const Draw* latest = snapshot->latest())
         answer.insert(QStringLiteral("latest_draw_date"), latest->date.toString(Qt::ISODate));
     return Reply::json(answer);

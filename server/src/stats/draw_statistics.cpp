@@ -105,8 +105,7 @@ QJsonObject pairEntry(const char* key, std::initializer_list<int> members, int c
     return QJsonObject{{QString::fromLatin1(key), values}, {QStringLiteral("count"), count}};
 }
 
-template <typename Entry>
-void sortByCountDesc(std::vector<Entry>& entries)
+template <typename Entry> void sortByCountDesc(std::vector<Entry>& entries)
 {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.count > b.count; });
 }
@@ -181,8 +180,8 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
         sumMin = sumTotal == 0 ? sum : std::min(sumMin, sum); // every sum is at least 15
         sumMax = std::max(sumMax, sum);
         sumTotal += sum;
-        ++oddNumbers[static_cast<std::size_t>(std::count_if(draw.numbers.begin(), draw.numbers.end(),
-                                                            [](int n) { return n % 2 == 1; }))];
+        ++oddNumbers[static_cast<std::size_t>(
+            std::count_if(draw.numbers.begin(), draw.numbers.end(), [](int n) { return n % 2 == 1; }))];
         ++oddStars[static_cast<std::size_t>((draw.stars[0] % 2) + (draw.stars[1] % 2))];
     }
 
@@ -212,7 +211,9 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
         if (expected > 0)
             stars.push_back({s, starCount[static_cast<std::size_t>(s)], expected});
     }
-    const auto ratio = [](const Ranked& r) { return r.count / r.expected; };
+    const auto ratio = [](const Ranked& r) {
+        return r.count / r.expected;
+    };
     std::vector<Ranked> mostStars = stars;
     std::stable_sort(mostStars.begin(), mostStars.end(),
                      [&](const Ranked& a, const Ranked& b) { return ratio(a) > ratio(b); });
@@ -252,17 +253,15 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
 
     return QJsonObject{
         {QStringLiteral("period"), periodObject},
-        {QStringLiteral("numbers"),
-         QJsonObject{{QStringLiteral("most_drawn"), firstEntries(mostNumbers, rankLimit)},
-                     {QStringLiteral("least_drawn"), firstEntries(leastNumbers, rankLimit)},
-                     {QStringLiteral("frequencies"), numberFrequencies}}},
+        {QStringLiteral("numbers"), QJsonObject{{QStringLiteral("most_drawn"), firstEntries(mostNumbers, rankLimit)},
+                                                {QStringLiteral("least_drawn"), firstEntries(leastNumbers, rankLimit)},
+                                                {QStringLiteral("frequencies"), numberFrequencies}}},
         {QStringLiteral("stars"),
          QJsonObject{{QStringLiteral("most_drawn"), firstEntries(mostStars, total > 0 ? kStars : 0)},
                      {QStringLiteral("least_drawn"), firstEntries(leastStars, total > 0 ? kStars : 0)},
                      {QStringLiteral("frequencies"), starFrequencies}}},
-        {QStringLiteral("pairs"),
-         QJsonObject{{QStringLiteral("consecutive"), topCounted(consecutive, "pair", 2, 20)},
-                     {QStringLiteral("common"), topCounted(common, "pair", 2, 20)}}},
+        {QStringLiteral("pairs"), QJsonObject{{QStringLiteral("consecutive"), topCounted(consecutive, "pair", 2, 20)},
+                                              {QStringLiteral("common"), topCounted(common, "pair", 2, 20)}}},
         {QStringLiteral("star_pairs"), topCounted(starPairs, "pair", 2, 20)},
         {QStringLiteral("triplets"),
          QJsonObject{{QStringLiteral("consecutive"), topCounted(triplets, "triplet", 3, 15)}}},
@@ -270,9 +269,8 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
          QJsonObject{{QStringLiteral("min"), sumMin},
                      {QStringLiteral("avg"), total > 0 ? round1(static_cast<double>(sumTotal) / total) : 0.0},
                      {QStringLiteral("max"), sumMax}}},
-        {QStringLiteral("odd_even"),
-         QJsonObject{{QStringLiteral("numbers"), oddEvenSplits(oddNumbers, 5, total)},
-                     {QStringLiteral("stars"), oddEvenSplits(oddStars, 2, total)}}},
+        {QStringLiteral("odd_even"), QJsonObject{{QStringLiteral("numbers"), oddEvenSplits(oddNumbers, 5, total)},
+                                                 {QStringLiteral("stars"), oddEvenSplits(oddStars, 2, total)}}},
         {QStringLiteral("bell_curve"), bellCurve},
     };
 }

@@ -70,17 +70,17 @@ QJsonObject starFrequency(std::span<const Draw> draws)
         const double eraStatistic = correctedChiSquare(counts, inRange, range.maxStar, 2);
         statistic += eraStatistic;
         degrees += range.maxStar - 1;
-        eras.append(QJsonObject{{QStringLiteral("stars"), QStringLiteral("1-%1").arg(range.maxStar)},
-                                {QStringLiteral("from"), first.toString(Qt::ISODate)},
-                                {QStringLiteral("to"), last.toString(Qt::ISODate)},
-                                {QStringLiteral("draws"), inRange},
-                                {QStringLiteral("statistic"), eraStatistic},
-                                {QStringLiteral("degrees_of_freedom"), range.maxStar - 1},
-                                {QStringLiteral("p_value"),
-                                 Distributions::chiSquareUpperTail(eraStatistic, range.maxStar - 1)}});
+        eras.append(QJsonObject{
+            {QStringLiteral("stars"), QStringLiteral("1-%1").arg(range.maxStar)},
+            {QStringLiteral("from"), first.toString(Qt::ISODate)},
+            {QStringLiteral("to"), last.toString(Qt::ISODate)},
+            {QStringLiteral("draws"), inRange},
+            {QStringLiteral("statistic"), eraStatistic},
+            {QStringLiteral("degrees_of_freedom"), range.maxStar - 1},
+            {QStringLiteral("p_value"), Distributions::chiSquareUpperTail(eraStatistic, range.maxStar - 1)}});
     }
-    QJsonObject result = verdict(degrees > 0 ? Distributions::chiSquareUpperTail(statistic, degrees) : 1.0,
-                                 "FAIR", "BIASED");
+    QJsonObject result =
+        verdict(degrees > 0 ? Distributions::chiSquareUpperTail(statistic, degrees) : 1.0, "FAIR", "BIASED");
     result.insert(QStringLiteral("statistic"), statistic);
     result.insert(QStringLiteral("degrees_of_freedom"), degrees);
     result.insert(QStringLiteral("eras"), eras);
@@ -160,13 +160,13 @@ QJsonObject run(std::span<const Draw> draws)
     bool allPassed = true;
     for (const auto& test : tests)
         allPassed = allPassed && test.toObject().value(QStringLiteral("p_value")).toDouble() >= kAlpha;
-    return QJsonObject{{QStringLiteral("tests"), tests},
-                       {QStringLiteral("overall_conclusion"),
-                        allPassed ? QStringLiteral("FAIR") : QStringLiteral("NEEDS_REVIEW")},
-                       {QStringLiteral("alpha"), kAlpha},
-                       {QStringLiteral("total_draws"), static_cast<int>(draws.size())},
-                       {QStringLiteral("from"), draws.front().date.toString(Qt::ISODate)},
-                       {QStringLiteral("to"), draws.back().date.toString(Qt::ISODate)}};
+    return QJsonObject{
+        {QStringLiteral("tests"), tests},
+        {QStringLiteral("overall_conclusion"), allPassed ? QStringLiteral("FAIR") : QStringLiteral("NEEDS_REVIEW")},
+        {QStringLiteral("alpha"), kAlpha},
+        {QStringLiteral("total_draws"), static_cast<int>(draws.size())},
+        {QStringLiteral("from"), draws.front().date.toString(Qt::ISODate)},
+        {QStringLiteral("to"), draws.back().date.toString(Qt::ISODate)}};
 }
 
 } // namespace server::RandomnessTests

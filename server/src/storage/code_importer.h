@@ -15,7 +15,10 @@ class SqliteDb;
 // already stored for the same country, date and position is replaced.
 class CodeImporter {
 public:
-    explicit CodeImporter(SqliteDb& db) : _db(db) {}
+    explicit CodeImporter(SqliteDb& db)
+        : _db(db)
+    {
+    }
 
     ImportReport importTable(const QString& country, const CsvTable& table);
 

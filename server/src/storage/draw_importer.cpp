@@ -16,7 +16,11 @@ constexpr int kMaxReportedErrors = 50;
 
 class RowReader {
 public:
-    RowReader(const CsvTable& table, const CsvTable::Row& row) : _table(table), _row(row) {}
+    RowReader(const CsvTable& table, const CsvTable::Row& row)
+        : _table(table)
+        , _row(row)
+    {
+    }
 
     QString field(const QString& name) const
     {
@@ -75,12 +79,22 @@ QStringList missingColumns(const CsvTable& table, const QStringList& required)
 }
 
 const QStringList kDrawColumns = {
-    QStringLiteral("draw_date"), QStringLiteral("draw_number"), QStringLiteral("draw_number_in_year"),
-    QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5"),
-    QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("jackpot_euros"),
+    QStringLiteral("draw_date"),
+    QStringLiteral("draw_number"),
+    QStringLiteral("draw_number_in_year"),
+    QStringLiteral("n1"),
+    QStringLiteral("n2"),
+    QStringLiteral("n3"),
+    QStringLiteral("n4"),
+    QStringLiteral("n5"),
+    QStringLiteral("s1"),
+    QStringLiteral("s2"),
+    QStringLiteral("jackpot_euros"),
 };
 const QStringList kMachineColumns = {
-    QStringLiteral("draw_date"), QStringLiteral("draw_number"), QStringLiteral("machine"),
+    QStringLiteral("draw_date"),
+    QStringLiteral("draw_number"),
+    QStringLiteral("machine"),
     QStringLiteral("ball_set"),
 };
 
@@ -88,23 +102,21 @@ const QStringList kMachineColumns = {
 // up from 1 wherever two consecutive draws are both stored.
 void checkConsistency(SqliteDb& db)
 {
-    auto order = db.prepare(
-        "SELECT draw_number FROM (SELECT draw_number, draw_date, "
-        "LAG(draw_date) OVER (ORDER BY draw_number) AS previous_date FROM draws) "
-        "WHERE previous_date >= draw_date LIMIT 1");
+    auto order = db.prepare("SELECT draw_number FROM (SELECT draw_number, draw_date, "
+                            "LAG(draw_date) OVER (ORDER BY draw_number) AS previous_date FROM draws) "
+                            "WHERE previous_date >= draw_date LIMIT 1");
     if (order.step())
-        throw DbError("draw " + std::to_string(order.int64(0))
-                      + " is not dated after the draw numbered before it");
-    auto yearly = db.prepare(
-        "SELECT draw_number FROM (SELECT draw_number, draw_date, number_in_year, "
-        "LAG(draw_number) OVER w AS prev_number, LAG(draw_date) OVER w AS prev_date, "
-        "LAG(number_in_year) OVER w AS prev_in_year FROM draws WINDOW w AS (ORDER BY draw_number)) "
-        "WHERE prev_number = draw_number - 1 AND "
-        "((substr(prev_date, 1, 4) = substr(draw_date, 1, 4) AND number_in_year <> prev_in_year + 1) OR "
-        "(substr(prev_date, 1, 4) <> substr(draw_date, 1, 4) AND number_in_year <> 1)) LIMIT 1");
+        throw DbError("draw " + std::to_string(order.int64(0)) + " is not dated after the draw numbered before it");
+    auto yearly =
+        db.prepare("SELECT draw_number FROM (SELECT draw_number, draw_date, number_in_year, "
+                   "LAG(draw_number) OVER w AS prev_number, LAG(draw_date) OVER w AS prev_date, "
+                   "LAG(number_in_year) OVER w AS prev_in_year FROM draws WINDOW w AS (ORDER BY draw_number)) "
+                   "WHERE prev_number = draw_number - 1 AND "
+                   "((substr(prev_date, 1, 4) = substr(draw_date, 1, 4) AND number_in_year <> prev_in_year + 1) OR "
+                   "(substr(prev_date, 1, 4) <> substr(draw_date, 1, 4) AND number_in_year <> 1)) LIMIT 1");
     if (yearly.step())
-        throw DbError("draw " + std::to_string(yearly.int64(0))
-                      + " does not continue the per-year numbering of the draw before it");
+        throw DbError("draw " + std::to_string(yearly.int64(0)) +
+                      " does not continue the per-year numbering of the draw before it");
 }
 
 } // namespace
@@ -196,15 +208,15 @@ ImportReport DrawImporter::importDraws(const CsvTable& table)
     int currentLine = 0;
     try {
         _db.transaction([&] {
-            auto upsert = _db.prepare(
-                "INSERT INTO draws (draw_number, draw_date, number_in_year, n1, n2, n3, n4, n5, s1, s2, "
-                "jackpot_euros, machine, ball_set) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                "ON CONFLICT (draw_number) DO UPDATE SET draw_date = excluded.draw_date, "
-                "number_in_year = excluded.number_in_year, n1 = excluded.n1, n2 = excluded.n2, "
-                "n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5, s1 = excluded.s1, s2 = excluded.s2, "
-                "jackpot_euros = excluded.jackpot_euros, "
-                "machine = coalesce(excluded.machine, draws.machine), "
-                "ball_set = coalesce(excluded.ball_set, draws.ball_set)");
+            auto upsert =
+                _db.prepare("INSERT INTO draws (draw_number, draw_date, number_in_year, n1, n2, n3, n4, n5, s1, s2, "
+                            "jackpot_euros, machine, ball_set) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                            "ON CONFLICT (draw_number) DO UPDATE SET draw_date = excluded.draw_date, "
+                            "number_in_year = excluded.number_in_year, n1 = excluded.n1, n2 = excluded.n2, "
+                            "n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5, s1 = excluded.s1, s2 = excluded.s2, "
+                            "jackpot_euros = excluded.jackpot_euros, "
+                            "machine = coalesce(excluded.machine, draws.machine), "
+                            "ball_set = coalesce(excluded.ball_set, draws.ball_set)");
             for (const auto& [line, draw] : draws) {
                 currentLine = line;
                 upsert.reset();
@@ -261,14 +273,15 @@ ImportReport DrawImporter::importMachines(const CsvTable& table)
     int currentLine = 0;
     try {
         _db.transaction([&] {
-            auto update = _db.prepare("UPDATE draws SET machine = ?, ball_set = ? WHERE draw_number = ? AND draw_date = ?");
+            auto update =
+                _db.prepare("UPDATE draws SET machine = ?, ball_set = ? WHERE draw_number = ? AND draw_date = ?");
             for (const Fact& fact : facts) {
                 currentLine = fact.line;
                 update.reset();
                 update.bind(1, fact.machine).bind(2, fact.ballSet).bind(3, fact.drawNumber).bind(4, fact.date).run();
                 if (_db.changes() != 1)
-                    throw DbError("no stored draw " + std::to_string(fact.drawNumber) + " on "
-                                  + fact.date.toStdString());
+                    throw DbError("no stored draw " + std::to_string(fact.drawNumber) + " on " +
+                                  fact.date.toStdString());
                 ++report.written;
             }
             Meta::bumpDataRevision(_db);

@@ -17,7 +17,10 @@ class SqliteDb;
 // already stored. Existing draws are updated by their cumulative number.
 class DrawImporter {
 public:
-    explicit DrawImporter(SqliteDb& db) : _db(db) {}
+    explicit DrawImporter(SqliteDb& db)
+        : _db(db)
+    {
+    }
 
     ImportReport importTable(const CsvTable& table);
 

@@ -33,8 +33,8 @@ std::vector<AddonResult> DrawStore::loadAddonResults()
                              "ORDER BY draw_date DESC, position ASC");
     std::vector<AddonResult> results;
     while (query.step())
-        results.push_back({query.text(0), query.text(1), query.optionalText(2), query.integer(3), query.text(4),
-                           query.text(5)});
+        results.push_back(
+            {query.text(0), query.text(1), query.optionalText(2), query.integer(3), query.text(4), query.text(5)});
     return results;
 }
 

@@ -12,7 +12,10 @@ class SqliteDb;
 // Reads the draw history and the add-on codes out of the database.
 class DrawStore {
 public:
-    explicit DrawStore(SqliteDb& db) : _db(db) {}
+    explicit DrawStore(SqliteDb& db)
+        : _db(db)
+    {
+    }
 
     // Oldest first.
     std::vector<Draw> loadDraws();

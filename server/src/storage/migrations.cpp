@@ -120,8 +120,8 @@ void apply(SqliteDb& db)
 {
     auto guard = db.lock();
     if (db.userVersion() > latestVersion())
-        throw DbError("the database was written by a newer version of quintara-server (schema "
-                      + std::to_string(db.userVersion()) + ")");
+        throw DbError("the database was written by a newer version of quintara-server (schema " +
+                      std::to_string(db.userVersion()) + ")");
     for (int version = db.userVersion(); version < latestVersion(); ++version) {
         db.transaction([&] {
             db.exec(kSteps[static_cast<std::size_t>(version)]);

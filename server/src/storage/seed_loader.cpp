@@ -15,7 +15,11 @@ namespace server::SeedLoader {
 namespace {
 
 struct SeedFailure : std::runtime_error {
-    explicit SeedFailure(QStringList why) : std::runtime_error("seed"), errors(std::move(why)) {}
+    explicit SeedFailure(QStringList why)
+        : std::runtime_error("seed")
+        , errors(std::move(why))
+    {
+    }
     QStringList errors;
 };
 

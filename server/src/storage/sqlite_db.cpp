@@ -13,7 +13,8 @@ std::string message(sqlite3* db, const char* what)
 
 } // namespace
 
-Statement::Statement(sqlite3* db, const char* sql) : _db(db)
+Statement::Statement(sqlite3* db, const char* sql)
+    : _db(db)
 {
     check(sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr), "prepare");
 }
@@ -44,15 +45,13 @@ Statement& Statement::bind(int index, double value)
 Statement& Statement::bind(int index, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    check(sqlite3_bind_text(_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT),
-          "bind");
+    check(sqlite3_bind_text(_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT), "bind");
     return *this;
 }
 
 Statement& Statement::bind(int index, const QByteArray& blob)
 {
-    check(sqlite3_bind_blob(_stmt, index, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT),
-          "bind");
+    check(sqlite3_bind_blob(_stmt, index, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT), "bind");
     return *this;
 }
 

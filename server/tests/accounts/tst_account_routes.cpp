@@ -103,8 +103,8 @@ void TestAccountRoutes::badRegistrationsChangeNothing_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("e-mail taken, other case") << QByteArray(R"({"email":"TAKEN@example.pt","password":"long enough"})")
-                                              << 409;
+    QTest::newRow("e-mail taken, other case")
+        << QByteArray(R"({"email":"TAKEN@example.pt","password":"long enough"})") << 409;
     QTest::newRow("short password") << QByteArray(R"({"email":"new@example.pt","password":"short"})") << 422;
     QTest::newRow("not an e-mail") << QByteArray(R"({"email":"new.example.pt","password":"long enough"})") << 422;
     QTest::newRow("password a number") << QByteArray(R"({"email":"new@example.pt","password":12345678})") << 422;
@@ -250,7 +250,8 @@ void TestAccountRoutes::sixthTryFailsEvenWithTheRightCode()
     QCOMPARE(requestCode(email).status, 200);
     const QString code = _server->latestCodeFor(email);
     for (int left = 4; left >= 0; --left) {
-        const TestReply wrong = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, wrongCode(code)));
+        const TestReply wrong =
+            _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, wrongCode(code)));
         QCOMPARE(wrong.status, 401);
         if (left > 0)
             QVERIFY2(wrong.detail().contains(QStringLiteral("Restam %1").arg(left)), qPrintable(wrong.detail()));
@@ -324,8 +325,10 @@ void TestAccountRoutes::bodylessPostsAreAnsweredAtOnce()
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(_server->port()));
     QVERIFY(socket.waitForConnected(2000));
-    socket.write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                 "Authorization: Bearer " + token.toLatin1() + "\r\nConnection: Keep-Alive\r\n\r\n");
+    socket.write("POST " + path +
+                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                 "Authorization: Bearer " +
+                 token.toLatin1() + "\r\nConnection: Keep-Alive\r\n\r\n");
     QElapsedTimer timer;
     timer.start();
     QByteArray answer;

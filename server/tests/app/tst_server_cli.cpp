@@ -1,5 +1,3 @@
-#include <httplib.h>
-
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <httplib.h>
 
 // The executable as an operator runs it: serving on a free port, the import
 // commands and their exit statuses.
@@ -77,8 +77,8 @@ void TestServerCli::importReportsBadLinesAndChangesNothing()
     file.close();
 
     QProcess import;
-    import.start(QStringLiteral(QUINTARA_SERVER_EXECUTABLE),
-                 baseArguments(dir) << QStringLiteral("import-draws") << csv);
+    import.start(QStringLiteral(QUINTARA_SERVER_EXECUTABLE), baseArguments(dir)
+                                                                 << QStringLiteral("import-draws") << csv);
     QVERIFY(import.waitForFinished(30000));
     QCOMPARE(import.exitCode(), 1);
     const QString errors = QString::fromUtf8(import.readAllStandardError());
@@ -97,7 +97,8 @@ void TestServerCli::importReportsBadLinesAndChangesNothing()
                "2026-08-25,1975,68,3,8,22,31,50,9,11,17000000\n"
                "2026-08-28,1976,69,3,8,22,31,50,9,12,17000000\n");
     file.close();
-    import.start(QStringLiteral(QUINTARA_SERVER_EXECUTABLE), baseArguments(dir) << QStringLiteral("import-draws") << csv);
+    import.start(QStringLiteral(QUINTARA_SERVER_EXECUTABLE), baseArguments(dir)
+                                                                 << QStringLiteral("import-draws") << csv);
     QVERIFY(import.waitForFinished(30000));
     QCOMPARE(import.exitCode(), 0);
     QVERIFY(QString::fromUtf8(import.readAllStandardOutput()).contains(QLatin1String("imported 2 rows")));

@@ -59,20 +59,19 @@ void TestPopularityModel::patternsPlayersFavourAreFlagged_data()
     QTest::newRow("a birthday: day and month")
         << std::vector<int>{3, 7, 12, 19, 25} << std::vector<int>{2, 9}
         << QStringList{QStringLiteral("birthdays"), QStringLiteral("months")} << QStringLiteral("CROWDED");
-    QTest::newRow("1 2 3 4 5")
-        << std::vector<int>{1, 2, 3, 4, 5} << std::vector<int>{1, 2}
-        << QStringList{QStringLiteral("birthdays"), QStringLiteral("months"), QStringLiteral("arithmetic_run"),
-                       QStringLiteral("slip_line"), QStringLiteral("one_decade")}
-        << QStringLiteral("CROWDED");
+    QTest::newRow("1 2 3 4 5") << std::vector<int>{1, 2, 3, 4, 5} << std::vector<int>{1, 2}
+                               << QStringList{QStringLiteral("birthdays"), QStringLiteral("months"),
+                                              QStringLiteral("arithmetic_run"), QStringLiteral("slip_line"),
+                                              QStringLiteral("one_decade")}
+                               << QStringLiteral("CROWDED");
     QTest::newRow("a column of the slip")
         << std::vector<int>{8, 18, 28, 38, 48} << std::vector<int>{3, 11}
         << QStringList{QStringLiteral("arithmetic_run"), QStringLiteral("slip_line")} << QStringLiteral("CROWDED");
-    QTest::newRow("multiples of seven")
-        << std::vector<int>{7, 14, 21, 28, 35} << std::vector<int>{5, 8}
-        << QStringList{QStringLiteral("birthdays"), QStringLiteral("arithmetic_run")} << QStringLiteral("CROWDED");
-    QTest::newRow("one decade")
-        << std::vector<int>{41, 42, 44, 48, 49} << std::vector<int>{5, 8} << QStringList{QStringLiteral("one_decade")}
-        << QStringLiteral("POPULAR");
+    QTest::newRow("multiples of seven") << std::vector<int>{7, 14, 21, 28, 35} << std::vector<int>{5, 8}
+                                        << QStringList{QStringLiteral("birthdays"), QStringLiteral("arithmetic_run")}
+                                        << QStringLiteral("CROWDED");
+    QTest::newRow("one decade") << std::vector<int>{41, 42, 44, 48, 49} << std::vector<int>{5, 8}
+                                << QStringList{QStringLiteral("one_decade")} << QStringLiteral("POPULAR");
     QTest::newRow("the latest winning key")
         << std::vector<int>{10, 14, 15, 19, 45} << std::vector<int>{4, 12}
         << QStringList{QStringLiteral("birthdays"), QStringLiteral("past_winner"), QStringLiteral("repeats_last_draw"),

@@ -105,7 +105,8 @@ void TestKeyRoutes::historyAnswersOnlyTheOwnersLiveToken()
     QFETCH(QString, email);
     QFETCH(QString, who);
     QFETCH(int, status);
-    _server->post(QStringLiteral("/api/keys/submit"), key({3, 17, 22, 40, 45}, {2, 9}, QStringLiteral("2026-09-01T11:00:00.000")),
+    _server->post(QStringLiteral("/api/keys/submit"),
+                  key({3, 17, 22, 40, 45}, {2, 9}, QStringLiteral("2026-09-01T11:00:00.000")),
                   TestServer::bearer(_ana));
     if (who == QLatin1String("revoked"))
         _server->postRaw(QStringLiteral("/api/auth/logout"), {}, TestServer::bearer(_ana));
@@ -128,11 +129,13 @@ void TestKeyRoutes::historyAnswersOnlyTheOwnersLiveToken()
 
 void TestKeyRoutes::historyKeepsTheClientsTextsAndFiltersBySince()
 {
-    const QStringList moments = {QStringLiteral("2026-08-30T09:15:00.000"), QStringLiteral("2026-08-31T20:30:00.123456"),
+    const QStringList moments = {QStringLiteral("2026-08-30T09:15:00.000"),
+                                 QStringLiteral("2026-08-31T20:30:00.123456"),
                                  QStringLiteral("2026-09-01T08:00:00.000")};
     for (const QString& moment : moments)
-        QCOMPARE(_server->post(QStringLiteral("/api/keys/submit"), key({5, 10, 15, 20, 25}, {3, 4}, moment),
-                               TestServer::bearer(_ana))
+        QCOMPARE(_server
+                     ->post(QStringLiteral("/api/keys/submit"), key({5, 10, 15, 20, 25}, {3, 4}, moment),
+                            TestServer::bearer(_ana))
                      .status,
                  200);
     const QJsonArray all = history(QStringLiteral("ana@example.pt"), _ana);
@@ -144,11 +147,13 @@ void TestKeyRoutes::historyKeepsTheClientsTextsAndFiltersBySince()
     QCOMPARE(newest[QStringLiteral("stars")].toArray(), (QJsonArray{3, 4}));
     QVERIFY(newest[QStringLiteral("numbers")].toArray()[0].isDouble());
 
-    const QJsonArray recent = history(QStringLiteral("ana@example.pt"), _ana, QStringLiteral("2026-08-31T20:30:00.123"));
+    const QJsonArray recent =
+        history(QStringLiteral("ana@example.pt"), _ana, QStringLiteral("2026-08-31T20:30:00.123"));
     QCOMPARE(recent.size(), 2);
     QCOMPARE(recent[1].toObject()[QStringLiteral("created_at")].toString(), moments[1]);
-    QCOMPARE(_server->get(historyPath(QStringLiteral("ana@example.pt"), QStringLiteral("last tuesday")),
-                          TestServer::bearer(_ana))
+    QCOMPARE(_server
+                 ->get(historyPath(QStringLiteral("ana@example.pt"), QStringLiteral("last tuesday")),
+                       TestServer::bearer(_ana))
                  .status,
              422);
 }
@@ -179,13 +184,13 @@ void TestKeyRoutes::badSubmissionsStoreNothing_data()
     QTest::newRow("number as text") << QByteArray(R"({"numbers":[1,2,3,4,"5"],"stars":[1,2],)") + tail;
     QTest::newRow("fractional number") << QByteArray(R"({"numbers":[1,2,3,4,5.5],"stars":[1,2],)") + tail;
     QTest::newRow("numbers missing") << QByteArray(R"({"stars":[1,2],)") + tail;
-    QTest::newRow("date in words")
-        << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"source":"local","generated_at":"yesterday"})");
-    QTest::newRow("source missing")
-        << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"generated_at":"2026-09-01T08:00:00.000"})");
-    QTest::newRow("device id a number")
-        << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"source":"local","device_id":7,)"
-                      R"("generated_at":"2026-09-01T08:00:00.000"})");
+    QTest::newRow("date in words") << QByteArray(
+        R"({"numbers":[1,2,3,4,5],"stars":[1,2],"source":"local","generated_at":"yesterday"})");
+    QTest::newRow("source missing") << QByteArray(
+        R"({"numbers":[1,2,3,4,5],"stars":[1,2],"generated_at":"2026-09-01T08:00:00.000"})");
+    QTest::newRow("device id a number") << QByteArray(
+        R"({"numbers":[1,2,3,4,5],"stars":[1,2],"source":"local","device_id":7,)"
+        R"("generated_at":"2026-09-01T08:00:00.000"})");
 }
 
 void TestKeyRoutes::badSubmissionsStoreNothing()
@@ -203,21 +208,26 @@ void TestKeyRoutes::favoriteFingerprintsReplaceTheDevicesSet()
         return _server->post(QStringLiteral("/api/keys/favorites/sync"),
                              {{QStringLiteral("hashes"), hashes}, {QStringLiteral("device_id"), device}});
     };
-    const TestReply first = sync({QStringLiteral("3-17-22-40-45_2-9"), QStringLiteral("1-2-3-4-5_1-12"),
-                                  QStringLiteral("5-4-3-2-1_1-2"), QStringLiteral("1-2-3-4-5_2-13"),
-                                  QStringLiteral("not a key")},
-                                 QStringLiteral("device-1"));
+    const TestReply first =
+        sync({QStringLiteral("3-17-22-40-45_2-9"), QStringLiteral("1-2-3-4-5_1-12"), QStringLiteral("5-4-3-2-1_1-2"),
+              QStringLiteral("1-2-3-4-5_2-13"), QStringLiteral("not a key")},
+             QStringLiteral("device-1"));
     QCOMPARE(first.status, 200);
     QCOMPARE(first.object()[QStringLiteral("synced")].toInt(), 2);
     QCOMPARE(first.object()[QStringLiteral("rejected")].toInt(), 3);
 
-    QCOMPARE(sync({QStringLiteral("3-17-22-40-45_2-9")}, QStringLiteral("device-1")).object()[QStringLiteral("synced")].toInt(), 1);
+    QCOMPARE(sync({QStringLiteral("3-17-22-40-45_2-9")}, QStringLiteral("device-1"))
+                 .object()[QStringLiteral("synced")]
+                 .toInt(),
+             1);
     QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE owner = 'device:device-1'"), 1);
     QCOMPARE(sync({QStringLiteral("3-17-22-40-45_2-9")}, QJsonValue::Null).status, 422);
     QCOMPARE(sync({}, QStringLiteral("device-1")).status, 200);
-    QCOMPARE(_server->postRaw(QStringLiteral("/api/keys/favorites/sync"), R"({"hashes":"3-17-22-40-45_2-9","device_id":"d"})")
-                 .status,
-             422);
+    QCOMPARE(
+        _server
+            ->postRaw(QStringLiteral("/api/keys/favorites/sync"), R"({"hashes":"3-17-22-40-45_2-9","device_id":"d"})")
+            .status,
+        422);
 }
 
 QTEST_GUILESS_MAIN(TestKeyRoutes)

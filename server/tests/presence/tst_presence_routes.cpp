@@ -27,14 +27,15 @@ void TestPresenceRoutes::heartbeatsAreCountedPerDevice()
                            {QStringLiteral("device_id"), QStringLiteral("device-9")},
                            {QStringLiteral("platform"), QStringLiteral("windows")}};
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(_server.post(QStringLiteral("/api/heartbeat"), beat).object()[QStringLiteral("recorded")].toBool(), true);
+        QCOMPARE(_server.post(QStringLiteral("/api/heartbeat"), beat).object()[QStringLiteral("recorded")].toBool(),
+                 true);
     QCOMPARE(PresenceStore(_server.service().database()).beats(QStringLiteral("device-9")), 3);
 
     // The very first beat of a client goes out before it knows its device identifier.
-    const TestReply anonymous = _server.post(QStringLiteral("/api/heartbeat"),
-                                             {{QStringLiteral("email"), QString()},
-                                              {QStringLiteral("device_id"), QString()},
-                                              {QStringLiteral("platform"), QStringLiteral("windows")}});
+    const TestReply anonymous =
+        _server.post(QStringLiteral("/api/heartbeat"), {{QStringLiteral("email"), QString()},
+                                                        {QStringLiteral("device_id"), QString()},
+                                                        {QStringLiteral("platform"), QStringLiteral("windows")}});
     QCOMPARE(anonymous.status, 200);
     QCOMPARE(anonymous.object()[QStringLiteral("recorded")].toBool(), false);
     QCOMPARE(_server.postRaw(QStringLiteral("/api/heartbeat"), R"({"device_id":["a"]})").status, 422);
@@ -43,13 +44,14 @@ void TestPresenceRoutes::heartbeatsAreCountedPerDevice()
 void TestPresenceRoutes::supportMessageIsStoredAndWrittenToTheOutbox()
 {
     const int before = static_cast<int>(_server.outboxMessages().size());
-    const TestReply reply = _server.post(QStringLiteral("/api/support/send"),
-                                         {{QStringLiteral("topic"), QStringLiteral("bug")},
-                                          {QStringLiteral("subject"), QStringLiteral("[Interface / Visual] Bug Report")},
-                                          {QStringLiteral("message"), QStringLiteral("O botão não responde.")},
-                                          {QStringLiteral("user_email"), QStringLiteral("Ana@Example.pt")},
-                                          {QStringLiteral("user_name"), QStringLiteral("Ana Silva")}},
-                                         {{"X-Device-ID", "device-9"}});
+    const TestReply reply =
+        _server.post(QStringLiteral("/api/support/send"),
+                     {{QStringLiteral("topic"), QStringLiteral("bug")},
+                      {QStringLiteral("subject"), QStringLiteral("[Interface / Visual] Bug Report")},
+                      {QStringLiteral("message"), QStringLiteral("O botão não responde.")},
+                      {QStringLiteral("user_email"), QStringLiteral("Ana@Example.pt")},
+                      {QStringLiteral("user_name"), QStringLiteral("Ana Silva")}},
+                     {{"X-Device-ID", "device-9"}});
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.object()[QStringLiteral("success")].toBool(), true);
     QVERIFY(!reply.object()[QStringLiteral("message")].toString().isEmpty());
@@ -92,8 +94,8 @@ void TestPresenceRoutes::mailHeadersCannotBeInjected()
     message.body = QStringLiteral("line one\nline two");
     const QByteArray text = Outbox::render(message, 0, QStringLiteral("id"));
     QVERIFY(!text.contains("\r\nBcc:"));
-    QVERIFY(text.contains("Subject: =?UTF-8?B?" + QStringLiteral("Olá  Bcc: everyone@example.org").toUtf8().toBase64()
-                          + "?=\r\n"));
+    QVERIFY(text.contains("Subject: =?UTF-8?B?" + QStringLiteral("Olá  Bcc: everyone@example.org").toUtf8().toBase64() +
+                          "?=\r\n"));
     QVERIFY(text.endsWith("\r\n\r\nline one\r\nline two\r\n"));
 }
 

@@ -24,8 +24,8 @@ std::vector<CsvCode> shippedCodes(const char* file, int dateColumn, int numberCo
     std::vector<CsvCode> codes;
     while (!csv.atEnd()) {
         const QStringList f = QString::fromUtf8(csv.readLine().trimmed()).split(u',');
-        codes.push_back({f[dateColumn], f[numberColumn], positionColumn >= 0 ? f[positionColumn].toInt() : 1,
-                         f[codeColumn]});
+        codes.push_back(
+            {f[dateColumn], f[numberColumn], positionColumn >= 0 ? f[positionColumn].toInt() : 1, f[codeColumn]});
     }
     std::stable_sort(codes.begin(), codes.end(), [](const CsvCode& a, const CsvCode& b) {
         return a.date != b.date ? a.date > b.date : a.position < b.position;
@@ -87,10 +87,10 @@ void TestAddonRoutes::latestIsTheNewestCodeOfTheCountry_data()
     QTest::newRow("UK") << QStringLiteral("UK") << QStringLiteral("UK") << uk.code << uk.date << uk.drawNumber;
     QTest::newRow("GB is the UK") << QStringLiteral("GB") << QStringLiteral("UK") << uk.code << uk.date
                                   << uk.drawNumber;
-    QTest::newRow("ES, nothing imported") << QStringLiteral("ES") << QStringLiteral("ES") << QString() << QString()
-                                          << QString();
-    QTest::newRow("FR, nothing imported") << QStringLiteral("FR") << QStringLiteral("FR") << QString() << QString()
-                                          << QString();
+    QTest::newRow("ES, nothing imported")
+        << QStringLiteral("ES") << QStringLiteral("ES") << QString() << QString() << QString();
+    QTest::newRow("FR, nothing imported")
+        << QStringLiteral("FR") << QStringLiteral("FR") << QString() << QString() << QString();
 }
 
 void TestAddonRoutes::latestIsTheNewestCodeOfTheCountry()
@@ -161,8 +161,8 @@ void TestAddonRoutes::searchComparesCodesNormalised()
 {
     QFETCH(QString, query);
     QFETCH(QStringList, found);
-    const TestReply reply = _server.get(QStringLiteral("/public/m1lhao/search?code=")
-                                        + QString::fromLatin1(QUrl::toPercentEncoding(query)));
+    const TestReply reply = _server.get(QStringLiteral("/public/m1lhao/search?code=") +
+                                        QString::fromLatin1(QUrl::toPercentEncoding(query)));
     QCOMPARE(reply.status, 200);
     const QJsonObject answer = reply.object();
     QCOMPARE(answer[QStringLiteral("found")].toBool(), !found.isEmpty());

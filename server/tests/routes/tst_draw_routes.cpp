@@ -62,7 +62,8 @@ void TestDrawRoutes::drawListHonoursLimitAndYear()
     QFETCH(int, year);
 
     std::vector<ShippedDraw> expected;
-    for (auto it = shippedDraws().rbegin(); it != shippedDraws().rend() && static_cast<int>(expected.size()) < limit; ++it)
+    for (auto it = shippedDraws().rbegin(); it != shippedDraws().rend() && static_cast<int>(expected.size()) < limit;
+         ++it)
         if (year == 0 || it->date.year() == year)
             expected.push_back(*it);
 
@@ -131,7 +132,8 @@ void TestDrawRoutes::healthAnnouncesTheConfiguredVersion()
     QCOMPARE(reply.object()[QStringLiteral("app_version")].toObject(), version);
 
     // Without a file the defaults are written and announce the build's own version.
-    const QJsonObject defaults = _server.get(QStringLiteral("/health")).object()[QStringLiteral("app_version")].toObject();
+    const QJsonObject defaults =
+        _server.get(QStringLiteral("/health")).object()[QStringLiteral("app_version")].toObject();
     QCOMPARE(defaults[QStringLiteral("latest_version")].toString(), QStringLiteral(QUINTARA_VERSION));
     QVERIFY(defaults[QStringLiteral("minimum_version")].isString());
     QVERIFY(QFile::exists(_server.dataDir() + QStringLiteral("/quintara-server.json")));

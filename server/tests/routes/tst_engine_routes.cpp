@@ -143,7 +143,7 @@ void TestEngineRoutes::comparisonAndBestShowTheListsFigures()
         for (const char* figure : {"grade", "diversity_index", "hit_rate", "ai_vs_rng", "p_value", "beats_chance"})
             QCOMPARE(c[QLatin1String(figure)], listed[QLatin1String(figure)]);
         const double p = c[QStringLiteral("p_value")].toDouble();
-        const QString grade = p < 0.001 ? QStringLiteral("A")
+        const QString grade = p < 0.001  ? QStringLiteral("A")
                               : p < 0.01 ? QStringLiteral("B")
                               : p < 0.05 ? QStringLiteral("C")
                               : p < 0.5  ? QStringLiteral("D")
@@ -211,10 +211,10 @@ void TestEngineRoutes::explanationComesFromTheRealHistory()
 {
     QFETCH(QString, engine);
     const QJsonArray numbers{3, 17, 22, 40, 45}, stars{2, 12};
-    const TestReply reply = _server.post(QStringLiteral("/public/draws/ai/explain"),
-                                         QJsonObject{{QStringLiteral("numbers"), numbers},
-                                                     {QStringLiteral("stars"), stars},
-                                                     {QStringLiteral("engine_id"), engine}});
+    const TestReply reply =
+        _server.post(QStringLiteral("/public/draws/ai/explain"), QJsonObject{{QStringLiteral("numbers"), numbers},
+                                                                             {QStringLiteral("stars"), stars},
+                                                                             {QStringLiteral("engine_id"), engine}});
     QCOMPARE(reply.status, 200);
     const QJsonObject all = _server.get(QStringLiteral("/public/draws/statistics?start_date=2004-02-13")).object();
     for (const char* kind : {"numbers", "stars"}) {
@@ -271,8 +271,7 @@ void TestEngineRoutes::badRequestsGetA4xxDetail_data()
     const QString explain = QStringLiteral("/public/draws/ai/explain");
     QTest::newRow("explain: malformed JSON") << explain << QByteArray("{\"numbers\": [1,") << 400;
     QTest::newRow("explain: a list, not an object") << explain << QByteArray("[1,2,3]") << 400;
-    QTest::newRow("explain: four numbers")
-        << explain << QByteArray(R"({"numbers":[1,2,3,4],"stars":[1,2]})") << 422;
+    QTest::newRow("explain: four numbers") << explain << QByteArray(R"({"numbers":[1,2,3,4],"stars":[1,2]})") << 422;
     QTest::newRow("explain: repeated number")
         << explain << QByteArray(R"({"numbers":[1,2,3,4,4],"stars":[1,2]})") << 422;
     QTest::newRow("explain: number 51") << explain << QByteArray(R"({"numbers":[1,2,3,4,51],"stars":[1,2]})") << 422;

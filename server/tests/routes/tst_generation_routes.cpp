@@ -54,10 +54,9 @@ void TestGenerationRoutes::betsWithinTheLimitsGetKeys_data()
     QTest::addColumn<int>("stars");
     QTest::addColumn<int>("combinations");
 
-    QTest::newRow("simple, as the client asks")
-        << bet(1, QStringLiteral("simples"), 5, 2) << 1 << 5 << 2 << 1;
-    QTest::newRow("simple, counts left out") << QJsonObject{{QStringLiteral("bet_type"), QStringLiteral("simples")}}
-                                             << 1 << 5 << 2 << 1;
+    QTest::newRow("simple, as the client asks") << bet(1, QStringLiteral("simples"), 5, 2) << 1 << 5 << 2 << 1;
+    QTest::newRow("simple, counts left out")
+        << QJsonObject{{QStringLiteral("bet_type"), QStringLiteral("simples")}} << 1 << 5 << 2 << 1;
     QTest::newRow("multiple 5+2") << bet(1, QStringLiteral("multipla"), 5, 2) << 1 << 5 << 2 << 1;
     QTest::newRow("multiple 6+12") << bet(1, QStringLiteral("multipla"), 6, 12) << 1 << 6 << 12 << 396;
     QTest::newRow("multiple 7+9") << bet(1, QStringLiteral("multipla"), 7, 9) << 1 << 7 << 9 << 756;
@@ -99,10 +98,8 @@ void TestGenerationRoutes::betsOutsideTheLimitsAreRefused_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("8 numbers, 6 stars")
-        << QJsonDocument(bet(1, QStringLiteral("multipla"), 8, 6)).toJson() << 422;
-    QTest::newRow("11 numbers, 3 stars")
-        << QJsonDocument(bet(1, QStringLiteral("multipla"), 11, 3)).toJson() << 422;
+    QTest::newRow("8 numbers, 6 stars") << QJsonDocument(bet(1, QStringLiteral("multipla"), 8, 6)).toJson() << 422;
+    QTest::newRow("11 numbers, 3 stars") << QJsonDocument(bet(1, QStringLiteral("multipla"), 11, 3)).toJson() << 422;
     QTest::newRow("12 numbers") << QJsonDocument(bet(1, QStringLiteral("multipla"), 12, 2)).toJson() << 422;
     QTest::newRow("4 numbers") << QJsonDocument(bet(1, QStringLiteral("multipla"), 4, 2)).toJson() << 422;
     QTest::newRow("1 star") << QJsonDocument(bet(1, QStringLiteral("multipla"), 5, 1)).toJson() << 422;

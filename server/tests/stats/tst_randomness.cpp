@@ -77,7 +77,10 @@ private slots:
 private:
     TestServer _server;
     QJsonObject _answer;
-    QJsonObject test(const char* name) const { return _answer[QStringLiteral("tests")][QLatin1String(name)].toObject(); }
+    QJsonObject test(const char* name) const
+    {
+        return _answer[QStringLiteral("tests")][QLatin1String(name)].toObject();
+    }
 };
 
 void TestRandomness::initTestCase()
@@ -110,9 +113,9 @@ void TestRandomness::starFrequencyCombinesTheStarRanges()
 {
     double statistic = 0;
     int degrees = 0;
-    for (auto [from, to, top] : {std::tuple{QDate(2004, 1, 1), QDate(2011, 5, 9), 9},
-                                 std::tuple{QDate(2011, 5, 10), QDate(2016, 9, 26), 11},
-                                 std::tuple{QDate(2016, 9, 27), QDate(2100, 1, 1), 12}}) {
+    for (auto [from, to, top] :
+         {std::tuple{QDate(2004, 1, 1), QDate(2011, 5, 9), 9}, std::tuple{QDate(2011, 5, 10), QDate(2016, 9, 26), 11},
+          std::tuple{QDate(2016, 9, 27), QDate(2100, 1, 1), 12}}) {
         std::vector<int> counts(13, 0);
         int draws = 0;
         for (const ShippedDraw& d : shippedDraws())
@@ -185,8 +188,8 @@ void TestRandomness::overallVerdictFollowsTheTests()
         const QJsonObject t = value.toObject();
         const bool pass = t[QStringLiteral("p_value")].toDouble() >= RandomnessTests::kAlpha;
         const QString conclusion = t[QStringLiteral("conclusion")].toString();
-        QCOMPARE(pass, conclusion == QLatin1String("FAIR") || conclusion == QLatin1String("RANDOM")
-                           || conclusion == QLatin1String("INDEPENDENT"));
+        QCOMPARE(pass, conclusion == QLatin1String("FAIR") || conclusion == QLatin1String("RANDOM") ||
+                           conclusion == QLatin1String("INDEPENDENT"));
         allPass = allPass && pass;
     }
     QCOMPARE(_answer[QStringLiteral("overall_conclusion")].toString(),
@@ -203,11 +206,10 @@ void TestRandomness::biasedOrPatternedDrawsAreCaught_data()
                                          << QStringLiteral("BIASED");
     QTest::newRow("stars 1 and 2 only") << QStringLiteral("stars") << QStringLiteral("star_frequency")
                                         << QStringLiteral("BIASED");
-    QTest::newRow("high and low sums alternate") << QStringLiteral("alternate") << QStringLiteral("runs_test")
-                                                 << QStringLiteral("NOT_RANDOM");
-    QTest::newRow("high and low sums alternate, lag 1") << QStringLiteral("alternate")
-                                                        << QStringLiteral("autocorrelation")
-                                                        << QStringLiteral("DEPENDENT");
+    QTest::newRow("high and low sums alternate")
+        << QStringLiteral("alternate") << QStringLiteral("runs_test") << QStringLiteral("NOT_RANDOM");
+    QTest::newRow("high and low sums alternate, lag 1")
+        << QStringLiteral("alternate") << QStringLiteral("autocorrelation") << QStringLiteral("DEPENDENT");
 }
 
 void TestRandomness::biasedOrPatternedDrawsAreCaught()

@@ -102,8 +102,10 @@ void TestStatistics::countsGapsAndLastSeenMatchTheHistory()
     QCOMPARE(most[0].toObject()[QStringLiteral("count")].toInt(), highest);
     QCOMPARE(least[0].toObject()[QStringLiteral("count")].toInt(), lowest);
     for (qsizetype i = 1; i < most.size(); ++i) {
-        QVERIFY(most[i - 1].toObject()[QStringLiteral("count")].toInt() >= most[i].toObject()[QStringLiteral("count")].toInt());
-        QVERIFY(least[i - 1].toObject()[QStringLiteral("count")].toInt() <= least[i].toObject()[QStringLiteral("count")].toInt());
+        QVERIFY(most[i - 1].toObject()[QStringLiteral("count")].toInt() >=
+                most[i].toObject()[QStringLiteral("count")].toInt());
+        QVERIFY(least[i - 1].toObject()[QStringLiteral("count")].toInt() <=
+                least[i].toObject()[QStringLiteral("count")].toInt());
     }
 }
 
@@ -120,8 +122,8 @@ void TestStatistics::pairsTripletsSumsAndSplitsMatchTheHistory()
             for (int j = i + 1; j < 5; ++j)
                 ++pairs[{d.numbers[static_cast<std::size_t>(i)], d.numbers[static_cast<std::size_t>(j)]}];
         for (int i = 0; i + 2 < 5; ++i)
-            if (d.numbers[static_cast<std::size_t>(i + 1)] == d.numbers[static_cast<std::size_t>(i)] + 1
-                && d.numbers[static_cast<std::size_t>(i + 2)] == d.numbers[static_cast<std::size_t>(i)] + 2)
+            if (d.numbers[static_cast<std::size_t>(i + 1)] == d.numbers[static_cast<std::size_t>(i)] + 1 &&
+                d.numbers[static_cast<std::size_t>(i + 2)] == d.numbers[static_cast<std::size_t>(i)] + 2)
                 ++triplets[d.numbers[static_cast<std::size_t>(i)]];
         ++starPairs[{d.stars[0], d.stars[1]}];
         int sum = 0, odd = 0;
@@ -204,8 +206,8 @@ void TestStatistics::starsAreRankedAgainstTheDrawsTheyCouldAppearIn()
     const QJsonArray most = stats[QStringLiteral("stars")][QStringLiteral("most_drawn")].toArray();
     QCOMPARE(most.size(), 12);
     for (qsizetype i = 1; i < most.size(); ++i)
-        QVERIFY(ratio[most[i - 1].toObject()[QStringLiteral("number")].toInt()]
-                >= ratio[most[i].toObject()[QStringLiteral("number")].toInt()]);
+        QVERIFY(ratio[most[i - 1].toObject()[QStringLiteral("number")].toInt()] >=
+                ratio[most[i].toObject()[QStringLiteral("number")].toInt()]);
 }
 
 void TestStatistics::starGapsSkipDrawsWhereTheStarDidNotExist()

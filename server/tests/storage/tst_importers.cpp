@@ -13,8 +13,8 @@ using namespace server;
 
 namespace {
 
-const QString kHeader = QStringLiteral(
-    "draw_date,draw_number,draw_number_in_year,n1,n2,n3,n4,n5,s1,s2,jackpot_euros\n");
+const QString kHeader =
+    QStringLiteral("draw_date,draw_number,draw_number_in_year,n1,n2,n3,n4,n5,s1,s2,jackpot_euros\n");
 
 int scalar(SqliteDb& db, const char* sql)
 {
@@ -87,8 +87,8 @@ void TestImporters::badDrawRowsAreReportedAndNothingIsWritten_data()
                                     << QStringLiteral("line 3: draw_date 2026-08-26 is not a draw day");
     QTest::newRow("tuesday before 2011") << QStringLiteral("2010-05-04,1975,1,1,2,3,4,5,1,2,0\n")
                                          << QStringLiteral("line 2: draw_date 2010-05-04 is not a draw day");
-    QTest::newRow("star beyond its era") << good + QStringLiteral("2026-08-28,1976,69,1,2,3,4,5,1,2,0\n")
-                                                        + QStringLiteral("2011-05-06,1977,1,1,2,3,4,5,2,10,0\n")
+    QTest::newRow("star beyond its era") << good + QStringLiteral("2026-08-28,1976,69,1,2,3,4,5,1,2,0\n") +
+                                                QStringLiteral("2011-05-06,1977,1,1,2,3,4,5,2,10,0\n")
                                          << QStringLiteral("line 4: s2 must be an integer from 1 to 9");
     QTest::newRow("numbers not ascending") << good + QStringLiteral("2026-08-28,1976,69,1,2,9,4,5,1,2,0\n")
                                            << QStringLiteral("line 3: n1..n5 must be distinct and ascending");

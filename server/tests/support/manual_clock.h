@@ -9,7 +9,10 @@
 // A clock that tests move by hand; safe to read from the server's threads.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(std::int64_t micros) : _micros(micros) {}
+    explicit ManualClock(std::int64_t micros)
+        : _micros(micros)
+    {
+    }
 
     std::int64_t nowMicros() const override { return _micros.load(); }
     void advance(std::chrono::microseconds by) { _micros += by.count(); }

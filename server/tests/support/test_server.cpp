@@ -2,12 +2,12 @@
 
 #include "storage/sqlite_db.h"
 
-#include <httplib.h>
-
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <httplib.h>
 
 namespace {
 
@@ -35,7 +35,8 @@ httplib::Headers toHeaders(const TestServer::Headers& headers)
 
 } // namespace
 
-TestServer::TestServer(const QJsonObject& config) : _clock(std::make_shared<ManualClock>(kStartMicros))
+TestServer::TestServer(const QJsonObject& config)
+    : _clock(std::make_shared<ManualClock>(kStartMicros))
 {
     if (!config.isEmpty()) {
         QFile file(QDir(_dir.path()).filePath(QStringLiteral("quintara-server.json")));
@@ -118,9 +119,9 @@ QString TestServer::latestCodeFor(const QString& email) const
 
 QString TestServer::registerUser(const QString& email)
 {
-    const TestReply reply = post(QStringLiteral("/api/auth/register"),
-                                 QJsonObject{{QStringLiteral("email"), email},
-                                             {QStringLiteral("password"), QStringLiteral("correct horse")}});
+    const TestReply reply = post(
+        QStringLiteral("/api/auth/register"),
+        QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), QStringLiteral("correct horse")}});
     if (reply.status != 200)
         qFatal("registration failed: %s", reply.body.constData());
     return reply.object()[QStringLiteral("token")].toString();

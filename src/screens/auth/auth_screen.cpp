@@ -6,8 +6,8 @@
 #include "screens/auth/auth_widgets.h"
 #include "screens/auth/biometric_prompt.h"
 #include "screens/auth/code_dialog.h"
-#include "services/log_line.h"
 #include "services/biometric_service.h"
+#include "services/log_line.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -340,7 +340,8 @@ QCoro::Task<> AuthScreen::_requestCode()
     _setLoading(true);
     _setError(std::nullopt);
     const QPointer<AuthScreen> self(this);
-    const AuthResult result = co_await AuthService::instance().requestMagicLink(email, AppTranslations::currentLanguage());
+    const AuthResult result =
+        co_await AuthService::instance().requestMagicLink(email, AppTranslations::currentLanguage());
     if (!self) {
         co_return;
     }
