@@ -14,7 +14,7 @@ packages=(
 
 # The test suite also cross-compiles the Windows layers as a check.
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(g++-mingw-w64-x86-64-posix)
+    packages+=(g++-mingw-w64-x86-64-posix clang-format-16)
 fi
 
 missing=()

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 source scripts/env.sh
+bash scripts/check-format.sh
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci
