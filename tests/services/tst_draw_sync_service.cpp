@@ -120,9 +120,7 @@ private slots:
             }
             return DrawResult::fromApiResponse(json);
         };
-        QCOMPARE(DrawSyncService::isNewer(draw(heldNumber, heldDate), draw(fetchedNumber, fetchedDate),
-                                          !fetchedDate.isEmpty()),
-                 newer);
+        QCOMPARE(DrawSyncService::isNewer(draw(heldNumber, heldDate), draw(fetchedNumber, fetchedDate)), newer);
     }
 
     void failuresLeaveTheResult_data()
