@@ -1,6 +1,6 @@
 #include "stats/draw_statistics.h"
 
-#include "domain/star_era.h"
+#include "models/star_era.h"
 
 #include <QJsonArray>
 
