@@ -117,7 +117,8 @@ QCoro::Task<std::optional<DrawResult>> ApiService::getLatestDraw()
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QList<DrawRecord>>> ApiService::getDrawsList(int limit, std::optional<int> year)
+QCoro::Task<std::optional<QList<DrawRecord>>> ApiService::getDrawsList(int limit, std::optional<int> year,
+                                                                       std::optional<QDate> since)
 {
     try {
         logLine(QStringLiteral("[API] getDrawsList - year: %1, limit: %2")
@@ -126,6 +127,9 @@ QCoro::Task<std::optional<QList<DrawRecord>>> ApiService::getDrawsList(int limit
         QByteArray path = "/public/draws/resultados?limit=" + QByteArray::number(limit);
         if (year) {
             path += "&year=" + QByteArray::number(*year);
+        }
+        if (since) {
+            path += "&since=" + since->toString(Qt::ISODate).toLatin1();
         }
         const HttpResponse response = co_await _send("GET", path, std::nullopt, 15s);
         logLine(QStringLiteral("[API] getDrawsList - Status: %1").arg(response.status));

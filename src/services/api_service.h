@@ -55,8 +55,10 @@ public:
 
     // Draws.
     QCoro::Task<std::optional<DrawResult>> getLatestDraw();
-    // Newest first.
-    QCoro::Task<std::optional<QList<DrawRecord>>> getDrawsList(int limit, std::optional<int> year = std::nullopt);
+    // Newest first. With `since`, the draws on or after that date, the limit
+    // keeping the oldest of them (so that paging forward skips none).
+    QCoro::Task<std::optional<QList<DrawRecord>>> getDrawsList(int limit, std::optional<int> year = std::nullopt,
+                                                               std::optional<QDate> since = std::nullopt);
     QCoro::Task<std::optional<NextJackpot>> getNextJackpot();
     QCoro::Task<bool> checkHealth();
     // The opened local database, or nullptr when it cannot be opened.

@@ -2,6 +2,7 @@
 #include "services/api_service.h"
 #include "services/auth_service.h"
 #include "services/country_detection_service.h"
+#include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
@@ -60,6 +61,7 @@ private slots:
     void drawsAndHealth();
     void generationEnginesAndExplanation();
     void statisticsComparisonRandomnessAndBattle();
+    void drawHistoryIsKeptWhole();
     void addOnGameCodes();
     void accountKeysFavouritesPresenceAndSupport();
     void countryDetectionAndVersionCheck();
@@ -333,6 +335,25 @@ void TestClientAgainstServer::statisticsComparisonRandomnessAndBattle()
         QCOMPARE(entry.numberMatches, matched(entry.predictedNumbers, battle->actualNumbers));
         QCOMPARE(entry.starMatches, matched(entry.predictedStars, battle->actualStars));
     }
+}
+
+void TestClientAgainstServer::drawHistoryIsKeptWhole()
+{
+    DrawHistoryService& history = DrawHistoryService::instance();
+    QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(kShippedDraws));
+    const QList<DrawRecord>& draws = history.draws();
+    QCOMPARE(draws.size(), kShippedDraws);
+    QCOMPARE(draws.first().date, std::optional<QDate>(QDate(2004, 2, 13)));
+    QCOMPARE(draws.last().date, std::optional<QDate>(kLastShippedDraw));
+    // No holes: the service's running draw numbers follow one another.
+    for (qsizetype i = 0; i < draws.size(); ++i)
+        QCOMPARE(draws[i].drawNumber, QString::number(i + 1));
+    const auto newest = QCoro::waitFor(ApiService::instance().getDrawsList(1));
+    QVERIFY(newest && !newest->isEmpty());
+    QCOMPARE(draws.last(), newest->first());
+
+    QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(0));
+    QCOMPARE(LocalDatabase::instance().historyDrawCount(), kShippedDraws);
 }
 
 void TestClientAgainstServer::addOnGameCodes()
