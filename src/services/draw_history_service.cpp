@@ -51,6 +51,7 @@ QCoro::Task<std::optional<int>> DrawHistoryService::sync()
     }
     _syncing = false;
     _draws.reset();
+    _index.reset();
     if (added && *added != 0) {
         emit historyChanged();
     }
@@ -142,4 +143,17 @@ const QList<DrawRecord>& DrawHistoryService::draws()
         }
     }
     return *_draws;
+}
+
+const DrawHistoryIndex& DrawHistoryService::index()
+{
+    if (!_index) {
+        const QList<DrawRecord>& kept = draws();
+        if (!_draws) {
+            static const DrawHistoryIndex none;
+            return none;
+        }
+        _index.emplace(kept);
+    }
+    return *_index;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/draw_record.h"
+#include "models/key_check.h"
 
 #include <QDate>
 #include <QList>
@@ -35,6 +36,14 @@ public:
 
     // The kept draws, oldest first; empty when the box cannot be read.
     const QList<DrawRecord>& draws();
+    // The kept draws prepared for key checks.
+    const DrawHistoryIndex& index();
+    // "Has this key ever won?" over the kept history (offline too). A multiple
+    // bet is counted as its single keys; an invalid one checks no draw.
+    KeyCheckResult check(const QList<int>& numbers, const QList<int>& stars)
+    {
+        return KeyCheck::check(numbers, stars, index());
+    }
 
     void setPageSizeForTests(int size) { _pageSize = size; }
 
@@ -49,4 +58,5 @@ private:
     bool _syncing = false;
     int _pageSize = 1000;
     std::optional<QList<DrawRecord>> _draws;
+    std::optional<DrawHistoryIndex> _index;
 };

@@ -21,8 +21,11 @@
 #include <QCoroTask>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -62,6 +65,7 @@ private slots:
     void generationEnginesAndExplanation();
     void statisticsComparisonRandomnessAndBattle();
     void drawHistoryIsKeptWhole();
+    void keyCheckAgreesWithTheService();
     void addOnGameCodes();
     void accountKeysFavouritesPresenceAndSupport();
     void countryDetectionAndVersionCheck();
@@ -354,6 +358,47 @@ void TestClientAgainstServer::drawHistoryIsKeptWhole()
 
     QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(0));
     QCOMPARE(LocalDatabase::instance().historyDrawCount(), kShippedDraws);
+}
+
+// The application's check over its kept history and the service's own answer
+// to the same key, on the real history.
+void TestClientAgainstServer::keyCheckAgreesWithTheService()
+{
+    DrawHistoryService& history = DrawHistoryService::instance();
+    QCOMPARE(history.draws().size(), kShippedDraws);
+    QList<std::pair<QList<int>, QList<int>>> keys{{{1, 2, 3, 4, 5}, {1, 2}}, {{7, 19, 23, 38, 44}, {10, 12}}};
+    for (qsizetype i = 0; i < history.draws().size(); i += 97)
+        keys.append({history.draws()[i].numbers, history.draws()[i].stars});
+    const auto join = [](const QList<int>& values) {
+        QStringList texts;
+        for (int v : values)
+            texts << QString::number(v);
+        return texts.join(u',');
+    };
+    HttpClient http;
+    for (const auto& [numbers, stars] : keys) {
+        const KeyCheckResult mine = history.check(numbers, stars);
+        const QByteArray path =
+            "/public/draws/check?numbers=" + join(numbers).toLatin1() + "&stars=" + join(stars).toLatin1();
+        const HttpResponse response = QCoro::waitFor(
+            http.send("GET", backendRequestUrl(ApiService::instance().baseUrl(), path), {}, std::nullopt, 10s));
+        QCOMPARE(response.status, 200);
+        const QJsonObject theirs = response.json().toObject();
+        QCOMPARE(theirs[QStringLiteral("draws_checked")].toInt(), mine.drawsChecked);
+        const QJsonArray wins = theirs[QStringLiteral("wins")].toArray();
+        QCOMPARE(wins.size(), mine.wins.size());
+        for (qsizetype i = 0; i < wins.size(); ++i) {
+            const KeyCheckWin& win = mine.wins[i];
+            QCOMPARE(wins[i][QStringLiteral("draw_date")].toString(), win.drawDate.toString(Qt::ISODate));
+            QCOMPARE(wins[i][QStringLiteral("draw_number")].toString(), win.drawNumber.value_or(QString()));
+            QCOMPARE(wins[i][QStringLiteral("numbers_matched")].toInt(), win.matchedNumbers.size());
+            QCOMPARE(wins[i][QStringLiteral("stars_matched")].toInt(), win.matchedStars.size());
+            QCOMPARE(wins[i][QStringLiteral("tier")].toInt(), win.tier);
+        }
+        for (int tier = 1; tier <= PrizeTier::kCount; ++tier)
+            QCOMPARE(theirs[QStringLiteral("by_tier")][QString::number(tier)].toInteger(),
+                     mine.byTier[static_cast<std::size_t>(tier)]);
+    }
 }
 
 void TestClientAgainstServer::addOnGameCodes()
