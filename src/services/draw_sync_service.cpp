@@ -97,6 +97,10 @@ QCoro::Task<bool> DrawSyncService::syncFromServer()
 
 bool DrawSyncService::isNewer(const DrawResult& held, const DrawResult& fetched)
 {
+    const QString heldId = held.drawNumberFormatted().value_or(QString());
+    if (!heldId.isEmpty() && heldId == fetched.drawNumberFormatted().value_or(QString())) {
+        return false;
+    }
     const QString heldDay = held.drawDate().toDateString();
     const QString fetchedDay = fetched.drawDate().toDateString();
     if (heldDay != fetchedDay) {
