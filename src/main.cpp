@@ -18,6 +18,7 @@
 #include "services/api_service.h"
 #include "services/app_integrity_service.h"
 #include "services/auth_service.h"
+#include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "theme/app_theme.h"
 
@@ -170,8 +171,11 @@ int main(int argc, char* argv[])
         return Snapshot::run(options.value(QStringLiteral("snapshot")), snapshotEntries());
     }
 
-    // 6. The latest draw is kept current in the background.
+    // 6. The latest draw is kept current in the background, and the local draw
+    // history is topped up now and whenever a newer draw is seen.
+    DrawSyncService::instance().setOnNewerDraw([] { DrawHistoryService::instance().requestSync(); });
     QCoro::connect(DrawSyncService::instance().initialize(), &app, [] {});
+    DrawHistoryService::instance().requestSync();
 
     // 7. The application window, starting with the splash.
     AppWindow window(applicationScreens());

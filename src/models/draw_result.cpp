@@ -105,14 +105,18 @@ DrawResult DrawResult::fromApiResponse(const QJsonObject& json)
         f.drawNumberFormatted = RecordRead::render(*id);
     }
 
-    QString dateText;
+    // The first of the two dates that is one; a "latest_draw_date" that is
+    // null or not a date gives way to "draw_date", then to the current time.
+    std::optional<DateTime> date;
     for (const auto* name : {"latest_draw_date", "draw_date"}) {
         if (const auto value = present(json, QLatin1String(name))) {
-            dateText = RecordRead::render(*value);
-            break;
+            date = DateTime::parseLenient(RecordRead::render(*value));
+            if (date) {
+                break;
+            }
         }
     }
-    f.drawDate = DateTime::parseLenient(dateText).value_or(DateTime::now());
+    f.drawDate = date.value_or(DateTime::now());
 
     std::sort(f.numbers.begin(), f.numbers.end());
     std::sort(f.stars.begin(), f.stars.end());

@@ -43,6 +43,8 @@ public:
     static DrawResult fromJson(const QJsonObject& json);
     // Lenient reading of the backend's latest-draw object. Main numbers and
     // stars that are present must be integers (RecordFormatError otherwise).
+    // The date is "latest_draw_date", else "draw_date" (each only when it is a
+    // date), else the current time.
     static DrawResult fromApiResponse(const QJsonObject& json);
 
     // How many of the given values occur among the drawn numbers (stars).

@@ -5,7 +5,6 @@
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/generated_key.h"
-#include "models/ordered_record.h"
 #include "screens/dashboard_key_card.h"
 #include "services/api_service.h"
 #include "services/key_generator.h"
@@ -13,10 +12,7 @@
 #include "services/log_line.h"
 
 #include <QBoxLayout>
-#include <QDateTime>
 #include <QFrame>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -115,35 +111,21 @@ QString DashboardScreen::nextDrawDateText(const DateTime& draw)
            translated(kMonths.at(static_cast<std::size_t>(draw.month() - 1)));
 }
 
-QString DashboardScreen::drawDateText(const QJsonObject& draw)
+QString DashboardScreen::drawDateText(const DrawRecord& draw)
 {
-    QJsonValue value = draw.value(QLatin1String("draw_date"));
-    if (value.isUndefined() || value.isNull()) {
-        value = draw.value(QLatin1String("date"));
-    }
-    const QString text = value.isUndefined() || value.isNull() ? QString() : RecordRead::render(value);
-    if (text.isEmpty()) {
-        return text;
-    }
-    QDate date = QDateTime::fromString(text, Qt::ISODateWithMs).date();
-    if (!date.isValid()) {
-        if (const auto parsed = DateTime::parseLenient(text)) {
-            date = QDate(parsed->year(), parsed->month(), parsed->day());
-        }
-    }
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : text;
+    return draw.date ? draw.date->toString(QStringLiteral("dd/MM/yyyy")) : draw.dateText;
 }
 
-QString DashboardScreen::drawInfoText(const QJsonObject& draw)
+QString DashboardScreen::drawInfoText(const DrawRecord& draw)
 {
-    const auto field = [&draw](const char* name) {
-        const QJsonValue value = draw.value(QLatin1String(name));
-        return value.isUndefined() || value.isNull() ? QStringLiteral("-") : RecordRead::render(value);
+    const auto field = [](const std::optional<QString>& value) {
+        return value.value_or(QStringLiteral("-"));
     };
     const QString dot = QStringLiteral(" • ");
     const QString colon = QStringLiteral(": ");
-    return translated("history_draw_number") + colon + field("draw_number") + dot + translated("history_machine_id") +
-           colon + field("machine") + dot + translated("history_ball_set") + colon + field("ball_set");
+    return translated("history_draw_number") + colon + field(draw.displayNumber()) + dot +
+           translated("history_machine_id") + colon + field(draw.machine) + dot + translated("history_ball_set") +
+           colon + field(draw.ballSet);
 }
 
 void DashboardScreen::_calculateNextDraw()
@@ -167,18 +149,22 @@ QCoro::Task<> DashboardScreen::_loadLatestDraw()
 {
     QPointer self(this);
     try {
-        const std::optional<QJsonArray> draws = co_await ApiService::instance().getDrawsList(1);
+        const std::optional<QList<DrawRecord>> draws = co_await ApiService::instance().getDrawsList(1);
         if (!self) {
             co_return;
         }
         if (!draws || draws->isEmpty()) {
             co_return;
         }
-        const QJsonObject first = draws->first().toObject();
-        logLine(QStringLiteral("[Dashboard] Latest draw keys: (") + first.keys().join(QStringLiteral(", ")) +
+        const DrawRecord& first = draws->first();
+        const OrderedRecord shown = first.toStored();
+        QStringList names;
+        for (const auto& entry : shown.entries()) {
+            names.append(entry.name);
+        }
+        logLine(QStringLiteral("[Dashboard] Latest draw keys: (") + names.join(QStringLiteral(", ")) +
                 QLatin1Char(')'));
-        logLine(QStringLiteral("[Dashboard] Latest draw data: ") +
-                QString::fromUtf8(QJsonDocument(first).toJson(QJsonDocument::Compact)));
+        logLine(QStringLiteral("[Dashboard] Latest draw data: ") + QString::fromUtf8(shown.toJsonText()));
         _latestDraw = first;
         auto* content = _buildAccuracyContent();
         _accuracyCard->layout()->replaceWidget(_accuracyContent, content);
@@ -346,7 +332,7 @@ QWidget* DashboardScreen::_buildAccuracyContent()
         column->addStretch(1);
         return content;
     }
-    const QJsonObject& draw = *_latestDraw;
+    const DrawRecord& draw = *_latestDraw;
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
@@ -364,25 +350,16 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     auto* row = new QHBoxLayout(balls);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    const auto present = [&draw](const QString& name) {
-        const QJsonValue value = draw.value(name);
-        return !value.isUndefined() && !value.isNull();
-    };
-    if (present(QStringLiteral("n1"))) {
-        for (int i = 1; i <= 5; ++i) {
-            const QString name = QStringLiteral("n%1").arg(i);
-            if (present(name)) {
-                row->addWidget(_buildMiniDrawNumber(draw.value(name), false));
-            }
+    // A part of the draw that did not come whole shows no balls.
+    if (draw.numbers.size() == 5) {
+        for (int number : draw.numbers) {
+            row->addWidget(_buildMiniDrawNumber(number, false));
         }
     }
-    if (present(QStringLiteral("s1"))) {
+    if (draw.stars.size() == 2) {
         row->addSpacing(6);
-        for (int i = 1; i <= 2; ++i) {
-            const QString name = QStringLiteral("s%1").arg(i);
-            if (present(name)) {
-                row->addWidget(_buildMiniDrawNumber(draw.value(name), true));
-            }
+        for (int star : draw.stars) {
+            row->addWidget(_buildMiniDrawNumber(star, true));
         }
     }
     column->addWidget(balls, 0, Qt::AlignHCenter);
@@ -396,10 +373,9 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     return content;
 }
 
-QLabel* DashboardScreen::_buildMiniDrawNumber(const QJsonValue& value, bool star)
+QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)
 {
-    const QString text =
-        RecordRead::isInteger(value) ? KeyDisplay::twoDigitLabel(value.toInt()) : RecordRead::render(value);
+    const QString text = KeyDisplay::twoDigitLabel(value);
     const QString gradient =
         star ? QStringLiteral("stop:0 #FF69B4, stop:1 #DB2777") : QStringLiteral("stop:0 #FFD700, stop:1 #B8860B");
     auto* ball = styledLabel(text, star ? QStringLiteral("miniDrawStar") : QStringLiteral("miniDrawNumber"),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/date_time.h"
+#include "models/draw_record.h"
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -40,18 +40,17 @@ public:
     ~DashboardScreen() override;
 
     bool isGenerating() const { return _generating; }
-    const std::optional<QJsonObject>& latestDraw() const { return _latestDraw; }
+    const std::optional<DrawRecord>& latestDraw() const { return _latestDraw; }
 
     // Hours (not reduced modulo 24), minutes and seconds of a remaining time,
     // each at least two digits.
     static QStringList countdownFields(std::int64_t remainingMicros);
     // "Ter, 11 Mar": translated weekday, day of month, translated month.
     static QString nextDrawDateText(const DateTime& draw);
-    // "draw_date", else "date", as dd/MM/yyyy; a text that does not parse as
-    // an ISO 8601 date or date-time is returned as received.
-    static QString drawDateText(const QJsonObject& draw);
+    // The draw's date as dd/MM/yyyy; a date text that is not a date is shown as received.
+    static QString drawDateText(const DrawRecord& draw);
     // Draw number, machine and ball set with their translated captions, "-" for an absent value.
-    static QString drawInfoText(const QJsonObject& draw);
+    static QString drawInfoText(const DrawRecord& draw);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -76,7 +75,7 @@ private:
     QWidget* _buildCountdownCard();
     QWidget* _buildCountdownUnit(QLabel*& value, const QString& name, const char* labelKey);
     QWidget* _buildCountdownSeparator();
-    QLabel* _buildMiniDrawNumber(const QJsonValue& value, bool star);
+    QLabel* _buildMiniDrawNumber(int value, bool star);
 
     void _applyWidth();
     void _setGenerating(bool generating);
@@ -84,7 +83,7 @@ private:
 
     // Page state.
     bool _generating = false;
-    std::optional<QJsonObject> _latestDraw;
+    std::optional<DrawRecord> _latestDraw;
     std::int64_t _remainingMicros = 0;
     DateTime _nextDraw;
     std::optional<bool> _wide;

@@ -1,39 +1,16 @@
 #pragma once
 
+#include "models/engine_records.h"
+#include "models/record_reader.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Records read from backend answers. fromJson throws RecordFormatError on a
-// value of the wrong kind.
-
-struct EngineOption {
-    QString id;
-    QString name;
-    QString icon;
-    double hitRate = 0;
-    bool offered = false;
-
-    static EngineOption fromJson(const QJsonObject& json);
-};
-
-struct EngineData {
-    QString id;
-    QString name;
-    QString icon;
-    QString type;
-    QString framework;
-    QStringList features;
-    double hitRate = 0;
-    double aiVsRng = 0;
-    double consistency = 0;
-    double trend = 0;
-    bool hasRealData = false;
-    qint64 totalPredictions = 0;
-
-    static EngineData fromJson(const QJsonObject& json);
-};
+// Records of the add-on game and of support messages, read from backend
+// answers. fromJson throws RecordFormatError on a value of the wrong kind.
+// The records of draws, statistics and engines are in models/.
 
 struct M1lhaoResult {
     QString drawDate;
@@ -41,6 +18,7 @@ struct M1lhaoResult {
     QString code;
 
     static M1lhaoResult fromJson(const QJsonObject& json);
+    static M1lhaoResult fromJson(const QJsonValue& value, const QString& path);
     // dd/MM/yyyy of a yyyy-MM-dd date; other texts unchanged; "" without a date.
     QString formattedDate() const;
     friend bool operator==(const M1lhaoResult&, const M1lhaoResult&) = default;
@@ -51,7 +29,8 @@ struct M1lhaoSearchResult {
     QString message;
     QList<M1lhaoResult> matches;
 
-    static M1lhaoSearchResult fromJson(const QJsonObject& json);
+    // A match that is not a result object is left out and noted.
+    static M1lhaoSearchResult fromJson(const QJsonObject& json, RecordSkips& skips);
 };
 
 struct SupportResult {

@@ -4,7 +4,9 @@
 #include "services/log_line.h"
 
 #include <QDebug>
+#include <QJsonArray>
 
+#include <algorithm>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -15,6 +17,23 @@ std::unique_ptr<ApiService>& sharedService()
 {
     static std::unique_ptr<ApiService> service;
     return service;
+}
+
+// The latest draw's balls must be balls of the game.
+DrawResult checkedBalls(DrawResult draw)
+{
+    const auto inRange = [](const QList<int>& values, int max) {
+        return std::all_of(values.begin(), values.end(), [max](int v) { return v >= 1 && v <= max; });
+    };
+    if (!inRange(draw.numbers(), 50) || !inRange(draw.stars(), 12)) {
+        throw RecordFormatError("the latest draw holds a ball out of range");
+    }
+    return draw;
+}
+
+QList<DrawRecord> drawList(const QJsonValue& answer, RecordSkips& skips)
+{
+    return RecordReader::elements<DrawRecord>(requireArray(answer), {}, skips, DrawRecord::fromJson);
 }
 
 } // namespace
@@ -75,7 +94,14 @@ QCoro::Task<HttpResponse> ApiService::_send(QByteArray method, QByteArray pathAn
     co_return co_await _http.send(method, url, headers, body, timeout);
 }
 
-QCoro::Task<std::optional<QJsonObject>> ApiService::getLatestDraw()
+void ApiService::_logSkipped(const char* operation, const RecordSkips& skips)
+{
+    for (const QString& note : skips.notes()) {
+        logLine(QStringLiteral("[API] %1 - skipped %2").arg(QLatin1String(operation), note));
+    }
+}
+
+QCoro::Task<std::optional<DrawResult>> ApiService::getLatestDraw()
 {
     try {
         const HttpResponse response = co_await _send("GET", "/public/draws/latest", std::nullopt, 10s);
@@ -84,14 +110,15 @@ QCoro::Task<std::optional<QJsonObject>> ApiService::getLatestDraw()
             logLine(QStringLiteral("[API] getLatestDraw - Error body: ") + response.text());
             co_return std::nullopt;
         }
-        co_return requireObject(response.json());
+        co_return checkedBalls(DrawResult::fromApiResponse(requireObject(response.json())));
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[API] Error getting latest draw: ") + errorText(error));
     }
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonArray>> ApiService::getDrawsList(int limit, std::optional<int> year)
+QCoro::Task<std::optional<QList<DrawRecord>>> ApiService::getDrawsList(int limit, std::optional<int> year,
+                                                                       std::optional<QDate> since)
 {
     try {
         logLine(QStringLiteral("[API] getDrawsList - year: %1, limit: %2")
@@ -101,20 +128,24 @@ QCoro::Task<std::optional<QJsonArray>> ApiService::getDrawsList(int limit, std::
         if (year) {
             path += "&year=" + QByteArray::number(*year);
         }
+        if (since) {
+            path += "&since=" + since->toString(Qt::ISODate).toLatin1();
+        }
         const HttpResponse response = co_await _send("GET", path, std::nullopt, 15s);
         logLine(QStringLiteral("[API] getDrawsList - Status: %1").arg(response.status));
         if (response.status != 200) {
             logLine(QStringLiteral("[API] getDrawsList - Error: ") + response.text());
             co_return std::nullopt;
         }
-        const QJsonArray draws = requireArray(response.json());
+        RecordSkips skips;
+        const QList<DrawRecord> draws = drawList(response.json(), skips);
+        _logSkipped("getDrawsList", skips);
         if (!draws.isEmpty()) {
-            const QJsonObject first = draws.first().toObject();
-            const auto field = [&](const char* name) {
-                return RecordRead::render(first.value(QLatin1String(name)));
-            };
+            const DrawRecord& first = draws.first();
             logLine(QStringLiteral("[API] getDrawsList - First draw: date=%1, draw_number=%2, machine=%3, ball_set=%4")
-                        .arg(field("draw_date"), field("draw_number"), field("machine"), field("ball_set")));
+                        .arg(first.dateText, first.drawNumber.value_or(QStringLiteral("null")),
+                             first.machine.value_or(QStringLiteral("null")),
+                             first.ballSet.value_or(QStringLiteral("null"))));
         }
         co_return draws;
     } catch (const std::exception& error) {
@@ -123,7 +154,7 @@ QCoro::Task<std::optional<QJsonArray>> ApiService::getDrawsList(int limit, std::
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonObject>> ApiService::getNextJackpot()
+QCoro::Task<std::optional<NextJackpot>> ApiService::getNextJackpot()
 {
     try {
         const HttpResponse response = co_await _send("GET", "/public/draws/next-jackpot", std::nullopt, 20s);
@@ -131,10 +162,10 @@ QCoro::Task<std::optional<QJsonObject>> ApiService::getNextJackpot()
             logLine(QStringLiteral("[API] getNextJackpot - Error: ") + response.text());
             co_return std::nullopt;
         }
-        const QJsonObject jackpot = requireObject(response.json());
+        const NextJackpot jackpot = NextJackpot::fromJson(response.json());
         logLine(QStringLiteral("[API] getNextJackpot - jackpot: %1, source: %2")
-                    .arg(RecordRead::render(jackpot.value(QStringLiteral("jackpot_euros"))),
-                         RecordRead::render(jackpot.value(QStringLiteral("source")))));
+                    .arg(jackpot.jackpotEuros ? QString::number(*jackpot.jackpotEuros) : QStringLiteral("null"),
+                         jackpot.source));
         co_return jackpot;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[API] Error getting next jackpot: ") + errorText(error));

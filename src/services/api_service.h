@@ -1,6 +1,12 @@
 #pragma once
 
+#include "models/draw_record.h"
+#include "models/draw_result.h"
+#include "models/draw_statistics.h"
+#include "models/engine_records.h"
 #include "models/generated_key.h"
+#include "models/key_explanation.h"
+#include "models/randomness_report.h"
 #include "services/api_records.h"
 #include "services/http_client.h"
 
@@ -21,6 +27,9 @@ class LocalDatabase;
 
 // The program's client of its backend. Every operation catches every failure,
 // logs one line and yields its empty result (none, false, 0, empty list).
+// Answers are decoded and checked here, once, into the records of models/:
+// callers never read JSON. An element of a list that is malformed is left
+// out with one log line; the rest of the answer is kept.
 class ApiService {
 public:
     static ApiService& instance();
@@ -45,9 +54,12 @@ public:
     void setTokenSource(TokenSource source) { _tokenSource = std::move(source); }
 
     // Draws.
-    QCoro::Task<std::optional<QJsonObject>> getLatestDraw();
-    QCoro::Task<std::optional<QJsonArray>> getDrawsList(int limit, std::optional<int> year = std::nullopt);
-    QCoro::Task<std::optional<QJsonObject>> getNextJackpot();
+    QCoro::Task<std::optional<DrawResult>> getLatestDraw();
+    // Newest first. With `since`, the draws on or after that date, the limit
+    // keeping the oldest of them (so that paging forward skips none).
+    QCoro::Task<std::optional<QList<DrawRecord>>> getDrawsList(int limit, std::optional<int> year = std::nullopt,
+                                                               std::optional<QDate> since = std::nullopt);
+    QCoro::Task<std::optional<NextJackpot>> getNextJackpot();
     QCoro::Task<bool> checkHealth();
     // The opened local database, or nullptr when it cannot be opened.
     QCoro::Task<LocalDatabase*> _getLocalDb();
@@ -55,17 +67,18 @@ public:
     // Generation and engines.
     QCoro::Task<std::optional<GeneratedKey>> generateSimpleKey();
     QCoro::Task<std::optional<GeneratedKey>> generateMultipleKey(int numbersCount, int starsCount);
-    QCoro::Task<std::optional<QJsonArray>> getAIEngines();
+    QCoro::Task<std::optional<QList<EngineData>>> getAIEngines();
     QCoro::Task<std::optional<QString>> getBestEngine();
-    QCoro::Task<std::optional<QJsonObject>> getXAIExplanation(QList<int> numbers, QList<int> stars);
+    QCoro::Task<std::optional<KeyExplanation>> getXAIExplanation(QList<int> numbers, QList<int> stars);
     QCoro::Task<> submitKeyForLearning(GeneratedKey key);
 
     // Analysis.
-    QCoro::Task<std::optional<QJsonObject>> getFullStatistics(DateTime startDate);
-    QCoro::Task<std::optional<QList<QJsonObject>>> getScientificComparison();
-    QCoro::Task<std::optional<QJsonObject>> getRandomnessTest();
-    QCoro::Task<std::optional<QJsonArray>> getBattleDraws();
-    QCoro::Task<std::optional<QJsonObject>> getBattleResults(QString drawDate);
+    QCoro::Task<std::optional<DrawStatistics>> getFullStatistics(DateTime startDate);
+    // None when the answer has no "engines".
+    QCoro::Task<std::optional<ScientificComparison>> getScientificComparison();
+    QCoro::Task<std::optional<RandomnessReport>> getRandomnessTest();
+    QCoro::Task<std::optional<QList<BattleDraw>>> getBattleDraws();
+    QCoro::Task<std::optional<BattleResult>> getBattleResults(QString drawDate);
     QCoro::Task<QList<M1lhaoResult>> getM1lhaoResults(QString countryCode);
     QCoro::Task<std::optional<M1lhaoResult>> getM1lhaoLatest(QString countryCode);
     QCoro::Task<std::optional<M1lhaoSearchResult>> searchM1lhaoCode(QString code);
@@ -86,6 +99,8 @@ private:
     QCoro::Task<HttpResponse> _send(QByteArray method, QByteArray pathAndQuery, std::optional<QByteArray> body,
                                     std::chrono::milliseconds timeout, bool withUserToken = false);
     QJsonValue _deviceIdOrNull() const;
+    // One log line per list element left out of an operation's answer.
+    static void _logSkipped(const char* operation, const RecordSkips& skips);
 
     QUrl _baseUrl;
     std::optional<QString> _apiKey;

@@ -3,7 +3,7 @@
 
 using namespace std::chrono_literals;
 
-QCoro::Task<std::optional<QJsonObject>> ApiService::getFullStatistics(DateTime startDate)
+QCoro::Task<std::optional<DrawStatistics>> ApiService::getFullStatistics(DateTime startDate)
 {
     try {
         const QString day = startDate.toIsoString().section(QLatin1Char('T'), 0, 0);
@@ -13,14 +13,17 @@ QCoro::Task<std::optional<QJsonObject>> ApiService::getFullStatistics(DateTime s
             logLine(QStringLiteral("[API] getFullStatistics - Status: %1").arg(response.status));
             co_return std::nullopt;
         }
-        co_return requireObject(response.json());
+        RecordSkips skips;
+        DrawStatistics statistics = DrawStatistics::fromJson(response.json(), skips);
+        _logSkipped("getFullStatistics", skips);
+        co_return statistics;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting full statistics: ") + errorText(error));
     }
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QList<QJsonObject>>> ApiService::getScientificComparison()
+QCoro::Task<std::optional<ScientificComparison>> ApiService::getScientificComparison()
 {
     try {
         const HttpResponse response =
@@ -28,50 +31,57 @@ QCoro::Task<std::optional<QList<QJsonObject>>> ApiService::getScientificComparis
         if (response.status != 200) {
             co_return std::nullopt;
         }
-        const QJsonValue engines = requireObject(response.json()).value(QStringLiteral("engines"));
+        const QJsonValue answer = response.json();
+        const QJsonValue engines = requireObject(answer).value(QStringLiteral("engines"));
         if (engines.isUndefined() || engines.isNull()) {
             co_return std::nullopt;
         }
-        QList<QJsonObject> list;
-        for (const QJsonValue& engine : requireArray(engines)) {
-            list.append(requireObject(engine));
-        }
-        co_return list;
+        RecordSkips skips;
+        ScientificComparison comparison = ScientificComparison::fromJson(answer, skips);
+        _logSkipped("getScientificComparison", skips);
+        co_return comparison;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting scientific comparison: ") + errorText(error));
     }
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonObject>> ApiService::getRandomnessTest()
+QCoro::Task<std::optional<RandomnessReport>> ApiService::getRandomnessTest()
 {
     try {
         const HttpResponse response = co_await _send("GET", "/public/draws/ai/randomness-test", std::nullopt, 30s);
         if (response.status != 200) {
             co_return std::nullopt;
         }
-        co_return requireObject(response.json());
+        RecordSkips skips;
+        RandomnessReport report = RandomnessReport::fromJson(response.json(), skips);
+        _logSkipped("getRandomnessTest", skips);
+        co_return report;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting randomness test: ") + errorText(error));
     }
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonArray>> ApiService::getBattleDraws()
+QCoro::Task<std::optional<QList<BattleDraw>>> ApiService::getBattleDraws()
 {
     try {
         const HttpResponse response = co_await _send("GET", "/public/draws/ai/battle/draws", std::nullopt, 15s);
         if (response.status != 200) {
             co_return std::nullopt;
         }
-        co_return requireArray(response.json());
+        RecordSkips skips;
+        const QList<BattleDraw> draws =
+            RecordReader::elements<BattleDraw>(requireArray(response.json()), {}, skips, BattleDraw::fromJson);
+        _logSkipped("getBattleDraws", skips);
+        co_return draws;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting battle draws: ") + errorText(error));
     }
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonObject>> ApiService::getBattleResults(QString drawDate)
+QCoro::Task<std::optional<BattleResult>> ApiService::getBattleResults(QString drawDate)
 {
     try {
         // The draw date comes from the server: it is sent as one path segment, encoded.
@@ -80,7 +90,10 @@ QCoro::Task<std::optional<QJsonObject>> ApiService::getBattleResults(QString dra
         if (response.status != 200) {
             co_return std::nullopt;
         }
-        co_return requireObject(response.json());
+        RecordSkips skips;
+        BattleResult battle = BattleResult::fromJson(response.json(), skips);
+        _logSkipped("getBattleResults", skips);
+        co_return battle;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting battle results: ") + errorText(error));
     }
@@ -95,10 +108,11 @@ QCoro::Task<QList<M1lhaoResult>> ApiService::getM1lhaoResults(QString countryCod
         if (response.status != 200) {
             co_return QList<M1lhaoResult>{};
         }
-        QList<M1lhaoResult> results;
-        for (const QJsonValue& item : requireArray(response.json())) {
-            results.append(M1lhaoResult::fromJson(requireObject(item)));
-        }
+        RecordSkips skips;
+        const QList<M1lhaoResult> results = RecordReader::elements<M1lhaoResult>(
+            requireArray(response.json()), {}, skips,
+            [](const QJsonValue& value, const QString& path) { return M1lhaoResult::fromJson(value, path); });
+        _logSkipped("getM1lhaoResults", skips);
         co_return results;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting M1lhão results: ") + errorText(error));
@@ -134,7 +148,10 @@ QCoro::Task<std::optional<M1lhaoSearchResult>> ApiService::searchM1lhaoCode(QStr
         if (response.status != 200) {
             co_return std::nullopt;
         }
-        co_return M1lhaoSearchResult::fromJson(requireObject(response.json()));
+        RecordSkips skips;
+        M1lhaoSearchResult result = M1lhaoSearchResult::fromJson(requireObject(response.json()), skips);
+        _logSkipped("searchM1lhaoCode", skips);
+        co_return result;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error searching M1lhão code: ") + errorText(error));
     }

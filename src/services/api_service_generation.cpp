@@ -82,14 +82,19 @@ QCoro::Task<std::optional<GeneratedKey>> ApiService::generateMultipleKey(int num
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonArray>> ApiService::getAIEngines()
+QCoro::Task<std::optional<QList<EngineData>>> ApiService::getAIEngines()
 {
     try {
         const HttpResponse response = co_await _send("GET", "/public/draws/ai/engines", std::nullopt, 15s);
         if (response.status == 200) {
             const QJsonValue list = response.json();
             if (list.isArray()) {
-                co_return list.toArray();
+                RecordSkips skips;
+                QList<EngineData> engines = RecordReader::elements<EngineData>(
+                    list.toArray(), {}, skips,
+                    [](const QJsonValue& value, const QString& path) { return EngineData::fromJson(value, path); });
+                _logSkipped("getAIEngines", skips);
+                co_return engines;
             }
         }
     } catch (const std::exception& error) {
@@ -113,7 +118,7 @@ QCoro::Task<std::optional<QString>> ApiService::getBestEngine()
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QJsonObject>> ApiService::getXAIExplanation(QList<int> numbers, QList<int> stars)
+QCoro::Task<std::optional<KeyExplanation>> ApiService::getXAIExplanation(QList<int> numbers, QList<int> stars)
 {
     try {
         OrderedRecord body;
@@ -124,7 +129,10 @@ QCoro::Task<std::optional<QJsonObject>> ApiService::getXAIExplanation(QList<int>
         if (response.status != 200) {
             co_return std::nullopt;
         }
-        co_return requireObject(response.json());
+        RecordSkips skips;
+        KeyExplanation explanation = KeyExplanation::fromJson(response.json(), skips);
+        _logSkipped("getXAIExplanation", skips);
+        co_return explanation;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting XAI explanation: ") + errorText(error));
     }

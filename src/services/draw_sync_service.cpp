@@ -14,11 +14,6 @@ std::unique_ptr<DrawSyncService>& sharedService()
     return service;
 }
 
-QString field(const QJsonObject& answer, const char* name)
-{
-    return RecordRead::render(answer.value(QLatin1String(name)));
-}
-
 QString textOrNull(const std::optional<QString>& value)
 {
     return value.value_or(QStringLiteral("null"));
@@ -70,31 +65,29 @@ void DrawSyncService::_loadFromStorage()
 QCoro::Task<bool> DrawSyncService::syncFromServer()
 {
     try {
-        const auto answer = co_await ApiService::instance().getLatestDraw();
+        const std::optional<DrawResult> fetched = co_await ApiService::instance().getLatestDraw();
         logLine(QStringLiteral("[DrawSync] API Response: ") +
-                (answer ? QString::fromUtf8(QJsonDocument(*answer).toJson(QJsonDocument::Compact))
-                        : QStringLiteral("null")));
-        if (!answer) {
+                (fetched ? QString::fromUtf8(fetched->toJson().toJsonText()) : QStringLiteral("null")));
+        if (!fetched) {
             co_return false;
         }
         logLine(QStringLiteral("[DrawSync] Response machine: %1, ball_set: %2, draw_number: %3")
-                    .arg(field(*answer, "machine"), field(*answer, "ball_set"), field(*answer, "latest_draw_number")));
-        const DrawResult fetched = DrawResult::fromApiResponse(*answer);
-        const QJsonValue dateEntry = answer->contains(QStringLiteral("latest_draw_date"))
-                                         ? answer->value(QStringLiteral("latest_draw_date"))
-                                         : answer->value(QStringLiteral("draw_date"));
-        const bool dated = dateEntry.isString() && DateTime::parseLenient(dateEntry.toString()).has_value();
+                    .arg(textOrNull(fetched->machine()), textOrNull(fetched->ballSet()),
+                         textOrNull(fetched->drawNumberFormatted())));
         logLine(QStringLiteral("[DrawSync] Parsed machine: %1, ballSet: %2, drawNumberFormatted: %3")
-                    .arg(textOrNull(fetched.machine()), textOrNull(fetched.ballSet()),
-                         textOrNull(fetched.drawNumberFormatted())));
-        if (_latestResult && !isNewer(*_latestResult, fetched, dated)) {
+                    .arg(textOrNull(fetched->machine()), textOrNull(fetched->ballSet()),
+                         textOrNull(fetched->drawNumberFormatted())));
+        if (_latestResult && !isNewer(*_latestResult, *fetched)) {
             co_return false;
         }
-        _latestResult = fetched;
-        _saveToStorage(fetched);
+        _latestResult = *fetched;
+        _saveToStorage(*fetched);
         logLine(QStringLiteral("[DrawSync] New result: %1 - %2 + %3")
-                    .arg(QString::number(fetched.drawNumber()), formatIntList(fetched.numbers()),
-                         formatIntList(fetched.stars())));
+                    .arg(QString::number(fetched->drawNumber()), formatIntList(fetched->numbers()),
+                         formatIntList(fetched->stars())));
+        if (_onNewerDraw) {
+            _onNewerDraw();
+        }
         co_return true;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[DrawSync] Error syncing from server: ") + errorText(error));
@@ -102,11 +95,15 @@ QCoro::Task<bool> DrawSyncService::syncFromServer()
     co_return false;
 }
 
-bool DrawSyncService::isNewer(const DrawResult& held, const DrawResult& fetched, bool fetchedIsDated)
+bool DrawSyncService::isNewer(const DrawResult& held, const DrawResult& fetched)
 {
+    const QString heldId = held.drawNumberFormatted().value_or(QString());
+    if (!heldId.isEmpty() && heldId == fetched.drawNumberFormatted().value_or(QString())) {
+        return false;
+    }
     const QString heldDay = held.drawDate().toDateString();
     const QString fetchedDay = fetched.drawDate().toDateString();
-    if (fetchedIsDated && heldDay != fetchedDay) {
+    if (heldDay != fetchedDay) {
         return fetchedDay > heldDay;
     }
     return fetched.drawNumber() > held.drawNumber();

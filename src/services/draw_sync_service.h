@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,10 +28,17 @@ public:
     QCoro::Task<bool> syncFromServer();
     const std::optional<DrawResult>& latestResult() const { return _latestResult; }
 
-    // Whether a fetched draw replaces the one held. Draw numbers restart every
-    // year (001/2027 follows 104/2026), so a later draw date decides first;
-    // the number decides between draws of the same day or without a known date.
-    static bool isNewer(const DrawResult& held, const DrawResult& fetched, bool fetchedIsDated);
+    // Whether a fetched draw replaces the one held. The same draw (the same
+    // identifier, such as 045/2025) never does, whatever its date. Draw
+    // numbers restart every year (001/2027 follows 104/2026), so a later draw
+    // date decides first: the date DrawResult::fromApiResponse gives, its
+    // fallbacks included, so that an answer without a usable
+    // "latest_draw_date" still moves into the new year. The number decides
+    // between draws of the same day.
+    static bool isNewer(const DrawResult& held, const DrawResult& fetched);
+
+    // Called each time a newer draw is taken (the draw history tops itself up).
+    void setOnNewerDraw(std::function<void()> callback) { _onNewerDraw = std::move(callback); }
 
     void _loadFromStorage();
     void _saveToStorage(const DrawResult& result);
@@ -40,4 +48,5 @@ public:
 private:
     std::optional<DrawResult> _latestResult;
     std::unique_ptr<QTimer> _pollTimer;
+    std::function<void()> _onNewerDraw;
 };

@@ -89,6 +89,15 @@ Box& LocalDatabase::favorites()
     return *_favorites;
 }
 
+Box& LocalDatabase::drawHistory()
+{
+    init();
+    if (!_drawHistory) {
+        _drawHistory = &_store->openBox("draw_history");
+    }
+    return *_drawHistory;
+}
+
 void LocalDatabase::saveLocalKey(const GeneratedKey& key)
 {
     OrderedRecord record = key.toStoredRecord();
@@ -309,4 +318,59 @@ bool LocalDatabase::isFavorite(const QList<int>& numbers, const QList<int>& star
     const QString wanted = FavoriteKey::hashOf(numbers, stars);
     const QList<FavoriteKey> keys = getFavoriteKeys();
     return std::any_of(keys.begin(), keys.end(), [&](const FavoriteKey& key) { return key.hash() == wanted; });
+}
+
+QList<DrawRecord> LocalDatabase::getHistoryDraws(QStringList* unreadable)
+{
+    Box& box = drawHistory();
+    QList<DrawRecord> draws;
+    draws.reserve(static_cast<qsizetype>(box.size()));
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        try {
+            draws.append(DrawRecord::fromStored(BoxRecords::toObject(box.valueAt(i))));
+        } catch (const RecordFormatError&) {
+            if (unreadable) {
+                unreadable->append(QString::fromStdString(box.keyAt(i).toString()));
+            }
+        }
+    }
+    return draws;
+}
+
+void LocalDatabase::saveHistoryDraws(const QList<DrawRecord>& draws)
+{
+    std::vector<std::pair<BoxKey, BoxValue>> entries;
+    entries.reserve(static_cast<std::size_t>(draws.size()));
+    for (const DrawRecord& draw : draws) {
+        if (!draw.isComplete()) {
+            throw RecordFormatError("the draw " + draw.dateText.toStdString() + " is not complete");
+        }
+        entries.emplace_back(BoxKey(utf8(draw.date->toString(Qt::ISODate))), BoxRecords::toBox(draw.toStored()));
+    }
+    if (!entries.empty()) {
+        drawHistory().putAll(std::move(entries));
+    }
+}
+
+std::optional<QDate> LocalDatabase::lastHistoryDrawDate()
+{
+    Box& box = drawHistory();
+    if (box.size() == 0) {
+        return std::nullopt;
+    }
+    const QDate date = QDate::fromString(QString::fromStdString(box.keyAt(box.size() - 1).toString()), Qt::ISODate);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+int LocalDatabase::historyDrawCount()
+{
+    return static_cast<int>(drawHistory().size());
+}
+
+void LocalDatabase::clearHistoryDraws()
+{
+    Box& box = drawHistory();
+    if (box.size() > 0) {
+        box.remove(box.keys());
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/date_time.h"
+#include "models/draw_record.h"
 #include "models/favorite_key.h"
 #include "models/generated_key.h"
 
@@ -16,9 +17,16 @@ class Box;
 class BoxStore;
 
 // The local store of keys, personal keys and small settings, in three boxes of
-// the box store in the documents folder. Failures of the box store
-// (BoxStoreError) and records of the wrong shape (RecordFormatError) reach the
-// caller: nothing here swallows them.
+// the box store in the documents folder, and of the official draw history in a
+// fourth. Failures of the box store (BoxStoreError) and records of the wrong
+// shape (RecordFormatError) reach the caller: nothing here swallows them.
+//
+// Box "draw_history" (opened on first use): every official draw, one record
+// per draw in DrawRecord's stored form ("draw_date", "draw_number",
+// "draw_number_formatted", "numbers", "stars", "machine", "ball_set",
+// "jackpot_euros"), under its date yyyy-MM-dd as the box key, so that the box
+// lists the draws oldest first. Only complete draws are kept. It is filled from
+// the service's draw list and topped up by DrawHistoryService.
 class LocalDatabase {
 public:
     static LocalDatabase& instance();
@@ -75,16 +83,27 @@ public:
     void deleteFavoriteKey(const QString& id);
     bool isFavorite(const QList<int>& numbers, const QList<int>& stars);
 
+    // Draw history, oldest first. A stored record that cannot be read is left
+    // out and its date added to `unreadable` when given.
+    QList<DrawRecord> getHistoryDraws(QStringList* unreadable = nullptr);
+    // Puts complete draws under their dates (a draw already kept is replaced), in one append.
+    void saveHistoryDraws(const QList<DrawRecord>& draws);
+    std::optional<QDate> lastHistoryDrawDate();
+    int historyDrawCount();
+    void clearHistoryDraws();
+
 private:
     Box& localKeys();
     Box& settings();
     Box& favorites();
+    Box& drawHistory();
     QSet<QString>& cloudHashes();
 
     std::unique_ptr<BoxStore> _store;
     Box* _localKeys = nullptr;
     Box* _settings = nullptr;
     Box* _favorites = nullptr;
+    Box* _drawHistory = nullptr;
     bool _open = false;
     std::optional<QSet<QString>> _cloudHashes;
 };

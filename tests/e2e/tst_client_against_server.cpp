@@ -2,6 +2,7 @@
 #include "services/api_service.h"
 #include "services/auth_service.h"
 #include "services/country_detection_service.h"
+#include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
@@ -19,44 +20,19 @@
 
 #include <QCoroTask>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
 const QString kEmail = QStringLiteral("Rita.Fonseca@exemplo.pt");
-
-bool isInt(const QJsonValue& value)
-{
-    return value.isDouble() && value.toDouble() == static_cast<double>(value.toInteger());
-}
-
-QStringList intsMissing(const QJsonObject& object, std::initializer_list<const char*> names)
-{
-    QStringList missing;
-    for (const char* name : names)
-        if (!isInt(object.value(QLatin1String(name))))
-            missing << QLatin1String(name);
-    return missing;
-}
-
-QStringList textsMissing(const QJsonObject& object, std::initializer_list<const char*> names)
-{
-    QStringList missing;
-    for (const char* name : names)
-        if (!object.value(QLatin1String(name)).isString())
-            missing << QLatin1String(name);
-    return missing;
-}
-
-bool allInts(const QJsonValue& value, qsizetype size)
-{
-    if (!value.isArray() || value.toArray().size() != size)
-        return false;
-    for (const QJsonValue& v : value.toArray())
-        if (!isInt(v))
-            return false;
-    return true;
-}
+// The official history shipped with the service.
+constexpr int kShippedDraws = 1974;
+const QDate kLastShippedDraw(2026, 8, 21);
 
 // The client's log lines that report a failure of some operation.
 QStringList failures(const LogCapture& log)
@@ -88,6 +64,8 @@ private slots:
     void drawsAndHealth();
     void generationEnginesAndExplanation();
     void statisticsComparisonRandomnessAndBattle();
+    void drawHistoryIsKeptWhole();
+    void keyCheckAgreesWithTheService();
     void addOnGameCodes();
     void accountKeysFavouritesPresenceAndSupport();
     void countryDetectionAndVersionCheck();
@@ -173,11 +151,10 @@ void TestClientAgainstServer::drawsAndHealth()
 
     const auto latest = QCoro::waitFor(api.getLatestDraw());
     QVERIFY(latest);
-    QCOMPARE(textsMissing(*latest, {"latest_draw_number", "latest_draw_date"}), QStringList());
-    QCOMPARE(intsMissing(*latest, {"n1", "n2", "n3", "n4", "n5", "s1", "s2"}), QStringList());
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{3}/\\d{4}$"))
-                .match(latest->value(QStringLiteral("latest_draw_number")).toString())
+                .match(latest->drawNumberFormatted().value_or(QString()))
                 .hasMatch());
+    QCOMPARE(latest->drawDate().toDateString(), kLastShippedDraw.toString(Qt::ISODate));
 
     QVERIFY(QCoro::waitFor(DrawSyncService::instance().syncFromServer()));
     const auto& held = DrawSyncService::instance().latestResult();
@@ -187,29 +164,34 @@ void TestClientAgainstServer::drawsAndHealth()
 
     const auto page = QCoro::waitFor(api.getDrawsList(50));
     QVERIFY(page && page->size() == 50);
+    QCOMPARE(page->first().date, std::optional<QDate>(kLastShippedDraw));
+    QCOMPARE(page->first().displayNumber(), latest->drawNumberFormatted());
+    QCOMPARE(page->first().numbers, latest->numbers());
+    for (qsizetype i = 0; i < page->size(); ++i) {
+        QVERIFY((*page)[i].isComplete());
+        if (i > 0)
+            QVERIFY(*(*page)[i].date < *(*page)[i - 1].date);
+    }
     const auto archive = QCoro::waitFor(api.getDrawsList(200, 2019));
     QVERIFY(archive && !archive->isEmpty());
-    for (const QJsonValue& v : *archive) {
-        const QJsonObject draw = v.toObject();
-        QCOMPARE(intsMissing(draw, {"draw_number", "n1", "n2", "n3", "n4", "n5", "s1", "s2", "jackpot_euros"}),
-                 QStringList());
-        QVERIFY(draw.value(QStringLiteral("draw_date")).toString().startsWith(QLatin1String("2019-")));
+    for (const DrawRecord& draw : *archive) {
+        QVERIFY(draw.isComplete());
+        QCOMPARE(draw.date->year(), 2019);
+        QVERIFY(draw.jackpotEuros && *draw.jackpotEuros > 0);
     }
-    // Machine and ball set are known for draw 1950 only among these, and are texts there.
+    // Machine and ball set are known for some recent draws.
     const auto recent = QCoro::waitFor(api.getDrawsList(30, 2026));
     QVERIFY(recent);
-    bool sawMachine = false;
-    for (const QJsonValue& v : *recent)
-        if (v.toObject().contains(QStringLiteral("machine"))) {
-            QCOMPARE(textsMissing(v.toObject(), {"machine", "ball_set"}), QStringList());
-            sawMachine = true;
-        }
-    QVERIFY(sawMachine);
+    const auto withMachine = std::count_if(recent->begin(), recent->end(), [](const DrawRecord& draw) {
+        return draw.machine && draw.ballSet && !draw.machine->isEmpty();
+    });
+    QVERIFY(withMachine > 0);
 
     const auto jackpot = QCoro::waitFor(api.getNextJackpot());
     QVERIFY(jackpot);
-    QVERIFY(isInt(jackpot->value(QStringLiteral("jackpot_euros"))));
-    QVERIFY(jackpot->value(QStringLiteral("source")).isString());
+    QVERIFY(jackpot->jackpotEuros && *jackpot->jackpotEuros > 0);
+    QVERIFY(!jackpot->source.isEmpty());
+    QVERIFY(jackpot->drawDate && *jackpot->drawDate > kLastShippedDraw);
 }
 
 void TestClientAgainstServer::generationEnginesAndExplanation()
@@ -234,17 +216,25 @@ void TestClientAgainstServer::generationEnginesAndExplanation()
     QVERIFY(engines && engines->size() == 5);
     QStringList offered;
     qint64 predictions = 0;
-    for (const QJsonValue& v : *engines) {
-        const EngineData data = EngineData::fromJson(v.toObject());
-        const EngineOption option = EngineOption::fromJson(v.toObject());
-        QVERIFY(!data.name.isEmpty() && !data.type.isEmpty() && !data.framework.isEmpty() && !data.features.isEmpty());
-        QVERIFY(data.hasRealData && data.hitRate > 0 && data.hitRate < 1);
-        QCOMPARE(option.hitRate, data.hitRate);
-        predictions += data.totalPredictions;
-        if (option.offered)
-            offered << option.id;
+    for (const EngineData& engine : *engines) {
+        QVERIFY(!engine.name.isEmpty() && !engine.type.isEmpty() && !engine.framework.isEmpty() &&
+                !engine.features.isEmpty() && !engine.description.isEmpty());
+        QVERIFY(engine.hasRealData && engine.hitRate > 0 && engine.hitRate < 1);
+        QVERIFY(engine.chanceHitRate && *engine.chanceHitRate > 0.1 && *engine.chanceHitRate < 0.15);
+        QVERIFY(engine.numberHits && engine.starHits && engine.expectedHits && engine.pValue && engine.zScore);
+        // The hit rate is the share of the 7 balls of each prediction that were drawn.
+        QCOMPARE(engine.hitRate,
+                 std::round(double(*engine.numberHits + *engine.starHits) / (7.0 * engine.totalPredictions) * 1e4) /
+                     1e4);
+        QVERIFY(QStringLiteral("ABCDF").contains(engine.grade) && engine.grade.size() == 1);
+        QCOMPARE(engine.backtest.from, std::optional<QDate>(QDate(2005, 1, 28)));
+        QCOMPARE(engine.backtest.to, std::optional<QDate>(kLastShippedDraw));
+        QCOMPARE(EngineOption::of(engine).hitRate, engine.hitRate);
+        predictions += engine.totalPredictions;
+        if (engine.offered)
+            offered << engine.id;
     }
-    QCOMPARE(predictions, 5 * (1974 - 50));
+    QCOMPARE(predictions, 5 * (kShippedDraws - 50));
     QCOMPARE(offered, (QStringList{QStringLiteral("nn1"), QStringLiteral("nn4"), QStringLiteral("nn3"),
                                    QStringLiteral("ens1")}));
     const auto best = QCoro::waitFor(api.getBestEngine());
@@ -252,20 +242,15 @@ void TestClientAgainstServer::generationEnginesAndExplanation()
 
     const auto explanation = QCoro::waitFor(api.getXAIExplanation(simple->numbers(), simple->stars()));
     QVERIFY(explanation);
-    for (const char* kind : {"numbers", "stars"}) {
-        const QJsonArray items = explanation->value(QLatin1String(kind)).toArray();
-        QCOMPARE(items.size(), QLatin1String(kind) == QLatin1String("numbers") ? 5 : 2);
-        for (const QJsonValue& v : items) {
-            const QJsonObject item = v.toObject();
-            QCOMPARE(intsMissing(item, {"number", "gap", "frequency"}), QStringList());
-            const double confidence = item.value(QStringLiteral("confidence")).toDouble(-1);
-            QVERIFY(confidence >= 0 && confidence <= 1);
-            const QJsonArray reasons = item.value(QStringLiteral("reasons")).toArray();
-            QVERIFY(!reasons.isEmpty());
-            for (const QJsonValue& reason : reasons)
-                QVERIFY(reason.isString());
-        }
+    QCOMPARE(explanation->numbers.size(), 5);
+    QCOMPARE(explanation->stars.size(), 2);
+    for (int number : simple->numbers()) {
+        const BallExplanation* ball = explanation->find(number, false);
+        QVERIFY(ball && !ball->isStar && ball->gap && ball->frequency && !ball->reasons.isEmpty());
+        QVERIFY(ball->confidence && *ball->confidence >= 0 && *ball->confidence <= 1);
     }
+    for (int star : simple->stars())
+        QVERIFY(explanation->find(star, true) && explanation->find(star, true)->isStar);
 }
 
 void TestClientAgainstServer::statisticsComparisonRandomnessAndBattle()
@@ -273,81 +258,146 @@ void TestClientAgainstServer::statisticsComparisonRandomnessAndBattle()
     ApiService& api = ApiService::instance();
     const auto statistics = QCoro::waitFor(api.getFullStatistics(*DateTime::fromLocal(2004, 2, 13)));
     QVERIFY(statistics);
-    const QJsonObject period = statistics->value(QStringLiteral("period")).toObject();
-    QCOMPARE(textsMissing(period, {"from", "to"}), QStringList());
-    QCOMPARE(period.value(QStringLiteral("total_draws")).toInt(), 1974);
-    for (const char* kind : {"numbers", "stars"}) {
-        const QJsonObject part = statistics->value(QLatin1String(kind)).toObject();
-        const QJsonArray frequencies = part.value(QStringLiteral("frequencies")).toArray();
-        QCOMPARE(frequencies.size(), QLatin1String(kind) == QLatin1String("numbers") ? 50 : 12);
-        for (const QJsonValue& v : frequencies) {
-            QCOMPARE(intsMissing(v.toObject(), {"number", "count", "gap"}), QStringList());
-            QCOMPARE(textsMissing(v.toObject(), {"last_seen"}), QStringList());
-        }
-        const QJsonArray mostDrawn = part.value(QStringLiteral("most_drawn")).toArray();
-        QVERIFY(!mostDrawn.isEmpty());
-        QCOMPARE(intsMissing(mostDrawn.first().toObject(), {"number", "count"}), QStringList());
+    QCOMPARE(statistics->period.firstDraw, std::optional<QDate>(QDate(2004, 2, 13)));
+    QCOMPARE(statistics->period.to, std::optional<QDate>(kLastShippedDraw));
+    QCOMPARE(statistics->period.totalDraws, kShippedDraws);
+    QCOMPARE(statistics->numbers.frequencies.size(), 50);
+    QCOMPARE(statistics->stars.frequencies.size(), 12);
+    int numberBalls = 0;
+    for (const auto& frequency : statistics->numbers.frequencies) {
+        QVERIFY(frequency.lastSeen && frequency.expectedCount);
+        numberBalls += frequency.count;
     }
-    QVERIFY(!statistics->value(QStringLiteral("numbers"))[QStringLiteral("least_drawn")].toArray().isEmpty());
-    for (const QJsonValue& pairs : {statistics->value(QStringLiteral("pairs"))[QStringLiteral("consecutive")],
-                                    statistics->value(QStringLiteral("pairs"))[QStringLiteral("common")],
-                                    statistics->value(QStringLiteral("star_pairs"))}) {
-        QVERIFY(!pairs.toArray().isEmpty());
-        QVERIFY(allInts(pairs.toArray().first()[QStringLiteral("pair")], 2));
-        QVERIFY(isInt(pairs.toArray().first()[QStringLiteral("count")]));
+    QCOMPARE(numberBalls, 5 * kShippedDraws);
+    // Star rankings carry what each star's era makes expected: stars 10-12 exist since 2011.
+    QVERIFY(!statistics->stars.mostDrawn.isEmpty());
+    for (const auto& star : statistics->stars.mostDrawn) {
+        QVERIFY(star.expectedCount);
+        QCOMPARE(*star.expectedCount, statistics->stars.frequencyOf(star.number)->expectedCount.value_or(-1));
     }
-    const QJsonArray triplets = statistics->value(QStringLiteral("triplets"))[QStringLiteral("consecutive")].toArray();
-    QVERIFY(!triplets.isEmpty() && allInts(triplets.first()[QStringLiteral("triplet")], 3));
-    const QJsonObject sums = statistics->value(QStringLiteral("sums")).toObject();
-    for (const char* name : {"min", "avg", "max"})
-        QVERIFY(sums.value(QLatin1String(name)).isDouble());
-    for (const QJsonValue& split : statistics->value(QStringLiteral("odd_even"))[QStringLiteral("numbers")].toArray()) {
-        QVERIFY(split[QStringLiteral("combo")].toString().contains(QLatin1String("odd")));
-        QVERIFY(split[QStringLiteral("percentage")].isDouble());
+    QVERIFY(*statistics->stars.frequencyOf(12)->expectedCount < *statistics->stars.frequencyOf(1)->expectedCount);
+    QVERIFY(!statistics->numbers.leastDrawn.isEmpty());
+    for (const auto* groups : {&statistics->consecutivePairs, &statistics->commonPairs, &statistics->starPairs}) {
+        QVERIFY(!groups->isEmpty());
+        QCOMPARE(groups->first().members.size(), 2);
     }
-    const QJsonArray bell = statistics->value(QStringLiteral("bell_curve")).toArray();
-    QCOMPARE(bell.size(), 10);
-    QVERIFY(bell.first()[QStringLiteral("range")].isString());
-    QVERIFY(bell.first()[QStringLiteral("avg_frequency")].isDouble());
+    QVERIFY(!statistics->consecutiveTriplets.isEmpty());
+    QCOMPARE(statistics->consecutiveTriplets.first().members.size(), 3);
+    QVERIFY(statistics->sums.min >= 15 && statistics->sums.min < statistics->sums.avg &&
+            statistics->sums.avg < statistics->sums.max && statistics->sums.max <= 240);
+    int histogramDraws = 0;
+    for (const auto& bucket : statistics->sums.histogram)
+        histogramDraws += bucket.count;
+    QCOMPARE(histogramDraws, kShippedDraws);
+    QCOMPARE(statistics->oddEvenNumbers.size(), 6);
+    for (const auto& split : statistics->oddEvenNumbers)
+        QVERIFY(split.combo.contains(QLatin1String("odd")));
+    QCOMPARE(statistics->bellCurve.size(), 10);
 
     const auto comparison = QCoro::waitFor(api.getScientificComparison());
-    QVERIFY(comparison && comparison->size() == 5);
-    for (const QJsonObject& engine : *comparison) {
-        QCOMPARE(textsMissing(engine, {"engine_id", "grade"}), QStringList());
-        QVERIFY(QStringLiteral("ABCDF").contains(engine.value(QStringLiteral("grade")).toString()));
-        const double diversity = engine.value(QStringLiteral("diversity_index")).toDouble(-1);
-        QVERIFY(diversity >= 0 && diversity <= 1);
+    QVERIFY(comparison && comparison->engines.size() == 5);
+    for (const EngineComparison& engine : comparison->engines) {
+        QVERIFY(QStringLiteral("ABCDF").contains(engine.grade) && engine.grade.size() == 1);
+        QVERIFY(engine.diversityIndex && *engine.diversityIndex >= 0 && *engine.diversityIndex <= 1);
     }
+    QCOMPARE(comparison->anyBeatsChance, std::optional<bool>(false));
+    QVERIFY(comparison->conclusion.startsWith(QStringLiteral("Nenhum motor acerta mais do que o acaso")));
 
     const auto randomness = QCoro::waitFor(api.getRandomnessTest());
-    QVERIFY(randomness && !randomness->contains(QStringLiteral("error")));
-    QVERIFY(randomness->value(QStringLiteral("overall_conclusion")).isString());
-    QVERIFY(isInt(randomness->value(QStringLiteral("total_draws"))));
-    const QJsonObject tests = randomness->value(QStringLiteral("tests")).toObject();
-    for (const char* name : {"number_frequency", "star_frequency", "runs_test", "autocorrelation"}) {
-        const QJsonObject test = tests.value(QLatin1String(name)).toObject();
-        QVERIFY2(test.value(QStringLiteral("conclusion")).isString(), name);
-        QVERIFY2(test.value(QStringLiteral("p_value")).isDouble(), name);
+    QVERIFY(randomness && !randomness->error);
+    QCOMPARE(randomness->totalDraws, kShippedDraws);
+    QCOMPARE(randomness->from, std::optional<QDate>(QDate(2004, 2, 13)));
+    QStringList names;
+    for (const auto& test : randomness->tests) {
+        names << test.key;
+        QVERIFY2(test.pValue && test.alpha, qPrintable(test.key));
+        QCOMPARE(test.passed(), *test.pValue >= *test.alpha);
     }
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("autocorrelation"), QStringLiteral("number_frequency"),
+                                 QStringLiteral("runs_test"), QStringLiteral("star_frequency")}));
+    QCOMPARE(randomness->isFair(), randomness->overallConclusion == QLatin1String("FAIR"));
 
     const auto battleDraws = QCoro::waitFor(api.getBattleDraws());
     QVERIFY(battleDraws && !battleDraws->isEmpty());
-    const QJsonObject newest = battleDraws->first().toObject();
-    QCOMPARE(textsMissing(newest, {"date", "draw_number"}), QStringList());
-    const auto battle = QCoro::waitFor(api.getBattleResults(newest.value(QStringLiteral("date")).toString()));
+    const BattleDraw& newest = battleDraws->first();
+    QCOMPARE(newest.date, kLastShippedDraw.toString(Qt::ISODate));
+    QVERIFY(newest.drawNumber);
+    const auto battle = QCoro::waitFor(api.getBattleResults(newest.date));
     QVERIFY(battle);
-    QCOMPARE(battle->value(QStringLiteral("draw_date")).toString(), newest.value(QStringLiteral("date")).toString());
-    QVERIFY(allInts(battle->value(QStringLiteral("actual_nums")), 5));
-    QVERIFY(allInts(battle->value(QStringLiteral("actual_stars")), 2));
-    const QJsonArray results = battle->value(QStringLiteral("results")).toArray();
-    QCOMPARE(results.size(), 5);
-    for (const QJsonValue& v : results) {
-        const QJsonObject result = v.toObject();
-        QCOMPARE(textsMissing(result, {"engine_id"}), QStringList());
-        QVERIFY(result.value(QStringLiteral("is_winner")).isBool());
-        QVERIFY(allInts(result.value(QStringLiteral("predicted_nums")), 5));
-        QVERIFY(allInts(result.value(QStringLiteral("predicted_stars")), 2));
-        QCOMPARE(intsMissing(result, {"num_matches", "star_matches"}), QStringList());
+    QCOMPARE(battle->drawDate, newest.date);
+    QCOMPARE(battle->actualNumbers, (QList<int>{10, 14, 15, 19, 45}));
+    QCOMPARE(battle->actualStars, (QList<int>{4, 12}));
+    QCOMPARE(battle->results.size(), 5);
+    for (const EngineBattleEntry& entry : battle->results) {
+        QVERIFY(!entry.engineId.isEmpty());
+        QCOMPARE(entry.predictedNumbers.size(), 5);
+        QCOMPARE(entry.predictedStars.size(), 2);
+        const auto matched = [](const QList<int>& predicted, const QList<int>& drawn) {
+            return int(std::count_if(predicted.begin(), predicted.end(), [&](int v) { return drawn.contains(v); }));
+        };
+        QCOMPARE(entry.numberMatches, matched(entry.predictedNumbers, battle->actualNumbers));
+        QCOMPARE(entry.starMatches, matched(entry.predictedStars, battle->actualStars));
+    }
+}
+
+void TestClientAgainstServer::drawHistoryIsKeptWhole()
+{
+    DrawHistoryService& history = DrawHistoryService::instance();
+    QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(kShippedDraws));
+    const QList<DrawRecord>& draws = history.draws();
+    QCOMPARE(draws.size(), kShippedDraws);
+    QCOMPARE(draws.first().date, std::optional<QDate>(QDate(2004, 2, 13)));
+    QCOMPARE(draws.last().date, std::optional<QDate>(kLastShippedDraw));
+    // No holes: the service's running draw numbers follow one another.
+    for (qsizetype i = 0; i < draws.size(); ++i)
+        QCOMPARE(draws[i].drawNumber, QString::number(i + 1));
+    const auto newest = QCoro::waitFor(ApiService::instance().getDrawsList(1));
+    QVERIFY(newest && !newest->isEmpty());
+    QCOMPARE(draws.last(), newest->first());
+
+    QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(0));
+    QCOMPARE(LocalDatabase::instance().historyDrawCount(), kShippedDraws);
+}
+
+// The application's check over its kept history and the service's own answer
+// to the same key, on the real history.
+void TestClientAgainstServer::keyCheckAgreesWithTheService()
+{
+    DrawHistoryService& history = DrawHistoryService::instance();
+    QCOMPARE(history.draws().size(), kShippedDraws);
+    QList<std::pair<QList<int>, QList<int>>> keys{{{1, 2, 3, 4, 5}, {1, 2}}, {{7, 19, 23, 38, 44}, {10, 12}}};
+    for (qsizetype i = 0; i < history.draws().size(); i += 97)
+        keys.append({history.draws()[i].numbers, history.draws()[i].stars});
+    const auto join = [](const QList<int>& values) {
+        QStringList texts;
+        for (int v : values)
+            texts << QString::number(v);
+        return texts.join(u',');
+    };
+    HttpClient http;
+    for (const auto& [numbers, stars] : keys) {
+        const KeyCheckResult mine = history.check(numbers, stars);
+        const QByteArray path =
+            "/public/draws/check?numbers=" + join(numbers).toLatin1() + "&stars=" + join(stars).toLatin1();
+        const HttpResponse response = QCoro::waitFor(
+            http.send("GET", backendRequestUrl(ApiService::instance().baseUrl(), path), {}, std::nullopt, 10s));
+        QCOMPARE(response.status, 200);
+        const QJsonObject theirs = response.json().toObject();
+        QCOMPARE(theirs[QStringLiteral("draws_checked")].toInt(), mine.drawsChecked);
+        const QJsonArray wins = theirs[QStringLiteral("wins")].toArray();
+        QCOMPARE(wins.size(), mine.wins.size());
+        for (qsizetype i = 0; i < wins.size(); ++i) {
+            const KeyCheckWin& win = mine.wins[i];
+            QCOMPARE(wins[i][QStringLiteral("draw_date")].toString(), win.drawDate.toString(Qt::ISODate));
+            QCOMPARE(wins[i][QStringLiteral("draw_number")].toString(), win.drawNumber.value_or(QString()));
+            QCOMPARE(wins[i][QStringLiteral("numbers_matched")].toInt(), win.matchedNumbers.size());
+            QCOMPARE(wins[i][QStringLiteral("stars_matched")].toInt(), win.matchedStars.size());
+            QCOMPARE(wins[i][QStringLiteral("tier")].toInt(), win.tier);
+        }
+        for (int tier = 1; tier <= PrizeTier::kCount; ++tier)
+            QCOMPARE(theirs[QStringLiteral("by_tier")][QString::number(tier)].toInteger(),
+                     mine.byTier[static_cast<std::size_t>(tier)]);
     }
 }
 

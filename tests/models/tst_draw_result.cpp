@@ -68,6 +68,12 @@ private slots:
         QCOMPARE(undated.drawDate().toIsoString(), QStringLiteral("2026-12-15T19:59:00.000"));
         const DrawResult badDate = DrawResult::fromApiResponse(parseObject(R"({"latest_draw_date":"soon"})"));
         QCOMPARE(badDate.drawDate().toIsoString(), QStringLiteral("2026-12-15T19:59:00.000"));
+        // A latest date that is null or not a date gives way to "draw_date".
+        for (const char* latest : {"null", "\"soon\"", "\"\""}) {
+            const DrawResult fallback = DrawResult::fromApiResponse(
+                parseObject(QByteArray(R"({"draw_date":"2027-01-01","latest_draw_date":)") + latest + "}"));
+            QCOMPARE(fallback.drawDate().toDateString(), QStringLiteral("2027-01-01"));
+        }
     }
 
     void serverFormRejectsNonIntegerBalls()

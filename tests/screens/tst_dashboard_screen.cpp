@@ -178,7 +178,7 @@ private slots:
     {
         QFETCH(QJsonObject, draw);
         QFETCH(QString, text);
-        QCOMPARE(DashboardScreen::drawDateText(draw), text);
+        QCOMPARE(DashboardScreen::drawDateText(DrawRecord::fromJson(draw)), text);
     }
 
     void countdownAtPinnedTimes_data()

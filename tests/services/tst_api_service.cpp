@@ -28,15 +28,27 @@ struct Operation {
     bool readsFields = true;
 };
 
+// A list operation's empty result: none, or no element left.
+template <typename T> bool isEmpty(const std::optional<QList<T>>& list)
+{
+    return !list || list->isEmpty();
+}
+
 const QList<Operation>& operations()
 {
     static const QList<Operation> list{
         {"getLatestDraw", "GET", "/public/draws/latest", R"({"latest_draw_number":"045/2025","n1":1})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getLatestDraw()); }, false},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.getLatestDraw());
+         }},
         {"getDrawsList", "GET", "/public/draws/resultados", R"([{"draw_number":1,"draw_date":"2025-01-03"}])",
-         [](ApiService& api) { return !QCoro::waitFor(api.getDrawsList(1)); }, false},
+         [](ApiService& api) {
+             return isEmpty(QCoro::waitFor(api.getDrawsList(1)));
+         }},
         {"getNextJackpot", "GET", "/public/draws/next-jackpot", R"({"jackpot_euros":17000000,"source":"x"})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getNextJackpot()); }, false},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.getNextJackpot());
+         }},
         {"checkHealth", "GET", "/health", R"({"status":"ok"})",
          [](ApiService& api) {
              return !QCoro::waitFor(api.checkHealth());
@@ -50,7 +62,9 @@ const QList<Operation>& operations()
              return !QCoro::waitFor(api.generateMultipleKey(6, 3));
          }},
         {"getAIEngines", "GET", "/public/draws/ai/engines", R"([{"id":"nn1"}])",
-         [](ApiService& api) { return !QCoro::waitFor(api.getAIEngines()); }, false},
+         [](ApiService& api) {
+             return isEmpty(QCoro::waitFor(api.getAIEngines()));
+         }},
         {"getBestEngine", "GET", "/public/draws/ai/best", R"({"engine_id":"nn3"})",
          [](ApiService& api) {
              return !QCoro::waitFor(api.getBestEngine());
@@ -58,22 +72,28 @@ const QList<Operation>& operations()
         {"getXAIExplanation", "POST", "/public/draws/ai/explain", R"({"numbers":[],"stars":[]})",
          [](ApiService& api) {
              return !QCoro::waitFor(api.getXAIExplanation({1, 2, 3, 4, 5}, {1, 2}));
-         },
-         false},
+         }},
         {"getFullStatistics", "GET", "/public/draws/statistics", R"({"period":{"total_draws":3}})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getFullStatistics(TestEnvironment::local(2004, 2, 13))); },
-         false},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.getFullStatistics(TestEnvironment::local(2004, 2, 13)));
+         }},
         {"getScientificComparison", "GET", "/public/draws/ai/scientific-comparison",
          R"({"engines":[{"engine_id":"nn1","grade":"C"}]})",
          [](ApiService& api) {
              return !QCoro::waitFor(api.getScientificComparison());
          }},
         {"getRandomnessTest", "GET", "/public/draws/ai/randomness-test", R"({"tests":{},"total_draws":3})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getRandomnessTest()); }, false},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.getRandomnessTest());
+         }},
         {"getBattleDraws", "GET", "/public/draws/ai/battle/draws", R"([{"date":"2025-03-07"}])",
-         [](ApiService& api) { return !QCoro::waitFor(api.getBattleDraws()); }, false},
+         [](ApiService& api) {
+             return isEmpty(QCoro::waitFor(api.getBattleDraws()));
+         }},
         {"getBattleResults", "GET", "/public/draws/ai/battle/2025-03-07", R"({"draw_date":"2025-03-07"})",
-         [](ApiService& api) { return !QCoro::waitFor(api.getBattleResults(QStringLiteral("2025-03-07"))); }, false},
+         [](ApiService& api) {
+             return !QCoro::waitFor(api.getBattleResults(QStringLiteral("2025-03-07")));
+         }},
         {"getM1lhaoResults", "GET", "/public/m1lhao/resultados", R"([{"draw_date":"2025-03-07","code":"ABC 12345"}])",
          [](ApiService& api) {
              return QCoro::waitFor(api.getM1lhaoResults(QStringLiteral("PT"))).isEmpty();
@@ -98,6 +118,82 @@ const QList<Operation>& operations()
              return !QCoro::waitFor(api.sendSupportMessage(QStringLiteral("m"), QStringLiteral("s"),
                                                            QStringLiteral("general"), std::nullopt, std::nullopt))
                          .success;
+         }},
+    };
+    return list;
+}
+
+// An answer holding one good and one malformed list element, and how many
+// elements of that list the operation kept.
+struct ElementCase {
+    const char* name;
+    QByteArray method;
+    QByteArray path;
+    QByteArray body;
+    std::function<qsizetype(ApiService&)> kept;
+    // How the log line names the element left out.
+    const char* where = "[1]";
+};
+
+const QList<ElementCase>& elementCases()
+{
+    const auto count = [](const auto& result) -> qsizetype {
+        return result ? result->size() : -1;
+    };
+    static const QList<ElementCase> list{
+        {"getDrawsList", "GET", "/public/draws/resultados",
+         R"([{"draw_date":"2025-01-03","n1":1},{"draw_date":"2025-01-07","n1":"one"}])",
+         [count](ApiService& api) {
+             return count(QCoro::waitFor(api.getDrawsList(2)));
+         }},
+        {"getAIEngines", "GET", "/public/draws/ai/engines", R"([{"id":"nn1"},"nn2"])",
+         [count](ApiService& api) {
+             return count(QCoro::waitFor(api.getAIEngines()));
+         }},
+        {"getXAIExplanation", "POST", "/public/draws/ai/explain",
+         R"({"numbers":[{"number":1,"gap":3},{"confidence":0.5}],"stars":[]})",
+         [](ApiService& api) {
+             const auto explanation = QCoro::waitFor(api.getXAIExplanation({1, 2, 3, 4, 5}, {1, 2}));
+             return explanation ? explanation->numbers.size() : -1;
+         }},
+        {"getFullStatistics", "GET", "/public/draws/statistics",
+         R"({"numbers":{"frequencies":[{"number":1,"count":2,"gap":0},{"number":2,"count":"two"}]}})",
+         [](ApiService& api) {
+             const auto stats = QCoro::waitFor(api.getFullStatistics(TestEnvironment::local(2004, 2, 13)));
+             return stats ? stats->numbers.frequencies.size() : -1;
+         }},
+        {"getScientificComparison", "GET", "/public/draws/ai/scientific-comparison",
+         R"({"engines":[{"engine_id":"nn1","grade":"F"},5]})",
+         [](ApiService& api) {
+             const auto comparison = QCoro::waitFor(api.getScientificComparison());
+             return comparison ? comparison->engines.size() : -1;
+         }},
+        {"getRandomnessTest", "GET", "/public/draws/ai/randomness-test",
+         R"({"tests":{"runs_test":{"conclusion":"RANDOM","p_value":0.4},"odd":3},"total_draws":9})",
+         [](ApiService& api) {
+             const auto report = QCoro::waitFor(api.getRandomnessTest());
+             return report ? report->tests.size() : -1;
+         },
+         "tests.odd"},
+        {"getBattleDraws", "GET", "/public/draws/ai/battle/draws", R"([{"date":"2025-03-07"},{"draw_number":"x"}])",
+         [count](ApiService& api) {
+             return count(QCoro::waitFor(api.getBattleDraws()));
+         }},
+        {"getBattleResults", "GET", "/public/draws/ai/battle/2025-03-07",
+         R"({"draw_date":"2025-03-07","results":[{"engine_id":"nn1","num_matches":1},{"engine_id":7}]})",
+         [](ApiService& api) {
+             const auto battle = QCoro::waitFor(api.getBattleResults(QStringLiteral("2025-03-07")));
+             return battle ? battle->results.size() : -1;
+         }},
+        {"getM1lhaoResults", "GET", "/public/m1lhao/resultados",
+         R"([{"draw_date":"2025-03-07","code":"ABC 12345"},{"draw_date":"2025-03-14","draw_number":47}])",
+         [](ApiService& api) {
+             return QCoro::waitFor(api.getM1lhaoResults(QStringLiteral("PT"))).size();
+         }},
+        {"searchM1lhaoCode", "GET", "/public/m1lhao/search", R"({"found":true,"matches":[{"code":"A 1"},[]]})",
+         [](ApiService& api) {
+             const auto search = QCoro::waitFor(api.searchM1lhaoCode(QStringLiteral("A 1")));
+             return search ? search->matches.size() : -1;
          }},
     };
     return list;
@@ -198,7 +294,8 @@ private slots:
     void drawsListWithYear()
     {
         _backend->on("GET", "/public/draws/resultados", FakeBackend::json(200, "[]"));
-        QCOMPARE(QCoro::waitFor(ApiService::instance().getDrawsList(200, 2019)), QJsonArray());
+        const auto draws = QCoro::waitFor(ApiService::instance().getDrawsList(200, 2019));
+        QVERIFY(draws && draws->isEmpty());
         QCOMPARE(_backend->requests().first().target, QByteArray("/public/draws/resultados?limit=200&year=2019"));
     }
 
@@ -284,7 +381,8 @@ private slots:
         QCOMPARE(dated("2026-12-15").formattedDate(), QStringLiteral("15/12/2026"));
         QCOMPARE(dated("15.12.2026").formattedDate(), QStringLiteral("15.12.2026"));
         QCOMPARE(M1lhaoResult{}.formattedDate(), QString());
-        const M1lhaoSearchResult search = M1lhaoSearchResult::fromJson(object(R"({"message":"x"})"));
+        RecordSkips skips;
+        const M1lhaoSearchResult search = M1lhaoSearchResult::fromJson(object(R"({"message":"x"})"), skips);
         QVERIFY(!search.found);
         QVERIFY(search.matches.isEmpty());
     }
@@ -410,7 +508,8 @@ private slots:
         const QByteArray wrongTypes =
             R"({"keys":[{"numbers":["1"],"stars":{}}],"engine_id":7,"code":5,)"
             R"("found":"yes","engines":"none","history":{"a":1},"success":"maybe",)"
-            R"("message":3,"latest_draw_number":"x","n1":"one","numbers":"1,2","created_at":5})";
+            R"("message":3,"latest_draw_number":"x","n1":"one","numbers":"1,2","created_at":5,)"
+            R"("jackpot_euros":"lots","tests":[1],"overall_conclusion":false,"actual_nums":"x","hit_rate":"high"})";
         for (int i = 0; i < operations().size(); ++i) {
             const Operation& op = operations()[i];
             const auto row = [&](const char* kind) -> QTestData& {
@@ -450,6 +549,26 @@ private slots:
         _backend->on(op.method, op.path, reply);
         LogCapture log;
         QVERIFY2(op.yieldsEmpty(ApiService::instance()), op.name);
+    }
+
+    void malformedElementIsSkipped_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < elementCases().size(); ++i) {
+            QTest::newRow(elementCases()[i].name) << i;
+        }
+    }
+    void malformedElementIsSkipped()
+    {
+        QFETCH(int, index);
+        const ElementCase& c = elementCases()[index];
+        _backend->on(c.method, c.path, FakeBackend::json(200, c.body));
+        LogCapture log;
+        QCOMPARE(c.kept(ApiService::instance()), qsizetype(1));
+        const QStringList skipped =
+            log.linesStartingWith(QStringLiteral("[API] %1 - skipped ").arg(QLatin1String(c.name)));
+        QCOMPARE(skipped.size(), 1);
+        QVERIFY2(skipped.first().contains(QLatin1String(c.where)), qPrintable(skipped.first()));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
+#include "support/test_environment.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -36,6 +37,7 @@ private slots:
     }
     void cleanup()
     {
+        TestEnvironment::releaseClock();
         _profile.reset();
         _backend.reset();
     }
@@ -82,47 +84,55 @@ private slots:
         QCOMPARE(stored() != before, taken);
     }
 
+    // The held draw against the service's answer, through syncFromServer, on
+    // 2 January 2027: the year changed after draw 104/2026.
     void newerAcrossTheYear_data()
     {
-        QTest::addColumn<QString>("heldNumber");
-        QTest::addColumn<QString>("heldDate");
-        QTest::addColumn<QString>("fetchedNumber");
-        QTest::addColumn<QString>("fetchedDate");
-        QTest::addColumn<bool>("newer");
-        QTest::newRow("first draw of a new year") << "104/2026"
-                                                  << "2026-12-29"
-                                                  << "001/2027"
-                                                  << "2027-01-01" << true;
-        QTest::newRow("older date, higher number") << "001/2027"
-                                                   << "2027-01-01"
-                                                   << "104/2026"
-                                                   << "2026-12-29" << false;
-        QTest::newRow("same draw") << "045/2025"
-                                   << "2025-06-03"
-                                   << "045/2025"
-                                   << "2025-06-03" << false;
-        QTest::newRow("undated answer falls back to the number") << "045/2025"
-                                                                 << "2025-06-03"
-                                                                 << "046/2025"
-                                                                 << "" << true;
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("taken");
+        const QByteArray lastOf2026 = R"({"latest_draw_number":"104/2026","latest_draw_date":"2026-12-29"})";
+        QTest::newRow("first draw of a new year")
+            << lastOf2026 << QByteArray(R"({"latest_draw_number":"001/2027","latest_draw_date":"2027-01-01"})") << true;
+        QTest::newRow("latest date null, draw date given")
+            << lastOf2026
+            << QByteArray(R"({"latest_draw_number":"001/2027","latest_draw_date":null,"draw_date":"2027-01-01"})")
+            << true;
+        QTest::newRow("latest date not a date, draw date given")
+            << lastOf2026
+            << QByteArray(R"({"latest_draw_number":"001/2027","latest_draw_date":"","draw_date":"2027-01-01"})")
+            << true;
+        QTest::newRow("no date at all: today")
+            << lastOf2026 << QByteArray(R"({"latest_draw_number":"001/2027","latest_draw_date":null})") << true;
+        QTest::newRow("the same draw without its date")
+            << lastOf2026 << QByteArray(R"({"latest_draw_number":"104/2026","latest_draw_date":null})") << false;
+        QTest::newRow("the same draw") << lastOf2026
+                                       << QByteArray(
+                                              R"({"latest_draw_number":"104/2026","latest_draw_date":"2026-12-29"})")
+                                       << false;
+        QTest::newRow("older date, higher number")
+            << QByteArray(R"({"latest_draw_number":"001/2027","latest_draw_date":"2027-01-01"})") << lastOf2026
+            << false;
+        QTest::newRow("same day, higher number")
+            << QByteArray(R"({"latest_draw_number":"045/2025","latest_draw_date":"2025-06-03"})")
+            << QByteArray(R"({"latest_draw_number":"046/2025","latest_draw_date":"2025-06-03"})") << true;
     }
     void newerAcrossTheYear()
     {
-        QFETCH(QString, heldNumber);
-        QFETCH(QString, heldDate);
-        QFETCH(QString, fetchedNumber);
-        QFETCH(QString, fetchedDate);
-        QFETCH(bool, newer);
-        const auto draw = [](const QString& number, const QString& date) {
-            QJsonObject json{{QStringLiteral("latest_draw_number"), number}};
-            if (!date.isEmpty()) {
-                json.insert(QStringLiteral("latest_draw_date"), date);
-            }
-            return DrawResult::fromApiResponse(json);
-        };
-        QCOMPARE(DrawSyncService::isNewer(draw(heldNumber, heldDate), draw(fetchedNumber, fetchedDate),
-                                          !fetchedDate.isEmpty()),
-                 newer);
+        QFETCH(QByteArray, held);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, taken);
+        TestEnvironment::pinClock(TestEnvironment::local(2027, 1, 2, 9, 30));
+        DrawSyncService& sync = DrawSyncService::instance();
+        _backend->on("GET", "/public/draws/latest", FakeBackend::json(200, held));
+        QVERIFY(QCoro::waitFor(sync.syncFromServer()));
+        const DrawResult before = *sync.latestResult();
+        _backend->on("GET", "/public/draws/latest", FakeBackend::json(200, answer));
+        QCOMPARE(QCoro::waitFor(sync.syncFromServer()), taken);
+        const DrawResult expected =
+            taken ? DrawResult::fromApiResponse(QJsonDocument::fromJson(answer).object()) : before;
+        QCOMPARE(sync.latestResult()->drawNumberFormatted(), expected.drawNumberFormatted());
+        QCOMPARE(sync.latestResult()->drawDate().toDateString(), expected.drawDate().toDateString());
     }
 
     void failuresLeaveTheResult_data()

@@ -51,7 +51,14 @@ QUrl FakeBackend::url() const
 
 void FakeBackend::on(const QByteArray& method, const QByteArray& path, Reply reply)
 {
+    _responders.remove(method + ' ' + path);
     _routes.insert(method + ' ' + path, std::move(reply));
+}
+
+void FakeBackend::on(const QByteArray& method, const QByteArray& path, Responder responder)
+{
+    _routes.remove(method + ' ' + path);
+    _responders.insert(method + ' ' + path, std::move(responder));
 }
 
 void FakeBackend::onConnection()
@@ -100,7 +107,9 @@ void FakeBackend::onReadable(QTcpSocket* socket)
         request.body = buffer.mid(headerEnd + 4, contentLength);
         buffer.remove(0, headerEnd + 4 + contentLength);
         _requests.append(request);
-        const Reply reply = _routes.value(request.method + ' ' + request.path(), _fallback);
+        const QByteArray route = request.method + ' ' + request.path();
+        const auto responder = _responders.constFind(route);
+        const Reply reply = responder != _responders.cend() ? (*responder)(request) : _routes.value(route, _fallback);
         if (reply.delayMs > 0) {
             QPointer<QTcpSocket> guarded(socket);
             QTimer::singleShot(reply.delayMs, this, [this, guarded, reply] {

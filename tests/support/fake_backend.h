@@ -9,6 +9,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 class QTcpSocket;
 
 // A loopback HTTP/1.1 server scripted per test. Answers by method and path
@@ -44,6 +46,9 @@ public:
 
     QUrl url() const;
     void on(const QByteArray& method, const QByteArray& path, Reply reply);
+    // Answers that depend on the request (its query, its body); replaces on() for that route.
+    using Responder = std::function<Reply(const Request&)>;
+    void on(const QByteArray& method, const QByteArray& path, Responder responder);
     // Answer for everything not scripted (404 by default).
     void setFallback(Reply reply) { _fallback = std::move(reply); }
 
@@ -59,6 +64,7 @@ private:
 
     QTcpServer _server;
     QHash<QByteArray, Reply> _routes;
+    QHash<QByteArray, Responder> _responders;
     Reply _fallback{404, R"({"detail":"Not Found"})"};
     QList<Request> _requests;
     QHash<QTcpSocket*, QByteArray> _buffers;

@@ -6,6 +6,7 @@
 #include "services/auth_service.h"
 #include "services/biometric_service.h"
 #include "services/country_detection_service.h"
+#include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
@@ -50,6 +51,7 @@ void IsolatedProfile::resetServices()
     ApiService::resetForTests();
     ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
     DrawSyncService::resetForTests();
+    DrawHistoryService::resetForTests();
     KeySyncService::resetForTests();
     AuthService::resetForTests();
     BiometricService::resetForTests();

@@ -13,6 +13,7 @@
 #include "routes/account_routes.h"
 #include "routes/addon_routes.h"
 #include "routes/analysis_routes.h"
+#include "routes/check_routes.h"
 #include "routes/draw_routes.h"
 #include "routes/engine_routes.h"
 #include "routes/generation_routes.h"
@@ -100,6 +101,7 @@ bool QuintaraService::open(QString* error)
     _http = std::make_unique<HttpServer>(_settings.http);
     SystemRoutes::install(*_http, *_context);
     DrawRoutes::install(*_http, *_context);
+    CheckRoutes::install(*_http, *_context);
     AnalysisRoutes::install(*_http, *_context);
     EngineRoutes::install(*_http, *_context);
     GenerationRoutes::install(*_http, *_context);

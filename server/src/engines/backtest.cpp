@@ -1,9 +1,9 @@
 #include "engines/backtest.h"
 
-#include "domain/star_era.h"
 #include "engines/engine.h"
 #include "engines/engine_catalogue.h"
 #include "engines/random_source.h"
+#include "models/star_era.h"
 
 #include <algorithm>
 

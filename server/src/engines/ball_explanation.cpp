@@ -1,8 +1,8 @@
 #include "engines/ball_explanation.h"
 
-#include "domain/star_era.h"
 #include "engines/ball_weights.h"
 #include "engines/engine.h"
+#include "models/star_era.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #include "engines/ball_weights.h"
 
-#include "domain/star_era.h"
 #include "engines/popularity_model.h"
+#include "models/star_era.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,8 +1,8 @@
 #include "engines/engine.h"
 
-#include "domain/star_era.h"
 #include "engines/popularity_model.h"
 #include "engines/random_source.h"
+#include "models/star_era.h"
 
 #include <algorithm>
 #include <array>

@@ -12,6 +12,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <vector>
+
 namespace server::DrawRoutes {
 
 namespace {
@@ -24,16 +27,33 @@ Reply latest(const ServiceContext& context)
     return Reply::encoded(snapshot->latestDrawJson());
 }
 
+// Newest first. With "since", only the draws on or after that date, and the
+// limit keeps the oldest of them, so that a client paging forward from its
+// last stored draw never skips one.
 Reply list(const ServiceContext& context, const ApiRequest& request)
 {
     const int limit = request.intQuery("limit", 1, 5000).value_or(50);
     const auto year = request.intQuery("year", 2004, 2100);
+    const auto since = request.dateQuery("since");
     const auto snapshot = context.data.current();
-    QJsonArray draws;
     const auto& all = snapshot->draws();
-    for (auto it = all.rbegin(); it != all.rend() && draws.size() < limit; ++it)
-        if (!year || it->date.year() == *year)
-            draws.append(DrawJson::entry(*it));
+    const auto wanted = [&](const Draw& draw) {
+        return (!year || draw.date.year() == *year) && (!since || draw.date >= *since);
+    };
+    std::vector<const Draw*> chosen;
+    if (since) {
+        for (auto it = all.begin(); it != all.end() && std::ssize(chosen) < limit; ++it)
+            if (wanted(*it))
+                chosen.push_back(&*it);
+        std::reverse(chosen.begin(), chosen.end());
+    } else {
+        for (auto it = all.rbegin(); it != all.rend() && std::ssize(chosen) < limit; ++it)
+            if (wanted(*it))
+                chosen.push_back(&*it);
+    }
+    QJsonArray draws;
+    for (const Draw* draw : chosen)
+        draws.append(DrawJson::entry(*draw));
     return Reply::json(draws);
 }
 

@@ -5,7 +5,7 @@ namespace server {
 class HttpServer;
 struct ServiceContext;
 
-// /public/draws/latest, /public/draws/resultados, /public/draws/next-jackpot.
+// /public/draws/latest, /public/draws/resultados (limit, year, since), /public/draws/next-jackpot.
 namespace DrawRoutes {
 
 void install(HttpServer& http, ServiceContext& context);

@@ -4,13 +4,13 @@
 #include "domain/bet_limits.h"
 #include "domain/next_draw.h"
 #include "domain/snapshot_holder.h"
-#include "domain/star_era.h"
 #include "engines/engine_catalogue.h"
 #include "engines/popularity_model.h"
 #include "engines/random_source.h"
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
+#include "models/star_era.h"
 #include "platform/clock.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "stats/draw_statistics.h"
 
-#include "domain/star_era.h"
+#include "models/star_era.h"
 
 #include <QJsonArray>
 
@@ -30,7 +30,9 @@ struct Ranked {
 
 QJsonObject countEntry(const Ranked& r)
 {
-    return QJsonObject{{QStringLiteral("number"), r.number}, {QStringLiteral("count"), r.count}};
+    return QJsonObject{{QStringLiteral("number"), r.number},
+                       {QStringLiteral("count"), r.count},
+                       {QStringLiteral("expected_count"), round1(r.expected)}};
 }
 
 QJsonArray firstEntries(const std::vector<Ranked>& ranked, std::size_t limit)
@@ -143,6 +145,51 @@ QJsonArray oddEvenSplits(const std::vector<int>& oddCounts, int picks, int total
     return out;
 }
 
+constexpr int kMinSum = 1 + 2 + 3 + 4 + 5;
+constexpr int kMaxSum = 46 + 47 + 48 + 49 + 50;
+constexpr int kSumBucket = 10;
+
+// Share of the C(50,5) draws of five numbers whose sum is s, for every s.
+const std::array<double, kMaxSum + 1>& sumShares()
+{
+    static const auto shares = [] {
+        // ways[k][s]: sets of k distinct numbers among those seen so far adding up to s.
+        std::vector<std::array<double, kMaxSum + 1>> ways(6);
+        ways[0][0] = 1;
+        for (int n = 1; n <= kNumbers; ++n)
+            for (int k = 5; k >= 1; --k)
+                for (int s = kMaxSum; s >= n; --s)
+                    ways[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)] +=
+                        ways[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(s - n)];
+        std::array<double, kMaxSum + 1> out{};
+        const double total = std::accumulate(ways[5].begin(), ways[5].end(), 0.0);
+        for (std::size_t s = 0; s < out.size(); ++s)
+            out[s] = ways[5][s] / total;
+        return out;
+    }();
+    return shares;
+}
+
+// Draws per band of sums of the five numbers, beside what fair draws give.
+QJsonArray sumHistogram(const std::array<int, kMaxSum + 1>& sumCount, int total)
+{
+    QJsonArray out;
+    for (int from = kMinSum; from <= kMaxSum; from += kSumBucket) {
+        const int to = std::min(from + kSumBucket - 1, kMaxSum);
+        int count = 0;
+        double share = 0;
+        for (int s = from; s <= to; ++s) {
+            count += sumCount[static_cast<std::size_t>(s)];
+            share += sumShares()[static_cast<std::size_t>(s)];
+        }
+        out.append(QJsonObject{{QStringLiteral("from"), from},
+                               {QStringLiteral("to"), to},
+                               {QStringLiteral("count"), count},
+                               {QStringLiteral("expected_count"), round1(share * total)}});
+    }
+    return out;
+}
+
 } // namespace
 
 QJsonObject build(std::span<const Draw> draws, const QDate& from)
@@ -160,6 +207,7 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
     std::vector<int> oddNumbers(6, 0), oddStars(3, 0);
     int sumMin = 0, sumMax = 0;
     long long sumTotal = 0;
+    std::array<int, kMaxSum + 1> sumCount{};
 
     for (const Draw& draw : period) {
         for (std::size_t i = 0; i < 5; ++i) {
@@ -180,6 +228,7 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
         sumMin = sumTotal == 0 ? sum : std::min(sumMin, sum); // every sum is at least 15
         sumMax = std::max(sumMax, sum);
         sumTotal += sum;
+        ++sumCount[static_cast<std::size_t>(sum)];
         ++oddNumbers[static_cast<std::size_t>(
             std::count_if(draw.numbers.begin(), draw.numbers.end(), [](int n) { return n % 2 == 1; }))];
         ++oddStars[static_cast<std::size_t>((draw.stars[0] % 2) + (draw.stars[1] % 2))];
@@ -268,7 +317,8 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
         {QStringLiteral("sums"),
          QJsonObject{{QStringLiteral("min"), sumMin},
                      {QStringLiteral("avg"), total > 0 ? round1(static_cast<double>(sumTotal) / total) : 0.0},
-                     {QStringLiteral("max"), sumMax}}},
+                     {QStringLiteral("max"), sumMax},
+                     {QStringLiteral("histogram"), sumHistogram(sumCount, total)}}},
         {QStringLiteral("odd_even"), QJsonObject{{QStringLiteral("numbers"), oddEvenSplits(oddNumbers, 5, total)},
                                                  {QStringLiteral("stars"), oddEvenSplits(oddStars, 2, total)}}},
         {QStringLiteral("bell_curve"), bellCurve},

@@ -10,7 +10,8 @@
 namespace server {
 
 // The statistics answer for the draws on or after a start date: counts, gaps
-// and last appearances per number and star, pairs, triplets, sums, odd/even
+// and last appearances per number and star, pairs, triplets, sums (with a
+// histogram beside what fair draws give), odd/even
 // splits and the spread over number ranges.
 //
 // "gap" and "last_seen" describe the most recent appearance in the whole

@@ -1,6 +1,6 @@
 #include "stats/randomness_tests.h"
 
-#include "domain/star_era.h"
+#include "models/star_era.h"
 #include "stats/distributions.h"
 
 #include <QJsonArray>

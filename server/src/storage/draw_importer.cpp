@@ -1,6 +1,6 @@
 #include "storage/draw_importer.h"
 
-#include "domain/star_era.h"
+#include "models/star_era.h"
 #include "storage/csv_table.h"
 #include "storage/meta.h"
 #include "storage/sqlite_db.h"

@@ -46,13 +46,21 @@ void TestDrawRoutes::drawListHonoursLimitAndYear_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<int>("limit");
-    QTest::addColumn<int>("year"); // 0: any
+    QTest::addColumn<int>("year");    // 0: any
+    QTest::addColumn<QDate>("since"); // invalid: none
 
-    QTest::newRow("latest only") << QStringLiteral("limit=1") << 1 << 0;
-    QTest::newRow("history page") << QStringLiteral("limit=50") << 50 << 0;
-    QTest::newRow("archive 2019") << QStringLiteral("limit=200&year=2019") << 200 << 2019;
-    QTest::newRow("archive 2004, cut") << QStringLiteral("limit=10&year=2004") << 10 << 2004;
-    QTest::newRow("year without draws") << QStringLiteral("limit=200&year=2030") << 200 << 2030;
+    QTest::newRow("latest only") << QStringLiteral("limit=1") << 1 << 0 << QDate();
+    QTest::newRow("history page") << QStringLiteral("limit=50") << 50 << 0 << QDate();
+    QTest::newRow("archive 2019") << QStringLiteral("limit=200&year=2019") << 200 << 2019 << QDate();
+    QTest::newRow("archive 2004, cut") << QStringLiteral("limit=10&year=2004") << 10 << 2004 << QDate();
+    QTest::newRow("year without draws") << QStringLiteral("limit=200&year=2030") << 200 << 2030 << QDate();
+    QTest::newRow("since the last draw") << QStringLiteral("limit=5&since=2026-08-21") << 5 << 0 << QDate(2026, 8, 21);
+    QTest::newRow("since, the oldest page first")
+        << QStringLiteral("limit=3&since=2026-08-01") << 3 << 0 << QDate(2026, 8, 1);
+    QTest::newRow("since, the whole history")
+        << QStringLiteral("limit=5000&since=2004-02-13") << 5000 << 0 << QDate(2004, 2, 13);
+    QTest::newRow("since and year") << QStringLiteral("limit=4&year=2019&since=2019-06-01") << 4 << 2019
+                                    << QDate(2019, 6, 1);
 }
 
 void TestDrawRoutes::drawListHonoursLimitAndYear()
@@ -60,12 +68,24 @@ void TestDrawRoutes::drawListHonoursLimitAndYear()
     QFETCH(QString, query);
     QFETCH(int, limit);
     QFETCH(int, year);
+    QFETCH(QDate, since);
 
     std::vector<ShippedDraw> expected;
-    for (auto it = shippedDraws().rbegin(); it != shippedDraws().rend() && static_cast<int>(expected.size()) < limit;
-         ++it)
-        if (year == 0 || it->date.year() == year)
-            expected.push_back(*it);
+    const auto wanted = [&](const ShippedDraw& d) {
+        return (year == 0 || d.date.year() == year) && (!since.isValid() || d.date >= since);
+    };
+    if (since.isValid()) {
+        // The oldest draws from that date on, listed newest first.
+        for (const ShippedDraw& d : shippedDraws())
+            if (wanted(d) && static_cast<int>(expected.size()) < limit)
+                expected.insert(expected.begin(), d);
+    } else {
+        for (auto it = shippedDraws().rbegin();
+             it != shippedDraws().rend() && static_cast<int>(expected.size()) < limit; ++it)
+            if (wanted(*it))
+                expected.push_back(*it);
+    }
+    QVERIFY(!expected.empty() || year == 2030);
 
     const TestReply reply = _server.get(QStringLiteral("/public/draws/resultados?") + query);
     QCOMPARE(reply.status, 200);
@@ -155,6 +175,7 @@ void TestDrawRoutes::badRequestsGetA4xxDetail_data()
     QTest::newRow("limit zero") << QStringLiteral("/public/draws/resultados?limit=0") << 422;
     QTest::newRow("limit text") << QStringLiteral("/public/draws/resultados?limit=ten") << 422;
     QTest::newRow("year text") << QStringLiteral("/public/draws/resultados?limit=5&year=MMXIX") << 422;
+    QTest::newRow("since not a date") << QStringLiteral("/public/draws/resultados?limit=5&since=ontem") << 422;
     QTest::newRow("statistics without date") << QStringLiteral("/public/draws/statistics") << 422;
     QTest::newRow("statistics bad month") << QStringLiteral("/public/draws/statistics?start_date=2024-13-01") << 422;
     QTest::newRow("statistics short date") << QStringLiteral("/public/draws/statistics?start_date=2024-1-1") << 422;

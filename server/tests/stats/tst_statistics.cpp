@@ -117,6 +117,7 @@ void TestStatistics::pairsTripletsSumsAndSplitsMatchTheHistory()
     std::map<int, int> triplets, oddSplits;
     int sumMin = 1000, sumMax = 0;
     double sumTotal = 0;
+    std::map<int, int> sumCounts;
     for (const ShippedDraw& d : period) {
         for (int i = 0; i < 5; ++i)
             for (int j = i + 1; j < 5; ++j)
@@ -134,6 +135,7 @@ void TestStatistics::pairsTripletsSumsAndSplitsMatchTheHistory()
         sumMin = std::min(sumMin, sum);
         sumMax = std::max(sumMax, sum);
         sumTotal += sum;
+        ++sumCounts[sum];
         ++oddSplits[odd];
     }
     const QJsonObject stats = statistics(from);
@@ -168,6 +170,32 @@ void TestStatistics::pairsTripletsSumsAndSplitsMatchTheHistory()
     QCOMPARE(sums[QStringLiteral("min")].toInt(), sumMin);
     QCOMPARE(sums[QStringLiteral("max")].toInt(), sumMax);
     QCOMPARE(sums[QStringLiteral("avg")].toDouble(), std::round(sumTotal / period.size() * 10) / 10);
+
+    // The histogram of sums beside fair draws: every set of five numbers counted once.
+    std::map<int, double> fairSums;
+    for (int a = 1; a <= 50; ++a)
+        for (int b = a + 1; b <= 50; ++b)
+            for (int c = b + 1; c <= 50; ++c)
+                for (int d = c + 1; d <= 50; ++d)
+                    for (int e = d + 1; e <= 50; ++e)
+                        fairSums[a + b + c + d + e] += 1.0 / 2118760;
+    const QJsonArray histogram = sums[QStringLiteral("histogram")].toArray();
+    QCOMPARE(histogram.first()[QStringLiteral("from")].toInt(), 15);
+    QCOMPARE(histogram.last()[QStringLiteral("to")].toInt(), 240);
+    int previousTo = 14;
+    for (const QJsonValue& v : histogram) {
+        const int lo = v[QStringLiteral("from")].toInt(), hi = v[QStringLiteral("to")].toInt();
+        QCOMPARE(lo, previousTo + 1);
+        previousTo = hi;
+        int count = 0;
+        double share = 0;
+        for (int sum = lo; sum <= hi; ++sum) {
+            count += sumCounts[sum];
+            share += fairSums[sum];
+        }
+        QCOMPARE(v[QStringLiteral("count")].toInt(), count);
+        QCOMPARE(v[QStringLiteral("expected_count")].toDouble(), std::round(share * period.size() * 10) / 10);
+    }
 
     double percentages = 0;
     for (const QJsonValue& v : stats[QStringLiteral("odd_even")][QStringLiteral("numbers")].toArray()) {
@@ -205,6 +233,11 @@ void TestStatistics::starsAreRankedAgainstTheDrawsTheyCouldAppearIn()
     }
     const QJsonArray most = stats[QStringLiteral("stars")][QStringLiteral("most_drawn")].toArray();
     QCOMPARE(most.size(), 12);
+    for (const QJsonValue& v : most)
+        QCOMPARE(v[QStringLiteral("expected_count")].toDouble(),
+                 byNumber(stats[QStringLiteral("stars")][QStringLiteral("frequencies")].toArray(),
+                          v[QStringLiteral("number")].toInt())[QStringLiteral("expected_count")]
+                     .toDouble());
     for (qsizetype i = 1; i < most.size(); ++i)
         QVERIFY(ratio[most[i - 1].toObject()[QStringLiteral("number")].toInt()] >=
                 ratio[most[i].toObject()[QStringLiteral("number")].toInt()]);

@@ -1,6 +1,6 @@
-#include "domain/star_era.h"
+#include "models/star_era.h"
 
-namespace server::StarEra {
+namespace StarEra {
 
 namespace {
 
@@ -14,10 +14,12 @@ const Range kRanges[] = {
 
 int maxStarOn(const QDate& drawDate)
 {
-    if (drawDate >= kRanges[2].from)
+    if (drawDate >= kRanges[2].from) {
         return kRanges[2].maxStar;
-    if (drawDate >= kRanges[1].from)
+    }
+    if (drawDate >= kRanges[1].from) {
         return kRanges[1].maxStar;
+    }
     return kRanges[0].maxStar;
 }
 
@@ -26,9 +28,14 @@ bool isEligible(int star, const QDate& drawDate)
     return star >= 1 && star <= maxStarOn(drawDate);
 }
 
+BallPool starPoolOn(const QDate& drawDate)
+{
+    return BallPool::stars(maxStarOn(drawDate));
+}
+
 std::span<const Range> ranges()
 {
     return kRanges;
 }
 
-} // namespace server::StarEra
+} // namespace StarEra

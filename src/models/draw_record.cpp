@@ -1,0 +1,105 @@
+#include "models/draw_record.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxNumber = 50;
+constexpr int kMaxStar = 12;
+
+QList<int> balls(const RecordReader& reader, const char* prefix, int count, int max)
+{
+    QList<int> out;
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray name = QByteArray(prefix) + QByteArray::number(i);
+        if (const auto value = reader.optionalInteger(name.constData())) {
+            if (*value < 1 || *value > max) {
+                reader.fail(name.constData(), max == kMaxNumber ? "a number from 1 to 50" : "a star from 1 to 12");
+            }
+            out.append(static_cast<int>(*value));
+        }
+    }
+    return out;
+}
+
+bool distinctInRange(const QList<int>& values, int count, int max)
+{
+    if (values.size() != count) {
+        return false;
+    }
+    const QSet<int> unique(values.begin(), values.end());
+    return unique.size() == count &&
+           std::all_of(values.begin(), values.end(), [max](int v) { return v >= 1 && v <= max; });
+}
+
+} // namespace
+
+bool DrawRecord::isComplete() const
+{
+    return date && date->isValid() && distinctInRange(numbers, 5, kMaxNumber) && distinctInRange(stars, 2, kMaxStar);
+}
+
+DrawRecord DrawRecord::fromJson(const QJsonValue& value, const QString& path)
+{
+    const RecordReader reader = RecordReader::of(value, path);
+    DrawRecord draw;
+    const char* dateEntry = reader.has("draw_date") ? "draw_date" : "date";
+    draw.dateText = reader.anyAsText(dateEntry).value_or(QString());
+    draw.date = calendarDateOf(draw.dateText);
+    draw.drawNumber = reader.anyAsText("draw_number");
+    draw.drawNumberFormatted = reader.optionalText("draw_number_formatted");
+    draw.numbers = balls(reader, "n", 5, kMaxNumber);
+    draw.stars = balls(reader, "s", 2, kMaxStar);
+    draw.machine = reader.anyAsText("machine");
+    draw.ballSet = reader.anyAsText("ball_set");
+    draw.jackpotEuros = reader.optionalInteger("jackpot_euros");
+    return draw;
+}
+
+OrderedRecord DrawRecord::toStored() const
+{
+    OrderedRecord record;
+    record.append(QStringLiteral("draw_date"), date ? date->toString(Qt::ISODate) : dateText);
+    record.append(QStringLiteral("draw_number"), orNull(drawNumber));
+    record.append(QStringLiteral("draw_number_formatted"), orNull(drawNumberFormatted));
+    record.append(QStringLiteral("numbers"), toJsonArray(numbers));
+    record.append(QStringLiteral("stars"), toJsonArray(stars));
+    record.append(QStringLiteral("machine"), orNull(machine));
+    record.append(QStringLiteral("ball_set"), orNull(ballSet));
+    record.append(QStringLiteral("jackpot_euros"),
+                  jackpotEuros ? QJsonValue(*jackpotEuros) : QJsonValue(QJsonValue::Null));
+    return record;
+}
+
+DrawRecord DrawRecord::fromStored(const QJsonObject& json)
+{
+    const RecordReader reader(json);
+    DrawRecord draw;
+    draw.dateText = reader.text("draw_date");
+    draw.date = calendarDateOf(draw.dateText);
+    draw.drawNumber = reader.optionalText("draw_number");
+    draw.drawNumberFormatted = reader.optionalText("draw_number_formatted");
+    draw.numbers = reader.integers("numbers");
+    draw.stars = reader.integers("stars");
+    draw.machine = reader.optionalText("machine");
+    draw.ballSet = reader.optionalText("ball_set");
+    draw.jackpotEuros = reader.optionalInteger("jackpot_euros");
+    if (!draw.isComplete()) {
+        throw RecordFormatError("the stored draw " + draw.dateText.toStdString() + " is not complete");
+    }
+    return draw;
+}
+
+NextJackpot NextJackpot::fromJson(const QJsonValue& value)
+{
+    const RecordReader reader = RecordReader::of(value, {});
+    NextJackpot jackpot;
+    jackpot.jackpotEuros = reader.optionalInteger("jackpot_euros");
+    jackpot.source = reader.text("source");
+    jackpot.drawDate = reader.date("draw_date");
+    jackpot.isEstimate = reader.flag("is_estimate");
+    jackpot.note = reader.text("note");
+    return jackpot;
+}

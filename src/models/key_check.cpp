@@ -1,0 +1,158 @@
+#include "models/key_check.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+template <typename Bits> Bits bitsOf(std::span<const int> values)
+{
+    Bits bits = 0;
+    for (int v : values) {
+        bits |= static_cast<Bits>(Bits{1} << v);
+    }
+    return bits;
+}
+
+template <typename Bits> QList<int> valuesOf(Bits bits)
+{
+    QList<int> values;
+    while (bits != 0) {
+        const int v = std::countr_zero(bits);
+        values.append(v);
+        bits &= static_cast<Bits>(bits - 1);
+    }
+    return values;
+}
+
+bool distinctWithin(const QList<int>& values, int min, int max, int lowest, int highest)
+{
+    if (values.size() < min || values.size() > max) {
+        return false;
+    }
+    return QSet<int>(values.begin(), values.end()).size() == values.size() &&
+           std::all_of(values.begin(), values.end(), [&](int v) { return v >= lowest && v <= highest; });
+}
+
+// tiers[pairPays][numbers][stars], 0 for no prize.
+using TierTable = std::array<std::array<std::array<int, 3>, 6>, 2>;
+
+const TierTable& tierTable()
+{
+    static const TierTable table = [] {
+        TierTable t{};
+        const QDate before = PrizeTier::kTwoPlusNothingSince.addDays(-1);
+        for (int n = 0; n <= 5; ++n) {
+            for (int s = 0; s <= 2; ++s) {
+                t[0][n][s] = PrizeTier::tierFor(n, s, before).value_or(0);
+                t[1][n][s] = PrizeTier::tierFor(n, s, PrizeTier::kTwoPlusNothingSince).value_or(0);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+DrawHistoryIndex::DrawHistoryIndex(const QList<DrawRecord>& draws)
+{
+    _draws.reserve(static_cast<std::size_t>(draws.size()));
+    for (const DrawRecord& draw : draws) {
+        if (draw.isComplete()) {
+            add(*draw.date, draw.numbers, draw.stars, draw.displayNumber());
+        }
+    }
+}
+
+void DrawHistoryIndex::add(const QDate& date, std::span<const int> numbers, std::span<const int> stars,
+                           std::optional<QString> drawNumber)
+{
+    _draws.push_back({bitsOf<std::uint64_t>(numbers), bitsOf<std::uint16_t>(stars),
+                      date >= PrizeTier::kTwoPlusNothingSince, date, std::move(drawNumber)});
+}
+
+std::optional<int> KeyCheckResult::bestTier() const
+{
+    for (int tier = 1; tier <= PrizeTier::kCount; ++tier) {
+        if (byTier[static_cast<std::size_t>(tier)] > 0) {
+            return tier;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace KeyCheck {
+
+bool isValidBet(const QList<int>& numbers, const QList<int>& stars)
+{
+    return distinctWithin(numbers, 5, 50, 1, 50) && distinctWithin(stars, 2, 12, 1, 12);
+}
+
+KeyCheckResult check(const QList<int>& numbers, const QList<int>& stars, const DrawHistoryIndex& history)
+{
+    KeyCheckResult result;
+    if (!isValidBet(numbers, stars)) {
+        return result;
+    }
+    const auto n = static_cast<int>(numbers.size());
+    const auto s = static_cast<int>(stars.size());
+    const std::uint64_t keyNumbers = bitsOf<std::uint64_t>(numbers);
+    const std::uint16_t keyStars = bitsOf<std::uint16_t>(stars);
+    const bool single = n == 5 && s == 2;
+    const TierTable& tiers = tierTable();
+    result.drawsChecked = history.size();
+    result.singleKeys = PrizeTier::choose(n, 5) * PrizeTier::choose(s, 2);
+
+    for (const DrawHistoryIndex::Draw& draw : history.draws()) {
+        const std::uint64_t numberHits = keyNumbers & draw.numbers;
+        const std::uint16_t starHits = keyStars & draw.stars;
+        const int m = std::popcount(numberHits);
+        const int t = std::popcount(starHits);
+        const auto& table = tiers[draw.pairPays ? 1 : 0];
+        if (single) {
+            // A single key has exactly one class on each draw.
+            const int tier = table[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)];
+            if (tier == 0) {
+                continue;
+            }
+            KeyCheckWin win{draw.date, draw.drawNumber, valuesOf(numberHits), valuesOf(starHits), tier, {}};
+            win.singleKeysByTier[static_cast<std::size_t>(tier)] = 1;
+            ++result.byTier[static_cast<std::size_t>(tier)];
+            result.wins.append(std::move(win));
+            continue;
+        }
+        // The bet's single keys with exactly k of the m drawn numbers and j of the t drawn stars.
+        KeyCheckWin win;
+        for (int k = std::min(m, 5); k >= 0; --k) {
+            const std::int64_t numberWays = PrizeTier::choose(m, k) * PrizeTier::choose(n - m, 5 - k);
+            if (numberWays == 0) {
+                continue;
+            }
+            for (int j = std::min(t, 2); j >= 0; --j) {
+                const int tier = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+                const std::int64_t ways = numberWays * PrizeTier::choose(t, j) * PrizeTier::choose(s - t, 2 - j);
+                if (tier == 0 || ways == 0) {
+                    continue;
+                }
+                win.singleKeysByTier[static_cast<std::size_t>(tier)] += ways;
+                result.byTier[static_cast<std::size_t>(tier)] += ways;
+                if (win.tier == 0 || tier < win.tier) {
+                    win.tier = tier;
+                }
+            }
+        }
+        if (win.tier != 0) {
+            win.drawDate = draw.date;
+            win.drawNumber = draw.drawNumber;
+            win.matchedNumbers = valuesOf(numberHits);
+            win.matchedStars = valuesOf(starHits);
+            result.wins.append(std::move(win));
+        }
+    }
+    return result;
+}
+
+} // namespace KeyCheck
