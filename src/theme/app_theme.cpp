@@ -1,5 +1,6 @@
 #include "theme/app_theme.h"
 
+#include "theme/fonts.h"
 #include "theme/tokens.h"
 
 #include <QApplication>
@@ -201,6 +202,7 @@ AppTheme::Theme AppTheme::darkTheme()
 
 void AppTheme::apply(QApplication& app)
 {
+    Fonts::registerEmbedded();
     const Theme theme = darkTheme();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(theme.palette);
