@@ -15,7 +15,9 @@ const char* const kStyleSheet = R"(
 QWidget { color: @text; font-family: "@family"; }
 QMainWindow, QDialog { background: @background; }
 QToolTip { background: @surface; color: @text; border: 1px solid @primary; border-radius: 6px; padding: 4px 8px; }
-QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport { background: transparent; border: none; }
+QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget {
+    background: transparent; border: none;
+}
 QScrollBar:vertical { background: transparent; width: 10px; }
 QScrollBar:horizontal { background: transparent; height: 10px; }
 QScrollBar::handle { background: @disabledFill; border-radius: 5px; min-height: 24px; min-width: 24px; }
@@ -77,6 +79,8 @@ QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDate
 }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { color: @textSecondary; }
 QComboBox { padding-right: 30px; }
+QComboBox::drop-down { border: none; background: transparent; width: 30px; }
+QComboBox::down-arrow { image: url(:/assets/icons/expand_more.png); width: 16px; height: 16px; }
 QComboBox QAbstractItemView {
     background: @surfaceHigh; color: @text; border: 1px solid @fieldBorder; outline: none;
     selection-background-color: @primaryFill; selection-color: @onPrimary;

@@ -80,11 +80,13 @@ inline constexpr QRgb kSuccessFill = 0xFF2E7D32; // filled buttons with white te
 inline constexpr QRgb kSuccessFillHover = 0xFF256D2A;
 inline constexpr QRgb kSuccessMuted = 0x644CAF50;
 inline constexpr QRgb kSuccessTint = 0x144CAF50;
-inline constexpr QRgb kWarning = 0xFFFF9800; // orange: block window, mandatory update
+inline constexpr QRgb kSuccessBadge = 0x284CAF50; // pale green circle behind a green icon
+inline constexpr QRgb kWarning = 0xFFFF9800;      // orange: block window, mandatory update
 inline constexpr QRgb kWarningHover = 0xFFFFA726;
 inline constexpr QRgb kError = AppTheme::kError;
 inline constexpr QRgb kDanger = 0xFFF44336; // error icons and box borders
 inline constexpr QRgb kFocusRing = 0xFFE0E7FF;
+inline constexpr QRgb kTextShadow = 0x80000000;
 inline constexpr QRgb kFocusRingOnLight = 0xFF0A0E17; // on amber and orange fills
 
 // The key's balls and stars.
@@ -131,11 +133,13 @@ struct TextStyle {
 
 namespace Font {
 inline constexpr TextStyle kDisplay{32, QFont::ExtraBold}; // splash
+inline constexpr TextStyle kBrand{28, QFont::Bold};        // "Quintara Pro" on the sign-in page
 inline constexpr TextStyle kTitleLarge{26, QFont::Bold};   // page titles, wide layout
 inline constexpr TextStyle kTitle{22, QFont::Bold};        // page titles, narrow layout
 inline constexpr TextStyle kHeadline{18, QFont::Bold};     // dialog titles
 inline constexpr TextStyle kSubtitle{15, QFont::Bold};     // card titles
 inline constexpr TextStyle kButton{15, QFont::DemiBold};   // buttons, tabs
+inline constexpr TextStyle kButtonLarge{16, QFont::Bold};  // the main button of a page
 inline constexpr TextStyle kBody{14, QFont::Normal};       // body text
 inline constexpr TextStyle kBodyStrong{14, QFont::DemiBold};
 inline constexpr TextStyle kBodySmall{13, QFont::Normal};
