@@ -9,7 +9,7 @@ packages=(
     libqt6svg6 qt6-qpa-plugins
     qcoro-qt6-dev libsodium-dev qtkeychain-qt6-dev
     libsqlite3-dev libbenchmark-dev libcpp-httplib-dev libboost-math-dev
-    fonts-noto-color-emoji fonts-inter fonts-dejavu-core
+    fonts-noto-color-emoji fonts-dejavu-core
 )
 
 # The test suite also cross-compiles the Windows layers as a check.

@@ -6,15 +6,9 @@
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
 #endif
-#include "controls/block_window_dialog.h"
+#include "screens/app_screens.h"
 #include "screens/app_window.h"
-#include "screens/auth/auth_screen.h"
-#include "screens/auth/biometric_prompt.h"
-#include "screens/auth/code_dialog.h"
-#include "screens/dashboard_screen.h"
 #include "screens/snapshot.h"
-#include "screens/splash_screen.h"
-#include "screens/update_dialog.h"
 #include "services/api_service.h"
 #include "services/app_integrity_service.h"
 #include "services/auth_service.h"
@@ -54,19 +48,6 @@ AppConfig::Options readCommandLine(QCommandLineParser& parser, const QStringList
     return given;
 }
 
-AppWindow::Screens applicationScreens()
-{
-    AppWindow::Screens screens;
-    screens.splash = [](AppNavigator& navigator) {
-        return new SplashScreen(navigator);
-    };
-    screens.signIn = [](AppNavigator& navigator) {
-        return new AuthScreen(navigator);
-    };
-    screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
-    return screens;
-}
-
 // Stands in for Windows Hello while screens are rendered, so that its dialogs can be shown.
 class SnapshotVerification final : public UserVerification {
 public:
@@ -85,56 +66,6 @@ public:
     void showShell() override {}
     void showSignIn() override {}
 };
-
-// A dark backdrop with a dialog opened over it.
-Snapshot::Entry dialogEntry(const QString& name, std::function<void(QWidget*)> open)
-{
-    return {name,
-            [] {
-                auto* backdrop = new QWidget;
-                backdrop->setObjectName(QStringLiteral("snapshotBackdrop"));
-                backdrop->setStyleSheet(QStringLiteral("#snapshotBackdrop { background: #0A0E17; }"));
-                return backdrop;
-            },
-            500, std::move(open)};
-}
-
-QList<Snapshot::Entry> snapshotEntries()
-{
-    static NoNavigation nowhere;
-    const AppWindow::Screens screens = applicationScreens();
-    const auto shell = [screens] {
-        return new HomeScreen(nowhere, screens.pages, {true});
-    };
-    return {
-        {QStringLiteral("splash"), [] { return new SplashScreen(nowhere); }, 900, {}},
-        {QStringLiteral("sign_in"), [] { return new AuthScreen(nowhere); }, 600, {}},
-        {QStringLiteral("shell_home"), shell, 2500, {}},
-        {QStringLiteral("shell_drawer"), shell, 1200,
-         [](QWidget* window) {
-             static_cast<HomeScreen*>(window)->openDrawer();
-         }},
-        dialogEntry(QStringLiteral("update_dialog"),
-                    [](QWidget* window) {
-                        auto* dialog = new UpdateDialog({QStringLiteral(QUINTARA_VERSION),
-                                                         QStringLiteral("2.6.0"),
-                                                         {},
-                                                         {QStringLiteral("Novo ecrã de estatísticas"),
-                                                          QStringLiteral("Sincronização mais rápida")}},
-                                                        window);
-                        dialog->open();
-                    }),
-        dialogEntry(QStringLiteral("code_dialog"), [](QWidget* window) { (new CodeDialog(window))->open(); }),
-        dialogEntry(QStringLiteral("block_window_dialog"),
-                    [](QWidget* window) { (new BlockWindowDialog(window))->open(); }),
-        dialogEntry(QStringLiteral("biometric_prompt"),
-                    [](QWidget* window) {
-                        QCoro::connect(showBiometricSetupPrompt(window, QStringLiteral("ana@exemplo.pt"),
-                                                                QStringLiteral("snapshot")),
-                                       window, [](bool) {});
-                    }),
-    };
-}
 
 } // namespace
 
@@ -168,7 +99,8 @@ int main(int argc, char* argv[])
 
     if (options.contains(QStringLiteral("snapshot"))) {
         UserVerification::setInstance(std::make_shared<SnapshotVerification>());
-        return Snapshot::run(options.value(QStringLiteral("snapshot")), snapshotEntries());
+        static NoNavigation nowhere;
+        return Snapshot::run(options.value(QStringLiteral("snapshot")), AppScreens::snapshots(nowhere));
     }
 
     // 6. The latest draw is kept current in the background, and the local draw
@@ -178,7 +110,7 @@ int main(int argc, char* argv[])
     DrawHistoryService::instance().requestSync();
 
     // 7. The application window, starting with the splash.
-    AppWindow window(applicationScreens());
+    AppWindow window(AppScreens::application());
     window.showSplash();
     window.show();
     return QApplication::exec();

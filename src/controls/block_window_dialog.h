@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/dialog_frame.h"
 
 // The notice shown when key generation is refused in the draw-day block
-// window: title, message and the reason, with one OK button. Show it with
-// open() so nothing waits on it; OK or Escape closes it, and it deletes itself
-// when closed.
-class BlockWindowDialog final : public QDialog {
+// window: title, message and the reason, with one OK button. OK, Escape or a
+// click beside it closes it.
+class BlockWindowDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
-    explicit BlockWindowDialog(QWidget* parent);
+    explicit BlockWindowDialog(QWidget* anchor);
 };

@@ -1,7 +1,7 @@
 #include "controls/key_display.h"
 
 #include "controls/star_clipper.h"
-#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
@@ -14,14 +14,6 @@
 
 namespace {
 
-constexpr QRgb kGoldTop = 0xFFFFE066;
-constexpr QRgb kGold = 0xFFFFD700;
-constexpr QRgb kGoldBottom = 0xFFE6A100;
-constexpr QRgb kPinkTop = 0xFFFF7EB3;
-constexpr QRgb kPink = 0xFFEC4899;
-constexpr QRgb kPinkBottom = 0xFFBE185D;
-constexpr QRgb kBallText = 0xFF1A1A2E;
-constexpr QRgb kPlusColour = 0xFF8892B0;
 constexpr int kPlusFontSize = 20;
 constexpr int kPlusPadding = 4;
 constexpr int kShadowOffset = 3;
@@ -78,7 +70,7 @@ public:
         setAccessibleName(_label());
         setFixedSize(diameter, diameter);
         if (_value) {
-            addDropShadow(this, kGold, KeyDisplay::ballShadowBlur(diameter));
+            addDropShadow(this, Colour::kBall, KeyDisplay::ballShadowBlur(diameter));
         }
     }
 
@@ -90,15 +82,15 @@ protected:
         const QRectF box = rect();
         if (_value) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(verticalGradient(height(), kGoldTop, kGold, kGoldBottom));
+            painter.setBrush(verticalGradient(height(), Colour::kBallTop, Colour::kBall, Colour::kBallBottom));
             painter.drawEllipse(box);
-            painter.setPen(QColor::fromRgba(kBallText));
+            painter.setPen(Theme::colour(Colour::kBallText));
         } else {
             const qreal inset = kEmptyBorder / 2.0;
-            painter.setPen(QPen(withOpacity(kGold, 0.3), kEmptyBorder));
+            painter.setPen(QPen(withOpacity(Colour::kBall, 0.3), kEmptyBorder));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
-            painter.setPen(withOpacity(kGold, 0.4));
+            painter.setPen(withOpacity(Colour::kBall, 0.4));
         }
         painter.setFont(pixelFont(_fontSize, QFont::Black));
         painter.drawText(box, Qt::AlignCenter, _label());
@@ -124,15 +116,13 @@ public:
         setAccessibleName(_value ? KeyDisplay::twoDigitLabel(*_value) : placeholderLabel());
         setFixedSize(side, side);
         if (_value) {
-            addDropShadow(this, kPink, KeyDisplay::starShadowBlur(side));
+            addDropShadow(this, Colour::kStar, KeyDisplay::starShadowBlur(side));
             auto* label = new QLabel(KeyDisplay::twoDigitLabel(*_value), this);
             label->setAlignment(Qt::AlignCenter);
             label->setGeometry(rect());
-            label->setStyleSheet(QStringLiteral("color: white; background: transparent; font-size: %1px; "
-                                                "font-weight: 900;")
-                                     .arg(_fontSize));
+            label->setStyleSheet(Theme::textCss({_fontSize, QFont::Black}, Colour::kTextStrong));
             auto* textShadow = new QGraphicsDropShadowEffect(label);
-            textShadow->setColor(QColor(0, 0, 0, 128));
+            textShadow->setColor(Theme::colour(Colour::kTextShadow));
             textShadow->setOffset(0, 1);
             textShadow->setBlurRadius(4);
             label->setGraphicsEffect(textShadow);
@@ -146,14 +136,15 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QPainterPath star = StarClipper().getClip(size());
         if (_value) {
-            painter.fillPath(star, verticalGradient(height(), kPinkTop, kPink, kPinkBottom));
+            painter.fillPath(star,
+                             verticalGradient(height(), Colour::kStarTop, Colour::kStarMiddle, Colour::kStarBottom));
             return;
         }
         painter.setClipPath(star);
-        painter.strokePath(star,
-                           QPen(withOpacity(kPink, 0.3), 2 * kEmptyBorder, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.strokePath(
+            star, QPen(withOpacity(Colour::kStar, 0.3), 2 * kEmptyBorder, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.setClipping(false);
-        painter.setPen(withOpacity(kPink, 0.4));
+        painter.setPen(withOpacity(Colour::kStar, 0.4));
         painter.setFont(pixelFont(_fontSize, QFont::Black));
         painter.drawText(rect(), Qt::AlignCenter, placeholderLabel());
     }
@@ -178,7 +169,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setPen(QColor::fromRgba(kPlusColour));
+        painter.setPen(Theme::colour(Colour::kTextSecondary));
         painter.setFont(_font());
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("+"));
     }
@@ -286,9 +277,16 @@ QString KeyDisplay::twoDigitLabel(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-QList<QRect> KeyDisplay::flow(const QList<QSize>& sizes, int width, int spacing, int lineSpacing)
+QList<QRect> KeyDisplay::flow(const QList<QSize>& sizes, int width, int spacing, int lineSpacing,
+                              qsizetype keepTogetherFrom)
 {
     QList<QRect> rects(sizes.size());
+    int tailWidth = 0;
+    if (keepTogetherFrom >= 0) {
+        for (qsizetype i = keepTogetherFrom; i < sizes.size(); ++i) {
+            tailWidth += sizes.at(i).width() + (i > keepTogetherFrom ? spacing : 0);
+        }
+    }
     int y = 0;
     qsizetype start = 0;
     while (start < sizes.size()) {
@@ -296,6 +294,10 @@ QList<QRect> KeyDisplay::flow(const QList<QSize>& sizes, int width, int spacing,
         int lineHeight = sizes.at(start).height();
         qsizetype end = start + 1;
         while (end < sizes.size() && lineWidth + spacing + sizes.at(end).width() <= width) {
+            // The tail starts a line of its own unless all of it fits on this one.
+            if (end == keepTogetherFrom && lineWidth + spacing + tailWidth > width) {
+                break;
+            }
             lineWidth += spacing + sizes.at(end).width();
             lineHeight = std::max(lineHeight, sizes.at(end).height());
             ++end;
@@ -310,6 +312,11 @@ QList<QRect> KeyDisplay::flow(const QList<QSize>& sizes, int width, int spacing,
         start = end;
     }
     return rects;
+}
+
+qsizetype KeyDisplay::_plusIndex() const
+{
+    return isEmpty() ? 5 : _numbers->size();
 }
 
 QList<QSize> KeyDisplay::_itemSizes() const
@@ -349,7 +356,7 @@ QSize KeyDisplay::minimumSizeHint() const
 int KeyDisplay::heightForWidth(int width) const
 {
     int bottom = 0;
-    for (const QRect& rect : flow(_itemSizes(), width - 2 * kShadowMarginX)) {
+    for (const QRect& rect : flow(_itemSizes(), width - 2 * kShadowMarginX, kItemSpacing, kLineSpacing, _plusIndex())) {
         bottom = std::max(bottom, rect.bottom() + 1);
     }
     return bottom + 2 * kShadowMarginY;
@@ -395,7 +402,8 @@ void KeyDisplay::_rebuild()
 
 void KeyDisplay::_placeItems()
 {
-    const QList<QRect> rects = flow(_itemSizes(), width() - 2 * kShadowMarginX);
+    const QList<QRect> rects =
+        flow(_itemSizes(), width() - 2 * kShadowMarginX, kItemSpacing, kLineSpacing, _plusIndex());
     int bottom = 0;
     for (const QRect& rect : rects) {
         bottom = std::max(bottom, rect.bottom() + 1);

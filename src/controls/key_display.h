@@ -53,8 +53,10 @@ public:
 
     // Places items of the given sizes in lines no wider than `width`, each line
     // centred, items centred vertically in their line. The first line starts at y 0.
+    // The items from `keepTogetherFrom` on (the "+" and the stars) move to a new
+    // line together rather than leave one of them behind.
     static QList<QRect> flow(const QList<QSize>& sizes, int width, int spacing = kItemSpacing,
-                             int lineSpacing = kLineSpacing);
+                             int lineSpacing = kLineSpacing, qsizetype keepTogetherFrom = -1);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +65,7 @@ private:
     void _rebuild();
     void _placeItems();
     QList<QSize> _itemSizes() const;
+    qsizetype _plusIndex() const;
 
     std::optional<QList<int>> _numbers;
     std::optional<QList<int>> _stars;

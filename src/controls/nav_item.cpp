@@ -1,6 +1,6 @@
 #include "controls/nav_item.h"
 
-#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -111,7 +111,7 @@ void NavItem::paintEvent(QPaintEvent*)
         painter.fillPath(shape, indigo);
     }
     if (hasFocus()) {
-        painter.setPen(QPen(QColor::fromRgba(AppTheme::kSecondary), 1.5));
+        painter.setPen(QPen(Theme::colour(Colour::kFocusRing), 2));
         painter.drawPath(shape);
     }
 

@@ -16,7 +16,7 @@ class DashboardKeyCard;
 class GeneratedKey;
 class KeyDisplay;
 class QBoxLayout;
-class QDialog;
+class DialogFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -91,7 +91,7 @@ private:
 
     QTimer* _countdownTimer = nullptr;
     QTimer* _spinnerTimer = nullptr;
-    QPointer<QDialog> _blockDialog;
+    QPointer<DialogFrame> _blockDialog;
 
     QLabel* _title = nullptr;
     QVBoxLayout* _pageColumn = nullptr;

@@ -99,10 +99,8 @@ QCoro::Task<> HomeScreen::_checkUpdatesThenWalkthrough()
     if (!self || !update) {
         co_return;
     }
-    auto* dialog = new UpdateDialog(*update, this);
-    dialog->open();
     // The prompt cannot be closed: an outdated program goes no further.
-    co_await qCoro(dialog, &QDialog::finished);
+    co_await DialogFrame::ask(new UpdateDialog(*update, this));
 }
 
 void HomeScreen::selectPage(const QString& id)

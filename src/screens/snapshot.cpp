@@ -4,10 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
 
 namespace {
 
@@ -18,23 +16,6 @@ void settle(int ms)
     while (timer.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-}
-
-// The window with any dialogs it opened drawn over it, as the user sees them.
-QImage compose(QWidget* window)
-{
-    QImage image = window->grab().toImage();
-    QPainter painter(&image);
-    for (QDialog* dialog : window->findChildren<QDialog*>()) {
-        if (!dialog->isVisible()) {
-            continue;
-        }
-        painter.fillRect(image.rect(), QColor(0, 0, 0, 120));
-        const QPixmap shot = dialog->grab();
-        const QPoint at((image.width() - shot.width()) / 2, (image.height() - shot.height()) / 2);
-        painter.drawPixmap(at, shot);
-    }
-    return image;
 }
 
 } // namespace
@@ -58,7 +39,8 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
                 settle(entry.settleMs);
                 const QString file =
                     QStringLiteral("%1/%2_%3_%4.png").arg(folder, entry.name, language).arg(size.width());
-                if (!compose(window).save(file)) {
+                // Dialogs are children of the window: the grab shows them as users see them.
+                if (!window->grab().save(file)) {
                     qWarning().noquote() << "Cannot write" << file;
                     ++failures;
                 }

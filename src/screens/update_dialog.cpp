@@ -1,71 +1,64 @@
 #include "screens/update_dialog.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include "controls/card.h"
+#include "i18n/app_texts.h"
+#include "theme/icons.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* parent)
-    : QDialog(parent)
+UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* anchor)
+    : DialogFrame(anchor)
     , _info(info)
 {
     setObjectName(QStringLiteral("updateDialog"));
-    setModal(true);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setMinimumWidth(360);
-    setMaximumWidth(460);
-    setStyleSheet(QStringLiteral("#updateDialog { background: #141E32; border-radius: 16px; }"));
+    setDismissible(false);
+    setCardWidth(440);
+    QLabel* title = addTitle(AppTexts::get("update_title"), QStringLiteral("system_update"), Colour::kWarning);
+    title->setObjectName(QStringLiteral("updateTitle"));
+    title->setStyleSheet(Theme::textCss(Font::kHeadline, Colour::kWarning));
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 22, 24, 22);
-    column->setSpacing(14);
-
-    auto* title = new QLabel(QStringLiteral("🔄 Atualização Obrigatória"));
-    title->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: 700; color: #FF9800;"));
-    column->addWidget(title);
-
-    auto* notice =
-        new QLabel(QStringLiteral("ℹ️ A tua versão (%1) está desatualizada.\nPrecisas da versão %2 para continuar.")
-                       .arg(info.currentVersion, info.latestVersion));
-    notice->setObjectName(QStringLiteral("updateNotice"));
-    notice->setWordWrap(true);
-    notice->setStyleSheet(QStringLiteral("background: rgba(255,152,0,0.12); border: 1px solid rgba(255,152,0,0.4);"
-                                         " border-radius: 12px; padding: 12px; color: #F0F4FF;"));
-    column->addWidget(notice);
+    auto* notice = new Card(Card::Look::Tinted);
+    notice->setObjectName(QStringLiteral("updateNoticeBox"));
+    notice->setTint(Colour::kWarning);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(Space::kM - 2);
+    row->addWidget(Icons::label(QStringLiteral("info"), Colour::kWarning, 20), 0, Qt::AlignTop);
+    auto* text = new QLabel(
+        AppTexts::get("update_outdated", {{"current", info.currentVersion}, {"latest", info.latestVersion}}));
+    text->setObjectName(QStringLiteral("updateNotice"));
+    text->setWordWrap(true);
+    Theme::setText(text, Font::kBody, Colour::kText);
+    row->addWidget(text, 1);
+    notice->body()->addLayout(row);
+    body()->addWidget(notice);
 
     if (!info.changelog.isEmpty()) {
-        auto* heading = new QLabel(QStringLiteral("Novidades nesta versão:"));
-        heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
-        column->addWidget(heading);
+        auto* heading = new QLabel(AppTexts::get("update_whats_new"));
+        Theme::setText(heading, Font::kBodyStrong, Colour::kTextStrong);
+        body()->addWidget(heading);
         for (const QString& line : info.changelog.mid(0, kMaxChangelogLines)) {
-            auto* entry = new QLabel(QStringLiteral("<span style='color:#8B5CF6'>• </span>") + line.toHtmlEscaped());
+            auto* entry =
+                new QLabel(QStringLiteral("<span style='color:%1'>•&nbsp;</span>").arg(Theme::css(Colour::kSecondary)) +
+                           line.toHtmlEscaped());
             entry->setObjectName(QStringLiteral("changelogLine"));
             entry->setTextFormat(Qt::RichText);
             entry->setWordWrap(true);
-            column->addWidget(entry);
+            Theme::setText(entry, Font::kBody, Colour::kText);
+            body()->addWidget(entry);
         }
     }
 
-    auto* download = new QPushButton(QStringLiteral("⬇️ Descarregar Atualização"));
+    auto* download = new QPushButton(AppTexts::get("update_download"));
     download->setObjectName(QStringLiteral("downloadButton"));
-    download->setStyleSheet(
-        QStringLiteral("QPushButton { background: #FF9800; } QPushButton:hover { background: #FFA726; }"));
+    Theme::setKind(download, "warning");
+    download->setIcon(Icons::icon(QStringLiteral("download"), Theme::colour(Colour::kTextOnAccent)));
+    download->setIconSize(QSize(20, 20));
+    download->setMinimumHeight(46);
     connect(download, &QPushButton::clicked, this,
             [this] { VersionService::instance().openDownloadUrl(_info.updateUrlWindows); });
-    column->addWidget(download);
-}
-
-void UpdateDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void UpdateDialog::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
+    setDefaultButton(download);
+    addButtonRow()->addWidget(download);
 }

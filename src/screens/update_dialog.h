@@ -1,23 +1,17 @@
 #pragma once
 
+#include "controls/dialog_frame.h"
 #include "services/version_service.h"
-
-#include <QDialog>
 
 // The mandatory update prompt: it cannot be dismissed; its only action opens
 // the download address (and may be pressed again).
-class UpdateDialog final : public QDialog {
+class UpdateDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
-    UpdateDialog(const VersionInfo& info, QWidget* parent = nullptr);
+    UpdateDialog(const VersionInfo& info, QWidget* anchor);
 
     static constexpr int kMaxChangelogLines = 5;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override {}
 
 private:
     VersionInfo _info;

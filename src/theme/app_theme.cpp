@@ -1,44 +1,171 @@
 #include "theme/app_theme.h"
 
+#include "theme/fonts.h"
+#include "theme/tokens.h"
+
 #include <QApplication>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 namespace {
 
-QString css(QRgb rgb)
-{
-    return QColor::fromRgba(rgb).name(QColor::HexRgb);
+// The style sheet with "@name" standing for colour tokens.
+const char* const kStyleSheet = R"(
+QWidget { color: @text; font-family: "@family"; }
+QMainWindow, QDialog { background: @background; }
+QToolTip { background: @surface; color: @text; border: 1px solid @primary; border-radius: 6px; padding: 4px 8px; }
+QScrollArea, QScrollArea > QWidget#qt_scrollarea_viewport, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget {
+    background: transparent; border: none;
 }
+QScrollBar:vertical { background: transparent; width: 10px; }
+QScrollBar:horizontal { background: transparent; height: 10px; }
+QScrollBar::handle { background: @disabledFill; border-radius: 5px; min-height: 24px; min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QMenu { background: @surfaceHigh; color: @text; border: 1px solid @fieldBorder; border-radius: 8px; padding: 4px; }
+QMenu::item { padding: 6px 16px; border-radius: 6px; }
+QMenu::item:selected { background: @primaryFill; color: @onPrimary; }
+
+/* Buttons. Every kind keeps a 2px border, transparent or drawn, that becomes the focus ring. */
+QPushButton, QToolButton {
+    background: @primaryFill; color: @onPrimary; font-size: 15px; font-weight: 600;
+    border: 2px solid transparent; border-radius: 12px; padding: 8px 18px;
+}
+QPushButton:hover, QToolButton:hover { background: @primaryFillHover; }
+QPushButton:pressed, QToolButton:pressed { background: @primaryFillPressed; }
+QPushButton:disabled, QToolButton:disabled { background: @disabledFill; color: @textSecondary; }
+QPushButton[kind="gradient"] {
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @gradientStart, stop:1 @gradientEnd);
+    border-radius: 24px; padding: 11px 28px; font-size: 16px; font-weight: 700;
+}
+QPushButton[kind="gradient"]:hover {
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @primaryFillHover, stop:1 @gradientEndHover);
+}
+QPushButton[kind="gradient"]:disabled {
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @primaryFillPressed, stop:1 @gradientEnd);
+    color: @onPrimary;
+}
+QPushButton[kind="accent"] { background: @amber; color: @onAccent; font-weight: 700; }
+QPushButton[kind="accent"]:hover { background: @amberHover; }
+QPushButton[kind="accent"]:disabled { background: @amberMuted; color: @onAccent; }
+QPushButton[kind="warning"] { background: @warning; color: @onAccent; font-weight: 700; }
+QPushButton[kind="warning"]:hover { background: @warningHover; }
+QPushButton[kind="success"] { background: @successFill; color: @onPrimary; font-weight: 700; }
+QPushButton[kind="success"]:hover { background: @successFillHover; }
+QPushButton[kind="accentOutline"], QPushButton[kind="successOutline"], QPushButton[kind="outline"] {
+    background: transparent; border-width: 1px; padding: 9px 19px;
+}
+QPushButton[kind="accentOutline"] { color: @amber; border-color: @amber; }
+QPushButton[kind="accentOutline"]:hover { background: @amberTint; }
+QPushButton[kind="accentOutline"]:disabled { color: @amberMuted; border-color: @amberMuted; }
+QPushButton[kind="successOutline"] { color: @success; border-color: @success; }
+QPushButton[kind="successOutline"]:hover { background: @successTint; }
+QPushButton[kind="successOutline"]:disabled { color: @successMuted; border-color: @successMuted; }
+QPushButton[kind="outline"] { color: @textSoft; border-color: @fieldBorder; }
+QPushButton[kind="outline"]:hover { border-color: @outlineHover; color: @textStrong; }
+QPushButton[kind="ghost"], QToolButton[kind="ghost"] { background: transparent; color: @textSoft; }
+QPushButton[kind="ghost"]:hover, QToolButton[kind="ghost"]:hover { background: @hover; color: @textStrong; }
+QPushButton[kind="icon"], QToolButton[kind="icon"] { background: transparent; padding: 4px; border-radius: 10px; }
+QPushButton[kind="icon"]:hover, QToolButton[kind="icon"]:hover { background: @hover; }
+QPushButton[kind="icon"]:pressed, QToolButton[kind="icon"]:pressed { background: @pressed; }
+
+/* Fields. */
+QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit {
+    background: @fieldFill; color: @text; font-size: 15px;
+    border: 1px solid @fieldBorder; border-radius: 12px; padding: 9px 13px;
+    selection-background-color: @primaryFill; selection-color: @onPrimary;
+    lineedit-password-character: 8226;
+}
+QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { color: @textSecondary; }
+QComboBox { padding-right: 30px; }
+QComboBox::drop-down { border: none; background: transparent; width: 30px; }
+QComboBox::down-arrow { image: url(:/assets/icons/expand_more.png); width: 16px; height: 16px; }
+QComboBox QAbstractItemView {
+    background: @surfaceHigh; color: @text; border: 1px solid @fieldBorder; outline: none;
+    selection-background-color: @primaryFill; selection-color: @onPrimary;
+}
+
+/* Other focusable controls. */
+QTabBar { background: transparent; border: 2px solid transparent; border-radius: 12px; }
+QTabBar::tab {
+    background: transparent; color: @textSoft; border: none; border-radius: 9px;
+    padding: 9px 12px; margin: 2px; font-size: 15px; font-weight: 600;
+}
+QTabBar::tab:hover:!selected { color: @textStrong; }
+QTabBar::tab:selected { background: @primaryFill; color: @onPrimary; }
+QTabBar[kind="accent"]::tab:selected { background: @amber; color: @onAccent; }
+QCheckBox, QRadioButton { spacing: 8px; border: 2px solid transparent; border-radius: 8px; padding: 2px 4px; }
+QAbstractItemView { border: 2px solid transparent; border-radius: 12px; outline: none; }
+
+/* The focus ring, last so that it wins over every kind. */
+QPushButton:focus, QToolButton:focus, QTabBar:focus, QCheckBox:focus, QRadioButton:focus,
+QAbstractItemView:focus { border-color: @focusRing; }
+QPushButton[kind="accent"]:focus, QPushButton[kind="warning"]:focus { border-color: @focusRingOnLight; }
+QPushButton[kind="accentOutline"]:focus, QPushButton[kind="successOutline"]:focus, QPushButton[kind="outline"]:focus {
+    border: 2px solid @focusRing; padding: 8px 18px;
+}
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus, QDoubleSpinBox:focus,
+QDateEdit:focus, QTimeEdit:focus { border: 2px solid @focusRing; padding: 8px 12px; }
+QComboBox:focus { padding-right: 29px; }
+)";
 
 QString styleSheet()
 {
-    // Raised buttons: indigo, white text of weight 600, radius 12.
-    return QStringLiteral(R"(
-QWidget { color: %1; font-family: "%6", "Noto Color Emoji"; }
-QMainWindow, QDialog { background: %2; }
-QPushButton {
-    background: %3; color: #FFFFFF; font-weight: 600; border: none;
-    border-radius: %7px; padding: 10px 20px;
-}
-QPushButton:hover { background: %8; }
-QPushButton:pressed { background: %9; }
-QPushButton:disabled { background: #2A3350; color: %5; }
-QPushButton:focus { outline: none; border: 2px solid %4; }
-QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox {
-    background: %10; color: %1; border: 1px solid #26324F; border-radius: 10px; padding: 8px 10px;
-    selection-background-color: %3;
-}
-QLineEdit:focus, QTextEdit:focus, QComboBox:focus { border: 1px solid %3; }
-QToolTip { background: %10; color: %1; border: 1px solid %3; }
-QScrollBar:vertical { background: transparent; width: 10px; }
-QScrollBar::handle:vertical { background: #2A3350; border-radius: 5px; min-height: 24px; }
-QScrollBar::add-line, QScrollBar::sub-line { height: 0; }
-)")
-        .arg(css(AppTheme::kOnSurface), css(AppTheme::kBackground), css(AppTheme::kPrimary), css(AppTheme::kSecondary),
-             css(AppTheme::kSecondaryText), AppTheme::fontFamily())
-        .arg(AppTheme::kButtonRadius)
-        .arg(QColor::fromRgba(AppTheme::kPrimary).lighter(115).name(),
-             QColor::fromRgba(AppTheme::kPrimary).darker(115).name(), css(AppTheme::kSurface));
+    const QHash<QString, QRgb> colours{
+        {QStringLiteral("text"), Colour::kText},
+        {QStringLiteral("textStrong"), Colour::kTextStrong},
+        {QStringLiteral("textSoft"), Colour::kTextSoft},
+        {QStringLiteral("textSecondary"), Colour::kTextSecondary},
+        {QStringLiteral("onPrimary"), Colour::kTextOnPrimary},
+        {QStringLiteral("onAccent"), Colour::kTextOnAccent},
+        {QStringLiteral("background"), Colour::kBackground},
+        {QStringLiteral("surface"), Colour::kSurface},
+        {QStringLiteral("surfaceHigh"), Colour::kSurfaceHigh},
+        {QStringLiteral("primary"), Colour::kPrimary},
+        {QStringLiteral("primaryFill"), Colour::kPrimaryFill},
+        {QStringLiteral("primaryFillHover"), Colour::kPrimaryFillHover},
+        {QStringLiteral("primaryFillPressed"), Colour::kPrimaryFillPressed},
+        {QStringLiteral("gradientStart"), Colour::kGradientStart},
+        {QStringLiteral("gradientEnd"), Colour::kGradientEnd},
+        {QStringLiteral("gradientEndHover"), Colour::kGradientEndHover},
+        {QStringLiteral("disabledFill"), Colour::kDisabledFill},
+        {QStringLiteral("amber"), Colour::kAmber},
+        {QStringLiteral("amberHover"), Colour::kAmberHover},
+        {QStringLiteral("amberMuted"), Colour::kAmberMuted},
+        {QStringLiteral("amberTint"), Colour::kAmberTint},
+        {QStringLiteral("warning"), Colour::kWarning},
+        {QStringLiteral("warningHover"), Colour::kWarningHover},
+        {QStringLiteral("success"), Colour::kSuccess},
+        {QStringLiteral("successFill"), Colour::kSuccessFill},
+        {QStringLiteral("successFillHover"), Colour::kSuccessFillHover},
+        {QStringLiteral("successMuted"), Colour::kSuccessMuted},
+        {QStringLiteral("successTint"), Colour::kSuccessTint},
+        {QStringLiteral("fieldFill"), Colour::kFieldFill},
+        {QStringLiteral("fieldBorder"), Colour::kFieldBorder},
+        {QStringLiteral("outlineHover"), Colour::kOutlineHover},
+        {QStringLiteral("hover"), Colour::kHover},
+        {QStringLiteral("pressed"), Colour::kPressed},
+        {QStringLiteral("focusRing"), Colour::kFocusRing},
+        {QStringLiteral("focusRingOnLight"), Colour::kFocusRingOnLight},
+    };
+    static const QRegularExpression name(QStringLiteral("@([A-Za-z]+)"));
+    const QString sheet = QString::fromUtf8(kStyleSheet);
+    QString out;
+    qsizetype from = 0;
+    for (const auto& match : name.globalMatch(sheet)) {
+        out += QStringView(sheet).sliced(from, match.capturedStart() - from);
+        const QString token = match.captured(1);
+        if (token == u"family") {
+            out += AppTheme::fontFamily();
+        } else {
+            Q_ASSERT_X(colours.contains(token), "styleSheet", "unknown colour token");
+            out += Theme::css(colours.value(token));
+        }
+        from = match.capturedEnd();
+    }
+    out += QStringView(sheet).sliced(from);
+    return out;
 }
 
 } // namespace
@@ -79,6 +206,7 @@ AppTheme::Theme AppTheme::darkTheme()
 
 void AppTheme::apply(QApplication& app)
 {
+    Fonts::registerEmbedded();
     const Theme theme = darkTheme();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(theme.palette);

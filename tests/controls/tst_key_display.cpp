@@ -200,6 +200,34 @@ private slots:
         QVERIFY(display.heightForWidth(200) > 2 * 56 + KeyDisplay::kLineSpacing);
     }
 
+    void plusAndStarsWrapTogether_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");
+        // Five 52 balls, "+" (about 20), two 56 stars, 6 apart: 284 for the balls, 434 for everything.
+        QTest::newRow("room for all") << 1000 << true;
+        QTest::newRow("room for the balls, the plus and one star") << 420 << false;
+        QTest::newRow("room for the balls only") << 300 << false;
+    }
+    void plusAndStarsWrapTogether()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
+        KeyDisplay display(range(5), range(2));
+        display.resize(width + 2 * KeyDisplay::kShadowMarginX, display.heightForWidth(width));
+        display.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        const auto centreY = [&display](const char* name, int index) {
+            return display.findChildren<QWidget*>(QLatin1String(name)).at(index)->geometry().center().y();
+        };
+        const int balls = centreY("keyBall", 4);
+        const int plus = centreY("keyPlus", 0);
+        QCOMPARE(centreY("keyStar", 0), plus);
+        QCOMPARE(centreY("keyStar", 1), plus);
+        QCOMPARE(plus == balls, oneLine);
+        QVERIFY(plus >= balls);
+    }
+
     void starOutlineVertices_data()
     {
         QTest::addColumn<QSizeF>("box");
@@ -356,9 +384,10 @@ private slots:
 
         const QRect star = display.findChildren<QWidget*>(QStringLiteral("keyStar")).first()->geometry();
         QCOMPARE(star.width(), 56);
-        // A quarter down the gradient #FF7EB3 -> #EC4899 -> #BE185D, inside the top point.
+        // A quarter down the gradient #FF7EB3 -> #DB2777 -> #BE185D, inside the top point (the middle stop
+        // is deeper than the brand pink so that the white label reads).
         const QColor starPixel = image.pixelColor(star.center().x(), star.top() + 14);
-        QVERIFY2(near(starPixel, mix(0xFF7EB3, 0xEC4899, 0.5)), qPrintable(starPixel.name()));
+        QVERIFY2(near(starPixel, mix(0xFF7EB3, 0xDB2777, 0.5)), qPrintable(starPixel.name()));
         // Outside the outline, in the box's upper corners, the background shows.
         QCOMPARE(image.pixelColor(star.topLeft() + QPoint(4, 4)), background);
         QCOMPARE(image.pixelColor(star.topRight() + QPoint(-4, 4)), background);

@@ -1,3 +1,4 @@
+#include "controls/dialog_frame.h"
 #include "i18n/translations.h"
 #include "platform/preferences_store.h"
 #include "screens/app_navigator.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +40,14 @@ public:
     void showSignIn() override { ++signInShown; }
 };
 
-// A dialog on show, found by its object name among the application's windows.
-QDialog* shownDialog(const QString& name)
+// A dialog on show, found by its object name in the application's windows.
+DialogFrame* shownDialog(const QString& name)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible()) {
-            return qobject_cast<QDialog*>(window);
+        for (DialogFrame* dialog : window->findChildren<DialogFrame*>(name)) {
+            if (dialog->isVisible()) {
+                return dialog;
+            }
         }
     }
     return nullptr;
@@ -389,7 +391,7 @@ private slots:
         click("magicLinkButton");
 
         QTRY_VERIFY(shownDialog(QStringLiteral("codeDialog")));
-        QDialog* dialog = shownDialog(QStringLiteral("codeDialog"));
+        DialogFrame* dialog = shownDialog(QStringLiteral("codeDialog"));
         QCOMPARE(_backend->requests().first().body,
                  QByteArray(R"({"email":"ana@exemplo.pt","lang":"pt","platform":"desktop"})"));
         QVERIFY(_screen->isLoading());
@@ -421,7 +423,7 @@ private slots:
         QElapsedTimer shown;
         shown.start();
         QVERIFY(!shownDialog(QStringLiteral("codeDialog")));
-        QDialog* confirmed = shownDialog(QStringLiteral("loginConfirmedDialog"));
+        DialogFrame* confirmed = shownDialog(QStringLiteral("loginConfirmedDialog"));
         QVERIFY(childOf<QLabel>(confirmed, QStringLiteral("confirmedTitle"))->text() == "Login Confirmado!");
         QCOMPARE(_navigator.shellShown, 0);
 
@@ -443,7 +445,7 @@ private slots:
         type("loginEmail", QStringLiteral("ana@exemplo.pt"));
         click("magicLinkButton");
         QTRY_VERIFY(shownDialog(QStringLiteral("codeDialog")));
-        QDialog* dialog = shownDialog(QStringLiteral("codeDialog"));
+        DialogFrame* dialog = shownDialog(QStringLiteral("codeDialog"));
         auto* field = childOf<QLineEdit>(dialog, QStringLiteral("codeField"));
         QTest::keyClicks(field, QStringLiteral("654321"));
         auto* error = childOf<QLabel>(dialog, QStringLiteral("codeError"));
@@ -456,7 +458,8 @@ private slots:
 
         QTest::keyClick(dialog, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
-        QVERIFY(!dialog->close());
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2)); // beside the card
+        QVERIFY(dialog->isVisible());
         QVERIFY(_screen->isLoading());
 
         clickIn(dialog, QStringLiteral("codeCancel"));

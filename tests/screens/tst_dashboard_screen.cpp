@@ -1,3 +1,4 @@
+#include "controls/dialog_frame.h"
 #include "controls/key_display.h"
 #include "i18n/translations.h"
 #include "screens/dashboard_key_card.h"
@@ -240,7 +241,7 @@ private slots:
         QTest::mouseClick(page.generateButton(), Qt::LeftButton);
 
         if (blocked) {
-            QPointer<QDialog> dialog = page.find<QDialog>(QStringLiteral("blockWindowDialog"));
+            QPointer<DialogFrame> dialog = page.find<DialogFrame>(QStringLiteral("blockWindowDialog"));
             QVERIFY(dialog);
             QTRY_VERIFY(dialog->isVisible());
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("blockWindowTitle"))->text(),
@@ -254,7 +255,7 @@ private slots:
             QTRY_VERIFY(!dialog);
         } else {
             QTRY_VERIFY(!page.keyDisplay()->isEmpty());
-            QVERIFY(!page.find<QDialog>(QStringLiteral("blockWindowDialog")));
+            QVERIFY(!page.find<DialogFrame>(QStringLiteral("blockWindowDialog")));
             QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
             QTRY_COMPARE(page.submissions().size(), 1);
         }
@@ -265,7 +266,7 @@ private slots:
         TestEnvironment::pinClock(utc(2025, 3, 14, 21));
         Page page;
         QTest::mouseClick(page.generateButton(), Qt::LeftButton);
-        QPointer<QDialog> dialog = page.find<QDialog>(QStringLiteral("blockWindowDialog"));
+        QPointer<DialogFrame> dialog = page.find<DialogFrame>(QStringLiteral("blockWindowDialog"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("blockWindowOk")), Qt::LeftButton);

@@ -1,9 +1,62 @@
+#include "controls/card.h"
 #include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb mix(QRgb a, QRgb b)
+{
+    return qRgb((qRed(a) + qRed(b)) / 2, (qGreen(a) + qGreen(b)) / 2, (qBlue(a) + qBlue(b)) / 2);
+}
+
+// Whether the outer band of a widget, where the focus ring is drawn, looks different in the two images.
+bool edgesDiffer(const QImage& a, const QImage& b, int band)
+{
+    if (a.size() != b.size()) {
+        return true;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool edge = x < band || y < band || x >= a.width() - band || y >= a.height() - band;
+            if (edge && a.pixel(x, y) != b.pixel(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 class TestAppTheme : public QObject {
     Q_OBJECT
@@ -31,10 +84,133 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = button->grab().toImage();
-        // Sample the fill above the label, inside any focus border.
-        const QColor fill = image.pixelColor(image.width() / 2, 4);
-        QCOMPARE(fill.rgb(), QColor::fromRgba(AppTheme::kPrimary).rgb());
+        // Sample the fill above the label, inside the focus ring's band.
+        const QColor fill = image.pixelColor(image.width() / 2, 5);
+        QCOMPARE(fill.rgb(), Theme::colour(Colour::kPrimaryFill).rgb());
         QCOMPARE(QFontInfo(button->font()).weight(), 600);
+    }
+
+    // Every text colour the screens draw on each background they draw it on, translucent
+    // backgrounds taken over what lies beneath; gradients at the colour under the text.
+    void textPairsMeetWcagAA_data()
+    {
+        QTest::addColumn<QRgb>("text");
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<bool>("large"); // 24 px, or 18.66 px bold: 3:1 is enough
+        using namespace Colour;
+        const QRgb card = Theme::over(kCardFill, kBackground);
+        const QRgb glass = Theme::over(kGlassTop, kBackground);
+        const auto row = [](const char* name, QRgb text, QRgb background, bool large = false) {
+            QTest::newRow(name) << text << background << large;
+        };
+        row("text on page", kText, kBackground);
+        row("text on surface", kText, kSurface);
+        row("text on card", kText, card);
+        row("text on field", kText, Theme::over(kFieldFill, kSurfaceHigh));
+        row("secondary on page", kTextSecondary, kBackground);
+        row("secondary on surface", kTextSecondary, kSurface);
+        row("secondary on card", kTextSecondary, card);
+        row("secondary on chip", kTextSecondary, Theme::over(kChip, card));
+        row("secondary on chrome", kTextSecondary, kChrome);
+        row("secondary on status bar", kTextSecondary, kStatusBar);
+        row("secondary on sign-in bottom", kTextSecondary, kSurfaceHigh);
+        row("soft on chrome", kTextSoft, kChrome);
+        row("soft on drawer", kTextSoft, kDrawer);
+        row("soft on sign-in bottom", kTextSoft, kSurfaceHigh);
+        row("white on primary fill", kTextOnPrimary, kPrimaryFill);
+        row("white on primary hover", kTextOnPrimary, kPrimaryFillHover);
+        row("white on primary pressed", kTextOnPrimary, kPrimaryFillPressed);
+        row("white on gradient middle", kTextOnPrimary, mix(kGradientStart, kGradientEnd));
+        row("white on gradient end", kTextOnPrimary, kGradientEnd);
+        row("white on gradient hover end", kTextOnPrimary, kGradientEndHover);
+        row("white on drawer selection", kTextStrong, Theme::over(kSelectionTint, kDrawer));
+        row("white on success fill", kTextOnPrimary, kSuccessFill);
+        row("white on success hover", kTextOnPrimary, kSuccessFillHover);
+        row("ink on amber", kTextOnAccent, kAmber);
+        row("ink on amber hover", kTextOnAccent, kAmberHover);
+        row("ink on orange", kTextOnAccent, kWarning);
+        row("ink on orange hover", kTextOnAccent, kWarningHover);
+        row("amber on sign-in top", kAmber, kSignInTop);
+        row("amber on sign-in bottom", kAmber, kSurfaceHigh);
+        row("amber on surface", kAmber, kSurface);
+        row("green on sign-in bottom", kSuccess, kSurfaceHigh);
+        row("orange on surface", kWarning, kSurface);
+        row("gold on status bar", kGold, kStatusBar);
+        row("violet figures on card", kTextViolet, card, true);
+        row("lavender on violet pill", kTextLavender, Theme::over(kPillTint, glass));
+        row("error text on error box", kErrorText, Card::tintedFill(kDanger, kSurfaceHigh));
+        row("error text on surface", kErrorText, kSurface);
+        row("theme error on page", kError, kBackground);
+        row("ink on gold ball", kBallText, kBall);
+        row("ink on small ball end", kBallText, kBallDeep);
+        row("white on star middle", kTextStrong, kStarMiddle);
+        row("white on small star middle", kTextStrong, mix(kStar, kStarBottom));
+    }
+    void textPairsMeetWcagAA()
+    {
+        QFETCH(QRgb, text);
+        QFETCH(QRgb, background);
+        QFETCH(bool, large);
+        const double ratio = contrast(text, background);
+        QVERIFY2(
+            ratio >= (large ? 3.0 : 4.5),
+            qPrintable(
+                QStringLiteral("%1 on %2: %3:1").arg(Theme::css(text), Theme::css(background)).arg(ratio, 0, 'f', 2)));
+    }
+
+    // A known failing pair, so that the computation above is known to refuse one.
+    void whiteOnOrangeFails() { QVERIFY(contrast(0xFFFFFFFF, Colour::kWarning) < 4.5); }
+
+    void everyFocusableControlShowsTheRing_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* kind : {"primary", "gradient", "accent", "accentOutline", "success", "successOutline",
+                                 "warning", "outline", "ghost", "icon"}) {
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+        }
+        for (const char* other : {"lineEdit", "comboBox", "tabBar", "checkBox", "list"}) {
+            QTest::newRow(other) << QString::fromLatin1(other);
+        }
+    }
+    void everyFocusableControlShowsTheRing()
+    {
+        QFETCH(QString, control);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* other = new QLineEdit;
+        QWidget* widget = nullptr;
+        if (control == u"lineEdit") {
+            widget = new QLineEdit(QStringLiteral("ana@exemplo.pt"));
+        } else if (control == u"comboBox") {
+            auto* combo = new QComboBox;
+            combo->addItems({QStringLiteral("PT +351"), QStringLiteral("ES +34")});
+            widget = combo;
+        } else if (control == u"tabBar") {
+            auto* tabs = new QTabBar;
+            tabs->addTab(QStringLiteral("Entrar"));
+            tabs->addTab(QStringLiteral("Registar"));
+            widget = tabs;
+        } else if (control == u"checkBox") {
+            widget = new QCheckBox(QStringLiteral("Notificações"));
+        } else if (control == u"list") {
+            widget = new QListWidget;
+            static_cast<QListWidget*>(widget)->addItems({QStringLiteral("Português"), QStringLiteral("English")});
+        } else {
+            widget = new QPushButton(QStringLiteral("Entrar"));
+            Theme::setKind(widget, control.toLatin1().constData());
+        }
+        column->addWidget(widget);
+        column->addWidget(other);
+        window.resize(320, 240);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::TabFocusReason);
+        QVERIFY(!widget->hasFocus());
+        const QImage unfocused = widget->grab().toImage();
+        widget->setFocus(Qt::TabFocusReason);
+        QVERIFY(widget->hasFocus());
+        const QImage focused = widget->grab().toImage();
+        QVERIFY(edgesDiffer(unfocused, focused, 3));
     }
 };
 

@@ -1,7 +1,10 @@
 #include "screens/auth/auth_forms.h"
 
+#include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "screens/auth/auth_widgets.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -37,11 +40,15 @@ QLineEdit* passwordField(const char* objectName)
     return field;
 }
 
-QPushButton* outlinedButton(const char* objectName, const QString& text, AuthGlyph glyph, QRgb color)
+// An outlined button with its icon; `kind` is the theme's outline kind of `colour`.
+QPushButton* outlinedButton(const char* objectName, const QString& text, const QString& icon, const char* kind,
+                            QRgb colour, QRgb disabledColour)
 {
     // The space keeps the label clear of the icon.
-    auto* button = new QPushButton(authIcon(glyph, QColor::fromRgba(color)), QLatin1Char(' ') + text);
+    auto* button = new QPushButton(Icons::icon(icon, Theme::colour(colour), Theme::colour(disabledColour)),
+                                   QLatin1Char(' ') + text);
     button->setObjectName(QLatin1String(objectName));
+    Theme::setKind(button, kind);
     button->setMinimumHeight(kButtonHeight - 2);
     button->setIconSize(QSize(20, 20));
     return button;
@@ -49,25 +56,13 @@ QPushButton* outlinedButton(const char* objectName, const QString& text, AuthGly
 
 BusyButton* primaryButton(const char* objectName, const QString& text)
 {
-    auto* button = new BusyButton(text, Qt::black);
+    auto* button = new BusyButton(text, Theme::colour(Colour::kTextOnAccent));
     button->setObjectName(QLatin1String(objectName));
+    Theme::setKind(button, "accent");
+    button->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(Theme::css(Font::kButtonLarge)));
     button->setMinimumHeight(kButtonHeight);
     return button;
 }
-
-// The country-code menu; its style sheet leaves the arrow to be drawn here.
-class CountryMenu final : public QComboBox {
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QComboBox::paintEvent(event);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor::fromRgba(AuthColors::kLightText), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF tip(width() - 15.0, height() / 2.0 + 2.5);
-        painter.drawPolyline(QPolygonF{tip + QPointF(-5, -5), tip, tip + QPointF(5, -5)});
-    }
-};
 
 QVBoxLayout* formColumn(QWidget* form)
 {
@@ -129,10 +124,11 @@ LoginForm::LoginForm(QWidget* parent)
     _password = passwordField("loginPassword");
     addVisibilityToggle(_password, {_password}, QStringLiteral("loginPasswordToggle"));
     _login = primaryButton("loginButton", translated("auth_login"));
-    _magicLink =
-        outlinedButton("magicLinkButton", translated("auth_magic_link"), AuthGlyph::Envelope, AuthColors::kAmber);
-    _biometric = outlinedButton("biometricButton", QStringLiteral("Entrar com Biometria"), AuthGlyph::Fingerprint,
-                                AuthColors::kGreen);
+    _magicLink = outlinedButton("magicLinkButton", translated("auth_magic_link"), QStringLiteral("mail"),
+                                "accentOutline", Colour::kAmber, Colour::kAmberMuted);
+    _biometric =
+        outlinedButton("biometricButton", AppTexts::get("signin_biometric_button"), QStringLiteral("fingerprint"),
+                       "successOutline", Colour::kSuccess, Colour::kSuccessMuted);
     _biometric->setVisible(false);
 
     column->addWidget(captioned(translated("auth_email"), _email));
@@ -162,10 +158,12 @@ QWidget* LoginForm::_buildDivider()
         auto* rule = new QFrame;
         rule->setObjectName(QStringLiteral("dividerLine"));
         rule->setFixedHeight(1);
+        rule->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(Theme::css(Colour::kDivider)));
         return rule;
     };
     auto* label = new QLabel(translated("auth_or"));
     label->setObjectName(QStringLiteral("dividerText"));
+    Theme::setText(label, Font::kBodySmall, Colour::kTextSecondary);
     row->addWidget(line(), 1);
     row->addWidget(label);
     row->addWidget(line(), 1);
@@ -243,7 +241,7 @@ QWidget* RegisterForm::_buildNames()
 
 QWidget* RegisterForm::_buildPhone()
 {
-    _country = new CountryMenu;
+    _country = new QComboBox;
     _country->setObjectName(QStringLiteral("registerCountry"));
     _country->setMinimumHeight(44);
     for (const auto& [country, code] : AuthRules::countryCodes()) {

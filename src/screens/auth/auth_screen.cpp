@@ -1,5 +1,8 @@
 #include "screens/auth/auth_screen.h"
 
+#include "controls/card.h"
+#include "controls/focus.h"
+#include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "screens/app_navigator.h"
 #include "screens/auth/auth_forms.h"
@@ -8,6 +11,8 @@
 #include "screens/auth/code_dialog.h"
 #include "services/biometric_service.h"
 #include "services/log_line.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -15,8 +20,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <QCoroTimer>
@@ -36,47 +41,6 @@ void launch(QCoro::Task<>&& task)
     QCoro::Task<> running = std::move(task);
 }
 
-QString pageStyle()
-{
-    return QStringLiteral(
-               "QLabel#brandName { color: %1; font-size: 28px; font-weight: 700; }"
-               "QWidget#authTabsBox { background: rgba(255,255,255,15); border-radius: 12px; }"
-               "QTabBar { background: transparent; }"
-               "QTabBar::tab { background: transparent; color: %4; border: none; border-radius: 9px;"
-               "  padding: 9px 12px; margin: 4px; font-size: 15px; font-weight: 600; }"
-               "QTabBar::tab:selected { background: %1; color: black; }"
-               "QFrame#authError { background: rgba(244,67,54,28); border: 1px solid rgba(244,67,54,80);"
-               "  border-radius: 10px; }"
-               "QLabel#authErrorText { color: %3; font-size: 14px; background: transparent; border: none; }"
-               "QScrollArea, QWidget#authPageViewport, LoginForm, RegisterForm { background: transparent; }"
-               "QLabel#fieldCaption { color: %4; font-size: 13px; }"
-               "QLineEdit, QComboBox { background: rgba(255,255,255,13); color: white;"
-               "  border: 1px solid rgba(255,255,255,45); border-radius: 12px; padding: 8px 12px; font-size: 15px;"
-               "  lineedit-password-character: 8226; }"
-               "QLineEdit:focus, QComboBox:focus { border: 1px solid %1; }"
-               "QComboBox { padding-right: 30px; }"
-               "QComboBox::drop-down { border: none; background: transparent; width: 26px; }"
-               "QComboBox QAbstractItemView { background: #1A2744; color: white; selection-background-color: %1;"
-               "  selection-color: black; }"
-               "QPushButton#loginButton, QPushButton#registerButton { background: %1; color: black; border: none;"
-               "  border-radius: 12px; font-size: 16px; font-weight: 700; }"
-               "QPushButton#loginButton:hover, QPushButton#registerButton:hover { background: #FFCA28; }"
-               "QPushButton#loginButton:disabled, QPushButton#registerButton:disabled {"
-               "  background: rgba(255,193,7,150); color: black; }"
-               "QPushButton#magicLinkButton { background: transparent; color: %1; border: 1px solid %1;"
-               "  border-radius: 12px; font-size: 15px; font-weight: 600; }"
-               "QPushButton#magicLinkButton:hover { background: rgba(255,193,7,20); }"
-               "QPushButton#magicLinkButton:disabled { color: rgba(255,193,7,100); border-color: rgba(255,193,7,100); }"
-               "QPushButton#biometricButton { background: transparent; color: %2; border: 1px solid %2;"
-               "  border-radius: 12px; font-size: 15px; font-weight: 600; }"
-               "QPushButton#biometricButton:hover { background: rgba(76,175,80,20); }"
-               "QPushButton#biometricButton:disabled { color: rgba(76,175,80,100); border-color: rgba(76,175,80,100); }"
-               "QFrame#dividerLine { background: rgba(255,255,255,40); border: none; }"
-               "QLabel#dividerText { color: rgba(255,255,255,130); font-size: 13px; }")
-        .arg(AuthColors::css(AuthColors::kAmber), AuthColors::css(AuthColors::kGreen),
-             AuthColors::css(AuthColors::kRed), AuthColors::css(AuthColors::kLightText));
-}
-
 QPixmap logo()
 {
     for (const QString& path : {QStringLiteral(":/assets/images/logo.png"),
@@ -86,20 +50,7 @@ QPixmap logo()
             return image.scaledToHeight(kLogoHeight, Qt::SmoothTransformation);
         }
     }
-    return authPixmap(AuthGlyph::Dice, QColor::fromRgba(AuthColors::kAmber), kLogoHeight);
-}
-
-QScrollArea* scrolling(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab goes from field to field; the area follows the focus by itself.
-    area->setFocusPolicy(Qt::NoFocus);
-    area->viewport()->setObjectName(QStringLiteral("authPageViewport"));
-    area->setWidget(content);
-    return area;
+    return Icons::pixmap(QStringLiteral("casino"), Theme::colour(Colour::kAmber), kLogoHeight);
 }
 
 } // namespace
@@ -109,26 +60,43 @@ AuthScreen::AuthScreen(AppNavigator& navigator, QWidget* parent)
     , _navigator(navigator)
 {
     setObjectName(QStringLiteral("authScreen"));
-    setStyleSheet(pageStyle());
     _build();
     launch(_loadBiometricState());
 }
 
 void AuthScreen::_build()
 {
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(24, 32, 24, 16);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("authScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from field to field; the area follows the focus by itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(scroll);
+
+    // The column sits in the middle of the page, and scrolls when the page is too short for it.
+    _canvas = new QWidget;
+    _canvas->setObjectName(QStringLiteral("authCanvas"));
+    _canvas->installEventFilter(this);
+    auto* rows = new QVBoxLayout(_canvas);
+    rows->setContentsMargins(Space::kXXL, Space::kXXXL, Space::kXXL, Space::kXXL);
+    rows->addStretch(1);
     auto* content = new QWidget;
-    content->setMaximumWidth(kContentWidth);
-    outer->addWidget(content, 1, Qt::AlignHCenter);
+    content->setObjectName(QStringLiteral("authColumn"));
+    rows->addWidget(content);
+    rows->addStretch(1);
+    scroll->setWidget(_canvas);
 
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(Space::kL);
     column->addWidget(_buildHeader());
     column->addWidget(_buildTabs());
     column->addWidget(_buildErrorBox());
-    column->addWidget(_buildPages(), 1);
+    _buildPages(column);
     _buildFocusOrder();
 }
 
@@ -136,8 +104,8 @@ QWidget* AuthScreen::_buildHeader()
 {
     auto* header = new QWidget;
     auto* column = new QVBoxLayout(header);
-    column->setContentsMargins(0, 0, 0, 8);
-    column->setSpacing(8);
+    column->setContentsMargins(0, 0, 0, Space::kS);
+    column->setSpacing(Space::kS);
     auto* image = new QLabel;
     image->setObjectName(QStringLiteral("brandLogo"));
     image->setPixmap(logo());
@@ -145,6 +113,7 @@ QWidget* AuthScreen::_buildHeader()
     auto* name = new QLabel(QStringLiteral("Quintara Pro"));
     name->setObjectName(QStringLiteral("brandName"));
     name->setAlignment(Qt::AlignCenter);
+    Theme::setText(name, Font::kBrand, Colour::kAmber);
     column->addWidget(image);
     column->addWidget(name);
     return header;
@@ -155,10 +124,14 @@ QWidget* AuthScreen::_buildTabs()
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("authTabsBox"));
     box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("QWidget#authTabsBox { background: %1; border-radius: %2px; }")
+                           .arg(Theme::css(Colour::kChip))
+                           .arg(Radius::kControl));
     auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(Space::kXXS, Space::kXXS, Space::kXXS, Space::kXXS);
     _tabs = new QTabBar;
     _tabs->setObjectName(QStringLiteral("authTabs"));
+    Theme::setKind(_tabs, "accent");
     _tabs->setExpanding(true);
     _tabs->setDrawBase(false);
     _tabs->setDocumentMode(true);
@@ -166,7 +139,8 @@ QWidget* AuthScreen::_buildTabs()
     _tabs->addTab(AppTranslations::get(QStringLiteral("auth_register")));
     row->addWidget(_tabs);
     connect(_tabs, &QTabBar::currentChanged, this, [this](int index) {
-        _pages->setCurrentIndex(index);
+        _loginForm->setVisible(index == 0);
+        _registerForm->setVisible(index == 1);
         _setError(std::nullopt);
     });
     return box;
@@ -174,39 +148,37 @@ QWidget* AuthScreen::_buildTabs()
 
 QWidget* AuthScreen::_buildErrorBox()
 {
-    auto* box = new QFrame;
+    auto* box = new Card(Card::Look::Tinted);
     box->setObjectName(QStringLiteral("authError"));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
-    auto* icon = new QLabel;
-    icon->setPixmap(authPixmap(AuthGlyph::Error, QColor::fromRgba(AuthColors::kRed), 20));
-    icon->setAlignment(Qt::AlignTop);
+    box->setTint(Colour::kDanger);
+    box->setPadding(Space::kM, Space::kM - 2);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(Space::kM - 2);
+    row->addWidget(Icons::label(QStringLiteral("error"), Colour::kDanger, 20), 0, Qt::AlignTop);
     _errorText = new QLabel;
     _errorText->setObjectName(QStringLiteral("authErrorText"));
     _errorText->setWordWrap(true);
     _errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    row->addWidget(icon);
+    Theme::setText(_errorText, Font::kBody, Colour::kErrorText);
     row->addWidget(_errorText, 1);
+    box->body()->addLayout(row);
     box->setVisible(false);
     _errorBox = box;
     return box;
 }
 
-QWidget* AuthScreen::_buildPages()
+void AuthScreen::_buildPages(QVBoxLayout* column)
 {
     _loginForm = new LoginForm;
     _registerForm = new RegisterForm;
-    _pages = new QStackedWidget;
-    _pages->setObjectName(QStringLiteral("authPages"));
-    _pages->addWidget(scrolling(_loginForm));
-    _pages->addWidget(scrolling(_registerForm));
+    _registerForm->setVisible(false);
+    column->addWidget(_loginForm);
+    column->addWidget(_registerForm);
 
     connect(_loginForm, &LoginForm::loginRequested, this, [this] { launch(_login()); });
     connect(_loginForm, &LoginForm::magicLinkRequested, this, [this] { launch(_requestCode()); });
     connect(_loginForm, &LoginForm::biometricRequested, this, [this] { launch(_biometricLogin()); });
     connect(_registerForm, &RegisterForm::registerRequested, this, [this] { launch(_register()); });
-    return _pages;
 }
 
 void AuthScreen::_buildFocusOrder()
@@ -218,12 +190,33 @@ void AuthScreen::_buildFocusOrder()
     }
 }
 
+bool AuthScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _canvas && event->type() == QEvent::Resize) {
+        // The column keeps its width and stays in the middle of wider pages.
+        const int side = std::max(Space::kXXL, (_canvas->width() - kContentWidth) / 2);
+        const QMargins margins = _canvas->layout()->contentsMargins();
+        _canvas->layout()->setContentsMargins(side, margins.top(), side, margins.bottom());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AuthScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!_focusPlaced) {
+        _focusPlaced = true;
+        // After whoever showed the page has set its own focus.
+        QTimer::singleShot(0, this, [this] { Focus::moveToFirstField(_loginForm); });
+    }
+}
+
 void AuthScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor::fromRgba(AuthColors::kGradientTop));
-    gradient.setColorAt(1, QColor::fromRgba(AuthColors::kGradientBottom));
+    gradient.setColorAt(0, Theme::colour(Colour::kSignInTop));
+    gradient.setColorAt(1, Theme::colour(Colour::kSurfaceHigh));
     painter.fillRect(rect(), gradient);
 }
 
@@ -361,7 +354,6 @@ void AuthScreen::_openCodeDialog(const QString& email)
     connect(dialog, &CodeDialog::codeEntered, this,
             [this, email](const QString& code) { launch(_verifyCode(email, code)); });
     connect(dialog, &CodeDialog::cancelled, this, [this] { _setLoading(false); });
-    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->open();
 }
 
@@ -374,13 +366,13 @@ QCoro::Task<> AuthScreen::_verifyCode(QString email, QString code)
     }
     if (!result.success || !result.token) {
         if (_codeDialog) {
-            _codeDialog->setCodeError(result.message.value_or(QStringLiteral("Código inválido")));
+            _codeDialog->setCodeError(result.message.value_or(AppTexts::get("signin_code_invalid")));
         }
         co_return;
     }
     _signedIn = true;
     if (_codeDialog) {
-        _codeDialog->done(QDialog::Accepted);
+        _codeDialog->done(DialogFrame::Accepted);
     }
     const QPointer<LoginConfirmedDialog> confirmed = new LoginConfirmedDialog(this);
     confirmed->open();
@@ -389,8 +381,7 @@ QCoro::Task<> AuthScreen::_verifyCode(QString email, QString code)
         co_return;
     }
     if (confirmed) {
-        confirmed->done(QDialog::Accepted);
-        confirmed->deleteLater();
+        confirmed->done(DialogFrame::Accepted);
     }
     _setLoading(false);
     _enterShell();

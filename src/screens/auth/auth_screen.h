@@ -13,7 +13,7 @@ class AppNavigator;
 class CodeDialog;
 class LoginForm;
 class QLabel;
-class QStackedWidget;
+class QVBoxLayout;
 class QTabBar;
 class RegisterForm;
 
@@ -31,13 +31,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _build();
     QWidget* _buildHeader();
     QWidget* _buildTabs();
     QWidget* _buildErrorBox();
-    QWidget* _buildPages();
+    void _buildPages(QVBoxLayout* column);
     void _buildFocusOrder();
 
     void _setLoading(bool loading);
@@ -57,8 +59,8 @@ private:
     void _enterShell();
 
     AppNavigator& _navigator;
+    QWidget* _canvas = nullptr;
     QTabBar* _tabs = nullptr;
-    QStackedWidget* _pages = nullptr;
     QWidget* _errorBox = nullptr;
     QLabel* _errorText = nullptr;
     LoginForm* _loginForm = nullptr;
@@ -71,4 +73,5 @@ private:
     bool _biometricEnabled = false;
     // Set once a way in succeeded: nothing else is started on the way to the shell.
     bool _signedIn = false;
+    bool _focusPlaced = false;
 };

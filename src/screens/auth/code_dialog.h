@@ -1,21 +1,21 @@
 #pragma once
 
-#include "screens/auth/auth_widgets.h"
+#include "controls/dialog_frame.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // Asks for the six-character sign-in code sent by e-mail. The sixth character
-// asks for verification at once; "Confirmar" asks again for the same text.
-// Only "cancel" closes it from the user's side.
-class CodeDialog final : public AuthDialog {
+// asks for verification at once; the confirm button asks again for the same
+// text. Only cancel closes it from the user's side.
+class CodeDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
     static constexpr int kCodeLength = 6;
 
-    explicit CodeDialog(QWidget* parent);
+    explicit CodeDialog(QWidget* anchor);
 
     QString code() const;
     // Shows the reason a code was refused under the field (an empty text hides it).
@@ -26,8 +26,7 @@ signals:
     void cancelled();
 
 private:
-    QWidget* _buildTitle();
-    QWidget* _buildButtons();
+    void _buildButtons();
     void _onCodeChanged(const QString& code);
 
     QLineEdit* _code = nullptr;
@@ -37,9 +36,9 @@ private:
 };
 
 // "Login Confirmado!": shown for a moment after a code was accepted.
-class LoginConfirmedDialog final : public AuthDialog {
+class LoginConfirmedDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
-    explicit LoginConfirmedDialog(QWidget* parent);
+    explicit LoginConfirmedDialog(QWidget* anchor);
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFrame>
+
+class QVBoxLayout;
+
+// The one card of the interface: a rounded panel that holds a column of
+// content. Every card, info box and dialog panel is a Card.
+//   Plain  — a faint white tint with a hairline border (cards on a page)
+//   Glass  — a frosted vertical gradient (the key card)
+//   Tinted — a tint of one colour with a border of it (notices, errors)
+//   Solid  — the opaque surface colour (dialog panels)
+class Card : public QFrame {
+    Q_OBJECT
+
+public:
+    enum class Look { Plain, Glass, Tinted, Solid };
+
+    explicit Card(Look look = Look::Plain, QWidget* parent = nullptr);
+
+    // How strongly a tinted card shows its colour: fill and border alpha.
+    static constexpr int kTintAlpha = 28;
+    static constexpr int kTintBorderAlpha = 90;
+    // A tinted card's fill over an opaque background.
+    static QRgb tintedFill(QRgb colour, QRgb background);
+
+    // The column that holds the content, inset by the padding.
+    QVBoxLayout* body() const { return _body; }
+
+    Look look() const { return _look; }
+    // Tinted cards: the colour of the tint and border (alpha is chosen here).
+    void setTint(QRgb colour);
+    void setRadius(int radius);
+    int radius() const { return _radius; }
+    void setPadding(int padding);
+    void setPadding(int horizontal, int vertical);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Look _look;
+    QRgb _tint;
+    int _radius;
+    QVBoxLayout* _body = nullptr;
+};

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>signin</name>
+    <message id="signin_code_prompt">
+        <source>Enter the 6-digit code sent to your email:</source>
+        <translation>Inserisci il codice di 6 cifre inviato alla tua email:</translation>
+    </message>
+    <message id="signin_code_invalid">
+        <source>Invalid code</source>
+        <translation>Codice non valido</translation>
+    </message>
+    <message id="signin_confirmed_title">
+        <source>Sign-in confirmed!</source>
+        <translation>Accesso confermato!</translation>
+    </message>
+    <message id="signin_confirmed_entering">
+        <source>Opening the app...</source>
+        <translation>Apertura dell'app in corso...</translation>
+    </message>
+    <message id="signin_biometric_button">
+        <source>Sign in with biometrics</source>
+        <translation>Accedi con la biometria</translation>
+    </message>
+    <message id="signin_biometric_title">
+        <source>Turn on {name}?</source>
+        <translation>Attivare {name}?</translation>
+    </message>
+    <message id="signin_biometric_text">
+        <source>Use {name} to sign in faster next time.</source>
+        <translation>Usa {name} per accedere più velocemente la prossima volta.</translation>
+    </message>
+    <message id="signin_biometric_note">
+        <source>You can change this in Settings.</source>
+        <translation>Puoi cambiarlo nelle Impostazioni.</translation>
+    </message>
+    <message id="signin_biometric_later">
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message id="signin_biometric_activate">
+        <source>Turn on</source>
+        <translation>Attiva</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "theme/app_theme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The named values every screen and control draws with. No colour, radius or
+// text size is written anywhere else: a screen picks a token, the theme holds
+// its value. Colours are ARGB; an alpha below FF is drawn over whatever lies
+// beneath (cards, hovers, scrims).
+namespace Colour {
+
+// Surfaces, from the page background up.
+inline constexpr QRgb kBackground = AppTheme::kBackground; // every page
+inline constexpr QRgb kChrome = 0xFF0F1524;                // sidebar, top bar
+inline constexpr QRgb kStatusBar = 0xFF0D1322;
+inline constexpr QRgb kDrawer = 0xFF111A2C;
+inline constexpr QRgb kSurface = AppTheme::kSurface; // dialogs, menus, tooltips
+inline constexpr QRgb kSurfaceHigh = 0xFF1A2744;     // menus over a surface, bottom of the sign-in gradient
+inline constexpr QRgb kSignInTop = 0xFF0A1628;       // top of the sign-in gradient
+inline constexpr QRgb kSplashTop = 0xFF0A0E27;       // splash gradient: top left, middle
+inline constexpr QRgb kSplashMiddle = 0xFF121A3D;
+inline constexpr QRgb kCardFill = 0x0CFFFFFF; // Card::Look::Plain
+inline constexpr QRgb kCardBorder = 0x18FFFFFF;
+inline constexpr QRgb kGlassTop = 0x16FFFFFF; // Card::Look::Glass, top to bottom
+inline constexpr QRgb kGlassBottom = 0x08FFFFFF;
+inline constexpr QRgb kGlassBorder = 0x1EFFFFFF;
+inline constexpr QRgb kChip = 0x10FFFFFF; // small rounded labels on a card
+inline constexpr QRgb kFieldFill = 0x0DFFFFFF;
+inline constexpr QRgb kFieldBorder = 0x2DFFFFFF;
+inline constexpr QRgb kHairline = 0x0FFFFFFF; // edges of the chrome
+inline constexpr QRgb kDivider = 0x21FFFFFF;  // separator lines
+inline constexpr QRgb kHover = 0x0EFFFFFF;    // under the pointer
+inline constexpr QRgb kPressed = 0x1AFFFFFF;
+inline constexpr QRgb kOutlineHover = 0x8CFFFFFF;
+inline constexpr QRgb kScrim = 0x99000000; // dims the window under a dialog or the drawer
+inline constexpr QRgb kDisabledFill = 0xFF2A3350;
+
+// Text.
+inline constexpr QRgb kText = AppTheme::kOnSurface; // body text
+inline constexpr QRgb kTextStrong = 0xFFFFFFFF;     // titles, selected items
+inline constexpr QRgb kTextSoft = 0xFFC9D1E8;       // menu labels, secondary body text
+inline constexpr QRgb kTextSecondary = AppTheme::kSecondaryText;
+inline constexpr QRgb kTextOnPrimary = 0xFFFFFFFF; // on kPrimaryFill, the gradient, kSuccessFill
+inline constexpr QRgb kTextOnAccent = 0xFF000000;  // on kAmber and kWarning
+inline constexpr QRgb kTextViolet = 0xFFA78BFA;    // countdown digits, highlighted figures
+inline constexpr QRgb kTextLavender = 0xFFC4B5FD;  // text on violet tints (pills)
+inline constexpr QRgb kErrorText = 0xFFFF8A80;     // error messages on dark surfaces
+
+// Brand.
+inline constexpr QRgb kPrimary = AppTheme::kPrimary;     // indigo: highlights, links, icons
+inline constexpr QRgb kSecondary = AppTheme::kSecondary; // violet: decoration, "Pro" gradient start
+inline constexpr QRgb kPink = 0xFFEC4899;                // "Pro" gradient end
+// Fills under white text: the brand indigo deepened just enough for legible labels.
+inline constexpr QRgb kPrimaryFill = 0xFF5558E9;
+inline constexpr QRgb kPrimaryFillHover = 0xFF5E61EF;
+inline constexpr QRgb kPrimaryFillPressed = 0xFF4B4ED9;
+// The indigo-to-violet gradient of the selected menu item and the hero buttons.
+inline constexpr QRgb kGradientStart = kPrimaryFill;
+inline constexpr QRgb kGradientEnd = 0xFF7C3AED;
+inline constexpr QRgb kGradientEndHover = 0xFF8247F0;
+inline constexpr QRgb kGlow = 0x168B5CF6;          // soft violet glow under the selection
+inline constexpr QRgb kSelectionTint = 0x466366F1; // the drawer's selected item
+inline constexpr QRgb kPillTint = 0x2E8B5CF6;      // violet pill labels, with a kPillBorder edge
+inline constexpr QRgb kPillBorder = 0x738B5CF6;
+
+// States and accents.
+inline constexpr QRgb kGold = 0xFFFFD700;  // connected server, balls, trophies
+inline constexpr QRgb kAmber = 0xFFFFC107; // sign-in accent
+inline constexpr QRgb kAmberHover = 0xFFFFCA28;
+inline constexpr QRgb kAmberMuted = 0x96FFC107;  // disabled amber fills and outlines
+inline constexpr QRgb kAmberTint = 0x14FFC107;   // hover under amber outlines
+inline constexpr QRgb kSuccess = 0xFF4CAF50;     // icons, outlines, confirmations
+inline constexpr QRgb kSuccessFill = 0xFF2E7D32; // filled buttons with white text
+inline constexpr QRgb kSuccessFillHover = 0xFF256D2A;
+inline constexpr QRgb kSuccessMuted = 0x644CAF50;
+inline constexpr QRgb kSuccessTint = 0x144CAF50;
+inline constexpr QRgb kSuccessBadge = 0x284CAF50; // pale green circle behind a green icon
+inline constexpr QRgb kWarning = 0xFFFF9800;      // orange: block window, mandatory update
+inline constexpr QRgb kWarningHover = 0xFFFFA726;
+inline constexpr QRgb kError = AppTheme::kError;
+inline constexpr QRgb kDanger = 0xFFF44336; // error icons and box borders
+inline constexpr QRgb kFocusRing = 0xFFE0E7FF;
+inline constexpr QRgb kTextShadow = 0x80000000;
+inline constexpr QRgb kFocusRingOnLight = 0xFF0A0E17; // on amber and orange fills
+
+// The key's balls and stars.
+inline constexpr QRgb kBallTop = 0xFFFFE066;
+inline constexpr QRgb kBall = kGold;
+inline constexpr QRgb kBallBottom = 0xFFE6A100;
+inline constexpr QRgb kBallDeep = 0xFFB8860B; // small balls: gold to dark gold; small stars: kStar to kStarBottom
+inline constexpr QRgb kBallText = 0xFF1A1A2E;
+inline constexpr QRgb kStarTop = 0xFFFF7EB3;
+inline constexpr QRgb kStar = kPink;            // star shadows and outlines
+inline constexpr QRgb kStarMiddle = 0xFFDB2777; // middle of the star fill, under the white label
+inline constexpr QRgb kStarBottom = 0xFFBE185D;
+inline constexpr QRgb kBallGlowBright = 0xFFFFB732; // side arcs of the key card
+inline constexpr QRgb kCaptionGrey = 0xFFBDBDBD;    // exclusivity bar caption
+inline constexpr QRgb kTrackGrey = 0xFF424242;      // exclusivity bar track
+
+} // namespace Colour
+
+namespace Radius {
+inline constexpr int kSmall = 8;
+inline constexpr int kChip = 10;
+inline constexpr int kControl = 12; // buttons, fields, menus, info boxes
+inline constexpr int kLarge = 16;
+inline constexpr int kCard = 20; // cards and dialogs
+inline constexpr int kHero = 24; // the key card, pill buttons
+} // namespace Radius
+
+namespace Space {
+inline constexpr int kXXS = 2;
+inline constexpr int kXS = 4;
+inline constexpr int kS = 8;
+inline constexpr int kM = 12;
+inline constexpr int kL = 16;
+inline constexpr int kXL = 20;
+inline constexpr int kXXL = 24;
+inline constexpr int kXXXL = 32;
+} // namespace Space
+
+// A text style: size in pixels and weight.
+struct TextStyle {
+    int pixelSize;
+    QFont::Weight weight;
+};
+
+namespace Font {
+inline constexpr TextStyle kDisplay{32, QFont::ExtraBold}; // splash
+inline constexpr TextStyle kBrand{28, QFont::Bold};        // "Quintara Pro" on the sign-in page
+inline constexpr TextStyle kTitleLarge{26, QFont::Bold};   // page titles, wide layout
+inline constexpr TextStyle kTitle{22, QFont::Bold};        // page titles, narrow layout
+inline constexpr TextStyle kHeadline{18, QFont::Bold};     // dialog titles
+inline constexpr TextStyle kSubtitle{15, QFont::Bold};     // card titles
+inline constexpr TextStyle kButton{15, QFont::DemiBold};   // buttons, tabs
+inline constexpr TextStyle kButtonLarge{16, QFont::Bold};  // the main button of a page
+inline constexpr TextStyle kBody{14, QFont::Normal};       // body text
+inline constexpr TextStyle kBodyStrong{14, QFont::DemiBold};
+inline constexpr TextStyle kBodySmall{13, QFont::Normal};
+inline constexpr TextStyle kCaption{12, QFont::Normal}; // field captions, secondary lines
+inline constexpr TextStyle kLabel{11, QFont::DemiBold}; // chips, small badges
+inline constexpr TextStyle kMicro{8, QFont::DemiBold};  // unit labels under figures
+inline constexpr TextStyle kFigure{28, QFont::Black};   // countdown digits
+} // namespace Font
+
+namespace Theme {
+
+QColor colour(QRgb rgba);
+// A colour as a style-sheet value, alpha included ("#AARRGGBB").
+QString css(QRgb rgba);
+// "font-size: 14px; font-weight: 600;"
+QString css(const TextStyle& style);
+// "color: …; font-size: …; font-weight: …; background: transparent;": a label's whole look.
+QString textCss(const TextStyle& style, QRgb colour);
+// The application font at a text style.
+QFont font(const TextStyle& style);
+
+// Gives a label a text style and colour.
+void setText(QLabel* label, const TextStyle& style, QRgb colour);
+
+// Button and tab bar kinds of the theme's style sheet, set as the "kind" property:
+// "primary" (the default), "gradient", "accent", "accentOutline", "success",
+// "successOutline", "warning", "outline", "ghost", "icon"; tab bars: "accent".
+void setKind(QWidget* widget, const char* kind);
+
+// `top` drawn over the opaque `base`.
+QRgb over(QRgb top, QRgb base);
+
+} // namespace Theme
