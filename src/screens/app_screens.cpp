@@ -1,16 +1,22 @@
 #include "screens/app_screens.h"
 
 #include "controls/block_window_dialog.h"
+#include "controls/motor_selector_popup.h"
+#include "controls/xai_number_display.h"
+#include "platform/preferences_store.h"
 #include "screens/app_navigator.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/auth/biometric_prompt.h"
 #include "screens/auth/code_dialog.h"
 #include "screens/dashboard_screen.h"
+#include "screens/generate_screen.h"
 #include "screens/home_screen.h"
 #include "screens/splash_screen.h"
 #include "screens/update_dialog.h"
 
+#include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
 #include <QCoroTask>
 
@@ -25,6 +31,7 @@ AppWindow::Screens AppScreens::application()
     };
     // The pages of the shell, by page identifier.
     screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
+    screens.pages.insert(QStringLiteral("generate"), [] { return new GenerateScreen; });
     return screens;
 }
 
@@ -34,6 +41,22 @@ namespace {
 Snapshot::Entry dialogOver(const QString& name, std::function<QWidget*()> screen, std::function<void(QWidget*)> open)
 {
     return {name, std::move(screen), 1500, std::move(open)};
+}
+
+// The generate page of a shell, with the engine already chosen so that its buttons generate at once.
+GenerateScreen* generatePage(QWidget* window)
+{
+    PreferencesStore::instance().setBool(QLatin1String(GenerateScreen::kSeenSelectorEntry), true);
+    return window->findChild<GenerateScreen*>();
+}
+
+void clickLater(QWidget* window, const QString& name, int ms)
+{
+    QTimer::singleShot(ms, window, [window, name] {
+        if (auto* button = window->findChild<QAbstractButton*>(name)) {
+            button->click();
+        }
+    });
 }
 
 } // namespace
@@ -74,6 +97,53 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
                           window))
             ->open();
     }));
+    entries.append({QStringLiteral("generate_multiple"), shell(QStringLiteral("generate")), 600, [](QWidget* window) {
+                        generatePage(window)->selectMode(GenerateScreen::Multiple);
+                    }});
+    entries.append({QStringLiteral("generate_enterprise"), shell(QStringLiteral("generate")), 600, [](QWidget* window) {
+                        generatePage(window)->selectMode(GenerateScreen::Enterprise);
+                    }});
+    entries.append({QStringLiteral("generate_keys"), shell(QStringLiteral("generate")), 3000, [](QWidget* window) {
+                        generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
+                    }});
+    entries.append(
+        {QStringLiteral("generate_multiple_keys"), shell(QStringLiteral("generate")), 4000, [](QWidget* window) {
+             GenerateScreen* page = generatePage(window);
+             page->selectMode(GenerateScreen::Multiple);
+             for (const char* name :
+                  {"keyCountStepperPlus", "keyCountStepperPlus", "numbersStepperPlus", "numbersStepperPlus"}) {
+                 page->findChild<QPushButton*>(QLatin1String(name))->click();
+             }
+             page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
+         }});
+    entries.append({QStringLiteral("generate_progress"), shell(QStringLiteral("generate")), 150, [](QWidget* window) {
+                        GenerateScreen* page = generatePage(window);
+                        page->selectMode(GenerateScreen::Multiple);
+                        for (int i = 0; i < 9; ++i) {
+                            page->findChild<QPushButton*>(QStringLiteral("keyCountStepperPlus"))->click();
+                        }
+                        page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
+                    }});
+    entries.append({QStringLiteral("generate_cancelled"), shell(QStringLiteral("generate")), 1500, [](QWidget* window) {
+                        GenerateScreen* page = generatePage(window);
+                        page->selectMode(GenerateScreen::Multiple);
+                        for (int i = 0; i < 9; ++i) {
+                            page->findChild<QPushButton*>(QStringLiteral("keyCountStepperPlus"))->click();
+                        }
+                        page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
+                        clickLater(window, QStringLiteral("genCancel"), 300);
+                    }});
+    entries.append(dialogOver(QStringLiteral("motor_selector"), shell(QStringLiteral("generate")),
+                              [](QWidget* window) { (new MotorSelectorPopup(window))->open(); }));
+    entries.append({QStringLiteral("explanation_sheet"), shell(QStringLiteral("generate")), 3500, [](QWidget* window) {
+                        generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
+                        clickLater(window, QStringLiteral("explainNumber"), 1500);
+                    }});
+    entries.append(
+        {QStringLiteral("explanation_sheet_star"), shell(QStringLiteral("generate")), 3500, [](QWidget* window) {
+             generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
+             clickLater(window, QStringLiteral("explainStar"), 1500);
+         }});
     entries.append(dialogOver(QStringLiteral("block_window_dialog"), shell(QStringLiteral("home")),
                               [](QWidget* window) { (new BlockWindowDialog(window))->open(); }));
     entries.append(dialogOver(QStringLiteral("code_dialog"), signIn, [](QWidget* window) {
