@@ -36,6 +36,18 @@ QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, cons
     return label;
 }
 
+// "12 sorteios", "1 sorteio", "-" when not known.
+QString gapText(std::optional<int> gap)
+{
+    if (!gap) {
+        return QStringLiteral("-");
+    }
+    if (*gap == 1) {
+        return AppTexts::get("generate_xai_one_draw_ago");
+    }
+    return QString::number(*gap) + QLatin1Char(' ') + translated("xai_draws_ago");
+}
+
 QRgb confidenceColour(ExplanationSheet::ConfidenceBand band)
 {
     switch (band) {
@@ -222,10 +234,8 @@ QWidget* ExplanationSheet::_buildContent()
         _buildStatCard(QStringLiteral("numbers"), translated("xai_frequency"),
                        ball.frequency ? *ball.frequency + QLatin1Char(' ') + translated("xai_times") : none,
                        QStringLiteral("sheetFrequency")));
-    cards->addWidget(
-        _buildStatCard(QStringLiteral("schedule"), translated("xai_gap"),
-                       ball.gap ? QString::number(*ball.gap) + QLatin1Char(' ') + translated("xai_draws_ago") : none,
-                       QStringLiteral("sheetGap")));
+    cards->addWidget(_buildStatCard(QStringLiteral("schedule"), translated("xai_gap"), gapText(ball.gap),
+                                    QStringLiteral("sheetGap")));
     column->addLayout(cards);
     if (ball.gap) {
         column->addWidget(_buildHotColdIndicator(*ball.gap));
