@@ -46,9 +46,10 @@ QRgb bandColour(EngineChoice::Band band)
     return Colour::kWarning;
 }
 
+// A tint of `colour` under text of that colour; violet text is lightened to stay legible.
 QWidget* chip(const QString& text, QRgb colour, const QString& name)
 {
-    auto* label = plainLabel(text, Font::kLabel, colour, name);
+    auto* label = plainLabel(text, Font::kLabel, colour == Colour::kSecondary ? Colour::kTextLavender : colour, name);
     label->setStyleSheet(label->styleSheet() +
                          QStringLiteral("padding: 3px 8px; border-radius: 8px; background: %1;")
                              .arg(Theme::css((colour & RGB_MASK) | (static_cast<QRgb>(Card::kTintAlpha) << 24))));

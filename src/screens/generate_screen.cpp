@@ -592,7 +592,7 @@ QWidget* GenerateScreen::_buildEnterpriseMode()
     badge->setObjectName(QStringLiteral("comingSoonBadge"));
     badge->setStyleSheet(
         Theme::textCss(Font::kLabel, Colour::kTextOnPrimary) +
-        QStringLiteral("padding: 4px 10px; border-radius: 10px; background: %1;").arg(Theme::css(Colour::kStarMiddle)));
+        QStringLiteral("padding: 4px 10px; border-radius: 10px; background: %1;").arg(Theme::css(Colour::kStarBottom)));
     card->body()->insertWidget(0, badge, 0, Qt::AlignLeft);
     card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("api"), "enterprise_api"));
     card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("dynamic_feed"), "enterprise_batch"));

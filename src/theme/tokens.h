@@ -108,7 +108,7 @@ inline constexpr QRgb kTrackGrey = 0xFF424242;      // exclusivity bar track
 
 // Generating and keeping keys.
 inline constexpr QRgb kInfoBlue = 0xFF64B5F6;       // one hit in the latest draw, cold marks
-inline constexpr QRgb kTextHalf = 0x80FFFFFF;       // no hit in the latest draw
+inline constexpr QRgb kTextHalf = 0x8CFFFFFF;       // no hit in the latest draw (white at 55 %, legible on its tint)
 inline constexpr QRgb kCyan = 0xFF22D3EE;           // information boxes
 inline constexpr QRgb kRateHigh = 0xFF22C55E;       // hit rates from 75 %, confidences from 70 %
 inline constexpr QRgb kRedAccent = 0xFFFF5252;      // confidences under 50 %
