@@ -88,9 +88,8 @@ inline constexpr QRgb kError = AppTheme::kError;
 inline constexpr QRgb kDanger = 0xFFF44336; // error icons and box borders
 inline constexpr QRgb kFocusRing = 0xFFE0E7FF;
 inline constexpr QRgb kTextShadow = 0x80000000;
-inline constexpr QRgb kShadow = 0x0A000000;           // one layer of a soft shadow
-inline constexpr QRgb kLogoGlow = 0x05FFD700;         // one layer of the splash logo's glow
-inline constexpr QRgb kFocusRingOnLight = 0xFF0A0E17; // on amber and orange fills
+inline constexpr QRgb kShadow = 0x0A000000;   // one layer of a soft shadow
+inline constexpr QRgb kLogoGlow = 0x05FFD700; // one layer of the splash logo's glow
 
 // The key's balls and stars.
 inline constexpr QRgb kBallTop = 0xFFFFE066;
