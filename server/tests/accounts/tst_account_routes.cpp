@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kPassword = QStringLiteral("correct horse");
+// The one answer to every failed code sign-in.
+const QString kInvalidCode = QStringLiteral("Código inválido ou expirado.");
 
 QJsonObject credentials(const QString& email, const QString& password)
 {
@@ -219,8 +221,11 @@ void TestAccountRoutes::codeSignInCreatesTheAccountOnce()
              QStringLiteral("email_code"));
     QCOMPARE(verifyToken(signedIn.object()[QStringLiteral("token")].toString()).status, 200);
 
-    // Used once: the same code again is refused; a new code signs in the same account.
-    QCOMPARE(_server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code)).status, 401);
+    // Used once: the same code again is refused, as any try without an open
+    // code is, with the one message; a new code signs in the same account.
+    const TestReply reused = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code));
+    QCOMPARE(reused.status, 401);
+    QCOMPARE(reused.detail(), kInvalidCode);
     QCOMPARE(requestCode(email).status, 200);
     const TestReply again =
         _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, _server->latestCodeFor(email)));
@@ -240,7 +245,7 @@ void TestAccountRoutes::codeExpiresAfterTenMinutes()
     const TestReply reply = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code));
 
     QCOMPARE(reply.status, 401);
-    QVERIFY(reply.detail().contains(QLatin1String("expirou")));
+    QCOMPARE(reply.detail(), kInvalidCode);
     QCOMPARE(userCount(), 0);
 }
 
@@ -249,14 +254,15 @@ void TestAccountRoutes::sixthTryFailsEvenWithTheRightCode()
     const QString email = QStringLiteral("joana@example.pt");
     QCOMPARE(requestCode(email).status, 200);
     const QString code = _server->latestCodeFor(email);
-    for (int left = 4; left >= 0; --left) {
+    for (int i = 0; i < 5; ++i) {
         const TestReply wrong =
             _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, wrongCode(code)));
         QCOMPARE(wrong.status, 401);
-        if (left > 0)
-            QVERIFY2(wrong.detail().contains(QStringLiteral("Restam %1").arg(left)), qPrintable(wrong.detail()));
+        QCOMPARE(wrong.detail(), kInvalidCode); // never how many tries are left
     }
-    QCOMPARE(_server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code)).status, 401);
+    const TestReply right = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code));
+    QCOMPARE(right.status, 401);
+    QCOMPARE(right.detail(), kInvalidCode);
     QCOMPARE(userCount(), 0);
 }
 

@@ -1,3 +1,5 @@
+#include "http_exchange.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -5,8 +7,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <httplib.h>
 
 // The executable as an operator runs it: serving on a free port, the import
 // commands and their exit statuses.
@@ -27,13 +27,11 @@ private:
     }
     static int latestDrawNumber(int port)
     {
-        httplib::Client client("127.0.0.1", port);
-        const auto result = client.Get("/public/draws/latest");
-        if (!result || result->status != 200)
+        const TestReply reply =
+            httpExchange(port, "GET /public/draws/latest HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        if (reply.status != 200)
             return -1;
-        return QJsonDocument::fromJson(QByteArray::fromStdString(result->body))
-            .object()[QStringLiteral("draw_number")]
-            .toInt();
+        return reply.object()[QStringLiteral("draw_number")].toInt();
     }
     // Starts the service; returns the port it printed, or -1.
     int startServing(QProcess& process, const QTemporaryDir& dir) const
