@@ -6,6 +6,9 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <future>
+#include <map>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -45,6 +48,9 @@ private slots:
     void passwordSignIn_data();
     void passwordSignIn();
     void repeatedWrongPasswordsAreThrottled();
+    void concurrentWrongPasswordsAreCheckedFiveTimesAtMost();
+    void emailsWithControlCharactersAreRefused_data();
+    void emailsWithControlCharactersAreRefused();
     void secretsAreStoredOnlyAsHashes();
     void codeSignInCreatesTheAccountOnce();
     void codeExpiresAfterTenMinutes();
@@ -175,6 +181,77 @@ void TestAccountRoutes::repeatedWrongPasswordsAreThrottled()
 
     _server->clock().advance(15min);
     QCOMPARE(_server->post(QStringLiteral("/api/auth/login"), credentials(email, kPassword)).status, 200);
+}
+
+// The attempt is counted before the password is checked, in the database: a
+// burst of guesses gets five checks, and neither the right password nor a
+// restart lifts the block before its time.
+void TestAccountRoutes::concurrentWrongPasswordsAreCheckedFiveTimesAtMost()
+{
+    _server = std::make_unique<TestServer>(
+        QJsonObject{{QStringLiteral("rate_limits"), QJsonObject{{QStringLiteral("sign_ins_per_client"), 1000}}}},
+        [](server::QuintaraService::Settings& settings) { settings.http.maxConnectionsPerClient = 200; });
+    const QString email = QStringLiteral("rui@example.pt");
+    _server->registerUser(email);
+    const QByteArray guess = QJsonDocument(credentials(email, QStringLiteral("guess"))).toJson(QJsonDocument::Compact);
+    const QByteArray request = "POST /api/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                               "Content-Type: application/json\r\nContent-Length: " +
+                               QByteArray::number(guess.size()) + "\r\n\r\n" + guess;
+    std::vector<std::future<int>> answers;
+    for (int i = 0; i < 100; ++i)
+        answers.push_back(
+            std::async(std::launch::async, [&] { return httpExchange(_server->port(), request).status; }));
+    std::map<int, int> statuses;
+    for (auto& answer : answers)
+        ++statuses[answer.get()];
+    QCOMPARE(statuses[401], 5);
+    QCOMPARE(statuses[429], 95);
+
+    const auto signIn = [&] {
+        return _server->post(QStringLiteral("/api/auth/login"), credentials(email, kPassword));
+    };
+    const TestReply blocked = signIn();
+    QCOMPARE(blocked.status, 429);
+    QVERIFY(blocked.header("retry-after").toInt() > 14 * 60);
+    _server->restart();
+    QCOMPARE(signIn().status, 429);
+    _server->clock().advance(15min);
+    QCOMPARE(signIn().status, 200);
+}
+
+void TestAccountRoutes::emailsWithControlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<int>("status");
+
+    const QString nul = QStringLiteral("ana@example.pt") + QChar(0);
+    const QString inside = QStringLiteral("ana") + QChar(0) + QStringLiteral("@example.pt");
+    const QString bell = QStringLiteral("ana@exa") + QChar(7) + QStringLiteral("mple.pt");
+    const QString invisible = QStringLiteral("ana") + QChar(0x200b) + QStringLiteral("@example.pt");
+    QTest::newRow("registration, NUL at the end") << QStringLiteral("/api/auth/register") << nul << 422;
+    QTest::newRow("registration, NUL inside") << QStringLiteral("/api/auth/register") << inside << 422;
+    QTest::newRow("registration, bell") << QStringLiteral("/api/auth/register") << bell << 422;
+    QTest::newRow("registration, zero-width space") << QStringLiteral("/api/auth/register") << invisible << 422;
+    QTest::newRow("code e-mail, NUL") << QStringLiteral("/api/auth/magic-link") << nul << 422;
+    QTest::newRow("code e-mail, bell") << QStringLiteral("/api/auth/magic-link") << bell << 422;
+    QTest::newRow("code sign-in, NUL") << QStringLiteral("/api/auth/verify-code") << nul << 422;
+    QTest::newRow("password sign-in, NUL") << QStringLiteral("/api/auth/login") << nul << 401;
+}
+
+void TestAccountRoutes::emailsWithControlCharactersAreRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, email);
+    QFETCH(int, status);
+    _server->registerUser(QStringLiteral("ana@example.pt"));
+    QJsonObject body = credentials(email, kPassword);
+    body.insert(QStringLiteral("code"), QStringLiteral("123456"));
+    const TestReply reply = _server->post(path, body);
+    QCOMPARE(reply.status, status);
+    QVERIFY(!reply.detail().isEmpty());
+    QCOMPARE(userCount(), 1);
+    QCOMPARE(_server->outboxMessages().size(), 0);
 }
 
 void TestAccountRoutes::secretsAreStoredOnlyAsHashes()

@@ -76,7 +76,7 @@ bool RawConnection::readSome(std::chrono::steady_clock::time_point deadline)
     return true;
 }
 
-TestReply RawConnection::readReply(std::chrono::milliseconds timeout)
+TestReply RawConnection::readReply(std::chrono::milliseconds timeout, bool interim)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     TestReply reply;
@@ -96,7 +96,7 @@ TestReply RawConnection::readReply(std::chrono::milliseconds timeout)
             const qsizetype bodySize = length == headers.end() ? 0 : std::stoll(length->second);
             if (_received.size() >= end + 4 + bodySize) {
                 const int status = statusLine.size() > 1 ? statusLine[1].toInt() : 0;
-                if (status == 100) { // an interim answer: the real one follows
+                if (status == 100 && !interim) { // the real answer follows
                     _received.remove(0, end + 4);
                     continue;
                 }

@@ -36,8 +36,9 @@ public:
     bool isConnected() const { return _fd >= 0; }
     // False when the bytes could not all be written (the peer closed).
     bool send(const QByteArray& bytes);
-    // Reads one answer (headers and a Content-Length body).
-    TestReply readReply(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // Reads one answer (headers and a Content-Length body); an interim 100
+    // answer is skipped unless asked for.
+    TestReply readReply(std::chrono::milliseconds timeout = std::chrono::seconds(10), bool interim = false);
     // Waits until the server closes the connection; false on timeout.
     bool waitForClose(std::chrono::milliseconds timeout);
 
