@@ -18,6 +18,7 @@ private slots:
     void importReportsBadLinesAndChangesNothing();
     void importAddsCodesForACountry();
     void unknownOptionPrintsUsage();
+    void helpPrintsUsageAndSucceeds();
 
 private:
     QStringList baseArguments(const QTemporaryDir& dir) const
@@ -129,6 +130,17 @@ void TestServerCli::unknownOptionPrintsUsage()
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardError().contains("usage: quintara-server"));
+}
+
+void TestServerCli::helpPrintsUsageAndSucceeds()
+{
+    QProcess process;
+    process.start(QStringLiteral(QUINTARA_SERVER_EXECUTABLE), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("usage: quintara-server"));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestServerCli)
