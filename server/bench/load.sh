@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Load test of quintara-server against nginx serving static files of the same
-# size, on loopback only, bounded in time.
+# size, and hostile-client probes of the service, on loopback only, bounded in
+# time.
 #
 #   server/bench/load.sh [QUINTARA_SERVER] [-d SECONDS] [-c CONNECTIONS] [-t THREADS]
 #
 # QUINTARA_SERVER defaults to build/release/server/quintara-server; build it in
-# Release for figures worth reporting. Needs wrk and nginx (Debian: apt-get
-# install wrk nginx-light); neither is part of the project's build or tests.
+# Release for figures worth reporting. Needs wrk, nginx and python3 (Debian:
+# apt-get install wrk nginx-light); none is part of the project's build or tests.
 #
 # For each endpoint the script saves the service's answer, lets nginx serve
 # the same bytes from a file, and runs wrk against both in turn with the same
 # settings. It reports requests per second, the 99th percentile latency and
-# the ratio of the service to nginx. Goals: the latest draw at least 30 % of
-# nginx's throughput; all-time statistics p99 under 50 ms at 200 connections.
+# the ratio of the service to nginx. Goals: the latest draw at least 70 % of
+# nginx's throughput; all-time statistics p99 under 20 ms at 200 connections.
+# wrk is one client holding all its connections, so this service runs with
+# the cap on connections per client raised above them.
+#
+# Then a second service with the default settings meets the probes of
+# probes.py. Goals: /health answered within 50 ms for a separate client while
+# 300 connections (from 10 addresses) trickle their headers a byte a second,
+# and all of those closed by the 10-second header deadline; from one address
+# only 32 are held; a chunked body of 200 MB refused with 413 and a peak
+# memory growth under 10 MB. Floods of unauthenticated writes meet 429 past
+# their limits; of 100 simultaneous wrong passwords at most 5 are checked, and
+# the right one is refused while the block lasts, across a restart.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,8 +32,6 @@ server_bin="${here}/../../build/release/server/quintara-server"
 duration=5
 connections=200
 threads=2
-# The service's own default; its workers must not be fewer than wrk's connections.
-server_threads=${QUINTARA_SERVER_THREADS:-256}
 if [[ $# -gt 0 && $1 != -* ]]; then
     server_bin=$1
     shift
@@ -35,7 +45,7 @@ while getopts "d:c:t:" option; do
     esac
 done
 
-for tool in wrk nginx curl; do
+for tool in wrk nginx curl python3; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
 done
 [[ -x $server_bin ]] || { echo "no executable at $server_bin" >&2; exit 2; }
@@ -43,9 +53,11 @@ done
 work=$(mktemp -d)
 server_pid=""
 nginx_pid=""
+probed_pid=""
 cleanup() {
     [[ -n $nginx_pid ]] && kill "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null || true
     [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+    [[ -n $probed_pid ]] && kill "$probed_pid" 2>/dev/null && wait "$probed_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,16 +68,25 @@ free_port() {
 }
 
 # --- the service -----------------------------------------------------------
-"$server_bin" --port 0 --bind 127.0.0.1 --data-dir "$work/data" --threads "$server_threads" \
-    >"$work/server.out" 2>"$work/server.err" &
-server_pid=$!
-for _ in $(seq 100); do
-    grep -q '^listening on' "$work/server.out" 2>/dev/null && break
-    sleep 0.1
-done
-server_url=$(sed -n 's/^listening on \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$work/server.out")
-[[ -n $server_url ]] || { echo "quintara-server did not start:" >&2; cat "$work/server.err" >&2; exit 1; }
-curl -sf "$server_url/health" >/dev/null
+# Starts quintara-server NAME [OPTIONS...] with its own data folder; sets
+# started_pid and started_url.
+start_server() {
+    local name=$1
+    shift
+    "$server_bin" --port 0 --bind 127.0.0.1 --data-dir "$work/$name" "$@" \
+        >"$work/$name.out" 2>"$work/$name.err" &
+    started_pid=$!
+    for _ in $(seq 100); do
+        grep -q '^listening on' "$work/$name.out" 2>/dev/null && break
+        sleep 0.1
+    done
+    started_url=$(sed -n 's/^listening on \(http:\/\/127\.0\.0\.1:[0-9]*\)$/\1/p' "$work/$name.out")
+    [[ -n $started_url ]] || { echo "quintara-server did not start:" >&2; cat "$work/$name.err" >&2; exit 1; }
+    curl -sf "$started_url/health" >/dev/null
+}
+start_server data --max-connections-per-client 100000
+server_pid=$started_pid
+server_url=$started_url
 
 latest_path=/public/draws/latest
 statistics_path="/public/draws/statistics?start_date=2004-02-13"
@@ -132,7 +153,7 @@ measure() {
     echo "$rps $p99 ${errors:-none}"
 }
 
-echo "quintara-server --threads $server_threads vs nginx $(nginx -v 2>&1 | sed 's/.*\///') (worker_processes auto)," \
+echo "quintara-server vs nginx $(nginx -v 2>&1 | sed 's/.*\///') (worker_processes auto)," \
      "wrk -t$threads -c$connections -d${duration}s, $(nproc) cores, loopback," \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 row='%-47s %7s %11s %9s %9s  %s\n'
@@ -148,3 +169,26 @@ report() {
 }
 report "latest draw" "$latest_path" latest.json
 report "statistics since 2004-02-13" "$statistics_path" statistics.json
+
+# --- hostile clients -------------------------------------------------------
+kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+server_pid=""
+start_server probed
+probed_pid=$started_pid
+probed_port=${started_url##*:}
+echo
+echo "probes against quintara-server with its default settings, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "slowloris, 300 connections from 10 addresses:  $(python3 "$here/probes.py" slowloris "$probed_port")"
+echo "slowloris, 300 connections from one address:   $(python3 "$here/probes.py" slowloris "$probed_port" \
+    --addresses 1 --seconds 12)"
+echo "chunked body of 200 MB in 8 KB chunks:         $(python3 "$here/probes.py" chunked "$probed_port" "$probed_pid")"
+echo "chunked body of 200 MB in one chunk:           $(python3 "$here/probes.py" chunked "$probed_port" "$probed_pid" \
+    --chunk $((200 * 1024 * 1024)))"
+echo "floods of unauthenticated writes, one client: $(python3 "$here/probes.py" flood "$probed_port")"
+echo "100 simultaneous wrong passwords:              $(python3 "$here/probes.py" passwords "$probed_port")"
+kill "$probed_pid" && wait "$probed_pid" 2>/dev/null || true
+start_server probed
+probed_pid=$started_pid
+after_restart=$(curl -s -o /dev/null -w '%{http_code}' -H 'Content-Type: application/json' \
+    -d '{"email":"burst@example.invalid","password":"correct horse"}' "$started_url/api/auth/login")
+echo "the right password after a restart:            HTTP $after_restart"
