@@ -3,7 +3,7 @@
 # size, and hostile-client probes of the service, on loopback only, bounded in
 # time.
 #
-#   server/bench/load.sh [QUINTARA_SERVER] [-d SECONDS] [-c CONNECTIONS] [-t THREADS]
+#   server/bench/load.sh [QUINTARA_SERVER] [-d SECONDS] [-c CONNECTIONS] [-t THREADS] [-r ROUNDS]
 #
 # QUINTARA_SERVER defaults to build/release/server/quintara-server; build it in
 # Release for figures worth reporting. Needs wrk, nginx and python3 (Debian:
@@ -11,8 +11,10 @@
 #
 # For each endpoint the script saves the service's answer, lets nginx serve
 # the same bytes from a file, and runs wrk against both in turn with the same
-# settings. It reports requests per second, the 99th percentile latency and
-# the ratio of the service to nginx. Goals: the latest draw at least 70 % of
+# settings, ROUNDS times (default 3) so that a burst of other work on the
+# machine does not decide the result. It reports every round's requests per
+# second, 99th percentile latency and ratio of the service to nginx, and the
+# medians. Goals: the latest draw at least 70 % of
 # nginx's throughput; all-time statistics p99 under 20 ms at 200 connections.
 # wrk is one client holding all its connections, so this service runs with
 # the cap on connections per client raised above them.
@@ -30,18 +32,20 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 server_bin="${here}/../../build/release/server/quintara-server"
 duration=5
+rounds=3
 connections=200
 threads=2
 if [[ $# -gt 0 && $1 != -* ]]; then
     server_bin=$1
     shift
 fi
-while getopts "d:c:t:" option; do
+while getopts "d:c:t:r:" option; do
     case $option in
     d) duration=$OPTARG ;;
     c) connections=$OPTARG ;;
     t) threads=$OPTARG ;;
-    *) echo "usage: $0 [QUINTARA_SERVER] [-d SECONDS] [-c CONNECTIONS] [-t THREADS]" >&2; exit 2 ;;
+    r) rounds=$OPTARG ;;
+    *) echo "usage: $0 [QUINTARA_SERVER] [-d SECONDS] [-c CONNECTIONS] [-t THREADS] [-r ROUNDS]" >&2; exit 2 ;;
     esac
 done
 
@@ -154,21 +158,31 @@ measure() {
 }
 
 echo "quintara-server vs nginx $(nginx -v 2>&1 | sed 's/.*\///') (worker_processes auto)," \
-     "wrk -t$threads -c$connections -d${duration}s, $(nproc) cores, loopback," \
+     "wrk -t$threads -c$connections -d${duration}s, $rounds rounds, $(nproc) cores, loopback," \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 row='%-47s %7s %11s %9s %9s  %s\n'
 printf "$row" endpoint bytes "requests/s" "p99 (ms)" "vs nginx" errors
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 report() {
     local name=$1 path=$2 file=$3
     local bytes; bytes=$(stat -c %s "$work/www/$file")
-    read -r nginx_rps nginx_p99 nginx_errors < <(measure "$nginx_url/$file")
-    read -r server_rps server_p99 server_errors < <(measure "$server_url$path")
-    local ratio; ratio=$(awk -v a="$server_rps" -v b="$nginx_rps" 'BEGIN { printf "%.0f %%", 100 * a / b }')
-    printf "$row" "$name (quintara-server)" "$bytes" "$server_rps" "$server_p99" "$ratio" "$server_errors"
-    printf "$row" "$name (nginx, static file)" "$bytes" "$nginx_rps" "$nginx_p99" "" "$nginx_errors"
+    local server_rps=() server_p99=() nginx_rps=() nginx_p99=() ratios=()
+    for round in $(seq "$rounds"); do
+        read -r n_rps n_p99 n_errors < <(measure "$nginx_url/$file")
+        read -r s_rps s_p99 s_errors < <(measure "$server_url$path")
+        local ratio; ratio=$(awk -v a="$s_rps" -v b="$n_rps" 'BEGIN { printf "%.0f", 100 * a / b }')
+        printf "$row" "$name, round $round (quintara-server)" "$bytes" "$s_rps" "$s_p99" "$ratio %" "$s_errors"
+        printf "$row" "$name, round $round (nginx, static file)" "$bytes" "$n_rps" "$n_p99" "" "$n_errors"
+        server_rps+=("$s_rps") server_p99+=("$s_p99") nginx_rps+=("$n_rps") nginx_p99+=("$n_p99") ratios+=("$ratio")
+    done
+    printf "$row" "$name, median (quintara-server)" "$bytes" "$(median "${server_rps[@]}")" \
+        "$(median "${server_p99[@]}")" "$(median "${ratios[@]}") %" ""
+    printf "$row" "$name, median (nginx, static file)" "$bytes" "$(median "${nginx_rps[@]}")" \
+        "$(median "${nginx_p99[@]}")" "" ""
 }
 report "latest draw" "$latest_path" latest.json
 report "statistics since 2004-02-13" "$statistics_path" statistics.json
+echo "load average after the rounds: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # --- hostile clients -------------------------------------------------------
 kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true

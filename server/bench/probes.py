@@ -13,10 +13,11 @@
       and the growth of its peak resident memory (VmHWM, reset beforehand
       through /proc/PID/clear_refs).
 
-  probes.py flood PORT [--requests N]
-      N requests as fast as one client sends them to each unauthenticated
-      write (registration, code e-mails, support messages, anonymous keys,
-      heartbeats); prints how many were served and refused per endpoint.
+  probes.py flood PORT [--extra N]
+      As fast as one client sends them, N requests more than the default
+      hourly limit of each unauthenticated write (registration, code e-mails,
+      support messages, anonymous keys, heartbeats); prints how many were
+      served and refused per endpoint.
 
   probes.py passwords PORT [--guesses N] [--email ADDRESS]
       Registers an account (password "correct horse"), sends N wrong passwords
@@ -184,34 +185,36 @@ def post(port, path, body, source="127.0.0.1"):
 
 
 def flood(args):
+    # path: (default limit per hour, body of the i-th request)
     bodies = {
-        "/api/auth/register": lambda i: {"email": "flood%d@example.invalid" % i, "password": "long enough"},
-        "/api/auth/magic-link": lambda i: {"email": "flood%d@example.invalid" % i, "lang": "pt"},
-        "/api/support/send": lambda i: {"topic": "general", "subject": "flood %d" % i, "message": "x" * 9000},
-        "/api/keys/submit": lambda i: {"numbers": [1 + i % 46, 47, 48, 49, 50], "stars": [1, 2], "source": "local",
-                                       "device_id": "flood", "generated_at": "2026-09-01T08:00:%02d.%03d" % (
-                                           i // 1000 % 60, i % 1000)},
-        "/api/heartbeat": lambda i: {"email": "", "device_id": "flood-%d" % i, "platform": "windows"},
+        "/api/auth/register": (20, lambda i: {"email": "flood%d@example.invalid" % i, "password": "long enough"}),
+        "/api/auth/magic-link": (20, lambda i: {"email": "flood%d@example.invalid" % i, "lang": "pt"}),
+        "/api/support/send": (10, lambda i: {"topic": "general", "subject": "flood %d" % i, "message": "x" * 9000}),
+        "/api/keys/submit": (1000, lambda i: {"numbers": [1 + i % 46, 47, 48, 49, 50], "stars": [1, 2],
+                                              "source": "local", "device_id": "flood",
+                                              "generated_at": "2026-09-01T08:%02d:00.000" % (i // 46 % 60)}),
+        "/api/heartbeat": (1200, lambda i: {"email": "", "device_id": "flood-%d" % i, "platform": "windows"}),
     }
     results = []
-    for path, body in bodies.items():
+    for path, (limit, body) in bodies.items():
         counts = {}
         retry = ""
+        requests = limit + args.extra
         started = time.perf_counter()
-        for i in range(args.requests):
+        for i in range(requests):
             status, after = post(args.port, path, body(i))
             counts[status] = counts.get(status, 0) + 1
             retry = after or retry
         elapsed = time.perf_counter() - started
         results.append("%s=%s(retry_after=%ss,%.0f_req/s)" % (
             path, "+".join("%dx%d" % (n, code) for code, n in sorted(counts.items())), retry or "-",
-            args.requests / elapsed))
+            requests / elapsed))
     print(" ".join(results))
 
 
 def passwords(args):
     email = args.email
-    status, _ = post(args.port, "/api/auth/register", {"email": email, "password": "correct horse"})
+    status, _ = post(args.port, "/api/auth/register", {"email": email, "password": "correct horse"}, "127.0.0.3")
     if status != 200:
         raise RuntimeError("registration answered %d" % status)
     started = time.perf_counter()
@@ -220,7 +223,7 @@ def passwords(args):
             lambda i: post(args.port, "/api/auth/login", {"email": email, "password": "guess %d" % i},
                            source="127.0.0.%d" % (20 + i % 50))[0], range(args.guesses)))
     elapsed = time.perf_counter() - started
-    right, retry = post(args.port, "/api/auth/login", {"email": email, "password": "correct horse"})
+    right, retry = post(args.port, "/api/auth/login", {"email": email, "password": "correct horse"}, "127.0.0.3")
     counts = {code: answers.count(code) for code in sorted(set(answers))}
     print("guesses=%d answers=%s seconds=%.2f right_password_then=%d retry_after_s=%s" % (
         args.guesses, "+".join("%dx%d" % (n, code) for code, n in counts.items()), elapsed, right, retry))
@@ -243,7 +246,7 @@ def main():
     p.set_defaults(run=chunked)
     p = commands.add_parser("flood")
     p.add_argument("port", type=int)
-    p.add_argument("--requests", type=int, default=300)
+    p.add_argument("--extra", type=int, default=280)
     p.set_defaults(run=flood)
     p = commands.add_parser("passwords")
     p.add_argument("port", type=int)

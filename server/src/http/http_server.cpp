@@ -11,7 +11,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
 
 #include <algorithm>
@@ -19,9 +20,12 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace server {
@@ -115,6 +119,47 @@ const std::string& connectionRefusal()
     return text;
 }
 
+using Socket = asio::basic_stream_socket<tcp, asio::io_context::executor_type>;
+
+constexpr std::int64_t kNever = INT64_MAX;
+
+std::int64_t steadyNanos()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch()).count();
+}
+
+std::int64_t nanos(std::chrono::milliseconds duration)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
+}
+
+class Session;
+
+// The deadlines of the open connections, enforced by one periodic sweep
+// rather than a timer armed for every read and write. An overdue connection
+// is shut down through its descriptor: its pending read or write wakes with
+// an error, and the connection closes itself on its own thread. A connection
+// leaves the sweep before it closes its descriptor, so the sweep never
+// touches a descriptor that may have been reused.
+class Deadlines {
+public:
+    void add(Session* session)
+    {
+        std::lock_guard guard(_mutex);
+        _sessions.insert(session);
+    }
+    void remove(Session* session)
+    {
+        std::lock_guard guard(_mutex);
+        _sessions.erase(session);
+    }
+    void sweep();
+
+private:
+    std::mutex _mutex;
+    std::unordered_set<Session*> _sessions;
+};
+
 // What the connections share with the server.
 struct Shared {
     explicit Shared(const HttpServer::Settings& requested)
@@ -126,34 +171,52 @@ struct Shared {
     HttpServer::Settings settings;
     Router router;
     ConnectionLimits limits;
+    Deadlines deadlines;
     std::unique_ptr<WorkerPool> workers; // made by run(), stopped before it returns
 };
 
 // One client connection: reads a request within its deadlines, has it
 // answered inline or by a worker, writes the answer, and waits for the next
-// one while the connection is kept alive. Everything runs on the
-// connection's strand.
+// one while the connection is kept alive. A connection has one operation
+// pending at a time (a read, a write or a worker's job), so its handlers never
+// run at once and need no strand.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket socket, Shared& server, std::string client)
-        : _stream(std::move(socket))
+    Session(Socket socket, Shared& server, std::string client)
+        : _socket(std::move(socket))
+        , _descriptor(_socket.native_handle())
         , _buffer(server.settings.maxHeaderBytes + server.settings.maxBodyBytes + 16 * 1024)
         , _server(server)
         , _client(std::move(client))
     {
+        _server.deadlines.add(this);
     }
-    ~Session() { _server.limits.release(_client); }
+    ~Session()
+    {
+        _server.deadlines.remove(this);
+        _server.limits.release(_client);
+    }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     void start()
     {
-        _requestStart = SteadyClock::now();
-        asio::dispatch(_stream.get_executor(), [self = shared_from_this()] { self->readHeader(); });
+        _requestStart = steadyNanos();
+        readHeader();
+    }
+
+    // Called by the sweep with its lock held.
+    void expireIfDue(std::int64_t now)
+    {
+        if (_deadline.load(std::memory_order_relaxed) > now)
+            return;
+        _deadline.store(kNever, std::memory_order_relaxed);
+        ::shutdown(_descriptor, SHUT_RDWR);
     }
 
 private:
     const HttpServer::Settings& settings() const { return _server.settings; }
+    void setDeadline(std::int64_t at) { _deadline.store(at, std::memory_order_relaxed); }
 
     void readHeader()
     {
@@ -161,8 +224,8 @@ private:
         _parser.emplace();
         _parser->header_limit(static_cast<std::uint32_t>(settings().maxHeaderBytes));
         _parser->body_limit(settings().maxBodyBytes);
-        _stream.expires_at(_requestStart + settings().headerDeadline);
-        http::async_read_header(_stream, _buffer, *_parser,
+        setDeadline(_requestStart + nanos(settings().headerDeadline));
+        http::async_read_header(_socket, _buffer, *_parser,
                                 [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                     if (ec)
                                         return self->fail(ec);
@@ -178,8 +241,8 @@ private:
         if (_parser->is_done() || !beast::iequals(message[http::field::expect], "100-continue"))
             return readBody();
         static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
-        _stream.expires_at(_requestStart + settings().bodyDeadline);
-        asio::async_write(_stream, asio::buffer(kContinue, sizeof kContinue - 1),
+        setDeadline(_requestStart + nanos(settings().bodyDeadline));
+        asio::async_write(_socket, asio::buffer(kContinue, sizeof kContinue - 1),
                           [self = shared_from_this()](beast::error_code ec, std::size_t) {
                               if (ec)
                                   return self->close();
@@ -191,8 +254,8 @@ private:
     {
         if (_parser->is_done())
             return dispatch();
-        _stream.expires_at(_requestStart + settings().bodyDeadline);
-        http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        setDeadline(_requestStart + nanos(settings().bodyDeadline));
+        http::async_read(_socket, _buffer, *_parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec)
                 return self->fail(ec);
             self->dispatch();
@@ -200,7 +263,8 @@ private:
     }
 
     // A request that could not be read: answered when the client can still
-    // read an answer, else the connection just ends.
+    // read an answer; else (deadline passed, end of stream, reset) the
+    // connection just ends.
     void fail(beast::error_code ec)
     {
         if (ec == http::error::body_limit)
@@ -210,7 +274,7 @@ private:
         if (ec.category() == http::make_error_code(http::error::bad_target).category() &&
             ec != http::error::end_of_stream && ec != http::error::partial_message)
             return refuse(400);
-        close(); // timeout (the stream has closed the socket), end of stream, reset
+        close();
     }
 
     void refuse(int status)
@@ -240,12 +304,14 @@ private:
             return send(_server.router.unrouted(*request), false);
         if (route->dispatch == Router::Dispatch::Inline)
             return send(Router::respond(*route, *request), false);
+        if (auto reply = Router::respondFast(*route, *request))
+            return send(std::move(*reply), false);
 
-        _stream.expires_never();
+        setDeadline(kNever); // the worker's time is not the client's
         auto self = shared_from_this();
         const bool queued = _server.workers->submit([self, route, request] {
             Reply reply = Router::respond(*route, *request);
-            asio::post(self->_stream.get_executor(),
+            asio::post(self->_socket.get_executor(),
                        [self, reply = std::move(reply)]() mutable { self->send(std::move(reply), false); });
         });
         if (!queued) {
@@ -261,24 +327,36 @@ private:
     {
         if (settings().accessLog && !closeAfter)
             std::fprintf(stderr, "[server] %s %s %d\n", _logMethod.c_str(), _logPath.c_str(), reply.status);
-        _response = {};
-        _response.version(_version);
-        _response.result(static_cast<unsigned>(reply.status));
-        _response.set(http::field::content_type, kJsonType);
-        _response.set(http::field::date, httpDate());
-        for (const auto& [name, value] : reply.headers)
-            _response.set(beast::string_view(name.constData(), static_cast<std::size_t>(name.size())),
-                          beast::string_view(value.constData(), static_cast<std::size_t>(value.size())));
         const bool keepAlive = _keepAlive && !closeAfter;
-        _response.keep_alive(keepAlive);
-        if (_headOnly) {
-            _response.content_length(static_cast<std::uint64_t>(reply.body.size()));
-        } else {
-            _response.body().assign(reply.body.constData(), static_cast<std::size_t>(reply.body.size()));
-            _response.prepare_payload();
+        const beast::string_view reason =
+            http::obsolete_reason(http::int_to_status(static_cast<unsigned>(reply.status)));
+        _out.clear();
+        _out += _version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+        _out += std::to_string(reply.status);
+        _out += ' ';
+        _out.append(reason.data(), reason.size());
+        _out += "\r\nContent-Type: ";
+        _out += kJsonType;
+        _out += "\r\nDate: ";
+        _out += httpDate();
+        _out += "\r\n";
+        for (const auto& [name, value] : reply.headers) {
+            _out.append(name.constData(), static_cast<std::size_t>(name.size()));
+            _out += ": ";
+            _out.append(value.constData(), static_cast<std::size_t>(value.size()));
+            _out += "\r\n";
         }
-        _stream.expires_after(settings().writeTimeout);
-        http::async_write(_stream, _response,
+        _out += "Content-Length: ";
+        _out += std::to_string(reply.body.size());
+        if (!keepAlive && _version != 10)
+            _out += "\r\nConnection: close";
+        else if (keepAlive && _version == 10)
+            _out += "\r\nConnection: keep-alive";
+        _out += "\r\n\r\n";
+        if (!_headOnly)
+            _out.append(reply.body.constData(), static_cast<std::size_t>(reply.body.size()));
+        setDeadline(steadyNanos() + nanos(settings().writeTimeout));
+        asio::async_write(_socket, asio::buffer(_out),
                           [self = shared_from_this(), keepAlive, closeAfter](beast::error_code ec, std::size_t) {
                               if (ec)
                                   return self->close();
@@ -294,16 +372,16 @@ private:
     void awaitNextRequest()
     {
         if (_buffer.size() > 0) {
-            _requestStart = SteadyClock::now();
+            _requestStart = steadyNanos();
             return readHeader();
         }
-        _stream.expires_after(settings().idleTimeout);
-        _stream.async_read_some(_buffer.prepare(4096),
+        setDeadline(steadyNanos() + nanos(settings().idleTimeout));
+        _socket.async_read_some(_buffer.prepare(4096),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t bytes) {
                                     if (ec)
                                         return self->close();
                                     self->_buffer.commit(bytes);
-                                    self->_requestStart = SteadyClock::now();
+                                    self->_requestStart = steadyNanos();
                                     self->readHeader();
                                 });
     }
@@ -311,7 +389,7 @@ private:
     void shutdown()
     {
         beast::error_code ignored;
-        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _socket.shutdown(tcp::socket::shutdown_send, ignored);
         close();
     }
 
@@ -320,16 +398,16 @@ private:
     void drainAndClose()
     {
         beast::error_code ignored;
-        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _socket.shutdown(tcp::socket::shutdown_send, ignored);
         _drained = 0;
-        _stream.expires_after(kDrainTime);
+        setDeadline(steadyNanos() + nanos(kDrainTime));
         drainSome();
     }
 
     void drainSome()
     {
         _buffer.clear();
-        _stream.async_read_some(_buffer.prepare(16 * 1024),
+        _socket.async_read_some(_buffer.prepare(16 * 1024),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t bytes) {
                                     self->_drained += bytes;
                                     if (ec || self->_drained > kDrainLimit)
@@ -340,23 +418,42 @@ private:
 
     void close()
     {
+        _server.deadlines.remove(this);
         beast::error_code ignored;
-        _stream.socket().close(ignored);
+        _socket.close(ignored);
     }
 
-    beast::tcp_stream _stream;
+    Socket _socket;
+    const int _descriptor;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
-    http::response<http::string_body> _response;
+    std::string _out;
     Shared& _server;
     std::string _client;
-    SteadyClock::time_point _requestStart;
+    std::atomic<std::int64_t> _deadline{kNever};
+    std::int64_t _requestStart = 0;
     unsigned _version = 11;
     bool _keepAlive = true;
     bool _headOnly = false;
     std::size_t _drained = 0;
     std::string _logMethod, _logPath;
 };
+
+void Deadlines::sweep()
+{
+    const std::int64_t now = steadyNanos();
+    std::lock_guard guard(_mutex);
+    for (Session* session : _sessions)
+        session->expireIfDue(now);
+}
+
+// How often the deadlines are looked at: a quarter of the shortest, within 10 to 250 ms.
+std::chrono::milliseconds sweepPeriod(const HttpServer::Settings& s)
+{
+    const auto shortest = std::min({s.headerDeadline, s.bodyDeadline, s.idleTimeout, s.writeTimeout,
+                                    std::chrono::duration_cast<std::chrono::milliseconds>(kDrainTime)});
+    return std::clamp(shortest / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(250));
+}
 
 } // namespace
 
@@ -367,12 +464,14 @@ public:
         , ioc(shared.settings.networkThreads)
         , acceptor(asio::make_strand(ioc))
         , acceptPause(acceptor.get_executor())
+        , sweepTimer(ioc)
     {
     }
 
     void accept();
-    void onAccepted(tcp::socket socket);
-    void refuseConnection(tcp::socket socket);
+    void onAccepted(Socket socket);
+    void refuseConnection(Socket socket);
+    void sweep();
 
     // Declared before the context: sessions still queued in it give their
     // place back to the limits when it is destroyed.
@@ -380,12 +479,24 @@ public:
     asio::io_context ioc;
     tcp::acceptor acceptor;
     asio::steady_timer acceptPause;
+    asio::steady_timer sweepTimer;
     std::atomic<bool> running{false};
 };
 
+void HttpServer::Impl::sweep()
+{
+    sweepTimer.expires_after(sweepPeriod(shared.settings));
+    sweepTimer.async_wait([this](beast::error_code ec) {
+        if (ec)
+            return;
+        shared.deadlines.sweep();
+        sweep();
+    });
+}
+
 void HttpServer::Impl::accept()
 {
-    acceptor.async_accept(asio::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+    acceptor.async_accept(ioc.get_executor(), [this](beast::error_code ec, Socket socket) {
         if (!acceptor.is_open())
             return;
         if (ec == asio::error::no_descriptors || ec == asio::error::no_buffer_space || ec == asio::error::no_memory) {
@@ -400,7 +511,7 @@ void HttpServer::Impl::accept()
     });
 }
 
-void HttpServer::Impl::onAccepted(tcp::socket socket)
+void HttpServer::Impl::onAccepted(Socket socket)
 {
     beast::error_code ec;
     const tcp::endpoint peer = socket.remote_endpoint(ec);
@@ -413,15 +524,14 @@ void HttpServer::Impl::onAccepted(tcp::socket socket)
     std::make_shared<Session>(std::move(socket), shared, std::move(client))->start();
 }
 
-void HttpServer::Impl::refuseConnection(tcp::socket socket)
+void HttpServer::Impl::refuseConnection(Socket socket)
 {
-    auto stream = std::make_shared<beast::tcp_stream>(std::move(socket));
-    stream->expires_after(std::chrono::seconds(1));
-    const std::string& text = connectionRefusal();
-    asio::async_write(*stream, asio::buffer(text), [stream](beast::error_code, std::size_t) {
+    // A few hundred bytes: the kernel takes them at once, whether the client reads or not.
+    auto refused = std::make_shared<Socket>(std::move(socket));
+    asio::async_write(*refused, asio::buffer(connectionRefusal()), [refused](beast::error_code, std::size_t) {
         beast::error_code ignored;
-        stream->socket().shutdown(tcp::socket::shutdown_send, ignored);
-        stream->close();
+        refused->shutdown(tcp::socket::shutdown_send, ignored);
+        refused->close(ignored);
     });
 }
 
@@ -443,6 +553,11 @@ const HttpServer::Settings& HttpServer::settings() const
 void HttpServer::get(const char* pattern, Handler handler, Dispatch dispatch)
 {
     _impl->shared.router.add("GET", pattern, std::move(handler), dispatch);
+}
+
+void HttpServer::get(const char* pattern, Handler handler, FastPath fastPath)
+{
+    _impl->shared.router.add("GET", pattern, std::move(handler), Dispatch::Worker, std::move(fastPath));
 }
 
 void HttpServer::post(const char* pattern, Handler handler, Dispatch dispatch)
@@ -482,6 +597,7 @@ bool HttpServer::run()
     const Settings& settings = impl.shared.settings;
     impl.shared.workers = std::make_unique<WorkerPool>(settings.workerThreads, settings.maxQueuedRequests);
     asio::dispatch(impl.acceptor.get_executor(), [&impl] { impl.accept(); });
+    impl.sweep();
     const auto serve = [&impl] {
         for (;;) {
             try {

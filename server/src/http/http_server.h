@@ -40,6 +40,7 @@ public:
     };
     using Handler = Router::Handler;
     using Dispatch = Router::Dispatch;
+    using FastPath = Router::FastPath;
 
     explicit HttpServer(const Settings& settings);
     ~HttpServer();
@@ -49,6 +50,8 @@ public:
     // A pattern is a path, or a regular expression over the path when it
     // holds a group (its captures are the request's path groups).
     void get(const char* pattern, Handler handler, Dispatch dispatch = Dispatch::Worker);
+    // On the worker pool, unless fastPath answers from memory first.
+    void get(const char* pattern, Handler handler, FastPath fastPath);
     void post(const char* pattern, Handler handler, Dispatch dispatch = Dispatch::Worker);
 
     // Binds host:port (0 = any free port); returns the bound port, or -1.

@@ -48,9 +48,10 @@ QString defaultDetail(int status)
     }
 }
 
-void Router::add(const std::string& method, const std::string& pattern, Handler handler, Dispatch dispatch)
+void Router::add(const std::string& method, const std::string& pattern, Handler handler, Dispatch dispatch,
+                 FastPath fastPath)
 {
-    Route route{std::move(handler), dispatch};
+    Route route{std::move(handler), dispatch, std::move(fastPath)};
     if (pattern.find('(') == std::string::npos) {
         Exact& exact = _exact[pattern];
         insert(exact.byMethod, exact.methods, method, std::move(route));
@@ -100,17 +101,38 @@ std::string Router::allowed(const std::string& path) const
     return {};
 }
 
+namespace {
+
+Reply refusalOf(const ApiError& error)
+{
+    Reply reply = Reply::json(
+        QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("detail"), error.detail()}}, error.status());
+    if (error.retryAfterSeconds() > 0)
+        reply.headers.emplace_back("Retry-After", QByteArray::number(error.retryAfterSeconds()));
+    return reply;
+}
+
+} // namespace
+
+std::optional<Reply> Router::respondFast(const Route& route, const HttpRequest& request)
+{
+    if (!route.fastPath)
+        return std::nullopt;
+    try {
+        return route.fastPath(ApiRequest(request));
+    } catch (const ApiError& error) {
+        return refusalOf(error);
+    } catch (const std::exception&) {
+        return std::nullopt; // the handler on the worker pool answers, and logs
+    }
+}
+
 Reply Router::respond(const Route& route, const HttpRequest& request)
 {
     try {
         return route.handler(ApiRequest(request));
     } catch (const ApiError& error) {
-        Reply reply =
-            Reply::json(QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("detail"), error.detail()}},
-                        error.status());
-        if (error.retryAfterSeconds() > 0)
-            reply.headers.emplace_back("Retry-After", QByteArray::number(error.retryAfterSeconds()));
-        return reply;
+        return refusalOf(error);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "[server] %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
         return Reply::refusal(500, defaultDetail(500));

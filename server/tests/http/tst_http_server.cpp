@@ -1,3 +1,4 @@
+#include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_request.h"
 #include "http/http_server.h"
@@ -51,6 +52,18 @@ public:
             std::this_thread::sleep_for(500ms);
             return Reply::json(QJsonObject{{"ok", true}});
         });
+        _http.get(
+            "/cached",
+            [](const ApiRequest&) {
+                return Reply::json(QJsonObject{{"from", "worker"}});
+            },
+            [](const ApiRequest& request) -> std::optional<Reply> {
+                if (request.query("key") == QLatin1String("bad"))
+                    throw ApiError::invalid(QStringLiteral("bad key"));
+                if (request.query("key") != QLatin1String("hit"))
+                    return std::nullopt;
+                return Reply::json(QJsonObject{{"from", "memory"}});
+            });
         _port = _http.bind(QStringLiteral("127.0.0.1"), 0);
         _thread = std::thread([this] { _http.run(); });
         while (!_http.isRunning())
@@ -110,6 +123,7 @@ private slots:
     void bodiesAreCappedForEveryFraming();
     void connectionsAreCappedPerClientAndInTotal();
     void aFullWorkQueueIsRefusedAtOnce();
+    void answersFromMemoryDoNotWaitForWorkers();
     void refusalsAreJson_data();
     void refusalsAreJson();
     void expectContinueIsAnswered();
@@ -278,6 +292,26 @@ void TestHttpServer::aFullWorkQueueIsRefusedAtOnce()
     QVERIFY(timer.elapsed() < 300);
     QCOMPARE(running.get().status, 200);
     QCOMPARE(queued.get().status, 200);
+}
+
+void TestHttpServer::answersFromMemoryDoNotWaitForWorkers()
+{
+    HttpServer::Settings settings = SmallServer::settings();
+    settings.workerThreads = 1;
+    SmallServer server(settings);
+    auto busy = std::async(std::launch::async, [&] { return httpExchange(server.port(), getRequest("/slow")); });
+    QTRY_COMPARE(server.slowStarted(), 1);
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(httpExchange(server.port(), getRequest("/cached?key=hit")).object().value("from").toString(),
+             QStringLiteral("memory"));
+    QCOMPARE(httpExchange(server.port(), getRequest("/cached?key=bad")).status, 422);
+    QVERIFY(timer.elapsed() < 200);
+    const TestReply missed = httpExchange(server.port(), getRequest("/cached?key=miss"));
+    QCOMPARE(missed.object().value("from").toString(), QStringLiteral("worker"));
+    QVERIFY(timer.elapsed() >= 300); // it waited for the worker
+    QCOMPARE(busy.get().status, 200);
 }
 
 void TestHttpServer::refusalsAreJson_data()
