@@ -29,10 +29,4 @@ void ConnectionLimits::release(const std::string& client)
         _byClient.erase(it);
 }
 
-int ConnectionLimits::open() const
-{
-    std::lock_guard guard(_mutex);
-    return _open;
-}
-
 } // namespace server

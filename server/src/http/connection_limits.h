@@ -19,12 +19,11 @@ public:
     bool admit(const std::string& client);
     // The end of a connection that admit() counted.
     void release(const std::string& client);
-    int open() const;
 
 private:
     int _total;
     int _perClient;
-    mutable std::mutex _mutex;
+    std::mutex _mutex;
     int _open = 0;
     std::unordered_map<std::string, int> _byClient;
 };

@@ -545,11 +545,6 @@ HttpServer::~HttpServer()
     stop();
 }
 
-const HttpServer::Settings& HttpServer::settings() const
-{
-    return _impl->shared.settings;
-}
-
 void HttpServer::get(const char* pattern, Handler handler, Dispatch dispatch)
 {
     _impl->shared.router.add("GET", pattern, std::move(handler), dispatch);

@@ -62,8 +62,6 @@ public:
     void stop();
     bool isRunning() const;
 
-    const Settings& settings() const;
-
 private:
     class Impl;
     std::unique_ptr<Impl> _impl;
