@@ -4,6 +4,7 @@
 #include "controls/motor_selector_popup.h"
 #include "controls/personal_key_dialogs.h"
 #include "controls/xai_number_display.h"
+#include "i18n/app_texts.h"
 #include "platform/preferences_store.h"
 #include "screens/app_navigator.h"
 #include "screens/auth/auth_screen.h"
@@ -199,7 +200,7 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
     entries.append(dialogOver(QStringLiteral("code_dialog_error"), signIn, [](QWidget* window) {
         auto* dialog = new CodeDialog(window);
         dialog->open();
-        dialog->setCodeError(QStringLiteral("Código expirado"));
+        dialog->setCodeError(AppTexts::get("signin_code_invalid"));
     }));
     entries.append(dialogOver(QStringLiteral("login_confirmed"), signIn,
                               [](QWidget* window) { (new LoginConfirmedDialog(window))->open(); }));

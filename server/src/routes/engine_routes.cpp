@@ -11,6 +11,7 @@
 #include "http/api_request.h"
 #include "http/http_server.h"
 #include "platform/clock.h"
+#include "routes/key_fields.h"
 
 namespace server::EngineRoutes {
 
@@ -62,14 +63,13 @@ Reply battle(const ServiceContext& context, const ApiRequest& request)
 Reply explain(const ServiceContext& context, const ApiRequest& request)
 {
     const JsonFields body = request.jsonBody();
-    const std::vector<int> numbers = body.distinctInts("numbers", 1, 50, 5, 11);
-    const std::vector<int> stars = body.distinctInts("stars", 1, 12, 2, 12);
+    const KeyFields::Key key = KeyFields::read(body);
     // "auto" and an id no engine has are explained by the engine that generates for "auto".
     const std::optional<QString> engineId = body.optionalString("engine_id", 40);
     const auto snapshot = context.data.current();
     const Engine& engine = EngineReport::chosen(snapshot->backtest(), engineId);
     return Reply::json(BallExplanation::explain(snapshot->draws(), snapshot->pastCombinations(), engine,
-                                                NextDraw::after(context.clock.nowMicros()), numbers, stars));
+                                                NextDraw::after(context.clock.nowMicros()), key.numbers, key.stars));
 }
 
 } // namespace
