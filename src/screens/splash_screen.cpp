@@ -2,6 +2,7 @@
 
 #include "controls/brand.h"
 #include "i18n/translations.h"
+#include "platform/first_frame.h"
 #include "screens/app_navigator.h"
 #include "services/auth_service.h"
 #include "services/local_database.h"
@@ -56,6 +57,11 @@ SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent)
     auto* spin = new QTimer(this);
     connect(spin, &QTimer::timeout, this, [this] { update(); });
     spin->start(16);
+    afterFirstFrame(this, [this] {
+        detectSystemLanguage();
+        _firstFrameSeen = true;
+        emit firstFrameShown();
+    });
     QCoro::connect(_initialize(), this, [] {});
 }
 
@@ -81,19 +87,6 @@ void SplashScreen::_build()
     _failure->hide();
     column->addWidget(_failure);
     column->addSpacing(48);
-}
-
-void SplashScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (_firstFrameSeen) {
-        return;
-    }
-    QTimer::singleShot(0, this, [this] {
-        detectSystemLanguage();
-        _firstFrameSeen = true;
-        emit firstFrameShown();
-    });
 }
 
 void SplashScreen::detectSystemLanguage()
