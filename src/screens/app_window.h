@@ -30,7 +30,7 @@ public:
     QWidget* currentScreen() const { return _current; }
 
 private:
-    void replaceWith(QWidget* screen);
+    void replaceWith(QWidget* screen, bool fadeIn = true);
 
     Screens _screens;
     QPointer<QWidget> _current;

@@ -169,6 +169,10 @@ void SplashScreen::paintEvent(QPaintEvent*)
     background.setColorAt(1, QColor(0x0A, 0x0E, 0x17));
     painter.fillRect(rect(), background);
 
+    // Until the fade begins the column is invisible: nothing of it is drawn.
+    if (_fade <= 0) {
+        return;
+    }
     const QPointF centre(width() / 2.0, height() / 2.0 - 40);
     painter.save();
     painter.setOpacity(_fade);
@@ -182,7 +186,10 @@ void SplashScreen::paintEvent(QPaintEvent*)
         glow.addRoundedRect(logoBox.adjusted(-i * 2, -i * 2, i * 2, i * 2), 30 + i * 2, 30 + i * 2);
         painter.fillPath(glow, QColor(255, 215, 0, 5));
     }
-    painter.drawPixmap(logoBox.toRect(), Brand::logo(kLogoSize));
+    if (_logoPixmap.isNull()) {
+        _logoPixmap = Brand::logo(kLogoSize);
+    }
+    painter.drawPixmap(logoBox.toRect(), _logoPixmap);
 
     QFont name(AppTheme::fontFamily());
     name.setPixelSize(32);

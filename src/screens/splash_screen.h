@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -51,6 +52,7 @@ private:
     bool _firstFrameSeen = false;
     QWidget* _column = nullptr;
     QLabel* _logo = nullptr;
+    QPixmap _logoPixmap;
     QLabel* _failure = nullptr;
     QWidget* _spinner = nullptr;
 };
