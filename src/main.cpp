@@ -266,6 +266,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     DisplayConnection::connected();
     identify();
+    // Desktops match the window to its desktop entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pt.quintara.QuintaraPro"));
 
     QCommandLineParser parser;
     const AppConfig::Options options = readCommandLine(parser, QApplication::arguments());
