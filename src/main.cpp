@@ -217,7 +217,7 @@ QList<Snapshot::Entry> snapshotEntries()
     const auto shell = [screens] {
         return new HomeScreen(nowhere, screens.pages, {true});
     };
-    return {
+    QList<Snapshot::Entry> entries{
         {QStringLiteral("splash"), [] { return new SplashScreen(nowhere); }, 900, {}},
         {QStringLiteral("sign_in"), [] { return new AuthScreen(nowhere); }, 600, {}},
         {QStringLiteral("shell_home"), shell, 2500, {}},
@@ -245,6 +245,17 @@ QList<Snapshot::Entry> snapshotEntries()
                                        window, [](bool) {});
                     }),
     };
+    // The shell on each of the other pages ("shell_generate", ...): the README's pictures come from these.
+    QStringList pages = screens.pages.keys();
+    pages.sort();
+    for (const QString& id : std::as_const(pages)) {
+        if (id != u"home") {
+            entries.append({QStringLiteral("shell_") + id, shell, 2500, [id](QWidget* window) {
+                                static_cast<HomeScreen*>(window)->selectPage(id);
+                            }});
+        }
+    }
+    return entries;
 }
 
 } // namespace
