@@ -50,7 +50,7 @@ QList<QCommandLineOption> commandLineOptions()
         {QStringLiteral("snapshot"), QStringLiteral("Render every screen to PNG files in a folder and exit."),
          QStringLiteral("dir")},
         {kQuitAfterFirstFrame,
-         QStringLiteral("Print \"first frame\" once the first frame is on screen, then quit (for start-up checks).")},
+         QStringLiteral("Print \"first frame after N ms\" once the first frame is on screen, then quit.")},
     };
 }
 
