@@ -67,6 +67,9 @@ EngineOptionRow::EngineOptionRow(const EngineChoice::Option& option, bool automa
     setAutoExclusive(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(Space::kM + kRadio + Space::kM, Space::kS + 2, Space::kM, Space::kS + 2);
@@ -110,6 +113,26 @@ EngineOptionRow::EngineOptionRow(const EngineChoice::Option& option, bool automa
 QSize EngineOptionRow::sizeHint() const
 {
     return layout()->sizeHint();
+}
+
+QSize EngineOptionRow::minimumSizeHint() const
+{
+    return layout()->totalMinimumSize();
+}
+
+int EngineOptionRow::heightForWidth(int width) const
+{
+    return layout()->totalHeightForWidth(width);
+}
+
+// The list scrolls: a row held to the height its width needs makes the list taller instead of squeezing the row.
+void EngineOptionRow::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    const int needed = heightForWidth(width());
+    if (minimumHeight() != needed) {
+        setMinimumHeight(needed);
+    }
 }
 
 void EngineOptionRow::_refresh()

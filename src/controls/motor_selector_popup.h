@@ -24,9 +24,14 @@ public:
 
     const QString& engineId() const { return _engineId; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The description wraps: the row grows to show all of it.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _refresh();

@@ -269,6 +269,31 @@ private slots:
                  QStringLiteral("auto"));
     }
 
+    // In a narrow window the automatic option's description wraps over several lines: the row grows to show it whole.
+    void selectorRowsShowTheirWholeDescription()
+    {
+        AppTranslations::setLanguage(QStringLiteral("en"));
+        Page page({}, false, 340);
+        page.open();
+        page.click(QStringLiteral("genSimpleButton"));
+        QPointer<MotorSelectorPopup> selector =
+            qobject_cast<MotorSelectorPopup*>(DialogFrame::current(page.screen.get()));
+        QVERIFY(selector);
+        QTRY_VERIFY(!selector->isLoading());
+        QTest::qWait(50);
+        const auto lines = selector->findChildren<QLabel*>(QStringLiteral("engineLine"));
+        QCOMPARE(lines.size(), 3);
+        for (const QLabel* line : lines) {
+            const QWidget* row = line->parentWidget();
+            const QLabel* name = row->findChild<QLabel*>(QStringLiteral("engineName"));
+            QVERIFY2(line->height() >= line->heightForWidth(line->width()), qPrintable(line->text()));
+            QVERIFY2(line->geometry().top() > name->geometry().bottom(), qPrintable(line->text()));
+            QVERIFY2(line->geometry().bottom() < row->height(), qPrintable(line->text()));
+        }
+        selector->reject();
+        QTRY_VERIFY(!selector);
+    }
+
     void generatedKeysAreKeptUndeliveredAsCloudKeys()
     {
         Page page;
