@@ -8,6 +8,7 @@
 #include "services/api_service.h"
 #include "theme/icons.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -375,6 +376,27 @@ void MotorSelectorPopup::keyPressEvent(QKeyEvent* event)
         event->accept();
         reject();
         return;
+    }
+    // On the list, the arrow keys pick the option above or below and Return confirms the one picked.
+    if (auto* current = qobject_cast<EngineOptionRow*>(QApplication::focusWidget()); current && isAncestorOf(current)) {
+        const QList<EngineOptionRow*> rows = findChildren<EngineOptionRow*>();
+        const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+        if (step != 0) {
+            event->accept();
+            const auto next = rows.indexOf(current) + step;
+            if (next >= 0 && next < rows.size()) {
+                rows[next]->setChecked(true);
+                rows[next]->setFocus(Qt::TabFocusReason);
+                _scroll->ensureWidgetVisible(rows[next]);
+            }
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            current->setChecked(true);
+            accept();
+            return;
+        }
     }
     DialogFrame::keyPressEvent(event);
 }

@@ -222,6 +222,31 @@ private slots:
                  QStringLiteral("hot"));
     }
 
+    void selectorIsUsedWithTheKeyboard()
+    {
+        Page page({}, false);
+        page.open();
+        page.click(QStringLiteral("genSimpleButton"));
+        QPointer<MotorSelectorPopup> selector =
+            qobject_cast<MotorSelectorPopup*>(DialogFrame::current(page.screen.get()));
+        QVERIFY(selector);
+        QTRY_VERIFY(!selector->isLoading());
+        auto* automatic = selector->findChild<EngineOptionRow*>(QStringLiteral("engineOption_auto"));
+        automatic->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(automatic->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // past the last: stays there
+        QCOMPARE(selector->selectedEngine(), QStringLiteral("hot"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(selector->selectedEngine(), QStringLiteral("nn1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!selector);
+        QTRY_COMPARE(page.requestsTo("/predict/next").size(), 1);
+        QCOMPARE(bodyOf(page.requestsTo("/predict/next").first())[QStringLiteral("engine_id")].toString(),
+                 QStringLiteral("nn1"));
+    }
+
     void closingTheSelectorGeneratesNothing()
     {
         Page page({}, false);
