@@ -40,6 +40,12 @@ void Card::setTint(QRgb colour)
     update();
 }
 
+void Card::setBorder(QRgb colour)
+{
+    _border = colour;
+    update();
+}
+
 void Card::setRadius(int radius)
 {
     _radius = radius;
@@ -82,6 +88,9 @@ void Card::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Theme::colour(Colour::kCardBorder), 1));
         painter.setBrush(Theme::colour(Colour::kSurface));
         break;
+    }
+    if (_border && _look != Look::Tinted) {
+        painter.setPen(QPen(Theme::colour(*_border), 1));
     }
     painter.drawRoundedRect(box, _radius, _radius);
 }

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include <optional>
+
 class QVBoxLayout;
 
 // The one card of the interface: a rounded panel that holds a column of
@@ -30,6 +32,8 @@ public:
     Look look() const { return _look; }
     // Tinted cards: the colour of the tint and border (alpha is chosen here).
     void setTint(QRgb colour);
+    // Plain, Glass and Solid cards: a border of this colour instead of the look's own.
+    void setBorder(QRgb colour);
     void setRadius(int radius);
     int radius() const { return _radius; }
     void setPadding(int padding);
@@ -41,6 +45,7 @@ protected:
 private:
     Look _look;
     QRgb _tint;
+    std::optional<QRgb> _border;
     int _radius;
     QVBoxLayout* _body = nullptr;
 };

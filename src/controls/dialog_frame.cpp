@@ -108,6 +108,24 @@ void DialogFrame::setCardWidth(int width)
     _placeCard();
 }
 
+void DialogFrame::setCardMaxHeight(int height)
+{
+    _cardMaxHeight = height;
+    _placeCard();
+}
+
+void DialogFrame::setPlacement(Placement placement)
+{
+    _placement = placement;
+    if (placement == Placement::Sheet) {
+        // The bottom corners sit below the window's edge.
+        const QMargins margins = _card->body()->contentsMargins();
+        _card->body()->setContentsMargins(margins.left(), margins.top(), margins.right(),
+                                          margins.bottom() + _card->radius());
+    }
+    _placeCard();
+}
+
 void DialogFrame::setDefaultButton(QPushButton* button)
 {
     _defaultButton = button;
@@ -211,12 +229,15 @@ void DialogFrame::_placeCard()
     if (!isVisible()) {
         return;
     }
-    const QRect area = rect().adjusted(kWindowMargin, kWindowMargin, -kWindowMargin, -kWindowMargin);
+    const bool sheet = _placement == Placement::Sheet;
+    const QRect area = sheet ? rect().adjusted(0, kWindowMargin, 0, _card->radius())
+                             : rect().adjusted(kWindowMargin, kWindowMargin, -kWindowMargin, -kWindowMargin);
     const int width = std::min(_cardWidth, area.width());
     int height = _card->hasHeightForWidth() ? _card->heightForWidth(width) : _card->sizeHint().height();
-    height = std::clamp(std::max(height, _card->minimumSizeHint().height()), 0, area.height());
-    _card->setGeometry(area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2, width,
-                       height);
+    height =
+        std::clamp(std::max(height, _card->minimumSizeHint().height()), 0, std::min(area.height(), _cardMaxHeight));
+    const int top = sheet ? area.bottom() + 1 - height : area.top() + (area.height() - height) / 2;
+    _card->setGeometry(area.left() + (area.width() - width) / 2, top, width, height);
 }
 
 void DialogFrame::paintEvent(QPaintEvent*)

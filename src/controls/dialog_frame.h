@@ -43,6 +43,12 @@ public:
     bool isDismissible() const { return _dismissible; }
     // The card's width where the window allows; narrower windows get a narrower card.
     void setCardWidth(int width);
+    // The card's greatest height; the window's height when not set.
+    void setCardMaxHeight(int height);
+    // Centre: a card in the middle of the window. Sheet: a card that rises from
+    // the bottom edge, only its top corners rounded.
+    enum class Placement { Centre, Sheet };
+    void setPlacement(Placement placement);
 
     Card* card() const { return _card; }
     QVBoxLayout* body() const;
@@ -91,6 +97,8 @@ private:
     QPointer<QPushButton> _defaultButton;
     Card* _card = nullptr;
     int _cardWidth = 400;
+    int _cardMaxHeight = QWIDGETSIZE_MAX;
+    Placement _placement = Placement::Centre;
     bool _dismissible = true;
     bool _open = false;
     bool _finished = false;

@@ -65,11 +65,16 @@ public:
     QCoro::Task<LocalDatabase*> _getLocalDb();
 
     // Generation and engines.
-    QCoro::Task<std::optional<GeneratedKey>> generateSimpleKey();
-    QCoro::Task<std::optional<GeneratedKey>> generateMultipleKey(int numbersCount, int starsCount);
+    // The engine is sent with the request: an engine identifier of the list,
+    // or "auto" for the one the service rates best.
+    QCoro::Task<std::optional<GeneratedKey>> generateSimpleKey(QString engineId = QStringLiteral("auto"));
+    QCoro::Task<std::optional<GeneratedKey>> generateMultipleKey(int numbersCount, int starsCount,
+                                                                 QString engineId = QStringLiteral("auto"));
     QCoro::Task<std::optional<QList<EngineData>>> getAIEngines();
     QCoro::Task<std::optional<QString>> getBestEngine();
-    QCoro::Task<std::optional<KeyExplanation>> getXAIExplanation(QList<int> numbers, QList<int> stars);
+    // Explained by the engine that made the key ("auto" when not known).
+    QCoro::Task<std::optional<KeyExplanation>> getXAIExplanation(QList<int> numbers, QList<int> stars,
+                                                                 QString engineId = QStringLiteral("auto"));
     QCoro::Task<> submitKeyForLearning(GeneratedKey key);
 
     // Analysis.

@@ -37,22 +37,24 @@ std::optional<GeneratedKey> cloudKeyFrom(const QJsonValue& answer)
     return GeneratedKey(std::move(f));
 }
 
-QByteArray generationBody(const char* betType, int numbersCount, int starsCount)
+QByteArray generationBody(const char* betType, int numbersCount, int starsCount, const QString& engineId)
 {
     OrderedRecord body;
     body.append(QStringLiteral("count"), 1);
     body.append(QStringLiteral("bet_type"), QLatin1String(betType));
     body.append(QStringLiteral("selected_nums_count"), numbersCount);
     body.append(QStringLiteral("selected_stars_count"), starsCount);
+    body.append(QStringLiteral("engine_id"), engineId);
     return body.toJsonText();
 }
 
 } // namespace
 
-QCoro::Task<std::optional<GeneratedKey>> ApiService::generateSimpleKey()
+QCoro::Task<std::optional<GeneratedKey>> ApiService::generateSimpleKey(QString engineId)
 {
     try {
-        const HttpResponse response = co_await _send("POST", "/predict/next", generationBody("simples", 5, 2), 15s);
+        const HttpResponse response =
+            co_await _send("POST", "/predict/next", generationBody("simples", 5, 2, engineId), 15s);
         if (response.status != 200) {
             co_return std::nullopt;
         }
@@ -63,13 +65,14 @@ QCoro::Task<std::optional<GeneratedKey>> ApiService::generateSimpleKey()
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<GeneratedKey>> ApiService::generateMultipleKey(int numbersCount, int starsCount)
+QCoro::Task<std::optional<GeneratedKey>> ApiService::generateMultipleKey(int numbersCount, int starsCount,
+                                                                         QString engineId)
 {
     try {
         logLine(
             QStringLiteral("[API] Generating multipla key: %1 numbers, %2 stars").arg(numbersCount).arg(starsCount));
-        const HttpResponse response =
-            co_await _send("POST", "/predict/next", generationBody("multipla", numbersCount, starsCount), 30s);
+        const HttpResponse response = co_await _send(
+            "POST", "/predict/next", generationBody("multipla", numbersCount, starsCount, engineId), 30s);
         logLine(QStringLiteral("[API] Multipla response status: %1").arg(response.status));
         logLine(QStringLiteral("[API] Multipla response body: ") + response.text());
         if (response.status != 200) {
@@ -118,13 +121,14 @@ QCoro::Task<std::optional<QString>> ApiService::getBestEngine()
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<KeyExplanation>> ApiService::getXAIExplanation(QList<int> numbers, QList<int> stars)
+QCoro::Task<std::optional<KeyExplanation>> ApiService::getXAIExplanation(QList<int> numbers, QList<int> stars,
+                                                                         QString engineId)
 {
     try {
         OrderedRecord body;
         body.append(QStringLiteral("numbers"), toJsonArray(numbers));
         body.append(QStringLiteral("stars"), toJsonArray(stars));
-        body.append(QStringLiteral("engine_id"), QStringLiteral("auto"));
+        body.append(QStringLiteral("engine_id"), engineId);
         const HttpResponse response = co_await _send("POST", "/public/draws/ai/explain", body.toJsonText(), 15s);
         if (response.status != 200) {
             co_return std::nullopt;

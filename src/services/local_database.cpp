@@ -4,6 +4,7 @@
 #include "platform/app_config.h"
 #include "platform/clock.h"
 #include "services/box_records.h"
+#include "services/log_line.h"
 
 #include <QDebug>
 
@@ -211,6 +212,20 @@ int LocalDatabase::saveCloudKeys(const QList<GeneratedKey>& keys)
     return static_cast<int>(added.size());
 }
 
+void LocalDatabase::saveGeneratedKey(const GeneratedKey& key)
+{
+    const QString hash = cloudKeyHash(key);
+    OrderedRecord record = key.toStoredRecord();
+    record.set(QStringLiteral("date"), key.date().value_or(DateTime::now().toDateString()));
+    record.set(QStringLiteral("source"), key.source());
+    record.append(QStringLiteral("synced_to_server"), false);
+    record.append(QStringLiteral("hash"), hash);
+    localKeys().add(BoxRecords::toBox(record));
+    if (_cloudHashes) {
+        _cloudHashes->insert(hash);
+    }
+}
+
 std::optional<QString> LocalDatabase::getSetting(const QString& name)
 {
     const BoxValue* value = settings().get(BoxKey(utf8(name)));
@@ -296,12 +311,21 @@ void LocalDatabase::saveFavoriteKey(const FavoriteKey& key)
     favorites().put(BoxKey(utf8(key.id())), BoxRecords::toBox(key.toMap()));
 }
 
-QList<FavoriteKey> LocalDatabase::getFavoriteKeys()
+QList<FavoriteKey> LocalDatabase::getFavoriteKeys(QStringList* unreadable)
 {
     Box& box = favorites();
     QList<FavoriteKey> keys;
     for (std::size_t i = 0; i < box.size(); ++i) {
-        keys.append(FavoriteKey::fromMap(BoxRecords::toObject(box.valueAt(i))));
+        try {
+            keys.append(FavoriteKey::fromMap(BoxRecords::toObject(box.valueAt(i))));
+        } catch (const RecordFormatError& error) {
+            const QString id = QString::fromStdString(box.keyAt(i).toString());
+            logLine(QStringLiteral("[MyKeys] Personal key %1 cannot be read and is left out: ").arg(id) +
+                    errorText(error));
+            if (unreadable) {
+                unreadable->append(id);
+            }
+        }
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const FavoriteKey& a, const FavoriteKey& b) { return a.createdAt() > b.createdAt(); });

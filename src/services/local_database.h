@@ -59,6 +59,11 @@ public:
     void markLocalKeysSynced(const QList<int>& positions);
     // Adds the keys whose hash is not yet in the box; returns how many were added.
     int saveCloudKeys(const QList<GeneratedKey>& keys);
+    // A key the service's engines made for this device: kept with source
+    // "cloud", its own creation time, "synced_to_server" false until the
+    // upward synchronisation delivers it, and its cloud hash (so that reading
+    // it back from the service's history adds no second record).
+    void saveGeneratedKey(const GeneratedKey& key);
     // numbers_stars_createdAt, the identity of a cloud record.
     static QString cloudKeyHash(const GeneratedKey& key);
 
@@ -79,7 +84,9 @@ public:
 
     // Personal keys.
     void saveFavoriteKey(const FavoriteKey& key);
-    QList<FavoriteKey> getFavoriteKeys();
+    // Newest first. A stored record that cannot be read is left out (and left
+    // on disk as it is) with one log line; its box key is added to `unreadable` when given.
+    QList<FavoriteKey> getFavoriteKeys(QStringList* unreadable = nullptr);
     void deleteFavoriteKey(const QString& id);
     bool isFavorite(const QList<int>& numbers, const QList<int>& stars);
 

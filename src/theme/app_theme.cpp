@@ -38,6 +38,7 @@ QPushButton:disabled, QToolButton:disabled { background: @disabledFill; color: @
 QPushButton[kind="gradient"] {
     background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @gradientStart, stop:1 @gradientEnd);
     border-radius: 24px; padding: 11px 28px; font-size: 16px; font-weight: 700;
+    min-height: 22px; /* a pill: the height must reach twice the radius, or the corners turn square */
 }
 QPushButton[kind="gradient"]:hover {
     background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @primaryFillHover, stop:1 @gradientEndHover);
@@ -52,6 +53,8 @@ QPushButton[kind="accent"]:disabled { background: @amberMuted; color: @onAccent;
 QPushButton[kind="warning"] { background: @warning; color: @onAccent; font-weight: 700; }
 QPushButton[kind="warning"]:hover { background: @warningHover; }
 QPushButton[kind="success"] { background: @successFill; color: @onPrimary; font-weight: 700; }
+QPushButton[kind="danger"] { background: @dangerFill; color: @onPrimary; font-weight: 700; }
+QPushButton[kind="danger"]:hover { background: @dangerFillHover; }
 QPushButton[kind="success"]:hover { background: @successFillHover; }
 QPushButton[kind="accentOutline"], QPushButton[kind="successOutline"], QPushButton[kind="outline"] {
     background: transparent; border-width: 1px; padding: 9px 19px;
@@ -95,6 +98,10 @@ QTabBar::tab {
 QTabBar::tab:hover:!selected { color: @textStrong; }
 QTabBar::tab:selected { background: @primaryFill; color: @onPrimary; }
 QTabBar[kind="accent"]::tab:selected { background: @amber; color: @onAccent; }
+QTabBar[kind="gradient"]::tab:selected {
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @gradientStart, stop:1 @gradientEnd);
+    color: @onPrimary; font-weight: 700;
+}
 QCheckBox, QRadioButton {
     spacing: 8px; border: 2px solid transparent; border-radius: 8px; padding: 2px 4px; outline: none;
 }
@@ -142,6 +149,8 @@ QString styleSheet()
         {QStringLiteral("successFillHover"), Colour::kSuccessFillHover},
         {QStringLiteral("successMuted"), Colour::kSuccessMuted},
         {QStringLiteral("successTint"), Colour::kSuccessTint},
+        {QStringLiteral("dangerFill"), Colour::kDangerFill},
+        {QStringLiteral("dangerFillHover"), Colour::kDangerFillHover},
         {QStringLiteral("fieldFill"), Colour::kFieldFill},
         {QStringLiteral("fieldBorder"), Colour::kFieldBorder},
         {QStringLiteral("outlineHover"), Colour::kOutlineHover},

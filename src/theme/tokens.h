@@ -84,8 +84,11 @@ inline constexpr QRgb kSuccessTint = 0x144CAF50;
 inline constexpr QRgb kSuccessBadge = 0x284CAF50; // pale green circle behind a green icon
 inline constexpr QRgb kWarning = 0xFFFF9800;      // orange: block window, mandatory update
 inline constexpr QRgb kWarningHover = 0xFFFFA726;
+inline constexpr QRgb kWarningFill = 0xFFB45309; // orange under white text (short messages)
 inline constexpr QRgb kError = AppTheme::kError;
-inline constexpr QRgb kDanger = 0xFFF44336; // error icons and box borders
+inline constexpr QRgb kDanger = 0xFFF44336;     // error icons and box borders
+inline constexpr QRgb kDangerFill = 0xFFC62828; // buttons that delete, under white text
+inline constexpr QRgb kDangerFillHover = 0xFFB71C1C;
 inline constexpr QRgb kFocusRing = 0xFFE0E7FF;
 inline constexpr QRgb kTextShadow = 0x80000000;
 inline constexpr QRgb kShadow = 0x0A000000;   // one layer of a soft shadow
@@ -104,6 +107,16 @@ inline constexpr QRgb kStarBottom = 0xFFBE185D;
 inline constexpr QRgb kBallGlowBright = 0xFFFFB732; // side arcs of the key card
 inline constexpr QRgb kCaptionGrey = 0xFFBDBDBD;    // exclusivity bar caption
 inline constexpr QRgb kTrackGrey = 0xFF424242;      // exclusivity bar track
+
+// Generating and keeping keys.
+inline constexpr QRgb kInfoBlue = 0xFF64B5F6;       // one hit in the latest draw, cold marks
+inline constexpr QRgb kTextHalf = 0x8CFFFFFF;       // no hit in the latest draw (white at 55 %, legible on its tint)
+inline constexpr QRgb kCyan = 0xFF22D3EE;           // information boxes
+inline constexpr QRgb kRateHigh = 0xFF22C55E;       // hit rates from 75 %, confidences from 70 %
+inline constexpr QRgb kRedAccent = 0xFFFF5252;      // confidences under 50 %
+inline constexpr QRgb kExplainStarTop = 0xFF3D5A80; // the explanation row's stars, top to bottom
+inline constexpr QRgb kExplainStarBottom = 0xFF1D3557;
+inline constexpr QRgb kExplainStarRing = 0xFF7FA7D9; // their sheet's border
 
 } // namespace Colour
 
@@ -176,7 +189,8 @@ void setText(QLabel* label, const TextStyle& style, QRgb colour);
 
 // Button and tab bar kinds of the theme's style sheet, set as the "kind" property:
 // "primary" (the default), "gradient", "accent", "accentOutline", "success",
-// "successOutline", "warning", "outline", "ghost", "icon"; tab bars: "accent".
+// "successOutline", "warning", "danger", "outline", "ghost", "icon"; tab bars: "accent",
+// "gradient".
 void setKind(QWidget* widget, const char* kind);
 
 // `top` drawn over the opaque `base`.

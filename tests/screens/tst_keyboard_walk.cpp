@@ -6,6 +6,7 @@
 #include "screens/app_screens.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/home_screen.h"
+#include "screens/page_table.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "theme/app_theme.h"
@@ -110,11 +111,22 @@ private slots:
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
     }
 
+    // The sidebar's stops are its menu entries, then the home page's first control.
+    static QStringList sidebarStops()
+    {
+        QStringList stops;
+        for (const NavEntry& entry : PageTable::menu(AppScreens::application().pages.keys())) {
+            if (!entry.isSeparator()) {
+                stops << QStringLiteral("navItem_") + entry.id;
+            }
+        }
+        return stops << QStringLiteral("dashGenerateButton");
+    }
     void shell_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("stops");
-        QTest::newRow("sidebar") << 1280 << QStringList{"navItem_home", "dashGenerateButton"};
+        QTest::newRow("sidebar") << 1280 << sidebarStops();
         QTest::newRow("top bar") << 480 << QStringList{"menuButton", "dashGenerateButton"};
     }
     void shell()

@@ -261,10 +261,10 @@ private slots:
                                     << QByteArray();
         QTest::newRow("simple key") << 4 << QByteArray("/predict/next")
                                     << QByteArray(R"({"count":1,"bet_type":"simples","selected_nums_count":5,)"
-                                                  R"("selected_stars_count":2})");
+                                                  R"("selected_stars_count":2,"engine_id":"auto"})");
         QTest::newRow("multiple key") << 5 << QByteArray("/predict/next")
                                       << QByteArray(R"({"count":1,"bet_type":"multipla","selected_nums_count":6,)"
-                                                    R"("selected_stars_count":3})");
+                                                    R"("selected_stars_count":3,"engine_id":"auto"})");
         QTest::newRow("explain") << 8 << QByteArray("/public/draws/ai/explain")
                                  << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"engine_id":"auto"})");
         QTest::newRow("m1lhao results") << 14 << QByteArray("/public/m1lhao/resultados?limit=50&country=PT")
@@ -347,6 +347,24 @@ private slots:
 
         _backend->on("POST", "/predict/next", FakeBackend::json(200, R"({"keys":[]})"));
         QVERIFY(!QCoro::waitFor(ApiService::instance().generateSimpleKey()));
+    }
+
+    void chosenEngineIsSent()
+    {
+        _backend->on("POST", "/predict/next", FakeBackend::json(200, R"({"keys":[]})"));
+        _backend->on("POST", "/public/draws/ai/explain", FakeBackend::json(200, R"({"numbers":[],"stars":[]})"));
+        ApiService& api = ApiService::instance();
+        QCoro::waitFor(api.generateSimpleKey(QStringLiteral("nn4")));
+        QCoro::waitFor(api.generateMultipleKey(7, 2, QStringLiteral("ens1")));
+        QCoro::waitFor(api.getXAIExplanation({1, 2, 3, 4, 5}, {1, 2}, QStringLiteral("nn4")));
+        const auto& sent = _backend->requests();
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(QJsonDocument::fromJson(sent[0].body).object().value(QStringLiteral("engine_id")),
+                 QJsonValue(QStringLiteral("nn4")));
+        QCOMPARE(QJsonDocument::fromJson(sent[1].body).object().value(QStringLiteral("engine_id")),
+                 QJsonValue(QStringLiteral("ens1")));
+        QCOMPARE(QJsonDocument::fromJson(sent[2].body).object().value(QStringLiteral("engine_id")),
+                 QJsonValue(QStringLiteral("nn4")));
     }
 
     void submitKeyForLearning()

@@ -3,6 +3,7 @@
 #include "platform/app_config.h"
 #include "services/box_records.h"
 #include "services/local_database.h"
+#include "support/log_capture.h"
 #include "support/test_environment.h"
 
 #include <QTemporaryDir>
@@ -202,6 +203,67 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RecordFormatError,
                                  FavoriteKey::fromMap(QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
                                                                   {QStringLiteral("createdAt"), QStringLiteral("x")}}));
+    }
+
+    void generatedKeyIsKeptUndeliveredAndReadBackOnce()
+    {
+        LocalDatabase& db = LocalDatabase::instance();
+        GeneratedKey::Fields f;
+        f.numbers = {3, 15, 22, 41, 50};
+        f.stars = {2, 9};
+        f.date = QStringLiteral("2026-12-14");
+        f.source = QStringLiteral("cloud");
+        f.createdAt = local(2026, 12, 14, 10, 30, 0, 5000);
+        f.exclusivityScore = 0.9;
+        const GeneratedKey made(f);
+        db.saveGeneratedKey(made);
+        // The same key read back from the service's history adds nothing.
+        QCOMPARE(db.saveCloudKeys({made}), 0);
+        LocalDatabase::resetForTests();
+
+        {
+            BoxStore store(_dir->path().toStdString());
+            Box& box = store.openBox("local_keys");
+            QCOMPARE(box.size(), std::size_t(1));
+            const BoxValue& record = box.valueAt(0);
+            QCOMPARE(entryNames(record),
+                     QStringList({"numbers", "stars", "date", "source", "matched_numbers", "matched_stars",
+                                  "created_at", "target_draw_date", "synced_to_server", "hash"}));
+            QCOMPARE(record.find("source")->asText(), std::string("cloud"));
+            QCOMPARE(record.find("date")->asText(), std::string("2026-12-14"));
+            QCOMPARE(record.find("created_at")->asText(), std::string("2026-12-14T10:30:00.005"));
+            QCOMPARE(record.find("synced_to_server")->asBool(), false);
+            QCOMPARE(record.find("hash")->asText(), std::string("3-15-22-41-50_2-9_2026-12-14T10:30:00.005"));
+        }
+        QCOMPARE(LocalDatabase::instance().saveCloudKeys({made}), 0);
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
+    }
+
+    void unreadablePersonalKeyIsLeftOutAndKept()
+    {
+        {
+            BoxStore store(_dir->path().toStdString());
+            Box& box = store.openBox("favorite_keys");
+            BoxValue::Map broken{{BoxValue("id"), BoxValue("1741370000002")},
+                                 {BoxValue("numbers"), BoxValue(BoxValue::IntList{1, 2, 3, 4, 5})},
+                                 {BoxValue("createdAt"), BoxValue("ontem")}};
+            box.put(BoxKey("1741370000002"), BoxValue(std::move(broken)));
+            box.put(BoxKey("1741370000003"), BoxValue("not a record"));
+        }
+        LocalDatabase& db = LocalDatabase::instance();
+        db.saveFavoriteKey(
+            FavoriteKey(QStringLiteral("1741370000001"), {1, 2, 3, 4, 5}, {1, 2}, std::nullopt, local(2025, 3, 7)));
+        LogCapture log;
+        QStringList unreadable;
+        const QList<FavoriteKey> keys = db.getFavoriteKeys(&unreadable);
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(keys.first().id(), QStringLiteral("1741370000001"));
+        QCOMPARE(unreadable, QStringList({"1741370000002", "1741370000003"}));
+        QCOMPARE(log.linesStartingWith(QStringLiteral("[MyKeys] Personal key ")).size(), 2);
+        QVERIFY(db.isFavorite({5, 4, 3, 2, 1}, {2, 1}));
+        LocalDatabase::resetForTests();
+        BoxStore store(_dir->path().toStdString());
+        QCOMPARE(store.openBox("favorite_keys").size(), std::size_t(3));
     }
 
     void storeFailuresReachTheCaller()

@@ -145,6 +145,23 @@ private slots:
         row("ink on small ball end", kBallText, kBallDeep);
         row("white on star middle", kTextStrong, kStarMiddle);
         row("white on small star middle", kTextStrong, mix(kStar, kStarBottom));
+        row("light blue on its tint", kInfoBlue, Card::tintedFill(kInfoBlue, card));
+        row("amber on its tint", kAmber, Card::tintedFill(kAmber, card));
+        row("green on its tint", kSuccess, Card::tintedFill(kSuccess, card));
+        row("half white on its tint", Theme::over(kTextHalf, Card::tintedFill(kTextHalf, card)),
+            Card::tintedFill(kTextHalf, card));
+        row("gold on its tint", kGold, Card::tintedFill(kGold, card));
+        row("orange on its tint in a sheet", kWarning, Card::tintedFill(kWarning, kSurface));
+        row("light blue on its tint in a sheet", kInfoBlue, Card::tintedFill(kInfoBlue, kSurface));
+        row("red accent on its tint", kRedAccent, Card::tintedFill(kRedAccent, kSurface));
+        row("rate green on its tint", kRateHigh, Card::tintedFill(kRateHigh, kSurface));
+        row("lavender on a violet chip", kTextLavender, Card::tintedFill(kSecondary, Theme::over(kPillTint, kSurface)));
+        row("soft on the cyan box", kTextSoft, Card::tintedFill(kCyan, kSurface));
+        row("white on the coming-soon badge", kTextOnPrimary, kStarBottom);
+        row("white on an explained star", kTextStrong, kExplainStarTop);
+        row("white on orange fill", kTextOnPrimary, kWarningFill);
+        row("white on danger fill", kTextOnPrimary, kDangerFill);
+        row("white on danger hover", kTextOnPrimary, kDangerFillHover);
     }
     void textPairsMeetWcagAA()
     {

@@ -95,7 +95,10 @@ QJsonArray engines(const Backtest& backtest, std::span<const Draw> draws)
     return list;
 }
 
-QJsonObject best(const Backtest& backtest)
+namespace {
+
+// The index of the offered engine with the highest hit rate; the catalogue's size when none is offered.
+std::size_t bestIndex(const Backtest& backtest)
 {
     const auto engines = EngineCatalogue::all();
     std::size_t chosen = engines.size();
@@ -103,6 +106,15 @@ QJsonObject best(const Backtest& backtest)
         if (engines[e].description().offered &&
             (chosen == engines.size() || backtest.metrics()[e].hitRate > backtest.metrics()[chosen].hitRate))
             chosen = e;
+    return chosen;
+}
+
+} // namespace
+
+QJsonObject best(const Backtest& backtest)
+{
+    const auto engines = EngineCatalogue::all();
+    const std::size_t chosen = bestIndex(backtest);
     if (chosen == engines.size())
         return QJsonObject{{QStringLiteral("engine_id"), QJsonValue::Null}};
     const EngineMetrics& m = backtest.metrics()[chosen];
@@ -112,6 +124,16 @@ QJsonObject best(const Backtest& backtest)
                        {QStringLiteral("note"), conclusion(backtest)}};
     insertFigures(answer, m);
     return answer;
+}
+
+const Engine& chosen(const Backtest& backtest, const std::optional<QString>& engineId)
+{
+    if (engineId && *engineId != QLatin1String("auto"))
+        if (const Engine* named = EngineCatalogue::find(*engineId))
+            return *named;
+    const auto engines = EngineCatalogue::all();
+    const std::size_t index = bestIndex(backtest);
+    return index < engines.size() ? engines[index] : EngineCatalogue::generator();
 }
 
 QJsonObject comparison(const Backtest& backtest, std::span<const Draw> draws)

@@ -123,4 +123,14 @@ std::vector<QString> JsonFields::stringList(const char* name, int maxCount, int 
     return texts;
 }
 
+QJsonArray JsonFields::list(const char* name, int maxCount) const
+{
+    const QJsonValue value = _object.value(fieldName(name));
+    if (!value.isArray() || value.toArray().size() > maxCount)
+        throw ApiError::invalid(QStringLiteral("O campo \"%1\" deve ser uma lista de até %2 elementos.")
+                                    .arg(fieldName(name))
+                                    .arg(maxCount));
+    return value.toArray();
+}
+
 } // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -28,6 +29,8 @@ public:
     // A list of distinct integers in [min, max] with a size in [minCount, maxCount], returned ascending.
     std::vector<int> distinctInts(const char* name, int min, int max, int minCount, int maxCount) const;
     std::vector<QString> stringList(const char* name, int maxCount, int maxLength) const;
+    // A list of at most maxCount elements of any kind, for callers that judge each element on its own.
+    QJsonArray list(const char* name, int maxCount) const;
 
 private:
     QJsonObject _object;

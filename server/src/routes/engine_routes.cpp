@@ -64,13 +64,11 @@ Reply explain(const ServiceContext& context, const ApiRequest& request)
 {
     const JsonFields body = request.jsonBody();
     const KeyFields::Key key = KeyFields::read(body);
-    const QString engineId = body.optionalString("engine_id", 20).value_or(QStringLiteral("auto"));
-    const Engine* engine =
-        engineId == QLatin1String("auto") ? &EngineCatalogue::generator() : EngineCatalogue::find(engineId);
-    if (!engine)
-        throw ApiError::invalid(QStringLiteral("Motor desconhecido: \"%1\".").arg(engineId));
+    // "auto" and an id no engine has are explained by the engine that generates for "auto".
+    const std::optional<QString> engineId = body.optionalString("engine_id", 40);
     const auto snapshot = context.data.current();
-    return Reply::json(BallExplanation::explain(snapshot->draws(), snapshot->pastCombinations(), *engine,
+    const Engine& engine = EngineReport::chosen(snapshot->backtest(), engineId);
+    return Reply::json(BallExplanation::explain(snapshot->draws(), snapshot->pastCombinations(), engine,
                                                 NextDraw::after(context.clock.nowMicros()), key.numbers, key.stars));
 }
 

@@ -4,7 +4,9 @@
 #include "domain/bet_limits.h"
 #include "domain/next_draw.h"
 #include "domain/snapshot_holder.h"
+#include "engines/backtest.h"
 #include "engines/engine_catalogue.h"
+#include "engines/engine_report.h"
 #include "engines/popularity_model.h"
 #include "engines/random_source.h"
 #include "http/api_error.h"
@@ -26,6 +28,7 @@ struct BetRequest {
     QString betType;
     int numbers = 5;
     int stars = 2;
+    std::optional<QString> engineId;
 };
 
 BetRequest readBet(const JsonFields& body)
@@ -39,6 +42,7 @@ BetRequest readBet(const JsonFields& body)
     bet.stars = body.optionalInt("selected_stars_count", BetLimits::kMinStars, StarEra::kMaxStars).value_or(2);
     if (bet.betType == QLatin1String("simples") && (bet.numbers != 5 || bet.stars != 2))
         throw ApiError::invalid(QStringLiteral("Uma aposta simples tem 5 números e 2 estrelas."));
+    bet.engineId = body.optionalString("engine_id", 40);
     const int maxStars = BetLimits::maxStarsFor(bet.numbers);
     if (bet.stars > maxStars)
         throw ApiError::invalid(QStringLiteral("Com %1 números, uma aposta múltipla admite no máximo %2 estrelas.")
@@ -55,7 +59,7 @@ QJsonArray toArray(const std::vector<int>& values)
     return array;
 }
 
-QJsonObject keyJson(const Pick& pick, const PopularityAssessment& popularity)
+QJsonObject keyJson(const Pick& pick, const PopularityAssessment& popularity, const Engine& engine)
 {
     QJsonArray factors;
     for (const PopularityFactor& factor : popularity.factors)
@@ -70,22 +74,24 @@ QJsonObject keyJson(const Pick& pick, const PopularityAssessment& popularity)
                        {QStringLiteral("exclusivity_level"), popularity.level},
                        {QStringLiteral("popularity_factors"), factors},
                        {QStringLiteral("combinations"), QJsonValue(combinations)},
-                       {QStringLiteral("engine_id"), EngineCatalogue::generator().id()}};
+                       {QStringLiteral("engine_id"), engine.id()}};
 }
 
-// Keys here are meant to be played, so they are not reproducible.
+// Keys here are meant to be played, so they are not reproducible. The engine
+// is the one the request names; "auto" or an id no engine has gets the best one.
 Reply predictNext(const ServiceContext& context, const ApiRequest& request)
 {
     const BetRequest bet = readBet(request.jsonBody());
     const auto snapshot = context.data.current();
     const QDate target = NextDraw::after(context.clock.nowMicros());
-    const Engine& engine = EngineCatalogue::generator();
+    const Engine& engine = EngineReport::chosen(snapshot->backtest(), bet.engineId);
     const PredictionInput input{snapshot->draws(), target, snapshot->pastCombinations()};
     RandomSource random = RandomSource::unpredictable();
     QJsonArray keys;
     for (int k = 0; k < bet.count; ++k) {
         const Pick pick = engine.predict(input, bet.numbers, bet.stars, random);
-        keys.append(keyJson(pick, PopularityModel::assess(pick.numbers, pick.stars, input.history, input.past)));
+        keys.append(
+            keyJson(pick, PopularityModel::assess(pick.numbers, pick.stars, input.history, input.past), engine));
     }
     return Reply::json(QJsonObject{{QStringLiteral("keys"), keys},
                                    {QStringLiteral("bet_type"), bet.betType},

@@ -5,7 +5,7 @@ namespace server {
 class HttpServer;
 struct ServiceContext;
 
-// /predict/next: simple and multiple keys from the anti-crowding engine.
+// /predict/next: simple and multiple keys from the engine the request names.
 namespace GenerationRoutes {
 
 void install(HttpServer& http, ServiceContext& context);

@@ -111,15 +111,16 @@ Reply history(ServiceContext& context, const ApiRequest& request)
 Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
 {
     const JsonFields body = request.jsonBody();
-    const std::vector<QString> hashes = body.stringList("hashes", 1000, 40);
+    // Each fingerprint is judged on its own: one that is not a key's is refused, the others are kept.
+    const QJsonArray hashes = body.list("hashes", 1000);
     const auto deviceId = nonEmpty(body.optionalString("device_id", 200));
     const auto user = sessionUser(context, request);
     if (!deviceId && !user)
         throw ApiError::invalid(QStringLiteral("Falta o identificador do dispositivo (\"device_id\")."));
     std::vector<QString> accepted;
-    for (const QString& hash : hashes)
-        if (KeyFingerprint::isValid(hash))
-            accepted.push_back(hash);
+    for (const QJsonValue& hash : hashes)
+        if (hash.isString() && KeyFingerprint::isValid(hash.toString()))
+            accepted.push_back(hash.toString());
     const QString owner = user ? QStringLiteral("user:%1").arg(user->id) : QStringLiteral("device:") + *deviceId;
     context.keys.replaceFavorites(owner, user ? std::optional<qint64>(user->id) : std::nullopt, accepted,
                                   context.clock.nowMicros());

@@ -47,6 +47,8 @@ private slots:
     void multipleBetsWithinTheGamesLimitsAreKept();
     void localTimesAreKeptAsSentNeverShifted();
     void favoriteFingerprintsReplaceTheDevicesSet();
+    void eachFingerprintIsJudgedOnItsOwn_data();
+    void eachFingerprintIsJudgedOnItsOwn();
     void favoritesSyncedWithASessionBelongToTheAccount();
     void favoritesOfAnAccountMoveToItOnUpgrade();
 
@@ -306,6 +308,39 @@ void TestKeyRoutes::favoriteFingerprintsReplaceTheDevicesSet()
             ->postRaw(QStringLiteral("/api/keys/favorites/sync"), R"({"hashes":"3-17-22-40-45_2-9","device_id":"d"})")
             .status,
         422);
+}
+
+void TestKeyRoutes::eachFingerprintIsJudgedOnItsOwn_data()
+{
+    QTest::addColumn<QJsonValue>("fingerprint");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("5+2") << QJsonValue(QStringLiteral("3-17-22-40-45_2-9")) << true;
+    QTest::newRow("7+2 multiple bet") << QJsonValue(QStringLiteral("3-8-17-22-31-40-45_2-9")) << true;
+    QTest::newRow("6+12") << QJsonValue(QStringLiteral("1-2-3-4-5-6_1-2-3-4-5-6-7-8-9-10-11-12")) << true;
+    QTest::newRow("11+2") << QJsonValue(QStringLiteral("1-5-10-15-20-25-30-35-40-45-50_11-12")) << true;
+    QTest::newRow("11+3: more stars than allowed")
+        << QJsonValue(QStringLiteral("1-5-10-15-20-25-30-35-40-45-50_1-11-12")) << false;
+    QTest::newRow("12 numbers") << QJsonValue(QStringLiteral("1-2-3-4-5-6-7-8-9-10-11-12_1-2")) << false;
+    QTest::newRow("4 numbers") << QJsonValue(QStringLiteral("1-2-3-4_1-2")) << false;
+    QTest::newRow("unsorted") << QJsonValue(QStringLiteral("5-4-3-2-1_1-2")) << false;
+    QTest::newRow("star 13") << QJsonValue(QStringLiteral("1-2-3-4-5_2-13")) << false;
+    QTest::newRow("leading zero") << QJsonValue(QStringLiteral("01-2-3-4-5_1-2")) << false;
+    QTest::newRow("sign") << QJsonValue(QStringLiteral("+1-2-3-4-5_1-2")) << false;
+    QTest::newRow("over-long") << QJsonValue(QStringLiteral("1-2-3-4-5_1-2") + QString(500, QLatin1Char('9'))) << false;
+    QTest::newRow("not a text") << QJsonValue(12) << false;
+}
+
+void TestKeyRoutes::eachFingerprintIsJudgedOnItsOwn()
+{
+    QFETCH(QJsonValue, fingerprint);
+    QFETCH(bool, accepted);
+    const TestReply reply =
+        _server->post(QStringLiteral("/api/keys/favorites/sync"),
+                      {{QStringLiteral("hashes"), QJsonArray{QStringLiteral("3-17-22-40-45_2-9"), fingerprint}},
+                       {QStringLiteral("device_id"), QStringLiteral("device-2")}});
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.object()[QStringLiteral("synced")].toInt(), accepted ? 2 : 1);
+    QCOMPARE(reply.object()[QStringLiteral("rejected")].toInt(), accepted ? 0 : 1);
 }
 
 void TestKeyRoutes::favoritesSyncedWithASessionBelongToTheAccount()

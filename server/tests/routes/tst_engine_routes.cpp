@@ -205,6 +205,7 @@ void TestEngineRoutes::explanationComesFromTheRealHistory_data()
     QTest::newRow("frequency") << QStringLiteral("nn1");
     QTest::newRow("gap") << QStringLiteral("nn4");
     QTest::newRow("baseline") << QStringLiteral("baseline");
+    QTest::newRow("unknown id, as auto") << QStringLiteral("oracle");
 }
 
 void TestEngineRoutes::explanationComesFromTheRealHistory()
@@ -216,6 +217,12 @@ void TestEngineRoutes::explanationComesFromTheRealHistory()
                                                                              {QStringLiteral("stars"), stars},
                                                                              {QStringLiteral("engine_id"), engine}});
     QCOMPARE(reply.status, 200);
+    // "auto" and an unknown id are explained by the engine the service rates best.
+    const QString best =
+        _server.get(QStringLiteral("/public/draws/ai/best")).object()[QStringLiteral("engine_id")].toString();
+    QVERIFY(!best.isEmpty());
+    const bool named = engine != QLatin1String("auto") && engine != QLatin1String("oracle");
+    QCOMPARE(reply.object()[QStringLiteral("engine_id")].toString(), named ? engine : best);
     const QJsonObject all = _server.get(QStringLiteral("/public/draws/statistics?start_date=2004-02-13")).object();
     for (const char* kind : {"numbers", "stars"}) {
         const QJsonArray items = reply.object()[QLatin1String(kind)].toArray();
@@ -283,8 +290,8 @@ void TestEngineRoutes::badRequestsGetA4xxDetail_data()
         << explain << QByteArray(R"({"numbers":[1,2,3,4,5,6,7],"stars":[1,2,3,4,5,6,7,8,9,10]})") << 422;
     QTest::newRow("explain: numbers as texts")
         << explain << QByteArray(R"({"numbers":["1","2","3","4","5"],"stars":[1,2]})") << 422;
-    QTest::newRow("explain: unknown engine")
-        << explain << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"engine_id":"oracle"})") << 422;
+    QTest::newRow("explain: engine id not a text")
+        << explain << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,2],"engine_id":7})") << 422;
 }
 
 void TestEngineRoutes::badRequestsGetA4xxDetail()

@@ -39,6 +39,8 @@ private slots:
     void betsWithinTheLimitsGetKeys();
     void betsOutsideTheLimitsAreRefused_data();
     void betsOutsideTheLimitsAreRefused();
+    void theNamedEngineGenerates_data();
+    void theNamedEngineGenerates();
     void keysAreNotReproducible();
     void keysAreLessPopularThanRandomOnes();
 
@@ -113,6 +115,8 @@ void TestGenerationRoutes::betsOutsideTheLimitsAreRefused_data()
         << QByteArray(R"({"count":1,"bet_type":"multipla","selected_nums_count":5.5,"selected_stars_count":2})") << 422;
     QTest::newRow("malformed JSON") << QByteArray(R"({"count":1,)") << 400;
     QTest::newRow("empty body") << QByteArray() << 400;
+    QTest::newRow("engine id not a text")
+        << QByteArray(R"({"count":1,"bet_type":"simples","engine_id":["nn1"]})") << 422;
 }
 
 void TestGenerationRoutes::betsOutsideTheLimitsAreRefused()
@@ -122,6 +126,36 @@ void TestGenerationRoutes::betsOutsideTheLimitsAreRefused()
     const TestReply reply = _server.postRaw(QStringLiteral("/predict/next"), body);
     QCOMPARE(reply.status, status);
     QVERIFY2(!reply.detail().isEmpty(), reply.body.constData());
+}
+
+void TestGenerationRoutes::theNamedEngineGenerates_data()
+{
+    QTest::addColumn<QJsonValue>("engine");
+    QTest::addColumn<QString>("used"); // empty: the best engine
+    QTest::newRow("frequency") << QJsonValue(QStringLiteral("nn1")) << QStringLiteral("nn1");
+    QTest::newRow("gap") << QJsonValue(QStringLiteral("nn4")) << QStringLiteral("nn4");
+    QTest::newRow("anti-crowding") << QJsonValue(QStringLiteral("nn3")) << QStringLiteral("nn3");
+    QTest::newRow("ensemble") << QJsonValue(QStringLiteral("ens1")) << QStringLiteral("ens1");
+    QTest::newRow("auto") << QJsonValue(QStringLiteral("auto")) << QString();
+    QTest::newRow("not named") << QJsonValue() << QString();
+    QTest::newRow("unknown id, as auto") << QJsonValue(QStringLiteral("anti_crowding")) << QString();
+}
+
+void TestGenerationRoutes::theNamedEngineGenerates()
+{
+    QFETCH(QJsonValue, engine);
+    QFETCH(QString, used);
+    if (used.isEmpty())
+        used = _server.get(QStringLiteral("/public/draws/ai/best")).object()[QStringLiteral("engine_id")].toString();
+    QVERIFY(!used.isEmpty());
+    QJsonObject body = bet(2, QStringLiteral("multipla"), 7, 2);
+    if (!engine.isUndefined())
+        body.insert(QStringLiteral("engine_id"), engine);
+    const TestReply reply = _server.post(QStringLiteral("/predict/next"), body);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.object()[QStringLiteral("engine_id")].toString(), used);
+    for (const QJsonValue& key : reply.object()[QStringLiteral("keys")].toArray())
+        QCOMPARE(key[QStringLiteral("engine_id")].toString(), used);
 }
 
 void TestGenerationRoutes::keysAreNotReproducible()
@@ -152,8 +186,10 @@ void TestGenerationRoutes::keysAreLessPopularThanRandomOnes()
         const std::vector<int> stars{1 + k % 6, 7 + k % 6};
         randomScore += server::PopularityModel::assess(numbers, stars, draws, past).exclusivity / kKeys;
     }
+    QJsonObject antiCrowding = bet(10, QStringLiteral("simples"), 5, 2);
+    antiCrowding.insert(QStringLiteral("engine_id"), QStringLiteral("nn3"));
     for (int k = 0; k < kKeys / 10; ++k) {
-        const TestReply reply = _server.post(QStringLiteral("/predict/next"), bet(10, QStringLiteral("simples"), 5, 2));
+        const TestReply reply = _server.post(QStringLiteral("/predict/next"), antiCrowding);
         for (const QJsonValue& key : reply.object()[QStringLiteral("keys")].toArray())
             engineScore += key[QStringLiteral("exclusivity_score")].toDouble() / kKeys;
     }

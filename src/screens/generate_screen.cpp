@@ -1,0 +1,787 @@
+#include "screens/generate_screen.h"
+
+#include "controls/block_window_dialog.h"
+#include "controls/busy_indicator.h"
+#include "controls/card.h"
+#include "controls/generated_key_card.h"
+#include "controls/motor_selector_popup.h"
+#include "controls/number_stepper.h"
+#include "controls/snack_bar.h"
+#include "i18n/app_texts.h"
+#include "i18n/translations.h"
+#include "models/draw_calendar.h"
+#include "models/multiple_bet.h"
+#include "platform/preferences_store.h"
+#include "services/api_service.h"
+#include "services/local_database.h"
+#include "services/log_line.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSpinnerSize = 18;
+constexpr std::int64_t kMicrosPerHour = 3'600'000'000;
+
+QString translated(const char* key)
+{
+    return AppTranslations::get(QLatin1String(key));
+}
+
+QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    Theme::setText(label, style, colour);
+    return label;
+}
+
+// Three tabs of equal width across the whole bar.
+class EqualTabBar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (count() > 0) {
+            size.setWidth(std::max(size.width() / 2, (width() - 8) / count()));
+        }
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+} // namespace
+
+GenerateScreen::GenerateScreen(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("generateScreen"));
+    setAutoFillBackground(true);
+    _build();
+    initState();
+}
+
+GenerateScreen::~GenerateScreen()
+{
+    _spinnerTimer->stop();
+}
+
+void GenerateScreen::initState()
+{
+    _loadUserStatus();
+    _restoreGeneratedKeys();
+}
+
+std::int64_t GenerateScreen::_combinations() const
+{
+    return MultipleBet::combinations(_numbersCount, _starsCount);
+}
+
+double GenerateScreen::_estimatedPrice() const
+{
+    return MultipleBet::estimatedPrice(_numbersCount, _starsCount);
+}
+
+bool GenerateScreen::isCacheFresh(const DateTime& written, const DateTime& now)
+{
+    return (now.microsSinceEpoch() - written.microsSinceEpoch()) / kMicrosPerHour < 1;
+}
+
+void GenerateScreen::_loadUserStatus()
+{
+    ApiService& api = ApiService::instance();
+    api.setApiKey(QString());
+    try {
+        api.setUserEmail(LocalDatabase::instance().getEffectiveEmail());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Generate] Error reading the user's e-mail: ") + errorText(error));
+    }
+}
+
+void GenerateScreen::_restoreGeneratedKeys()
+{
+    try {
+        const std::optional<QString> text = PreferencesStore::instance().getString(QLatin1String(kCacheEntry));
+        if (!text || text->isEmpty()) {
+            return;
+        }
+        QJsonParseError parse{};
+        const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &parse);
+        if (parse.error != QJsonParseError::NoError || !document.isArray()) {
+            throw RecordFormatError("the cache is not a JSON array");
+        }
+        QList<GeneratedKey> keys;
+        for (const QJsonValue& item : document.array()) {
+            if (!item.isObject()) {
+                throw RecordFormatError("a cached key is not an object");
+            }
+            keys.append(GeneratedKey::fromJson(item.toObject()));
+        }
+        if (!keys.isEmpty() && isCacheFresh(keys.first().createdAt(), DateTime::now())) {
+            _engineUsed =
+                PreferencesStore::instance().getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
+            _showKeys(keys);
+        }
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error restoring keys: ") + errorText(error));
+    }
+}
+
+void GenerateScreen::_saveGeneratedKeys(const QList<GeneratedKey>& keys)
+{
+    PreferencesStore& preferences = PreferencesStore::instance();
+    if (keys.isEmpty()) {
+        preferences.remove(QLatin1String(kCacheEntry));
+        return;
+    }
+    QByteArray array = "[";
+    for (const GeneratedKey& key : keys) {
+        if (array.size() > 1) {
+            array += ',';
+        }
+        array += key.toJson().toJsonText();
+    }
+    array += ']';
+    preferences.setString(QLatin1String(kCacheEntry), QString::fromUtf8(array));
+}
+
+bool GenerateScreen::_isInBlockWindow()
+{
+    return DrawCalendar::isInBlockWindow(DateTime::now());
+}
+
+void GenerateScreen::_showBlockWindowDialog()
+{
+    if (_blockDialog) {
+        _blockDialog->raise();
+        return;
+    }
+    _blockDialog = new BlockWindowDialog(this);
+    _blockDialog->open();
+}
+
+bool GenerateScreen::_keepKey(const GeneratedKey& key)
+{
+    bool kept = true;
+    try {
+        LocalDatabase::instance().saveGeneratedKey(key);
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Generate] Error saving key: ") + errorText(error));
+        kept = false;
+    }
+    // Reported in the background; its outcome never reaches the page.
+    ApiService::instance().submitKeyForLearning(key);
+    return kept;
+}
+
+QCoro::Task<std::optional<QString>> GenerateScreen::_showMotorSelectorIfNeeded()
+{
+    PreferencesStore& preferences = PreferencesStore::instance();
+    if (preferences.getBool(QLatin1String(kSeenSelectorEntry)).value_or(false)) {
+        co_return preferences.getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
+    }
+    QPointer self(this);
+    const std::optional<QString> chosen = co_await MotorSelectorPopup::choose(this);
+    if (!self || !chosen) {
+        co_return std::nullopt;
+    }
+    preferences.setString(QLatin1String(kEngineEntry), *chosen);
+    preferences.setBool(QLatin1String(kSeenSelectorEntry), true);
+    co_return chosen;
+}
+
+QCoro::Task<> GenerateScreen::_generateSimpleKey()
+{
+    if (_generating) {
+        co_return;
+    }
+    if (_isInBlockWindow()) {
+        _showBlockWindowDialog();
+        co_return;
+    }
+    QPointer self(this);
+    const std::optional<QString> engine = co_await _showMotorSelectorIfNeeded();
+    if (!self || !engine || _generating) {
+        co_return;
+    }
+    const int run = ++_run;
+    _runMode = Simple;
+    _engineUsed = *engine;
+    _asked = 1;
+    _done = 0;
+    _arrived.clear();
+    _setNotice({}, std::nullopt);
+    _setGenerating(true);
+    const std::optional<GeneratedKey> key = co_await ApiService::instance().generateSimpleKey(*engine);
+    const bool kept = key && _keepKey(*key);
+    if (!self) {
+        co_return;
+    }
+    _loadUserStatus();
+    if (run != _run) {
+        co_return;
+    }
+    _setGenerating(false);
+    if (!key) {
+        // The earlier keys would pass for new ones: they leave the screen (they stay in the cache).
+        _showKeys({});
+        _setNotice(AppTexts::get("generate_failed"), Simple);
+        co_return;
+    }
+    _showKeys({*key});
+    _saveGeneratedKeys({*key});
+    if (!kept) {
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
+    }
+}
+
+QCoro::Task<> GenerateScreen::_generateMultipleKey()
+{
+    if (_generating) {
+        co_return;
+    }
+    if (_isInBlockWindow()) {
+        _showBlockWindowDialog();
+        co_return;
+    }
+    QPointer self(this);
+    const std::optional<QString> engine = co_await _showMotorSelectorIfNeeded();
+    if (!self || !engine || _generating) {
+        co_return;
+    }
+    const int run = ++_run;
+    _runMode = Multiple;
+    const int numbers = _numbersCount;
+    const int stars = _starsCount;
+    _engineUsed = *engine;
+    _asked = _keyCount;
+    _done = 0;
+    _arrived.clear();
+    _setNotice({}, std::nullopt);
+    _setGenerating(true);
+    bool allKept = true;
+    for (int i = 0; i < _asked; ++i) {
+        const std::optional<GeneratedKey> key =
+            co_await ApiService::instance().generateMultipleKey(numbers, stars, *engine);
+        // Kept even when the page is gone or the run cancelled: no key the engines made is lost.
+        if (key) {
+            allKept = _keepKey(*key) && allKept;
+        }
+        if (!self || run != _run) {
+            co_return;
+        }
+        if (key) {
+            _arrived.append(*key);
+        }
+        ++_done;
+        _refreshGenerateButtons();
+    }
+    _loadUserStatus();
+    _finishGeneration();
+    if (!allKept) {
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
+    }
+}
+
+void GenerateScreen::cancelGeneration()
+{
+    if (_generating && _runMode == Multiple) {
+        _finishGeneration();
+    }
+}
+
+void GenerateScreen::_finishGeneration()
+{
+    ++_run;
+    const bool cancelled = _done < _asked;
+    _setGenerating(false);
+    _showKeys(_arrived);
+    _saveGeneratedKeys(_arrived);
+    const int got = static_cast<int>(_arrived.size());
+    const AppTexts::Value counts[] = {{"got", QString::number(got)}, {"asked", QString::number(_asked)}};
+    if (cancelled) {
+        _setNotice(AppTexts::get("generate_cancelled", {counts[0], counts[1]}), Multiple);
+    } else if (got == 0) {
+        _setNotice(AppTexts::get("generate_failed_all", {counts[1]}), Multiple);
+    } else if (got < _asked) {
+        _setNotice(AppTexts::get("generate_partial", {counts[0], counts[1]}), Multiple);
+    }
+}
+
+QCoro::Task<> GenerateScreen::_saveFavorite(GeneratedKey key)
+{
+    const DateTime now = DateTime::now();
+    const FavoriteKey favourite(QString::number(now.microsSinceEpoch() / 1000), key.numbers(), key.stars(),
+                                std::nullopt, now, false);
+    try {
+        LocalDatabase& database = LocalDatabase::instance();
+        if (database.isFavorite(key.numbers(), key.stars())) {
+            SnackBar::show(this, translated("my_keys_already_saved"), Theme::colour(Colour::kWarningFill));
+            co_return;
+        }
+        database.saveFavoriteKey(favourite);
+        QStringList hashes;
+        for (const FavoriteKey& kept : database.getFavoriteKeys()) {
+            hashes.append(kept.hash());
+        }
+        // The service hears of the change in the background; the page ignores the answer.
+        ApiService::instance().syncFavoriteHashes(hashes);
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Generate] Error saving personal key: ") + errorText(error));
+        SnackBar::show(this, AppTexts::get("generate_save_failed"), Theme::colour(Colour::kWarningFill));
+        co_return;
+    }
+    SnackBar::show(this, translated("my_keys_saved"), Theme::colour(Colour::kSuccessFill));
+}
+
+void GenerateScreen::selectMode(int mode)
+{
+    if (_tabs->currentIndex() != mode) {
+        _tabs->setCurrentIndex(mode);
+        return;
+    }
+    if (_mode == mode) {
+        return;
+    }
+    _mode = mode;
+    _setNotice({}, std::nullopt);
+    _showKeys({});
+    _rebuildModeContent();
+}
+
+void GenerateScreen::_build()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("generateScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("generatePage"));
+    _pageColumn = new QVBoxLayout(page);
+    _pageColumn->setSpacing(Space::kL);
+    _title = textLabel(translated("gen_title"), Font::kTitleLarge, Colour::kTextStrong, QStringLiteral("genTitle"));
+    _pageColumn->addWidget(_title);
+    _pageColumn->addWidget(
+        textLabel(translated("gen_subtitle"), Font::kBody, Colour::kTextSecondary, QStringLiteral("genSubtitle")));
+    _pageColumn->addWidget(_buildModeTabs());
+    // The progress row and the notice exist before the buttons that refresh them.
+    QWidget* notice = _buildNotice();
+    _modeContent = _buildModeContent();
+    _pageColumn->addWidget(_modeContent);
+    _pageColumn->addWidget(notice);
+    _keysSection = _buildGeneratedKeysDisplay();
+    _pageColumn->addWidget(_keysSection);
+    _pageColumn->addStretch(1);
+    scroll->setWidget(page);
+
+    _spinnerTimer = new QTimer(this);
+    _spinnerTimer->setInterval(80);
+    connect(_spinnerTimer, &QTimer::timeout, this, [this] {
+        ++_spinnerStep;
+        _refreshGenerateButtons();
+    });
+    _applyWidth();
+}
+
+QWidget* GenerateScreen::_buildModeTabs()
+{
+    _tabs = new EqualTabBar;
+    _tabs->setObjectName(QStringLiteral("genModeTabs"));
+    _tabs->setExpanding(true);
+    _tabs->setDrawBase(false);
+    Theme::setKind(_tabs, "gradient");
+    _tabs->addTab(translated("gen_simple"));
+    _tabs->addTab(translated("gen_multipla"));
+    _tabs->addTab(translated("gen_enterprise"));
+    connect(_tabs, &QTabBar::currentChanged, this, [this](int index) { selectMode(index); });
+    return _tabs;
+}
+
+QWidget* GenerateScreen::_buildModeContent()
+{
+    _generateButtons.clear();
+    _steppers = nullptr;
+    _steppersBox = nullptr;
+    _steppersWide.reset();
+    _keyStepper = _numbersStepper = _starsStepper = nullptr;
+    _combinationsValue = _costValue = nullptr;
+    switch (_mode) {
+    case Multiple:
+        return _buildMultiplaMode();
+    case Enterprise:
+        return _buildEnterpriseMode();
+    default:
+        return _buildSimpleMode();
+    }
+}
+
+void GenerateScreen::_rebuildModeContent()
+{
+    QWidget* content = _buildModeContent();
+    _pageColumn->replaceWidget(_modeContent, content);
+    delete _modeContent;
+    _modeContent = content;
+    _refreshGenerateButtons();
+}
+
+Card* GenerateScreen::_buildGlassCard(const QString& icon, const char* titleKey, const char* descKey)
+{
+    auto* card = new Card(Card::Look::Glass);
+    card->setObjectName(QStringLiteral("genModeCard"));
+    card->setPadding(Space::kXL);
+    card->body()->setSpacing(Space::kM);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(Space::kM);
+    auto* badge = Icons::label(icon, Colour::kTextViolet, 28);
+    head->addWidget(badge, 0, Qt::AlignTop);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(Space::kXS);
+    text->addWidget(
+        textLabel(translated(titleKey), Font::kSubtitle, Colour::kTextStrong, QStringLiteral("genModeTitle")));
+    text->addWidget(textLabel(translated(descKey), Font::kBodySmall, Colour::kTextSecondary));
+    head->addLayout(text, 1);
+    card->body()->addLayout(head);
+    return card;
+}
+
+QWidget* GenerateScreen::_buildSimpleMode()
+{
+    auto* card = _buildGlassCard(QStringLiteral("casino"), "gen_simple_title", "gen_simple_desc");
+    card->body()->addWidget(_buildGenerateButton(QStringLiteral("genSimpleButton"), QStringLiteral("auto_awesome")), 0,
+                            Qt::AlignHCenter);
+    return card;
+}
+
+NumberStepper* GenerateScreen::_buildNumberSelector(const QString& name, const char* labelKey, int minimum, int maximum,
+                                                    int value)
+{
+    return new NumberStepper(name, translated(labelKey), minimum, maximum, value);
+}
+
+QWidget* GenerateScreen::_buildMultiplaMode()
+{
+    _starsCount = MultipleBet::clampStars(_numbersCount, _starsCount);
+    Card* card = _buildGlassCard(QStringLiteral("grid_view"), "gen_multipla_title", "gen_multipla_desc");
+
+    _keyStepper = _buildNumberSelector(QStringLiteral("keyCountStepper"), "key_count", MultipleBet::kMinKeys,
+                                       MultipleBet::kMaxKeys, _keyCount);
+    _numbersStepper = _buildNumberSelector(QStringLiteral("numbersStepper"), "numbers", MultipleBet::kMinNumbers,
+                                           MultipleBet::kMaxNumbers, _numbersCount);
+    _starsStepper = _buildNumberSelector(QStringLiteral("starsStepper"), "stars", MultipleBet::kMinStars,
+                                         MultipleBet::maxStarsFor(_numbersCount), _starsCount);
+    connect(_keyStepper, &NumberStepper::valueChanged, this, [this](int value) {
+        _keyCount = value;
+        _refreshMultipleSummary();
+    });
+    connect(_numbersStepper, &NumberStepper::valueChanged, this, [this](int value) {
+        _numbersCount = value;
+        _starsCount = MultipleBet::clampStars(_numbersCount, _starsCount);
+        _starsStepper->setRange(MultipleBet::kMinStars, MultipleBet::maxStarsFor(_numbersCount));
+        _starsStepper->setValue(_starsCount);
+        _refreshMultipleSummary();
+    });
+    connect(_starsStepper, &NumberStepper::valueChanged, this, [this](int value) {
+        _starsCount = value;
+        _refreshMultipleSummary();
+    });
+    _steppersBox = new QWidget;
+    _steppersBox->setObjectName(QStringLiteral("genSteppers"));
+    _steppers = new QGridLayout(_steppersBox);
+    _steppers->setContentsMargins(0, Space::kS, 0, Space::kS);
+    _steppers->setHorizontalSpacing(Space::kL);
+    _steppers->setVerticalSpacing(Space::kL);
+    _steppersBox->installEventFilter(this);
+    _placeSteppers();
+    card->body()->addWidget(_steppersBox);
+
+    auto* summary = new Card(Card::Look::Plain);
+    summary->setObjectName(QStringLiteral("genSummary"));
+    summary->setRadius(Radius::kControl);
+    summary->setPadding(Space::kL, Space::kM);
+    summary->body()->setSpacing(Space::kS);
+    const auto summaryRow = [summary](const QString& label, QLabel*& value, const QString& name) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(textLabel(label, Font::kBody, Colour::kTextSoft));
+        row->addStretch(1);
+        value = textLabel(QString(), Font::kBodyStrong, Colour::kTextStrong, name);
+        value->setWordWrap(false);
+        row->addWidget(value);
+        summary->body()->addLayout(row);
+    };
+    summaryRow(translated("combinations"), _combinationsValue, QStringLiteral("genCombinations"));
+    summaryRow(AppTexts::get("estimated_cost"), _costValue, QStringLiteral("genEstimatedCost"));
+    card->body()->addWidget(summary);
+    card->body()->addWidget(_buildGenerateButton(QStringLiteral("genMultipleButton"), QStringLiteral("grid_view")), 0,
+                            Qt::AlignHCenter);
+    _refreshMultipleSummary();
+    return card;
+}
+
+void GenerateScreen::_placeSteppers()
+{
+    if (!_steppers) {
+        return;
+    }
+    const bool wide = _steppersBox->width() >= kSteppersSideBySide;
+    if (_steppersWide == wide) {
+        return;
+    }
+    _steppersWide = wide;
+    for (QWidget* stepper : {static_cast<QWidget*>(_keyStepper), static_cast<QWidget*>(_numbersStepper),
+                             static_cast<QWidget*>(_starsStepper)}) {
+        _steppers->removeWidget(stepper);
+    }
+    if (wide) {
+        _steppers->addWidget(_keyStepper, 0, 0);
+        _steppers->addWidget(_numbersStepper, 0, 1);
+        _steppers->addWidget(_starsStepper, 0, 2);
+    } else {
+        _steppers->addWidget(_keyStepper, 0, 0, 1, 2);
+        _steppers->addWidget(_numbersStepper, 1, 0);
+        _steppers->addWidget(_starsStepper, 1, 1);
+    }
+}
+
+void GenerateScreen::_refreshMultipleSummary()
+{
+    if (!_combinationsValue) {
+        return;
+    }
+    _combinationsValue->setText(QString::number(_combinations()));
+    _costValue->setText(MultipleBet::priceText(_estimatedPrice()));
+    _refreshGenerateButtons();
+}
+
+QWidget* GenerateScreen::_buildEnterpriseFeature(const QString& icon, const char* textKey)
+{
+    auto* feature = new QWidget;
+    auto* row = new QHBoxLayout(feature);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Space::kM);
+    row->addWidget(Icons::label(icon, Colour::kPink, 20));
+    row->addWidget(textLabel(translated(textKey), Font::kBody, Colour::kText), 1);
+    return feature;
+}
+
+QWidget* GenerateScreen::_buildEnterpriseMode()
+{
+    Card* card = _buildGlassCard(QStringLiteral("business_center"), "enterprise_title", "enterprise_desc");
+    auto* badge = new QLabel(translated("coming_soon"));
+    badge->setObjectName(QStringLiteral("comingSoonBadge"));
+    badge->setStyleSheet(
+        Theme::textCss(Font::kLabel, Colour::kTextOnPrimary) +
+        QStringLiteral("padding: 4px 10px; border-radius: 10px; background: %1;").arg(Theme::css(Colour::kStarBottom)));
+    card->body()->insertWidget(0, badge, 0, Qt::AlignLeft);
+    card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("api"), "enterprise_api"));
+    card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("dynamic_feed"), "enterprise_batch"));
+    card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("support_agent"), "enterprise_support"));
+    // The contact button appears once the contact dialog it opens is part of the program.
+    return card;
+}
+
+QPushButton* GenerateScreen::_buildGenerateButton(const QString& name, const QString& icon)
+{
+    auto* button = new QPushButton;
+    button->setObjectName(name);
+    button->setProperty("genIcon", icon);
+    button->setIconSize(QSize(kSpinnerSize, kSpinnerSize));
+    button->setCursor(Qt::PointingHandCursor);
+    Theme::setKind(button, "gradient");
+    connect(button, &QPushButton::clicked, this, [this, name] {
+        if (name == QLatin1String("genSimpleButton")) {
+            _generateSimpleKey();
+        } else {
+            _generateMultipleKey();
+        }
+    });
+    _generateButtons.append(button);
+    _refreshGenerateButtons();
+    return button;
+}
+
+QWidget* GenerateScreen::_buildNotice()
+{
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Space::kM);
+
+    _progressRow = new QWidget;
+    _progressRow->setObjectName(QStringLiteral("genProgressRow"));
+    auto* progress = new QHBoxLayout(_progressRow);
+    progress->setContentsMargins(0, 0, 0, 0);
+    progress->setSpacing(Space::kM);
+    progress->addStretch(1);
+    progress->addWidget(new BusyIndicator(18, Colour::kTextViolet));
+    _progressText = textLabel(QString(), Font::kBodyStrong, Colour::kTextSoft, QStringLiteral("genProgress"));
+    _progressText->setWordWrap(false);
+    progress->addWidget(_progressText);
+    auto* cancel = new QPushButton(translated("cancel"));
+    cancel->setObjectName(QStringLiteral("genCancel"));
+    Theme::setKind(cancel, "outline");
+    connect(cancel, &QPushButton::clicked, this, &GenerateScreen::cancelGeneration);
+    progress->addWidget(cancel);
+    progress->addStretch(1);
+    _progressRow->hide();
+    column->addWidget(_progressRow);
+
+    auto* notice = new Card(Card::Look::Tinted);
+    notice->setObjectName(QStringLiteral("genNotice"));
+    notice->setTint(Colour::kWarning);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(Space::kM);
+    row->addWidget(Icons::label(QStringLiteral("error_outline"), Colour::kWarning, 22), 0, Qt::AlignTop);
+    _noticeText = textLabel(QString(), Font::kBody, Colour::kText, QStringLiteral("genNoticeText"));
+    row->addWidget(_noticeText, 1);
+    _retry = new QPushButton(AppTexts::get("generate_retry"));
+    _retry->setObjectName(QStringLiteral("genRetry"));
+    Theme::setKind(_retry, "outline");
+    connect(_retry, &QPushButton::clicked, this, [this] {
+        const std::optional<int> mode = _retryMode;
+        if (mode == Simple) {
+            _generateSimpleKey();
+        } else if (mode == Multiple) {
+            _generateMultipleKey();
+        }
+    });
+    row->addWidget(_retry, 0, Qt::AlignVCenter);
+    notice->body()->addLayout(row);
+    notice->hide();
+    _notice = notice;
+    column->addWidget(notice);
+    return box;
+}
+
+void GenerateScreen::_setNotice(const QString& text, std::optional<int> retryMode)
+{
+    _retryMode = retryMode;
+    _noticeText->setText(text);
+    _retry->setVisible(retryMode.has_value());
+    _notice->setVisible(!text.isEmpty());
+}
+
+QWidget* GenerateScreen::_buildGeneratedKeysDisplay()
+{
+    auto* section = new QWidget;
+    section->setObjectName(QStringLiteral("genKeysSection"));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, Space::kS, 0, 0);
+    column->setSpacing(Space::kM);
+    if (_shownKeys.isEmpty()) {
+        section->hide();
+        return section;
+    }
+    auto* head = new QHBoxLayout;
+    head->setSpacing(Space::kS);
+    head->addWidget(Icons::label(QStringLiteral("check_circle"), Colour::kSuccess, 22));
+    head->addWidget(
+        textLabel(translated("generated_keys"), Font::kSubtitle, Colour::kTextStrong, QStringLiteral("genKeysTitle")),
+        1);
+    column->addLayout(head);
+    for (const GeneratedKey& key : _shownKeys) {
+        column->addWidget(_buildKeyCard(key));
+    }
+    return section;
+}
+
+QWidget* GenerateScreen::_buildKeyCard(const GeneratedKey& key)
+{
+    auto* card = new GeneratedKeyCard(key, _engineUsed);
+    connect(card, &GeneratedKeyCard::saveRequested, this, [this](const GeneratedKey& saved) { _saveFavorite(saved); });
+    return card;
+}
+
+void GenerateScreen::_showKeys(const QList<GeneratedKey>& keys)
+{
+    _shownKeys = keys;
+    QWidget* section = _buildGeneratedKeysDisplay();
+    _pageColumn->replaceWidget(_keysSection, section);
+    delete _keysSection;
+    _keysSection = section;
+}
+
+void GenerateScreen::_setGenerating(bool generating)
+{
+    _generating = generating;
+    if (generating) {
+        _spinnerStep = 0;
+        _spinnerTimer->start();
+    } else {
+        _spinnerTimer->stop();
+    }
+    _refreshGenerateButtons();
+}
+
+void GenerateScreen::_refreshGenerateButtons()
+{
+    for (QPushButton* button : _generateButtons) {
+        button->setEnabled(!_generating);
+        if (_generating) {
+            button->setIcon(
+                QIcon(BusyIndicator::frame(_spinnerStep, kSpinnerSize, Colour::kTextOnPrimary, devicePixelRatioF())));
+            button->setText(QString());
+            continue;
+        }
+        button->setIcon(
+            Icons::icon(button->property("genIcon").toString(), Theme::colour(Colour::kTextOnPrimary), kSpinnerSize));
+        QString text = translated("gen_button");
+        if (button->objectName() == QLatin1String("genMultipleButton")) {
+            text += QStringLiteral(" - %1 x %2").arg(_keyCount).arg(MultipleBet::shapeText(_numbersCount, _starsCount));
+        }
+        button->setText(text);
+    }
+    const bool showProgress = _generating && _asked > 1;
+    _progressRow->setVisible(showProgress);
+    if (showProgress) {
+        _progressText->setText(
+            AppTexts::get("generate_progress", {{"done", QString::number(_done)}, {"total", QString::number(_asked)}}));
+    }
+}
+
+bool GenerateScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _steppersBox && event->type() == QEvent::Resize) {
+        _placeSteppers();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GenerateScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _applyWidth();
+}
+
+void GenerateScreen::_applyWidth()
+{
+    const bool wide = width() >= kWideWidth;
+    if (_wide == wide) {
+        return;
+    }
+    _wide = wide;
+    Theme::setText(_title, wide ? Font::kTitleLarge : Font::kTitle, Colour::kTextStrong);
+    _pageColumn->setContentsMargins(wide ? Space::kXXL + 4 : Space::kL, wide ? Space::kXXL : Space::kL,
+                                    wide ? Space::kXXL + 4 : Space::kL, wide ? Space::kXXL : Space::kL);
+}
