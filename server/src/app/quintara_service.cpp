@@ -93,7 +93,7 @@ bool QuintaraService::open(QString* error)
                                                                              : PasswordHasher::Cost::Interactive);
     _outbox = std::make_unique<Outbox>(_settings.outboxDir);
     _accounts = std::make_unique<AccountService>(*_db, *_clock, *_hasher, *_outbox, _config, serverKey);
-    _keys = std::make_unique<KeyStore>(*_db);
+    _keys = std::make_unique<KeyStore>(*_db, *_clock);
     _presence = std::make_unique<PresenceStore>(*_db);
     _support = std::make_unique<SupportDesk>(*_db, *_outbox, _config);
     _context = std::make_unique<ServiceContext>(ServiceContext{*_db, *_data, _config, *_clock, _settings.geoCountry,

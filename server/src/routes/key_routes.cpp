@@ -28,6 +28,22 @@ std::optional<QString> nonEmpty(const std::optional<QString>& text)
     return text && !text->trimmed().isEmpty() ? text : std::nullopt;
 }
 
+// "since" is either this service's own "server_time" sent back, or the
+// client's clock as a local time without zone, in a zone this service cannot
+// know. That one is answered from 15 hours before its wall-clock fields read
+// as UTC (the widest zone is 14 hours ahead of UTC, plus an hour of clock
+// difference), so that no key is missed: the client keeps only those it lacks.
+std::optional<std::int64_t> sinceMoment(const QString& text)
+{
+    constexpr std::int64_t kUnknownZoneMarginUs = 15LL * 3600 * 1000000;
+    const QString trimmed = text.trimmed();
+    if (const auto floating = DateTime::parseLenient(trimmed + u'Z'))
+        return floating->microsSinceEpoch() - kUnknownZoneMarginUs;
+    if (const auto zoned = DateTime::parseLenient(trimmed))
+        return zoned->microsSinceEpoch();
+    return std::nullopt;
+}
+
 // Keys are attributed to a user only through the session token; the e-mail
 // header the client also sends is not proof of anything.
 Reply submit(ServiceContext& context, const ApiRequest& request)
@@ -45,7 +61,6 @@ Reply submit(ServiceContext& context, const ApiRequest& request)
     if (!generated)
         throw ApiError::invalid(QStringLiteral("O campo \"generated_at\" deve ser uma data-hora ISO-8601."));
     submission.generatedUs = generated->microsSinceEpoch();
-    submission.receivedUs = context.clock.nowMicros();
     const auto user = sessionUser(context, request);
     if (user)
         submission.userId = user->id;
@@ -65,13 +80,15 @@ Reply history(ServiceContext& context, const ApiRequest& request)
         throw ApiError::unauthorized(QStringLiteral("Este histórico pertence a outra conta."));
     std::optional<std::int64_t> since;
     if (request.hasQuery("since")) {
-        const auto moment = DateTime::parseLenient(request.query("since"));
-        if (!moment)
+        since = sinceMoment(request.query("since"));
+        if (!since)
             throw ApiError::invalid(QStringLiteral("O parâmetro \"since\" deve ser uma data-hora ISO-8601."));
-        since = moment->microsSinceEpoch();
     }
-    const QJsonArray keys = context.keys.history(user->id, since);
-    return Reply::json(QJsonObject{{QStringLiteral("history"), keys}, {QStringLiteral("count"), keys.size()}});
+    const KeyStore::History history = context.keys.history(user->id, since);
+    return Reply::json(QJsonObject{
+        {QStringLiteral("history"), history.keys},
+        {QStringLiteral("count"), history.keys.size()},
+        {QStringLiteral("server_time"), DateTime::fromMicrosSinceEpoch(history.serverUs, true).toIsoString()}});
 }
 
 Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
