@@ -6,6 +6,7 @@
 #include "screens/auth/biometric_prompt.h"
 #include "screens/auth/code_dialog.h"
 #include "screens/dashboard_screen.h"
+#include "screens/history_screen.h"
 #include "screens/home_screen.h"
 #include "screens/splash_screen.h"
 #include "screens/update_dialog.h"
@@ -25,6 +26,7 @@ AppWindow::Screens AppScreens::application()
     };
     // The pages of the shell, by page identifier.
     screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
+    screens.pages.insert(QStringLiteral("history"), [] { return new HistoryScreen; });
     return screens;
 }
 
@@ -74,6 +76,22 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
                           window))
             ->open();
     }));
+    const auto historyPage = [](QWidget* window) {
+        return static_cast<HistoryScreen*>(static_cast<HomeScreen*>(window)->currentPage());
+    };
+    entries.append(
+        {QStringLiteral("history_archive"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             auto* page = historyPage(window);
+             page->_onArchiveYearSelected(page->years().value(1));
+         }});
+    entries.append(
+        {QStringLiteral("history_with_prize"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             historyPage(window)->setPrizeOnly(true);
+         }});
+    entries.append(
+        {QStringLiteral("history_today"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             historyPage(window)->setPeriodFilter(KeyHistory::Period::Today);
+         }});
     entries.append(dialogOver(QStringLiteral("block_window_dialog"), shell(QStringLiteral("home")),
                               [](QWidget* window) { (new BlockWindowDialog(window))->open(); }));
     entries.append(dialogOver(QStringLiteral("code_dialog"), signIn, [](QWidget* window) {

@@ -89,6 +89,15 @@ inline constexpr QRgb kFocusRing = 0xFFE0E7FF;
 inline constexpr QRgb kTextShadow = 0x80000000;
 inline constexpr QRgb kFocusRingOnLight = 0xFF0A0E17; // on amber and orange fills
 
+// The key history: results badges by numbers matched (4 or more, 2 or 3,
+// fewer) and the icons of a key's source.
+inline constexpr QRgb kMatchHigh = 0xFF22C55E;
+inline constexpr QRgb kMatchMiddle = 0xFFF59E0B;
+inline constexpr QRgb kMatchLow = kTextSecondary;
+inline constexpr QRgb kCloudKey = 0xFF22D3EE; // cyan
+inline constexpr QRgb kLocalKey = kSuccess;
+inline constexpr int kBadgeFillAlpha = 0x26; // a badge's fill: its colour at this alpha, edged with it
+
 // The key's balls and stars.
 inline constexpr QRgb kBallTop = 0xFFFFE066;
 inline constexpr QRgb kBall = kGold;
@@ -165,7 +174,7 @@ QFont font(const TextStyle& style);
 void setText(QLabel* label, const TextStyle& style, QRgb colour);
 
 // Button and tab bar kinds of the theme's style sheet, set as the "kind" property:
-// "primary" (the default), "gradient", "accent", "accentOutline", "success",
+// "primary" (the default), "gradient", "accent", "accentOutline", "success", "chip" (a checkable filter),
 // "successOutline", "warning", "outline", "ghost", "icon"; tab bars: "accent".
 void setKind(QWidget* widget, const char* kind);
 
