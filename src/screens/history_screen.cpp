@@ -244,19 +244,22 @@ QCoro::Task<> HistoryScreen::_export(bool view)
     _exporting = true;
     _refreshExportButtons();
     QPointer self(this);
-    std::optional<QString> path;
     // The file is built and written on a worker thread: thousands of keys
-    // never hold up the window.
+    // never hold up the window. The future is awaited as a named value: no
+    // temporary of the started task lives across the suspension.
+    QFuture<std::optional<QString>> written;
     if (view) {
         QList<KeyHistoryEntry> entries;
         for (const KeyHistoryEntry* entry : _history->shownEntries()) {
             entries.append(*entry);
         }
-        path = co_await QtConcurrent::run([entries] { return ExportService::instance().exportViewToCSV(entries); });
+        written = QtConcurrent::run(
+            [entries = std::move(entries)] { return ExportService::instance().exportViewToCSV(entries); });
     } else {
-        const QList<GeneratedKey> keys = _history->historyKeys();
-        path = co_await QtConcurrent::run([keys] { return ExportService::instance().exportToCSV(keys); });
+        written =
+            QtConcurrent::run([keys = _history->historyKeys()] { return ExportService::instance().exportToCSV(keys); });
     }
+    const std::optional<QString> path = co_await written;
     if (!self) {
         co_return;
     }
