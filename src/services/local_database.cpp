@@ -131,10 +131,16 @@ Box& LocalDatabase::drawHistory()
 
 LocalDatabase::StoredKey LocalDatabase::saveLocalKey(const GeneratedKey& key)
 {
+    GeneratedKey::Fields fields = key.fields();
+    fields.source = QStringLiteral("local");
+    return saveNewKey(GeneratedKey(std::move(fields)));
+}
+
+LocalDatabase::StoredKey LocalDatabase::saveNewKey(const GeneratedKey& key)
+{
     const DateTime savedAt = DateTime::now();
     GeneratedKey::Fields fields = key.fields();
     fields.date = key.date().value_or(savedAt.toDateString());
-    fields.source = QStringLiteral("local");
     fields.createdAt = savedAt;
     GeneratedKey stored(std::move(fields));
 

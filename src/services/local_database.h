@@ -53,6 +53,9 @@ public:
     // false, and the moment of saving as its creation time; every submission
     // of the key carries that time (StoredKey::key.createdAt()).
     StoredKey saveLocalKey(const GeneratedKey& key);
+    // The same for a key just made with another source (the service's engines
+    // give "cloud"): kept with that source, sent like a local key.
+    StoredKey saveNewKey(const GeneratedKey& key);
     // Every key, newest "date" first (keys without a date last).
     QList<GeneratedKey> getLocalKeys();
 

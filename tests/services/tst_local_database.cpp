@@ -125,14 +125,22 @@ private slots:
         QCOMPARE(LocalDatabase::cloudKeyHash(cloud), QStringLiteral("3-17-22-40-45_2-9_2025-03-07T18:03:12.345"));
         QCOMPARE(db.saveCloudKeys({cloud, cloud}), 1);
         QCOMPARE(db.saveCloudKeys({cloud}), 0);
-        // A local record never matches: it has no hash.
-        db.saveLocalKey(key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("local"), local(2025, 1, 1)));
-        QCOMPARE(db.saveCloudKeys({key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"),
-                                       local(2026, 12, 15, 19, 59, 0, 123456))}),
+        // A local record is the same key as the service's copy of it (same
+        // numbers, stars and creation time, whatever the source); the same
+        // numbers made at another moment are another key.
+        const LocalDatabase::StoredKey mine =
+            db.saveLocalKey(key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("local"), local(2025, 1, 1)));
+        QCOMPARE(db.saveCloudKeys({key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("local"), mine.key.createdAt())}),
+                 0);
+        QCOMPARE(db.saveCloudKeys(
+                     {key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"), mine.key.createdAt().addMicros(1000))}),
                  1);
-        // The known hashes survive a reopen.
+        // The known keys survive a reopen, the local record included.
         LocalDatabase::resetForTests();
         QCOMPARE(LocalDatabase::instance().saveCloudKeys({cloud}), 0);
+        QCOMPARE(LocalDatabase::instance().saveCloudKeys(
+                     {key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"), mine.key.createdAt())}),
+                 0);
         QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 3);
     }
 
