@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kStepDegrees = 30;
+constexpr int kStepDegrees = 360 / BusyIndicator::kSteps;
 constexpr int kArcDegrees = 270;
 
 void drawArc(QPainter& painter, int step, int size, QRgb colour)
@@ -26,7 +26,7 @@ BusyIndicator::BusyIndicator(int size, QRgb colour, QWidget* parent)
     setObjectName(QStringLiteral("busyIndicator"));
     setFixedSize(size, size);
     _timer = new QTimer(this);
-    _timer->setInterval(80);
+    _timer->setInterval(kStepMs);
     connect(_timer, &QTimer::timeout, this, [this] {
         ++_step;
         update();

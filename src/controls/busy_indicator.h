@@ -16,6 +16,9 @@ public:
 
     // A still frame of the arc, for icons (a button's spinner).
     static QPixmap frame(int step, int size, QRgb colour, qreal pixelRatio);
+    // The arc turns in kSteps steps of kStepMs each.
+    static constexpr int kSteps = 12;
+    static constexpr int kStepMs = 80;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

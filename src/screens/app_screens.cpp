@@ -12,6 +12,7 @@
 #include "screens/auth/code_dialog.h"
 #include "screens/dashboard_screen.h"
 #include "screens/generate_screen.h"
+#include "screens/history_screen.h"
 #include "screens/home_screen.h"
 #include "screens/my_keys_screen.h"
 #include "screens/splash_screen.h"
@@ -38,6 +39,7 @@ AppWindow::Screens AppScreens::application()
     screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
     screens.pages.insert(QStringLiteral("generate"), [] { return new GenerateScreen; });
     screens.pages.insert(QStringLiteral("my_keys"), [] { return new MyKeysScreen; });
+    screens.pages.insert(QStringLiteral("history"), [] { return new HistoryScreen; });
     return screens;
 }
 
@@ -191,6 +193,22 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
                                                      QStringLiteral("Aniversário da Maria"), DateTime::now())))
                 ->open();
         }));
+    const auto historyPage = [](QWidget* window) {
+        return static_cast<HistoryScreen*>(static_cast<HomeScreen*>(window)->currentPage());
+    };
+    entries.append(
+        {QStringLiteral("history_archive"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             auto* page = historyPage(window);
+             page->_onArchiveYearSelected(page->years().value(1));
+         }});
+    entries.append(
+        {QStringLiteral("history_with_prize"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             historyPage(window)->setPrizeOnly(true);
+         }});
+    entries.append(
+        {QStringLiteral("history_today"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             historyPage(window)->setPeriodFilter(KeyHistory::Period::Today);
+         }});
     entries.append(dialogOver(QStringLiteral("block_window_dialog"), shell(QStringLiteral("home")),
                               [](QWidget* window) { (new BlockWindowDialog(window))->open(); }));
     entries.append(dialogOver(QStringLiteral("code_dialog"), signIn, [](QWidget* window) {

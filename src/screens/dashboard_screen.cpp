@@ -11,6 +11,7 @@
 #include "services/api_service.h"
 #include "services/draw_sync_service.h"
 #include "services/key_generator.h"
+#include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "theme/icons.h"
@@ -218,14 +219,16 @@ bool DashboardScreen::_isInBlockWindow()
 
 bool DashboardScreen::_keepKey(const GeneratedKey& key)
 {
+    std::optional<LocalDatabase::StoredKey> stored;
     try {
-        LocalDatabase::instance().saveLocalKey(key);
+        stored = LocalDatabase::instance().saveLocalKey(key);
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Dashboard] Error saving key: ") + errorText(error));
         return false;
     }
-    // Reported in the background; its outcome never reaches the page.
-    ApiService::instance().submitKeyForLearning(key);
+    // Reported in the background with the creation time it is stored with;
+    // its outcome never reaches the page.
+    KeySyncService::instance().submitNewKey(*stored);
     return true;
 }
 

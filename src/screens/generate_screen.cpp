@@ -13,6 +13,7 @@
 #include "models/multiple_bet.h"
 #include "platform/preferences_store.h"
 #include "services/api_service.h"
+#include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "theme/icons.h"
@@ -177,16 +178,17 @@ void GenerateScreen::_showBlockWindowDialog()
 
 bool GenerateScreen::_keepKey(const GeneratedKey& key)
 {
-    bool kept = true;
     try {
-        LocalDatabase::instance().saveGeneratedKey(key);
+        // Reported in the background with the creation time it is stored with;
+        // a key not delivered stays pending for the next synchronisation.
+        KeySyncService::instance().submitNewKey(LocalDatabase::instance().saveNewKey(key));
+        return true;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Generate] Error saving key: ") + errorText(error));
-        kept = false;
     }
-    // Reported in the background; its outcome never reaches the page.
+    // Not kept: still reported, so that the engines learn from it.
     ApiService::instance().submitKeyForLearning(key);
-    return kept;
+    return false;
 }
 
 QCoro::Task<std::optional<QString>> GenerateScreen::_showMotorSelectorIfNeeded()

@@ -25,6 +25,19 @@
 
 class LocalDatabase;
 
+// The user's cloud history as one answer gave it, with the service's clock at
+// that answer when it sent it ("server_time"): the "since" of the next request.
+struct CloudHistory {
+    QList<GeneratedKey> keys;
+    std::optional<DateTime> serverTime;
+};
+
+// What became of one key submission. Delivered: the service keeps the key for
+// the signed-in user, or refused it for good. Pending: no answer, a passing
+// server error, or a key the service could not attribute to an account; it is
+// sent again at the next start.
+enum class KeySubmission { Delivered, Pending };
+
 // The program's client of its backend. Every operation catches every failure,
 // logs one line and yields its empty result (none, false, 0, empty list).
 // Answers are decoded and checked here, once, into the records of models/:
@@ -75,7 +88,8 @@ public:
     // Explained by the engine that made the key ("auto" when not known).
     QCoro::Task<std::optional<KeyExplanation>> getXAIExplanation(QList<int> numbers, QList<int> stars,
                                                                  QString engineId = QStringLiteral("auto"));
-    QCoro::Task<> submitKeyForLearning(GeneratedKey key);
+    // Reports a key with the creation time it is stored with ("generated_at").
+    QCoro::Task<KeySubmission> submitKeyForLearning(GeneratedKey key);
 
     // Analysis.
     QCoro::Task<std::optional<DrawStatistics>> getFullStatistics(DateTime startDate);
@@ -89,8 +103,11 @@ public:
     QCoro::Task<std::optional<M1lhaoSearchResult>> searchM1lhaoCode(QString code);
 
     // Keys, favourites, presence, support.
+    // Sends every key record not yet delivered, each with its own source and
+    // stored creation time; the number delivered. Without a session nothing is
+    // sent: no key could be attributed, and all stay pending.
     QCoro::Task<int> syncLocalKeysToServer();
-    QCoro::Task<QList<GeneratedKey>> getCloudHistory(std::optional<DateTime> since = std::nullopt);
+    QCoro::Task<CloudHistory> getCloudHistory(std::optional<DateTime> since = std::nullopt);
     QCoro::Task<bool> syncFavoriteHashes(QStringList hashes);
     QCoro::Task<> sendHeartbeat();
     QCoro::Task<SupportResult> sendSupportMessage(QString message, QString subject, QString topic,
@@ -104,6 +121,10 @@ private:
     QCoro::Task<HttpResponse> _send(QByteArray method, QByteArray pathAndQuery, std::optional<QByteArray> body,
                                     std::chrono::milliseconds timeout, bool withUserToken = false);
     QJsonValue _deviceIdOrNull() const;
+    bool _hasSession() const;
+    // One POST /api/keys/submit. Throws HttpError when no answer came.
+    QCoro::Task<KeySubmission> _submitKey(QList<int> numbers, QList<int> stars, QString source, QJsonValue generatedAt,
+                                          std::chrono::milliseconds timeout);
     // One log line per list element left out of an operation's answer.
     static void _logSkipped(const char* operation, const RecordSkips& skips);
 

@@ -143,17 +143,12 @@ QCoro::Task<std::optional<KeyExplanation>> ApiService::getXAIExplanation(QList<i
     co_return std::nullopt;
 }
 
-QCoro::Task<> ApiService::submitKeyForLearning(GeneratedKey key)
+QCoro::Task<KeySubmission> ApiService::submitKeyForLearning(GeneratedKey key)
 {
     try {
-        OrderedRecord body;
-        body.append(QStringLiteral("numbers"), toJsonArray(key.numbers()));
-        body.append(QStringLiteral("stars"), toJsonArray(key.stars()));
-        body.append(QStringLiteral("source"), key.source());
-        body.append(QStringLiteral("device_id"), _deviceIdOrNull());
-        body.append(QStringLiteral("generated_at"), DateTime::now().toIsoString());
-        co_await _send("POST", "/api/keys/submit", body.toJsonText(), 10s, true);
+        co_return co_await _submitKey(key.numbers(), key.stars(), key.source(), key.createdAt().toIsoString(), 10s);
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error submitting key for learning: ") + errorText(error));
     }
+    co_return KeySubmission::Pending;
 }

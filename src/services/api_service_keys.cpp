@@ -41,6 +41,45 @@ QCoro::Task<LocalDatabase*> ApiService::_getLocalDb()
     co_return nullptr;
 }
 
+bool ApiService::_hasSession() const
+{
+    if (!_tokenSource) {
+        return false;
+    }
+    const auto token = _tokenSource();
+    return token && !token->isEmpty();
+}
+
+QCoro::Task<KeySubmission> ApiService::_submitKey(QList<int> numbers, QList<int> stars, QString source,
+                                                  QJsonValue generatedAt, std::chrono::milliseconds timeout)
+{
+    OrderedRecord body;
+    body.append(QStringLiteral("numbers"), toJsonArray(numbers));
+    body.append(QStringLiteral("stars"), toJsonArray(stars));
+    body.append(QStringLiteral("source"), source);
+    body.append(QStringLiteral("device_id"), _deviceIdOrNull());
+    body.append(QStringLiteral("generated_at"), generatedAt);
+    const HttpResponse response = co_await _send("POST", "/api/keys/submit", body.toJsonText(), timeout, true);
+    // A server error or a "too many requests" may be passing: the key stays
+    // pending. Any other refusal is final: sending again cannot help it.
+    if (response.status >= 500 || response.status == 429) {
+        throw HttpError("HTTP " + std::to_string(response.status));
+    }
+    if (response.status < 200 || response.status >= 300) {
+        co_return KeySubmission::Delivered;
+    }
+    // A key kept without an account is sent again once a session can claim it.
+    try {
+        const QJsonValue attributed = requireObject(response.json()).value(QStringLiteral("attributed"));
+        if (attributed.isBool() && !attributed.toBool()) {
+            co_return KeySubmission::Pending;
+        }
+    } catch (const HttpError&) {
+        // An accepted key whose answer says nothing more counts as delivered.
+    }
+    co_return KeySubmission::Delivered;
+}
+
 QCoro::Task<int> ApiService::syncLocalKeysToServer()
 {
     LocalDatabase* database = co_await _getLocalDb();
@@ -53,28 +92,28 @@ QCoro::Task<int> ApiService::syncLocalKeysToServer()
             logLine(QStringLiteral("[Sync] Nenhuma chave local para sincronizar"));
             co_return 0;
         }
+        if (!_hasSession()) {
+            logLine(QStringLiteral("[Sync] Sem sessão: %1 chaves ficam por sincronizar").arg(keys.size()));
+            co_return 0;
+        }
         logLine(QStringLiteral("[Sync] Sincronizando %1 chaves locais...").arg(keys.size()));
         QList<int> delivered;
+        int unattributed = 0;
         for (const LocalDatabase::UnsyncedKey& key : keys) {
-            OrderedRecord body;
-            body.append(QStringLiteral("numbers"), toJsonArray(key.numbers));
-            body.append(QStringLiteral("stars"), toJsonArray(key.stars));
-            body.append(QStringLiteral("source"), QStringLiteral("local"));
-            body.append(QStringLiteral("device_id"), _deviceIdOrNull());
-            body.append(QStringLiteral("generated_at"), key.createdAt);
             try {
-                const HttpResponse response = co_await _send("POST", "/api/keys/submit", body.toJsonText(), 5s, true);
-                // A server error or a "too many requests" may be passing: the key stays
-                // pending for the next start. Any other answer is final (a refusal
-                // cannot be helped by sending again).
-                if (response.status >= 500 || response.status == 429) {
-                    logLine(QStringLiteral("[Sync] Erro ao sincronizar chave: HTTP %1").arg(response.status));
-                    continue;
+                const KeySubmission outcome =
+                    co_await _submitKey(key.numbers, key.stars, key.source, key.createdAt, 5s);
+                if (outcome == KeySubmission::Delivered) {
+                    delivered.append(key.index);
+                } else {
+                    ++unattributed;
                 }
-                delivered.append(key.index);
             } catch (const std::exception& error) {
                 logLine(QStringLiteral("[Sync] Erro ao sincronizar chave: ") + errorText(error));
             }
+        }
+        if (unattributed > 0) {
+            logLine(QStringLiteral("[Sync] %1 chaves sem conta associada ficam por sincronizar").arg(unattributed));
         }
         if (!delivered.isEmpty()) {
             database->markLocalKeysSynced(delivered);
@@ -87,7 +126,7 @@ QCoro::Task<int> ApiService::syncLocalKeysToServer()
     co_return 0;
 }
 
-QCoro::Task<QList<GeneratedKey>> ApiService::getCloudHistory(std::optional<DateTime> since)
+QCoro::Task<CloudHistory> ApiService::getCloudHistory(std::optional<DateTime> since)
 {
     try {
         QByteArray path = "/api/keys/history?email=" + encodeUriComponent(_userEmail.value_or(QString()));
@@ -96,25 +135,30 @@ QCoro::Task<QList<GeneratedKey>> ApiService::getCloudHistory(std::optional<DateT
         }
         const HttpResponse response = co_await _send("GET", path, std::nullopt, 10s, true);
         if (response.status != 200) {
-            co_return QList<GeneratedKey>{};
+            co_return CloudHistory{};
         }
         const QJsonValue answer = response.json();
+        CloudHistory result;
         QJsonValue history = answer;
         if (answer.isObject()) {
-            history = answer.toObject().value(QStringLiteral("history"));
+            const QJsonObject object = answer.toObject();
+            if (const auto serverTime =
+                    RecordRead::optionalText(object.value(QStringLiteral("server_time")), "server_time")) {
+                result.serverTime = DateTime::parseLenient(*serverTime);
+            }
+            history = object.value(QStringLiteral("history"));
             if (history.isNull() || history.isUndefined()) {
-                co_return QList<GeneratedKey>{};
+                co_return result;
             }
         }
-        QList<GeneratedKey> keys;
         for (const QJsonValue& item : requireArray(history)) {
-            keys.append(cloudHistoryKey(requireObject(item)));
+            result.keys.append(cloudHistoryKey(requireObject(item)));
         }
-        co_return keys;
+        co_return result;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting cloud history: ") + errorText(error));
     }
-    co_return QList<GeneratedKey>{};
+    co_return CloudHistory{};
 }
 
 QCoro::Task<bool> ApiService::syncFavoriteHashes(QStringList hashes)

@@ -25,6 +25,12 @@ QString count(std::optional<int> value)
     return value ? QString::number(*value) : QString();
 }
 
+QStringList keyFields(const GeneratedKey& key)
+{
+    return {key.date().value_or(QString()), joined(key.numbers()),    joined(key.stars()), key.source(),
+            count(key.matchedNumbers()),    count(key.matchedStars())};
+}
+
 std::optional<QString> fail(const QString& reason)
 {
     qWarning().noquote() << QStringLiteral("Error exporting to CSV: ") + reason;
@@ -43,9 +49,26 @@ QString ExportService::toCsv(const QList<GeneratedKey>& keys)
 {
     QString text = QLatin1String(kHeader) + QLatin1Char('\n');
     for (const GeneratedKey& key : keys) {
-        const QStringList fields{
-            key.date().value_or(QString()), joined(key.numbers()),    joined(key.stars()), key.source(),
-            count(key.matchedNumbers()),    count(key.matchedStars())};
+        text += keyFields(key).join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString ExportService::toViewCsv(const QList<KeyHistoryEntry>& entries)
+{
+    QString text = QLatin1String(kViewHeader) + QLatin1Char('\n');
+    for (const KeyHistoryEntry& entry : entries) {
+        QStringList fields = keyFields(entry.key);
+        fields.append(entry.drawDay ? entry.drawDay->toString(Qt::ISODate) : QString());
+        if (entry.own) {
+            // Draw numbers such as 066/2026 hold no comma or quote.
+            fields.append(entry.own->drawNumber.value_or(QString()));
+            fields.append(QString::number(entry.own->numbersMatched()));
+            fields.append(QString::number(entry.own->starsMatched()));
+            fields.append(QString::number(entry.own->tier.value_or(0)));
+        } else {
+            fields.append({QString(), QString(), QString(), QString()});
+        }
         text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return text;
@@ -53,7 +76,17 @@ QString ExportService::toCsv(const QList<GeneratedKey>& keys)
 
 std::optional<QString> ExportService::exportToCSV(const QList<GeneratedKey>& keys)
 {
-    const QByteArray content = toCsv(keys).toUtf8();
+    return write(QStringLiteral("quintara_history_"), toCsv(keys));
+}
+
+std::optional<QString> ExportService::exportViewToCSV(const QList<KeyHistoryEntry>& entries)
+{
+    return write(QStringLiteral("quintara_history_view_"), toViewCsv(entries));
+}
+
+std::optional<QString> ExportService::write(const QString& prefix, const QString& text)
+{
+    const QByteArray content = text.toUtf8();
     const QString folder = AppConfig::instance().documentsDir;
     if (folder.isEmpty()) {
         return fail(QStringLiteral("no documents folder"));
@@ -61,8 +94,8 @@ std::optional<QString> ExportService::exportToCSV(const QList<GeneratedKey>& key
     if (!QDir().mkpath(folder)) {
         return fail(QStringLiteral("cannot create the documents folder ") + folder);
     }
-    const QString path = folder + QStringLiteral("/quintara_history_") +
-                         QString::number(Clock::current().nowMicros() / 1000) + QStringLiteral(".csv");
+    const QString path = folder + QLatin1Char('/') + prefix + QString::number(Clock::current().nowMicros() / 1000) +
+                         QStringLiteral(".csv");
 
     // Written atomically (temporary file, then rename) so that a failure never leaves a partial file under the name.
     QSaveFile file(path);

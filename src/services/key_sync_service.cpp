@@ -4,7 +4,6 @@
 #include "services/local_database.h"
 #include "services/log_line.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -13,12 +12,6 @@ std::unique_ptr<KeySyncService>& sharedService()
 {
     static std::unique_ptr<KeySyncService> service;
     return service;
-}
-
-int cloudCount(const QList<GeneratedKey>& keys)
-{
-    return static_cast<int>(
-        std::count_if(keys.begin(), keys.end(), [](const GeneratedKey& key) { return key.source() == u"cloud"; }));
 }
 
 // Clears the in-progress flag on every way out.
@@ -62,21 +55,23 @@ QCoro::Task<int> KeySyncService::syncKeys()
     try {
         LocalDatabase& database = LocalDatabase::instance();
         std::optional<DateTime> since = database.getLastKeySyncTimestamp();
-        const QList<GeneratedKey> localKeys = database.getLocalKeys();
-        const int cached = cloudCount(localKeys);
+        // Counted without reading every record as a key: the history page
+        // runs this in the background while it lists the same keys.
+        const LocalDatabase::KeyCounts counts = database.keyCounts();
+        const int cached = counts.cloud;
         const auto storedCount = database.getSetting(QStringLiteral("last_cloud_key_count"));
         bool parsed = false;
         const int lastKnown = storedCount ? storedCount->toInt(&parsed) : 0;
         const int expected = parsed ? lastKnown : 0;
         logLine(QStringLiteral("[KeySync] Last sync: %1, local: %2, cloudInCache: %3, lastKnown: %4, lastKnownStr: %5")
                     .arg(since ? since->toIsoString() : QStringLiteral("null"))
-                    .arg(localKeys.size())
+                    .arg(counts.total)
                     .arg(cached)
                     .arg(expected)
                     .arg(storedCount.value_or(QStringLiteral("null"))));
 
         const bool firstRun = !storedCount.has_value();
-        const bool full = since && (localKeys.isEmpty() || cached < expected || (firstRun && cached < 5));
+        const bool full = since && (counts.total == 0 || cached < expected || (firstRun && cached < 5));
         if (full) {
             logLine(QStringLiteral("[KeySync] Forcing full sync: cache=%1, expected=%2, firstRun=%3")
                         .arg(cached)
@@ -86,18 +81,21 @@ QCoro::Task<int> KeySyncService::syncKeys()
         }
         const bool wholeHistory = !since;
 
-        const QList<GeneratedKey> cloudKeys = co_await ApiService::instance().getCloudHistory(since);
-        logLine(QStringLiteral("[KeySync] Found %1 cloud keys").arg(cloudKeys.size()));
-        if (cloudKeys.isEmpty()) {
+        const CloudHistory history = co_await ApiService::instance().getCloudHistory(since);
+        logLine(QStringLiteral("[KeySync] Found %1 cloud keys").arg(history.keys.size()));
+        // The next "since" is the service's own clock at this answer when it
+        // sent one: a difference between the two clocks then loses no key.
+        const DateTime syncedAt = history.serverTime.value_or(DateTime::now());
+        if (history.keys.isEmpty()) {
             if (wholeHistory) {
-                database.setLastKeySyncTimestamp(DateTime::now());
+                database.setLastKeySyncTimestamp(syncedAt);
             }
             co_return 0;
         }
-        const int added = database.saveCloudKeys(cloudKeys);
+        const int added = database.saveCloudKeys(history.keys);
         logLine(QStringLiteral("[KeySync] Added %1 new keys to local cache").arg(added));
-        database.setLastKeySyncTimestamp(DateTime::now());
-        const int nowCached = cloudCount(database.getLocalKeys());
+        database.setLastKeySyncTimestamp(syncedAt);
+        const int nowCached = database.keyCounts().cloud;
         database.setSetting(QStringLiteral("last_cloud_key_count"), QString::number(nowCached));
         logLine(QStringLiteral("[KeySync] Saved cloud key count: %1").arg(nowCached));
         co_return added;
@@ -105,4 +103,18 @@ QCoro::Task<int> KeySyncService::syncKeys()
         logLine(QStringLiteral("[KeySync] Error syncing: ") + errorText(error));
     }
     co_return 0;
+}
+
+QCoro::Task<bool> KeySyncService::submitNewKey(LocalDatabase::StoredKey stored)
+{
+    const KeySubmission outcome = co_await ApiService::instance().submitKeyForLearning(stored.key);
+    if (outcome != KeySubmission::Delivered) {
+        co_return false;
+    }
+    try {
+        LocalDatabase::instance().markLocalKeysSynced({stored.position});
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Sync] Erro ao marcar chave sincronizada: ") + errorText(error));
+    }
+    co_return true;
 }

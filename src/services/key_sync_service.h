@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/local_database.h"
+
 #include <QCoroTask>
 
 // Brings the user's cloud keys into the local key box, incrementally since the
@@ -12,6 +14,12 @@ public:
     // The number of keys newly added (0 also when another run is in progress or on failure).
     QCoro::Task<int> syncKeys();
     bool isSyncing() const { return _syncing; }
+
+    // Reports a key just kept in the local box, with its stored creation time,
+    // and marks it delivered when the service kept it for the signed-in user;
+    // otherwise the upward synchronisation sends it at the next start.
+    // True when delivered.
+    QCoro::Task<bool> submitNewKey(LocalDatabase::StoredKey stored);
 
 private:
     bool _syncing = false;

@@ -30,6 +30,37 @@ QJsonValue entry(const QJsonObject& record, const char* name)
     return record.value(QLatin1String(name));
 }
 
+QList<int> intsOf(const BoxValue* value)
+{
+    QList<int> ints;
+    if (value && value->type() == BoxValue::Type::IntList) {
+        for (const std::int64_t v : value->asIntList()) {
+            ints.append(static_cast<int>(v));
+        }
+    }
+    return ints;
+}
+
+// The identity of a key record: its "hash" when it has one, else the same
+// text made from its numbers, stars and creation time. None for a record
+// without a readable creation time.
+std::optional<QString> identityOf(const BoxValue& record)
+{
+    if (const BoxValue* hash = record.find("hash"); hash && hash->type() == BoxValue::Type::Text) {
+        return QString::fromStdString(hash->asText());
+    }
+    const BoxValue* created = record.find("created_at");
+    if (!created || created->type() != BoxValue::Type::Text) {
+        return std::nullopt;
+    }
+    const auto moment = DateTime::parseLenient(QString::fromStdString(created->asText()));
+    if (!moment) {
+        return std::nullopt;
+    }
+    return FavoriteKey::hashOf(intsOf(record.find("numbers")), intsOf(record.find("stars"))) + QLatin1Char('_') +
+           moment->toIsoString();
+}
+
 } // namespace
 
 LocalDatabase& LocalDatabase::instance()
@@ -99,14 +130,29 @@ Box& LocalDatabase::drawHistory()
     return *_drawHistory;
 }
 
-void LocalDatabase::saveLocalKey(const GeneratedKey& key)
+LocalDatabase::StoredKey LocalDatabase::saveLocalKey(const GeneratedKey& key)
 {
-    OrderedRecord record = key.toStoredRecord();
-    record.set(QStringLiteral("date"), key.date().value_or(DateTime::now().toDateString()));
-    record.set(QStringLiteral("source"), QStringLiteral("local"));
-    record.set(QStringLiteral("created_at"), DateTime::now().toIsoString());
+    GeneratedKey::Fields fields = key.fields();
+    fields.source = QStringLiteral("local");
+    return saveNewKey(GeneratedKey(std::move(fields)));
+}
+
+LocalDatabase::StoredKey LocalDatabase::saveNewKey(const GeneratedKey& key)
+{
+    const DateTime savedAt = DateTime::now();
+    GeneratedKey::Fields fields = key.fields();
+    fields.date = key.date().value_or(savedAt.toDateString());
+    fields.createdAt = savedAt;
+    GeneratedKey stored(std::move(fields));
+
+    OrderedRecord record = stored.toStoredRecord();
     record.append(QStringLiteral("synced_to_server"), false);
-    localKeys().add(BoxRecords::toBox(record));
+    Box& box = localKeys();
+    box.add(BoxRecords::toBox(record));
+    if (_cloudHashes) {
+        _cloudHashes->insert(cloudKeyHash(stored));
+    }
+    return {static_cast<int>(box.size()) - 1, std::move(stored)};
 }
 
 QList<GeneratedKey> LocalDatabase::getLocalKeys()
@@ -132,15 +178,16 @@ QList<LocalDatabase::UnsyncedKey> LocalDatabase::getUnsyncedLocalKeys()
         if (value.isNull()) {
             continue;
         }
-        const QJsonObject record = BoxRecords::toObject(value);
-        if (entry(record, "synced_to_server") == QJsonValue(true) ||
-            entry(record, "source") != QJsonValue(QStringLiteral("local"))) {
+        const BoxValue* synced = value.find("synced_to_server");
+        if (!synced || (synced->type() == BoxValue::Type::Bool && synced->asBool())) {
             continue;
         }
+        const QJsonObject record = BoxRecords::toObject(value);
         UnsyncedKey key;
         key.index = static_cast<int>(i);
         key.numbers = RecordRead::integerList(entry(record, "numbers"), "numbers");
         key.stars = RecordRead::integerList(entry(record, "stars"), "stars");
+        key.source = RecordRead::optionalText(entry(record, "source"), "source").value_or(QStringLiteral("local"));
         key.createdAt = entry(record, "created_at");
         key.targetDrawDate = entry(record, "target_draw_date");
         unsynced.append(key);
@@ -180,14 +227,27 @@ QSet<QString>& LocalDatabase::cloudHashes()
         QSet<QString> hashes;
         hashes.reserve(static_cast<qsizetype>(box.size()));
         for (std::size_t i = 0; i < box.size(); ++i) {
-            const BoxValue* hash = box.valueAt(i).find("hash");
-            if (hash && hash->type() == BoxValue::Type::Text) {
-                hashes.insert(QString::fromStdString(hash->asText()));
+            if (const auto identity = identityOf(box.valueAt(i))) {
+                hashes.insert(*identity);
             }
         }
         _cloudHashes = std::move(hashes);
     }
     return *_cloudHashes;
+}
+
+LocalDatabase::KeyCounts LocalDatabase::keyCounts()
+{
+    Box& box = localKeys();
+    KeyCounts counts;
+    counts.total = static_cast<int>(box.size());
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        const BoxValue* source = box.valueAt(i).find("source");
+        if (source && source->type() == BoxValue::Type::Text && source->asText() == "cloud") {
+            ++counts.cloud;
+        }
+    }
+    return counts;
 }
 
 int LocalDatabase::saveCloudKeys(const QList<GeneratedKey>& keys)
@@ -210,20 +270,6 @@ int LocalDatabase::saveCloudKeys(const QList<GeneratedKey>& keys)
     localKeys().addAll(std::move(records));
     known.unite(added);
     return static_cast<int>(added.size());
-}
-
-void LocalDatabase::saveGeneratedKey(const GeneratedKey& key)
-{
-    const QString hash = cloudKeyHash(key);
-    OrderedRecord record = key.toStoredRecord();
-    record.set(QStringLiteral("date"), key.date().value_or(DateTime::now().toDateString()));
-    record.set(QStringLiteral("source"), key.source());
-    record.append(QStringLiteral("synced_to_server"), false);
-    record.append(QStringLiteral("hash"), hash);
-    localKeys().add(BoxRecords::toBox(record));
-    if (_cloudHashes) {
-        _cloudHashes->insert(hash);
-    }
 }
 
 std::optional<QString> LocalDatabase::getSetting(const QString& name)

@@ -44,7 +44,18 @@ public:
     bool isOpen() const { return _open; }
 
     // Keys.
-    void saveLocalKey(const GeneratedKey& key);
+    // A key kept in the box: its position there and the key as stored.
+    struct StoredKey {
+        int position = 0;
+        GeneratedKey key;
+    };
+    // Stores a key made on this device with source "local", "synced_to_server"
+    // false, and the moment of saving as its creation time; every submission
+    // of the key carries that time (StoredKey::key.createdAt()).
+    StoredKey saveLocalKey(const GeneratedKey& key);
+    // The same for a key just made with another source (the service's engines
+    // give "cloud"): kept with that source, sent like a local key.
+    StoredKey saveNewKey(const GeneratedKey& key);
     // Every key, newest "date" first (keys without a date last).
     QList<GeneratedKey> getLocalKeys();
 
@@ -52,20 +63,29 @@ public:
         int index = 0; // position in the box
         QList<int> numbers;
         QList<int> stars;
+        QString source;
         QJsonValue createdAt;
         QJsonValue targetDrawDate;
     };
+    // Every record not yet delivered to the service ("synced_to_server"
+    // present and not true), whatever its source, in box order. Records copied
+    // from the service's history carry no such entry.
     QList<UnsyncedKey> getUnsyncedLocalKeys();
     void markLocalKeysSynced(const QList<int>& positions);
-    // Adds the keys whose hash is not yet in the box; returns how many were added.
+    // Adds the keys that are not yet in the box, local records included: a key
+    // is the same as a record with the same numbers, stars and creation time.
+    // Returns how many were added.
     int saveCloudKeys(const QList<GeneratedKey>& keys);
-    // A key the service's engines made for this device: kept with source
-    // "cloud", its own creation time, "synced_to_server" false until the
-    // upward synchronisation delivers it, and its cloud hash (so that reading
-    // it back from the service's history adds no second record).
-    void saveGeneratedKey(const GeneratedKey& key);
-    // numbers_stars_createdAt, the identity of a cloud record.
+    // numbers_stars_createdAt, the identity of a key record.
     static QString cloudKeyHash(const GeneratedKey& key);
+
+    // How many records the key box holds, and how many of them have source
+    // "cloud", without reading them as keys.
+    struct KeyCounts {
+        int total = 0;
+        int cloud = 0;
+    };
+    KeyCounts keyCounts();
 
     // Settings.
     std::optional<QString> getSetting(const QString& name);

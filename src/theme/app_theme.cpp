@@ -67,11 +67,17 @@ QPushButton[kind="successOutline"]:hover { background: @successTint; }
 QPushButton[kind="successOutline"]:disabled { color: @successMuted; border-color: @successMuted; }
 QPushButton[kind="outline"] { color: @textSoft; border-color: @fieldBorder; }
 QPushButton[kind="outline"]:hover { border-color: @outlineHover; color: @textStrong; }
+QPushButton[kind="outline"]:disabled { color: @textSecondary; border-color: @divider; }
 QPushButton[kind="ghost"], QToolButton[kind="ghost"] { background: transparent; color: @textSoft; }
 QPushButton[kind="ghost"]:hover, QToolButton[kind="ghost"]:hover { background: @hover; color: @textStrong; }
 QPushButton[kind="icon"], QToolButton[kind="icon"] { background: transparent; padding: 4px; border-radius: 10px; }
 QPushButton[kind="icon"]:hover, QToolButton[kind="icon"]:hover { background: @hover; }
 QPushButton[kind="icon"]:pressed, QToolButton[kind="icon"]:pressed { background: @pressed; }
+QPushButton[kind="chip"] {
+    background: @chip; color: @textSoft; font-size: 13px; font-weight: 600; border-radius: 13px; padding: 5px 14px;
+}
+QPushButton[kind="chip"]:hover { background: @pressed; color: @textStrong; }
+QPushButton[kind="chip"]:checked { background: @primaryFill; color: @onPrimary; }
 
 /* Fields. */
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit {
@@ -155,6 +161,8 @@ QString styleSheet()
         {QStringLiteral("fieldBorder"), Colour::kFieldBorder},
         {QStringLiteral("outlineHover"), Colour::kOutlineHover},
         {QStringLiteral("hover"), Colour::kHover},
+        {QStringLiteral("chip"), Colour::kChip},
+        {QStringLiteral("divider"), Colour::kDivider},
         {QStringLiteral("pressed"), Colour::kPressed},
         {QStringLiteral("focusRing"), Colour::kFocusRing},
     };

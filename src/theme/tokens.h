@@ -94,6 +94,15 @@ inline constexpr QRgb kTextShadow = 0x80000000;
 inline constexpr QRgb kShadow = 0x0A000000;   // one layer of a soft shadow
 inline constexpr QRgb kLogoGlow = 0x05FFD700; // one layer of the splash logo's glow
 
+// The key history: results badges by numbers matched (4 or more, 2 or 3,
+// fewer) and the icons of a key's source.
+inline constexpr QRgb kMatchHigh = 0xFF22C55E;
+inline constexpr QRgb kMatchMiddle = 0xFFF59E0B;
+inline constexpr QRgb kMatchLow = kTextSecondary;
+inline constexpr QRgb kCloudKey = 0xFF22D3EE; // cyan
+inline constexpr QRgb kLocalKey = kSuccess;
+inline constexpr int kBadgeFillAlpha = 0x26; // a badge's fill: its colour at this alpha, edged with it
+
 // The key's balls and stars.
 inline constexpr QRgb kBallTop = 0xFFFFE066;
 inline constexpr QRgb kBall = kGold;
@@ -188,9 +197,8 @@ QFont font(const TextStyle& style);
 void setText(QLabel* label, const TextStyle& style, QRgb colour);
 
 // Button and tab bar kinds of the theme's style sheet, set as the "kind" property:
-// "primary" (the default), "gradient", "accent", "accentOutline", "success",
-// "successOutline", "warning", "danger", "outline", "ghost", "icon"; tab bars: "accent",
-// "gradient".
+// "primary" (the default), "gradient", "accent", "accentOutline", "success", "chip" (a checkable filter),
+// "successOutline", "warning", "danger", "outline", "ghost", "icon"; tab bars: "accent", "gradient".
 void setKind(QWidget* widget, const char* kind);
 
 // `top` drawn over the opaque `base`.

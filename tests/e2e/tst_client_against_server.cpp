@@ -464,13 +464,13 @@ void TestClientAgainstServer::accountKeysFavouritesPresenceAndSupport()
     local.stars = {2, 9};
     database.saveLocalKey(GeneratedKey(local));
     QCOMPARE(QCoro::waitFor(api.syncLocalKeysToServer()), 1);
-    QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 2);
-    QList<QList<int>> synced;
+    // The local record comes back as itself: only the generated key is added.
+    QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 1);
+    QList<QList<int>> kept;
     for (const GeneratedKey& key : database.getLocalKeys())
-        if (key.source() == u"cloud")
-            synced << key.numbers();
-    QVERIFY(synced.contains(local.numbers));
-    QVERIFY(synced.contains(generated->numbers()));
+        kept << key.numbers();
+    QCOMPARE(kept.count(local.numbers), 1);
+    QCOMPARE(kept.count(generated->numbers()), 1);
 
     const FavoriteKey favourite(QStringLiteral("1788256800000"), {45, 3, 22, 17, 40}, {9, 2}, std::nullopt,
                                 DateTime::now());

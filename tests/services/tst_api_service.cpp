@@ -108,7 +108,7 @@ const QList<Operation>& operations()
          }},
         {"getCloudHistory", "GET", "/api/keys/history", R"([{"numbers":[1,2,3,4,5],"stars":[1,2]}])",
          [](ApiService& api) {
-             return QCoro::waitFor(api.getCloudHistory()).isEmpty();
+             return QCoro::waitFor(api.getCloudHistory()).keys.isEmpty();
          }},
         {"syncFavoriteHashes", "POST", "/api/keys/favorites/sync", R"({"synced":1})",
          [](ApiService& api) { return !QCoro::waitFor(api.syncFavoriteHashes({QStringLiteral("1-2-3-4-5_1-2")})); },
@@ -305,7 +305,7 @@ private slots:
         api.setUserEmail(QStringLiteral("ana+sorte@exemplo.pt"));
         api.setTokenSource([] { return std::optional<QString>(QStringLiteral("tok123")); });
         _backend->on("GET", "/api/keys/history", FakeBackend::json(200, R"({"history":null})"));
-        const auto keys = QCoro::waitFor(api.getCloudHistory(TestEnvironment::local(2025, 3, 4, 10, 0)));
+        const auto keys = QCoro::waitFor(api.getCloudHistory(TestEnvironment::local(2025, 3, 4, 10, 0))).keys;
         QVERIFY(keys.isEmpty());
         const auto& request = _backend->requests().first();
         QCOMPARE(request.target,
@@ -320,7 +320,7 @@ private slots:
             FakeBackend::json(200, R"([{"numbers":[3,17,22,40,45],"stars":[2,9],)"
                                    R"("created_at":"2025-03-04T10:00:00"},)"
                                    R"({"numbers":[1,2,3,4,5],"stars":[1,2],"date":"2025-01-01","source":"local"}])"));
-        const auto keys = QCoro::waitFor(ApiService::instance().getCloudHistory());
+        const auto keys = QCoro::waitFor(ApiService::instance().getCloudHistory()).keys;
         QCOMPARE(keys.size(), 2);
         QCOMPARE(keys[0].date(), QStringLiteral("2025-03-04"));
         QCOMPARE(keys[0].source(), QStringLiteral("cloud"));

@@ -7,6 +7,9 @@
 #include "support/log_capture.h"
 #include "support/test_environment.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <QCoroTask>
@@ -137,8 +140,63 @@ private slots:
         QVERIFY(!KeySyncService::instance().isSyncing());
     }
 
+    // A key of the service's history that is a local record (same numbers,
+    // stars and creation time) is not added again.
+    void downwardSyncAddsNoCopyOfALocalRecordAndSendsBackTheServersClock()
+    {
+        LocalDatabase& db = LocalDatabase::instance();
+        const LocalDatabase::StoredKey mine = db.saveLocalKey(localKey());
+        const auto item = [](const QString& source, const QString& createdAt) {
+            return QJsonObject{{QStringLiteral("numbers"), QJsonArray{1, 2, 3, 4, 5}},
+                               {QStringLiteral("stars"), QJsonArray{1, 2}},
+                               {QStringLiteral("source"), source},
+                               {QStringLiteral("created_at"), createdAt}};
+        };
+        const QByteArray answer =
+            QJsonDocument(
+                QJsonObject{{QStringLiteral("history"),
+                             QJsonArray{item(QStringLiteral("local"), mine.key.createdAt().toIsoString()),
+                                        item(QStringLiteral("cloud"), QStringLiteral("2026-12-14T08:00:00.000"))}},
+                            {QStringLiteral("count"), 2},
+                            {QStringLiteral("server_time"), QStringLiteral("2026-12-15T11:58:00.000Z")}})
+                .toJson(QJsonDocument::Compact);
+        _backend->on("GET", "/api/keys/history", FakeBackend::json(200, answer));
+        // The same numbers made another day are another key.
+        QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 1);
+        QCOMPARE(db.keyCounts().total, 2);
+        QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 0);
+        QCOMPARE(db.keyCounts().total, 2);
+        // The next "since" is the service's own clock, not this computer's (12:00 local).
+        QVERIFY2(_backend->requests().last().query().contains("since=2026-12-15T11%3A58%3A00.000Z"),
+                 _backend->requests().last().query().constData());
+    }
+
+    // Every record not yet delivered is sent with its own source and the
+    // creation time it is stored with.
+    void upwardSyncSendsEveryPendingRecordWithItsSourceAndTime()
+    {
+        ApiService::instance().setTokenSource([] { return std::optional<QString>(QStringLiteral("session")); });
+        LocalDatabase& db = LocalDatabase::instance();
+        db.saveLocalKey(localKey());
+        TestEnvironment::pinClock(local(2026, 12, 15, 12, 5));
+        GeneratedKey::Fields f = localKey().fields();
+        f.source = QStringLiteral("cloud");
+        db.saveNewKey(GeneratedKey(f));
+        f.createdAt = local(2026, 12, 14, 8, 0);
+        QCOMPARE(db.saveCloudKeys({GeneratedKey(f)}), 1); // from the service's history: never sent back
+        _backend->on("POST", "/api/keys/submit", FakeBackend::json(200, R"({"success":true,"attributed":true})"));
+        QCOMPARE(QCoro::waitFor(ApiService::instance().syncLocalKeysToServer()), 2);
+        QCOMPARE(_backend->requests().size(), 2);
+        QVERIFY(_backend->requests()[0].body.contains(R"("source":"local")"));
+        QVERIFY(_backend->requests()[0].body.contains(R"("generated_at":"2026-12-15T12:00:00.000")"));
+        QVERIFY(_backend->requests()[1].body.contains(R"("source":"cloud")"));
+        QVERIFY(_backend->requests()[1].body.contains(R"("generated_at":"2026-12-15T12:05:00.000")"));
+        QVERIFY(db.getUnsyncedLocalKeys().isEmpty());
+    }
+
     void upwardSyncMarksDeliveredKeys()
     {
+        ApiService::instance().setTokenSource([] { return std::optional<QString>(QStringLiteral("session")); });
         LocalDatabase& db = LocalDatabase::instance();
         for (int i = 0; i < 3; ++i) {
             db.saveLocalKey(localKey());
@@ -166,15 +224,19 @@ private slots:
         QTest::newRow("429 stays pending") << 429 << 0;
         QTest::newRow("400 is final") << 400 << 2;
         QTest::newRow("200") << 200 << 2;
+        QTest::newRow("kept without an account stays pending") << -200 << 0;
     }
     void upwardSyncKeepsKeysPendingOnServerErrors()
     {
         QFETCH(int, status);
         QFETCH(int, delivered);
+        ApiService::instance().setTokenSource([] { return std::optional<QString>(QStringLiteral("session")); });
         LocalDatabase& db = LocalDatabase::instance();
         db.saveLocalKey(localKey());
         db.saveLocalKey(localKey());
-        _backend->on("POST", "/api/keys/submit", FakeBackend::json(status, "{}"));
+        _backend->on("POST", "/api/keys/submit",
+                     status < 0 ? FakeBackend::json(200, R"({"success":true,"attributed":false})")
+                                : FakeBackend::json(status, "{}"));
         QCOMPARE(QCoro::waitFor(ApiService::instance().syncLocalKeysToServer()), delivered);
         QCOMPARE(db.getUnsyncedLocalKeys().size(), 2 - delivered);
     }
@@ -182,6 +244,7 @@ private slots:
     void upwardSyncWithoutBackend()
     {
         _profile = std::make_unique<IsolatedProfile>(QUrl(QStringLiteral("http://127.0.0.1:1")));
+        ApiService::instance().setTokenSource([] { return std::optional<QString>(QStringLiteral("session")); });
         for (int i = 0; i < 3; ++i) {
             LocalDatabase::instance().saveLocalKey(localKey());
         }

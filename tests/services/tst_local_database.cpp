@@ -126,14 +126,22 @@ private slots:
         QCOMPARE(LocalDatabase::cloudKeyHash(cloud), QStringLiteral("3-17-22-40-45_2-9_2025-03-07T18:03:12.345"));
         QCOMPARE(db.saveCloudKeys({cloud, cloud}), 1);
         QCOMPARE(db.saveCloudKeys({cloud}), 0);
-        // A local record never matches: it has no hash.
-        db.saveLocalKey(key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("local"), local(2025, 1, 1)));
-        QCOMPARE(db.saveCloudKeys({key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"),
-                                       local(2026, 12, 15, 19, 59, 0, 123456))}),
+        // A local record is the same key as the service's copy of it (same
+        // numbers, stars and creation time, whatever the source); the same
+        // numbers made at another moment are another key.
+        const LocalDatabase::StoredKey mine =
+            db.saveLocalKey(key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("local"), local(2025, 1, 1)));
+        QCOMPARE(db.saveCloudKeys({key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("local"), mine.key.createdAt())}),
+                 0);
+        QCOMPARE(db.saveCloudKeys(
+                     {key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"), mine.key.createdAt().addMicros(1000))}),
                  1);
-        // The known hashes survive a reopen.
+        // The known keys survive a reopen, the local record included.
         LocalDatabase::resetForTests();
         QCOMPARE(LocalDatabase::instance().saveCloudKeys({cloud}), 0);
+        QCOMPARE(LocalDatabase::instance().saveCloudKeys(
+                     {key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"), mine.key.createdAt())}),
+                 0);
         QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 3);
     }
 
@@ -215,10 +223,10 @@ private slots:
         f.source = QStringLiteral("cloud");
         f.createdAt = local(2026, 12, 14, 10, 30, 0, 5000);
         f.exclusivityScore = 0.9;
-        const GeneratedKey made(f);
-        db.saveGeneratedKey(made);
+        const GeneratedKey made = db.saveNewKey(GeneratedKey(f)).key;
         // The same key read back from the service's history adds nothing.
         QCOMPARE(db.saveCloudKeys({made}), 0);
+        const std::string createdAt = made.createdAt().toIsoString().toStdString();
         LocalDatabase::resetForTests();
 
         {
@@ -228,12 +236,11 @@ private slots:
             const BoxValue& record = box.valueAt(0);
             QCOMPARE(entryNames(record),
                      QStringList({"numbers", "stars", "date", "source", "matched_numbers", "matched_stars",
-                                  "created_at", "target_draw_date", "synced_to_server", "hash"}));
+                                  "created_at", "target_draw_date", "synced_to_server"}));
             QCOMPARE(record.find("source")->asText(), std::string("cloud"));
             QCOMPARE(record.find("date")->asText(), std::string("2026-12-14"));
-            QCOMPARE(record.find("created_at")->asText(), std::string("2026-12-14T10:30:00.005"));
+            QCOMPARE(record.find("created_at")->asText(), createdAt);
             QCOMPARE(record.find("synced_to_server")->asBool(), false);
-            QCOMPARE(record.find("hash")->asText(), std::string("3-15-22-41-50_2-9_2026-12-14T10:30:00.005"));
         }
         QCOMPARE(LocalDatabase::instance().saveCloudKeys({made}), 0);
         QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);

@@ -14,6 +14,10 @@ public:
     IsolatedProfile(const IsolatedProfile&) = delete;
     IsolatedProfile& operator=(const IsolatedProfile&) = delete;
 
+    // The application quits and starts again on this profile: every shared
+    // service starts anew from what is kept on disk.
+    void restart() { resetServices(); }
+
     QString path() const { return _dir.path(); }
     QString documentsDir() const;
     QString appDataDir() const;

@@ -100,7 +100,7 @@ bool QuintaraService::open(QString* error)
     _limitStore = std::make_unique<SqliteLimitStore>(*_db);
     _rateLimiter = std::make_unique<RateLimiter>(*_limitStore, _config.rateLimits, *_clock);
     _accounts = std::make_unique<AccountService>(*_db, *_clock, *_hasher, *_outbox, _config, serverKey, *_limitStore);
-    _keys = std::make_unique<KeyStore>(*_db);
+    _keys = std::make_unique<KeyStore>(*_db, *_clock);
     _presence = std::make_unique<PresenceStore>(*_db);
     _support = std::make_unique<SupportDesk>(*_db, *_outbox, _config);
     _context =

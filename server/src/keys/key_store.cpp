@@ -1,5 +1,6 @@
 #include "keys/key_store.h"
 
+#include "platform/clock.h"
 #include "storage/sqlite_db.h"
 
 #include <QJsonObject>
@@ -30,16 +31,38 @@ QJsonArray split(const QString& text)
 KeyStore::Stored KeyStore::submit(const Submission& s)
 {
     auto guard = _db.lock();
-    // A client that lost the answer sends the key again at its next start.
-    auto existing = _db.prepare("SELECT id FROM submitted_keys WHERE user_id IS ? AND device_id IS ? AND numbers = ? "
-                                "AND stars = ? AND generated_at = ? LIMIT 1");
+    const QString numbers = joined(s.numbers);
+    const QString stars = joined(s.stars);
+    // The receive time is read under the lock, so that a history answered
+    // with a later clock reading already holds this row.
+    const std::int64_t receivedUs = _clock.nowMicros();
+
+    auto same = _db.prepare(s.userId ? "SELECT id FROM submitted_keys WHERE user_id = ? AND numbers = ? AND stars = ? "
+                                       "AND generated_us = ? ORDER BY id LIMIT 1"
+                                     : "SELECT id FROM submitted_keys WHERE user_id IS NULL AND device_id IS ? AND "
+                                       "numbers = ? AND stars = ? AND generated_us = ? ORDER BY id LIMIT 1");
     if (s.userId)
-        existing.bind(1, static_cast<std::int64_t>(*s.userId));
+        same.bind(1, static_cast<std::int64_t>(*s.userId));
     else
-        existing.bindNull(1);
-    existing.bind(2, s.deviceId).bind(3, joined(s.numbers)).bind(4, joined(s.stars)).bind(5, s.generatedAt);
-    if (existing.step())
-        return {existing.int64(0), true};
+        same.bind(1, s.deviceId);
+    same.bind(2, numbers).bind(3, stars).bind(4, s.generatedUs);
+    if (same.step())
+        return {same.int64(0), true};
+
+    if (s.userId && s.deviceId) {
+        // Sent before without a session from this device: the row now belongs
+        // to the account, and counts as received now so that the account's
+        // other devices fetch it.
+        auto unclaimed = _db.prepare("SELECT id FROM submitted_keys WHERE user_id IS NULL AND device_id = ? AND "
+                                     "numbers = ? AND stars = ? AND generated_us = ? ORDER BY id LIMIT 1");
+        unclaimed.bind(1, *s.deviceId).bind(2, numbers).bind(3, stars).bind(4, s.generatedUs);
+        if (unclaimed.step()) {
+            const qint64 id = unclaimed.int64(0);
+            auto claim = _db.prepare("UPDATE submitted_keys SET user_id = ?, received_us = ? WHERE id = ?");
+            claim.bind(1, static_cast<std::int64_t>(*s.userId)).bind(2, receivedUs).bind(3, std::int64_t{id}).run();
+            return {id, false};
+        }
+    }
 
     auto insert = _db.prepare("INSERT INTO submitted_keys (user_id, numbers, stars, source, device_id, generated_at, "
                               "generated_us, received_us) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -47,33 +70,34 @@ KeyStore::Stored KeyStore::submit(const Submission& s)
         insert.bind(1, static_cast<std::int64_t>(*s.userId));
     else
         insert.bindNull(1);
-    insert.bind(2, joined(s.numbers)).bind(3, joined(s.stars)).bind(4, s.source).bind(5, s.deviceId);
-    insert.bind(6, s.generatedAt).bind(7, s.generatedUs).bind(8, s.receivedUs).run();
+    insert.bind(2, numbers).bind(3, stars).bind(4, s.source).bind(5, s.deviceId);
+    insert.bind(6, s.generatedAt).bind(7, s.generatedUs).bind(8, receivedUs).run();
     return {_db.lastInsertId(), false};
 }
 
-QJsonArray KeyStore::history(qint64 userId, std::optional<std::int64_t> sinceUs)
+KeyStore::History KeyStore::history(qint64 userId, std::optional<std::int64_t> sinceUs)
 {
     auto guard = _db.lock();
+    History answer;
+    answer.serverUs = _clock.nowMicros();
     auto query = _db.prepare("SELECT id, numbers, stars, source, device_id, generated_at FROM submitted_keys "
-                             "WHERE user_id = ? AND generated_us > ? ORDER BY generated_us DESC, id DESC");
+                             "WHERE user_id = ? AND received_us > ? ORDER BY generated_us DESC, id DESC");
     query.bind(1, static_cast<std::int64_t>(userId)).bind(2, sinceUs.value_or(INT64_MIN));
-    QJsonArray keys;
     while (query.step()) {
         const QString createdAt = query.text(5);
+        // "source" is where the key was made ("local": the device's own
+        // generator, "cloud": the service's engines), as it was sent.
         QJsonObject key{{QStringLiteral("id"), QJsonValue(static_cast<qint64>(query.int64(0)))},
                         {QStringLiteral("numbers"), split(query.text(1))},
                         {QStringLiteral("stars"), split(query.text(2))},
-                        // Every key kept here is a cloud copy from the client's point of view.
-                        {QStringLiteral("source"), QStringLiteral("cloud")},
-                        {QStringLiteral("origin"), query.text(3)},
+                        {QStringLiteral("source"), query.text(3)},
                         {QStringLiteral("created_at"), createdAt},
                         {QStringLiteral("date"), createdAt.section(u'T', 0, 0)}};
         if (const auto device = query.optionalText(4))
             key.insert(QStringLiteral("device_id"), *device);
-        keys.append(key);
+        answer.keys.append(key);
     }
-    return keys;
+    return answer;
 }
 
 void KeyStore::replaceFavorites(const QString& owner, std::optional<qint64> userId, const std::vector<QString>& hashes,

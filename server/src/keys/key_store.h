@@ -7,12 +7,20 @@
 #include <optional>
 #include <vector>
 
+class Clock;
+
 namespace server {
 
 class SqliteDb;
 
 // Keys reported by the client (generated or synchronised) and the personal
 // key fingerprints of each device.
+//
+// One key is one row per owner (the account, or the device for a key sent
+// without a session), numbers, stars and creation time: sending it again adds
+// nothing, and sending with a session a key that the same device sent before
+// without one gives that row to the account. Each row keeps when it was
+// received, by this store's clock: the history answers "since" by that time.
 class KeyStore {
 public:
     struct Submission {
@@ -22,22 +30,28 @@ public:
         QString source;
         std::optional<QString> deviceId;
         QString generatedAt;      // the client's text, kept as sent
-        std::int64_t generatedUs; // the same moment, for ordering
-        std::int64_t receivedUs;
+        std::int64_t generatedUs; // the same moment: with numbers and stars, the key's identity
     };
     struct Stored {
         qint64 id = 0;
         bool duplicate = false; // the same key was already stored; nothing was added
     };
+    struct History {
+        QJsonArray keys;
+        // This store's clock when the answer was read: every key received up
+        // to then is in it, or in an earlier one.
+        std::int64_t serverUs = 0;
+    };
 
-    explicit KeyStore(SqliteDb& db)
+    KeyStore(SqliteDb& db, const Clock& clock)
         : _db(db)
+        , _clock(clock)
     {
     }
 
     Stored submit(const Submission& submission);
-    // The user's keys newest first, only those generated after sinceUs when given.
-    QJsonArray history(qint64 userId, std::optional<std::int64_t> sinceUs);
+    // The user's keys newest first; with sinceUs, those received after it.
+    History history(qint64 userId, std::optional<std::int64_t> sinceUs);
     // Replaces the fingerprints kept for an owner ("device:<id>" or "user:<id>").
     void replaceFavorites(const QString& owner, std::optional<qint64> userId, const std::vector<QString>& hashes,
                           std::int64_t nowUs);
@@ -45,6 +59,7 @@ public:
 
 private:
     SqliteDb& _db;
+    const Clock& _clock;
 };
 
 } // namespace server

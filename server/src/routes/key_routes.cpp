@@ -46,6 +46,21 @@ std::optional<std::int64_t> clientMoment(const QString& text)
     return std::nullopt;
 }
 
+// "since" is either this service's own "server_time" sent back, or the
+// client's clock as a local time without zone, in a zone this service cannot
+// know: that one is answered from 15 hours before its wall-clock fields (the
+// widest zone is 14 hours ahead of UTC, plus an hour of clock difference), so
+// that no key is missed. The client keeps only the keys it lacks.
+std::optional<std::int64_t> sinceMoment(const QString& text)
+{
+    constexpr std::int64_t kUnknownZoneMarginUs = 15LL * 3600 * 1000000;
+    const auto moment = clientMoment(text);
+    if (!moment)
+        return std::nullopt;
+    const auto zoned = DateTime::parseLenient(text.trimmed());
+    return zoned && zoned->isUtc() ? *moment : *moment - kUnknownZoneMarginUs;
+}
+
 // Keys are generated from the first draws on; the client's clock may run a
 // little ahead of this one, and its local time is up to 14 hours ahead of UTC.
 bool isPlausibleGenerationTime(std::int64_t momentUs, std::int64_t nowUs)
@@ -75,8 +90,7 @@ Reply submit(ServiceContext& context, const ApiRequest& request)
     const auto generated = clientMoment(submission.generatedAt);
     if (!generated)
         throw ApiError::invalid(QStringLiteral("O campo \"generated_at\" deve ser uma data-hora ISO-8601."));
-    submission.receivedUs = context.clock.nowMicros();
-    if (!isPlausibleGenerationTime(*generated, submission.receivedUs))
+    if (!isPlausibleGenerationTime(*generated, context.clock.nowMicros()))
         throw ApiError::invalid(QStringLiteral("O campo \"generated_at\" está fora do período possível."));
     submission.generatedUs = *generated;
     if (user)
@@ -97,12 +111,15 @@ Reply history(ServiceContext& context, const ApiRequest& request)
         throw ApiError::unauthorized(QStringLiteral("Este histórico pertence a outra conta."));
     std::optional<std::int64_t> since;
     if (request.hasQuery("since")) {
-        since = clientMoment(request.query("since"));
+        since = sinceMoment(request.query("since"));
         if (!since)
             throw ApiError::invalid(QStringLiteral("O parâmetro \"since\" deve ser uma data-hora ISO-8601."));
     }
-    const QJsonArray keys = context.keys.history(user->id, since);
-    return Reply::json(QJsonObject{{QStringLiteral("history"), keys}, {QStringLiteral("count"), keys.size()}});
+    const KeyStore::History history = context.keys.history(user->id, since);
+    return Reply::json(QJsonObject{
+        {QStringLiteral("history"), history.keys},
+        {QStringLiteral("count"), history.keys.size()},
+        {QStringLiteral("server_time"), DateTime::fromMicrosSinceEpoch(history.serverUs, true).toIsoString()}});
 }
 
 // With a session the fingerprints belong to the account, whatever device

@@ -40,6 +40,8 @@ private slots:
     void historyAnswersOnlyTheOwnersLiveToken_data();
     void historyAnswersOnlyTheOwnersLiveToken();
     void historyKeepsTheClientsTextsAndFiltersBySince();
+    void sinceAnswersByReceiveTimeAndServerTime();
+    void resubmittingAKeyStoresItOnce_data();
     void resubmittingAKeyStoresItOnce();
     void badSubmissionsStoreNothing_data();
     void badSubmissionsStoreNothing();
@@ -153,14 +155,10 @@ void TestKeyRoutes::historyKeepsTheClientsTextsAndFiltersBySince()
     const QJsonObject newest = all[0].toObject();
     QCOMPARE(newest[QStringLiteral("created_at")].toString(), moments[2]);
     QCOMPARE(newest[QStringLiteral("date")].toString(), QStringLiteral("2026-09-01"));
-    QCOMPARE(newest[QStringLiteral("source")].toString(), QStringLiteral("cloud"));
+    QCOMPARE(newest[QStringLiteral("source")].toString(), QStringLiteral("local")); // its origin, as sent
     QCOMPARE(newest[QStringLiteral("stars")].toArray(), (QJsonArray{3, 4}));
     QVERIFY(newest[QStringLiteral("numbers")].toArray()[0].isDouble());
 
-    const QJsonArray recent =
-        history(QStringLiteral("ana@example.pt"), _ana, QStringLiteral("2026-08-31T20:30:00.123"));
-    QCOMPARE(recent.size(), 2);
-    QCOMPARE(recent[1].toObject()[QStringLiteral("created_at")].toString(), moments[1]);
     QCOMPARE(_server
                  ->get(historyPath(QStringLiteral("ana@example.pt"), QStringLiteral("last tuesday")),
                        TestServer::bearer(_ana))
@@ -168,18 +166,98 @@ void TestKeyRoutes::historyKeepsTheClientsTextsAndFiltersBySince()
              422);
 }
 
+// "since" reads the time the service received each key: a key made long ago
+// and uploaded late from another device still reaches a client that sends
+// back the "server_time" of its previous answer.
+void TestKeyRoutes::sinceAnswersByReceiveTimeAndServerTime()
+{
+    const auto submit = [this](const QJsonArray& numbers, const QString& generatedAt) {
+        QCOMPARE(
+            _server
+                ->post(QStringLiteral("/api/keys/submit"), key(numbers, {3, 4}, generatedAt), TestServer::bearer(_ana))
+                .status,
+            200);
+    };
+    const auto answer = [this](const QString& since) {
+        return _server->get(historyPath(QStringLiteral("ana@example.pt"), since), TestServer::bearer(_ana)).object();
+    };
+    submit({1, 2, 3, 4, 5}, QStringLiteral("2026-08-31T12:00:00.000"));
+    const QJsonObject first = answer({});
+    const QString serverTime = first[QStringLiteral("server_time")].toString();
+    QCOMPARE(serverTime, QStringLiteral("2026-09-01T10:00:00.000Z"));
+    QCOMPARE(first[QStringLiteral("count")].toInt(), 1);
+
+    _server->clock().advance(std::chrono::hours(1));
+    submit({6, 7, 8, 9, 10}, QStringLiteral("2026-08-20T09:00:00.000")); // made earlier, uploaded later
+    const QJsonObject late = answer(serverTime);
+    QCOMPARE(late[QStringLiteral("count")].toInt(), 1);
+    QCOMPARE(late[QStringLiteral("history")][0][QStringLiteral("numbers")].toArray(), (QJsonArray{6, 7, 8, 9, 10}));
+    QCOMPARE(answer(late[QStringLiteral("server_time")].toString())[QStringLiteral("count")].toInt(), 0);
+
+    // A client's own clock, a local time in a zone the service cannot know:
+    // answered with a margin wide enough for any zone, never less.
+    _server->clock().advance(std::chrono::hours(20));
+    submit({11, 12, 13, 14, 15}, QStringLiteral("2026-09-02T06:00:00.000"));
+    QCOMPARE(answer(QStringLiteral("2026-09-02T06:00:00.000"))[QStringLiteral("count")].toInt(), 1);
+    QCOMPARE(answer(QStringLiteral("2026-09-01T20:00:00.000"))[QStringLiteral("count")].toInt(), 3);
+}
+
+// One row per owner, numbers, stars and creation time: the same key sent
+// again (at the next start, or with another source) adds nothing.
+void TestKeyRoutes::resubmittingAKeyStoresItOnce_data()
+{
+    QTest::addColumn<QString>("firstBy"); // ana, none (no session)
+    QTest::addColumn<QString>("againBy"); // ana, rui
+    QTest::addColumn<QString>("againSource");
+    QTest::addColumn<QString>("againAt");
+    QTest::addColumn<bool>("duplicate");
+    QTest::addColumn<int>("rows");
+
+    const QString at = QStringLiteral("2026-09-01T08:00:00.000");
+    QTest::newRow("the same key again") << "ana"
+                                        << "ana"
+                                        << "local" << at << true << 1;
+    QTest::newRow("the same key, another source") << "ana"
+                                                  << "ana"
+                                                  << "cloud" << at << true << 1;
+    QTest::newRow("another creation time") << "ana"
+                                           << "ana"
+                                           << "local" << QStringLiteral("2026-09-01T08:00:01.000") << false << 2;
+    QTest::newRow("another owner") << "ana"
+                                   << "rui"
+                                   << "local" << at << false << 2;
+    QTest::newRow("first without a session") << "none"
+                                             << "ana"
+                                             << "local" << at << false << 1;
+}
+
 void TestKeyRoutes::resubmittingAKeyStoresItOnce()
 {
-    const QJsonObject body = key({5, 10, 15, 20, 25}, {3, 4}, QStringLiteral("2026-09-01T08:00:00.000"));
-    QCOMPARE(_server->post(QStringLiteral("/api/keys/submit"), body, TestServer::bearer(_ana))
+    QFETCH(QString, firstBy);
+    QFETCH(QString, againBy);
+    QFETCH(QString, againSource);
+    QFETCH(QString, againAt);
+    QFETCH(bool, duplicate);
+    QFETCH(int, rows);
+    const auto headers = [this](const QString& who) {
+        return who == u"ana"   ? TestServer::bearer(_ana)
+               : who == u"rui" ? TestServer::bearer(_rui)
+                               : TestServer::Headers{};
+    };
+    const QJsonObject first = key({5, 10, 15, 20, 25}, {3, 4}, QStringLiteral("2026-09-01T08:00:00.000"));
+    QCOMPARE(_server->post(QStringLiteral("/api/keys/submit"), first, headers(firstBy))
                  .object()[QStringLiteral("duplicate")]
                  .toBool(),
              false);
-    QCOMPARE(_server->post(QStringLiteral("/api/keys/submit"), body, TestServer::bearer(_ana))
+    const QJsonObject again = key({5, 10, 15, 20, 25}, {3, 4}, againAt, againSource);
+    QCOMPARE(_server->post(QStringLiteral("/api/keys/submit"), again, headers(againBy))
                  .object()[QStringLiteral("duplicate")]
                  .toBool(),
-             true);
-    QCOMPARE(storedKeys(), 1);
+             duplicate);
+    QCOMPARE(storedKeys(), rows);
+    const QJsonArray anas = history(QStringLiteral("ana@example.pt"), _ana);
+    QCOMPARE(anas.size(), againBy == u"ana" ? rows : 1);
+    QCOMPARE(anas.last()[QStringLiteral("source")].toString(), QStringLiteral("local")); // the first origin stays
 }
 
 void TestKeyRoutes::badSubmissionsStoreNothing_data()
@@ -273,8 +351,6 @@ void TestKeyRoutes::localTimesAreKeptAsSentNeverShifted()
     for (const QJsonValue& item : all)
         created << item[QStringLiteral("created_at")].toString();
     QCOMPARE(created, (QStringList{moments[1], moments[0], moments[2]})); // by wall-clock fields, newest first
-    QCOMPARE(history(QStringLiteral("ana@example.pt"), _ana, QStringLiteral("2026-03-29T01:20:00.000")).size(), 2);
-    QCOMPARE(history(QStringLiteral("ana@example.pt"), _ana, QStringLiteral("2026-03-29T01:40:00.000")).size(), 1);
     if (zone.isNull())
         qunsetenv("TZ");
     else

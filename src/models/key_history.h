@@ -1,0 +1,144 @@
+#pragma once
+
+#include "models/date_time.h"
+#include "models/draw_record.h"
+#include "models/draw_result.h"
+#include "models/generated_key.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Official draws by calendar date, for the lookups of the key history: the
+// draw a key was made for, its jackpot and its identifiers. Filled from the
+// local draw history and from the service's list of recent draws.
+class DrawsByDate {
+public:
+    // Draws whose date is not a calendar date are left out; a later draw of
+    // the same date replaces an earlier one.
+    void add(const QList<DrawRecord>& draws);
+    const DrawRecord* find(const QDate& date) const;
+    int size() const { return static_cast<int>(_byDate.size()); }
+
+private:
+    QHash<QDate, DrawRecord> _byDate;
+};
+
+// What a key matched in the draw it was made for, and the prize tier it won
+// there (none when it won nothing). A multiple bet counts as its best single key.
+struct OwnDrawResult {
+    QDate drawDate;
+    std::optional<QString> drawNumber;
+    std::uint64_t numbersHit = 0; // bit n for number n of the key that was drawn
+    std::uint16_t starsHit = 0;   // bit s for star s
+    std::optional<int> tier;
+
+    int numbersMatched() const;
+    int starsMatched() const;
+    // The key's numbers (stars) that were drawn, ascending.
+    QList<int> matchedNumbers() const;
+    QList<int> matchedStars() const;
+    bool isNumberHit(int number) const { return number >= 0 && number < 64 && ((numbersHit >> number) & 1U) != 0; }
+    bool isStarHit(int star) const { return star >= 0 && star < 16 && ((starsHit >> star) & 1U) != 0; }
+};
+
+// One card of the key history.
+struct KeyHistoryEntry {
+    GeneratedKey key;               // with the match counts against the latest draw, when one is held
+    std::optional<QDate> drawDay;   // the day of the key's target draw, as stored
+    bool drawOccurred = true;       // no target draw, or its moment has passed
+    bool latestIsOwnOrLater = true; // the latest draw held is the key's own draw or a later one
+    bool latestHeld = false;        // a latest draw was held when the key was scored
+    std::optional<OwnDrawResult> own;
+};
+
+// The key history's rules, without a window.
+namespace KeyHistory {
+
+enum class Source { All, Cloud, Local };
+enum class Period { All, Today, Week, Month };
+
+// "all", "cloud", "local"; any other id reads as "local", as the page filters.
+Source sourceFromId(const QString& id);
+QString idOf(Source source);
+QString idOf(Period period);
+
+bool keepsSource(const GeneratedKey& key, Source source);
+
+// Newest first: by the "date" text, descending (a key without one last), and
+// within one date by creation time, newest first.
+void sortNewestFirst(QList<GeneratedKey>& keys);
+
+// The key's creation day (local) against today: "today" the same day,
+// "week" the last eight calendar days, "month" the last thirty-one; a day
+// after today passes both.
+bool keepsPeriod(const GeneratedKey& key, Period period, const QDate& today);
+
+// The card of one key: scored against `latest` (stored counts stay without
+// one) and looked up in `draws` for its own draw.
+KeyHistoryEntry entryFor(const GeneratedKey& key, const std::optional<DrawResult>& latest, const DrawsByDate& draws,
+                         const DateTime& now);
+// The key's result in its own draw, none when that draw is not known.
+std::optional<OwnDrawResult> ownResult(const GeneratedKey& key, const std::optional<QDate>& drawDay,
+                                       const DrawsByDate& draws);
+
+// How the card states its result against the latest draw.
+enum class LatestResult {
+    Waiting,  // the key's draw has not taken place
+    NotKnown, // it has, but its result is not held yet: never read as "no matches"
+    Counted,  // matched numbers and stars are known
+};
+LatestResult latestResultOf(const KeyHistoryEntry& entry);
+
+// The jackpot of the key's own draw: the announced next jackpot for a key
+// still waiting for the draw that jackpot is for, the jackpot of the key's
+// drawn draw otherwise; none when not known (never another draw's).
+std::optional<qint64> jackpotFor(const KeyHistoryEntry& entry, const DrawsByDate& draws,
+                                 const std::optional<qint64>& nextJackpot, const std::optional<QDate>& nextJackpotDay,
+                                 const DateTime& now);
+
+struct DrawIdentifiers {
+    std::optional<QString> drawNumber;
+    std::optional<QString> machine;
+    std::optional<QString> ballSet;
+};
+// The key's own identifiers, those missing filled from its drawn draw.
+DrawIdentifiers drawIdentifiersFor(const KeyHistoryEntry& entry, const DrawsByDate& draws);
+
+// 17000000 → "17.000.000"; 999 → "999".
+QString groupThousands(qint64 amount);
+
+struct Summary {
+    int keys = 0;
+    int drawn = 0;     // the key's own draw is known
+    int withPrize = 0; // it won a tier there
+    std::optional<int> bestTier;
+};
+Summary summarize(const QList<const KeyHistoryEntry*>& entries);
+
+} // namespace KeyHistory
+
+// The texts of a key card, in the current language.
+namespace KeyHistoryTexts {
+
+// "Sorteio Sexta-feira 07/03", or the creation date and time without a target draw.
+QString title(const GeneratedKey& key);
+// "2 Números + 1 Estrela certos", or the no-matches text for 0 and 0.
+QString matches(int numbers, int stars);
+// Colour class of a results badge: by matched numbers alone.
+enum class Tone { High, Middle, Low, None };
+Tone toneOf(int numbers, int stars);
+// "10.º prémio (3+0)".
+QString tier(int tier);
+// "No sorteio da chave: 03 22 + 11 · 10.º prémio (3+0)".
+QString ownResult(const OwnDrawResult& own);
+// "N. Sorteio: 066/2026 • ID Máquina: 2 • ID Bolas: 7", "-" for what is missing.
+QString identifiers(const KeyHistory::DrawIdentifiers& ids);
+QString jackpot(qint64 euros);
+QString summary(const KeyHistory::Summary& summary);
+
+} // namespace KeyHistoryTexts

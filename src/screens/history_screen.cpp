@@ -1,0 +1,753 @@
+#include "screens/history_screen.h"
+
+#include "controls/archive_draw_list.h"
+#include "controls/busy_indicator.h"
+#include "controls/history_card_delegate.h"
+#include "controls/snack_bar.h"
+#include "i18n/app_texts.h"
+#include "i18n/translations.h"
+#include "models/key_history_model.h"
+#include "services/api_service.h"
+#include "services/draw_history_service.h"
+#include "services/draw_sync_service.h"
+#include "services/export_service.h"
+#include "services/key_sync_service.h"
+#include "services/local_database.h"
+#include "services/log_line.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
+
+#include <array>
+
+namespace {
+
+// Body pages of the normal view.
+enum BodyPage { kBusyPage, kEmptyPage, kErrorPage, kListPage };
+// Body pages of the archive view.
+enum ArchivePage { kArchiveBusy, kArchiveList, kArchiveEmpty, kArchiveError };
+
+QLabel* label(const QString& text, const QString& objectName, const TextStyle& style, QRgb colour)
+{
+    auto* l = new QLabel(text);
+    l->setObjectName(objectName);
+    Theme::setText(l, style, colour);
+    return l;
+}
+
+QPushButton* chip(const QString& text, const QString& objectName)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    Theme::setKind(button, "chip");
+    return button;
+}
+
+QListView* cardList(const QString& objectName)
+{
+    auto* list = new QListView;
+    list->setObjectName(objectName);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->verticalScrollBar()->setSingleStep(24);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setMouseTracking(true);
+    list->setAttribute(Qt::WA_MacShowFocusRect, false);
+    list->viewport()->setAutoFillBackground(false);
+    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    return list;
+}
+
+} // namespace
+
+HistoryScreen::HistoryScreen(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("historyScreen"));
+    // The page lays itself out for the width it gets (see _applyWidth), so its
+    // wide header never holds the window wider than the user made it.
+    setMinimumSize(1, 1);
+    _history = new KeyHistoryModel(this);
+    _archiveDraws = new ArchiveDrawModel(this);
+    _yearList = yearList(DateTime::now().toLocal().year());
+    _spinner.setInterval(BusyIndicator::kStepMs);
+    connect(&_spinner, &QTimer::timeout, this, [this] {
+        _spinnerStep = (_spinnerStep + 1) % BusyIndicator::kSteps;
+        _refreshExportButtons();
+    });
+    _build();
+    initState();
+}
+
+HistoryScreen::~HistoryScreen() = default;
+
+QList<int> HistoryScreen::yearList(int currentYear)
+{
+    QList<int> years;
+    for (int year = currentYear; year >= kFirstArchiveYear; --year) {
+        years.append(year);
+    }
+    return years;
+}
+
+void HistoryScreen::initState()
+{
+    connect(&DrawHistoryService::instance(), &DrawHistoryService::historyChanged, this, &HistoryScreen::_applyDraws);
+    _applyDraws();
+    _loadHistory();
+}
+
+// ---- Loading ----
+
+void HistoryScreen::_loadHistory()
+{
+    _loading = true;
+    _refreshBody();
+    try {
+        _history->setLatestDraw(DrawSyncService::instance().latestResult());
+        _history->load(LocalDatabase::instance().getLocalKeys(), _sourceFilter);
+        _loadFailed = false;
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[History] Error loading keys: ") + errorText(error));
+        _history->load({}, _sourceFilter);
+        _loadFailed = true;
+    }
+    _loading = false;
+    _refreshBody();
+    emit historyLoaded();
+    QCoro::connect(_loadDrawsInBackground(), this, [] {});
+    if (_sourceFilter != KeyHistory::Source::Local) {
+        QCoro::connect(_syncCloudKeysInBackground(), this, [] {});
+    }
+}
+
+QCoro::Task<> HistoryScreen::_loadDrawsInBackground()
+{
+    QPointer self(this);
+    ApiService& api = ApiService::instance();
+    const auto draws = co_await api.getDrawsList(50);
+    if (!self) {
+        co_return;
+    }
+    if (draws && !draws->isEmpty()) {
+        _recentDraws = *draws;
+        _latestDrawRecord = draws->first();
+        _applyDraws();
+        logLine(QStringLiteral("[History] Background loaded %1 draws for jackpot lookup").arg(draws->size()));
+    }
+    const auto jackpot = co_await api.getNextJackpot();
+    if (!self) {
+        co_return;
+    }
+    // An estimate (the last known jackpot) is not the jackpot of the draw ahead.
+    const bool announced = jackpot && !jackpot->isEstimate;
+    _history->setNextJackpot(announced ? jackpot->jackpotEuros : std::nullopt,
+                             announced ? jackpot->drawDate : std::nullopt);
+}
+
+void HistoryScreen::_applyDraws()
+{
+    DrawsByDate draws;
+    draws.add(DrawHistoryService::instance().draws());
+    draws.add(_recentDraws);
+    _history->setDraws(std::move(draws));
+    _refreshList();
+}
+
+QCoro::Task<> HistoryScreen::_syncCloudKeysInBackground()
+{
+    if (_syncing) {
+        co_return;
+    }
+    _syncing = true;
+    QPointer self(this);
+    const int added = co_await KeySyncService::instance().syncKeys();
+    if (!self) {
+        co_return;
+    }
+    if (added > 0) {
+        logLine(QStringLiteral("[History] Synced %1 new cloud keys, reloading...").arg(added));
+        try {
+            _history->setLatestDraw(DrawSyncService::instance().latestResult());
+            _history->load(LocalDatabase::instance().getLocalKeys(), _sourceFilter);
+            _loadFailed = false;
+            _refreshBody();
+            emit historyLoaded();
+        } catch (const std::exception& error) {
+            logLine(QStringLiteral("[History] Background sync error: ") + errorText(error));
+        }
+    }
+    _syncing = false;
+}
+
+// ---- Filters ----
+
+void HistoryScreen::setSourceFilter(KeyHistory::Source source)
+{
+    _sourceFilter = source;
+    if (auto* button = _sourceChips->button(static_cast<int>(source))) {
+        button->setChecked(true);
+    }
+    _loadHistory();
+}
+
+void HistoryScreen::setPeriodFilter(KeyHistory::Period period)
+{
+    _periodFilter = period;
+    if (auto* button = _periodChips->button(static_cast<int>(period))) {
+        button->setChecked(true);
+    }
+    _history->setPeriod(period);
+    _refreshList();
+}
+
+void HistoryScreen::setPrizeOnly(bool prizeOnly)
+{
+    _prizeChip->setChecked(prizeOnly);
+    _history->setPrizeOnly(prizeOnly);
+    _refreshList();
+}
+
+// ---- Export ----
+
+QCoro::Task<> HistoryScreen::_exportToCSV()
+{
+    return _export(false);
+}
+
+QCoro::Task<> HistoryScreen::_exportViewToCSV()
+{
+    return _export(true);
+}
+
+QCoro::Task<> HistoryScreen::_export(bool view)
+{
+    if (_exporting || _history->isHistoryEmpty()) {
+        co_return;
+    }
+    _exporting = true;
+    _refreshExportButtons();
+    QPointer self(this);
+    // The file is built and written on a worker thread: thousands of keys
+    // never hold up the window. The future is awaited as a named value: no
+    // temporary of the started task lives across the suspension.
+    QFuture<std::optional<QString>> written;
+    if (view) {
+        QList<KeyHistoryEntry> entries;
+        for (const KeyHistoryEntry* entry : _history->shownEntries()) {
+            entries.append(*entry);
+        }
+        written = QtConcurrent::run(
+            [entries = std::move(entries)] { return ExportService::instance().exportViewToCSV(entries); });
+    } else {
+        written =
+            QtConcurrent::run([keys = _history->historyKeys()] { return ExportService::instance().exportToCSV(keys); });
+    }
+    const std::optional<QString> path = co_await written;
+    if (!self) {
+        co_return;
+    }
+    _exporting = false;
+    _refreshExportButtons();
+    if (path) {
+        SnackBar::show(this, AppTexts::get("history_exported_to", {{"path", *path}}),
+                       Theme::colour(Colour::kSuccessFill), 6000);
+    } else {
+        SnackBar::show(this, AppTexts::get("history_export_failed"), Theme::colour(Colour::kDanger));
+    }
+    emit exportFinished(path.value_or(QString()));
+}
+
+// ---- Archive ----
+
+void HistoryScreen::_onArchiveYearSelected(std::optional<int> year)
+{
+    if (!year) {
+        return;
+    }
+    _archiveMode = true;
+    _views->setCurrentIndex(1);
+    QCoro::connect(_loadArchiveDraws(*year), this, [] {});
+}
+
+QCoro::Task<> HistoryScreen::_loadArchiveDraws(int year)
+{
+    _archiveLoading = true;
+    _archiveYear = year;
+    _refreshArchive();
+    QPointer self(this);
+    const auto draws = co_await ApiService::instance().getDrawsList(200, year);
+    if (!self || _archiveYear != year) {
+        co_return;
+    }
+    _archiveFromLocal = false;
+    _archiveFailed = false;
+    QList<DrawRecord> shown;
+    if (draws) {
+        shown = *draws;
+    } else {
+        // Offline: the draws of that year kept on this computer, newest first.
+        for (const DrawRecord& draw : DrawHistoryService::instance().draws()) {
+            if (draw.date && draw.date->year() == year) {
+                shown.prepend(draw);
+            }
+        }
+        _archiveFromLocal = !shown.isEmpty();
+        _archiveFailed = shown.isEmpty();
+        logLine(QStringLiteral("[Archive] Error loading draws: the draw list of %1 could not be fetched").arg(year));
+    }
+    _archiveDraws->setDraws(shown);
+    _archiveLoading = false;
+    _refreshArchive();
+    emit archiveLoaded();
+}
+
+void HistoryScreen::_exitArchiveMode()
+{
+    _archiveMode = false;
+    _archiveYear.reset();
+    _archiveDraws->setDraws({});
+    _views->setCurrentIndex(0);
+    _archiveButton->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Building ----
+
+void HistoryScreen::_build()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    _views = new QStackedWidget;
+    _views->addWidget(_buildNormalView());
+    _views->addWidget(_buildArchiveView());
+    outer->addWidget(_views);
+    _applyWidth();
+}
+
+QWidget* HistoryScreen::_buildNormalView()
+{
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("historyNormalView"));
+    auto* column = new QVBoxLayout(view);
+    column->setSpacing(Space::kM);
+    column->addWidget(_buildHeader());
+    column->addWidget(_buildSourceFilter());
+    column->addWidget(_buildPeriodFilter());
+
+    _body = new QStackedWidget;
+    _body->setObjectName(QStringLiteral("historyBody"));
+    auto* busyPage = new QWidget;
+    auto* busyColumn = new QVBoxLayout(busyPage);
+    _busy = new BusyIndicator(36, Colour::kPrimary);
+    _busy->setObjectName(QStringLiteral("historyBusy"));
+    busyColumn->addStretch(1);
+    busyColumn->addWidget(_busy, 0, Qt::AlignHCenter);
+    busyColumn->addStretch(2);
+    _body->insertWidget(kBusyPage, busyPage);
+    _body->insertWidget(kEmptyPage, _buildEmptyState());
+    _body->insertWidget(kErrorPage,
+                        _buildMessage(QStringLiteral("historyLoadError"), QStringLiteral("error_outline"), _errorText));
+    _errorText->setText(AppTexts::get("history_load_error"));
+    _body->insertWidget(kListPage, _buildHistoryList());
+    column->addWidget(_body, 1);
+    return view;
+}
+
+QWidget* HistoryScreen::_buildHeader()
+{
+    auto* header = new QWidget;
+    _headerLayout = new QBoxLayout(QBoxLayout::LeftToRight, header);
+    _headerLayout->setContentsMargins(0, 0, 0, 0);
+    _headerLayout->setSpacing(Space::kM);
+    _title = label(AppTranslations::get(QStringLiteral("hist_title")), QStringLiteral("historyTitle"),
+                   Font::kTitleLarge, Colour::kTextStrong);
+    _headerLayout->addWidget(_title, 1);
+    _buttonRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    _buttonRow->setSpacing(Space::kS);
+    _buttonRow->addWidget(_buildExportButton());
+    _buttonRow->addWidget(_buildExportViewButton());
+    _buttonRow->addWidget(_buildArchiveButton());
+    _headerLayout->addLayout(_buttonRow);
+    return header;
+}
+
+QPushButton* HistoryScreen::_buildExportButton()
+{
+    _exportButton = new QPushButton(AppTranslations::get(QStringLiteral("hist_export")));
+    _exportButton->setObjectName(QStringLiteral("historyExportButton"));
+    _exportButton->setCursor(Qt::PointingHandCursor);
+    connect(_exportButton, &QPushButton::clicked, this, [this] { QCoro::connect(_exportToCSV(), this, [] {}); });
+    _refreshExportButtons();
+    return _exportButton;
+}
+
+QPushButton* HistoryScreen::_buildExportViewButton()
+{
+    _exportViewButton = new QPushButton(AppTexts::get("history_export_view"));
+    _exportViewButton->setObjectName(QStringLiteral("historyExportViewButton"));
+    _exportViewButton->setAccessibleName(_exportViewButton->text());
+    _exportViewButton->setToolTip(AppTexts::get("history_export_view_tip"));
+    _exportViewButton->setAccessibleDescription(_exportViewButton->toolTip());
+    _exportViewButton->setCursor(Qt::PointingHandCursor);
+    Theme::setKind(_exportViewButton, "outline");
+    connect(_exportViewButton, &QPushButton::clicked, this,
+            [this] { QCoro::connect(_exportViewToCSV(), this, [] {}); });
+    return _exportViewButton;
+}
+
+QPushButton* HistoryScreen::_buildArchiveButton()
+{
+    _archiveButton = new QPushButton(AppTexts::get("history_archive"));
+    _archiveButton->setObjectName(QStringLiteral("historyArchiveButton"));
+    _archiveButton->setIcon(Icons::icon(QStringLiteral("inventory_2"), Theme::colour(Colour::kTextSoft), 18));
+    _archiveButton->setCursor(Qt::PointingHandCursor);
+    Theme::setKind(_archiveButton, "outline");
+    _archiveButton->setStyleSheet(QStringLiteral(
+        "QPushButton#historyArchiveButton { padding-right: 34px; }"
+        "QPushButton#historyArchiveButton::menu-indicator { image: url(:/assets/icons/expand_more.png); "
+        "subcontrol-origin: padding; subcontrol-position: center right; right: 10px; width: 16px; height: 16px; }"));
+    auto* menu = new QMenu(_archiveButton);
+    menu->setObjectName(QStringLiteral("historyArchiveMenu"));
+    for (const int year : std::as_const(_yearList)) {
+        menu->addAction(QString::number(year), this, [this, year] { _onArchiveYearSelected(year); });
+    }
+    _archiveButton->setMenu(menu);
+    return _archiveButton;
+}
+
+QWidget* HistoryScreen::_buildSourceFilter()
+{
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("historySourceFilter"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Space::kS);
+    _sourceChips = new QButtonGroup(this);
+    const std::array<std::pair<KeyHistory::Source, const char*>, 3> chips{
+        {{KeyHistory::Source::All, "history_source_all"},
+         {KeyHistory::Source::Cloud, "history_source_cloud"},
+         {KeyHistory::Source::Local, "history_source_local"}}};
+    for (const auto& [source, text] : chips) {
+        auto* button = chip(AppTexts::get(text), QStringLiteral("historySource_") + KeyHistory::idOf(source));
+        button->setChecked(source == _sourceFilter);
+        _sourceChips->addButton(button, static_cast<int>(source));
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    connect(_sourceChips, &QButtonGroup::idClicked, this,
+            [this](int id) { setSourceFilter(static_cast<KeyHistory::Source>(id)); });
+    return row;
+}
+
+QWidget* HistoryScreen::_buildPeriodFilter()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Space::kS);
+    _periodChips = new QButtonGroup(this);
+    const std::array<std::pair<KeyHistory::Period, QString>, 4> chips{
+        {{KeyHistory::Period::All, AppTranslations::get(QStringLiteral("hist_all"))},
+         {KeyHistory::Period::Today, AppTranslations::get(QStringLiteral("hist_today"))},
+         {KeyHistory::Period::Week, AppTexts::get("history_period_week")},
+         {KeyHistory::Period::Month, AppTexts::get("history_period_month")}}};
+    for (const auto& [period, text] : chips) {
+        auto* button = chip(text, QStringLiteral("historyPeriod_") + KeyHistory::idOf(period));
+        button->setChecked(period == _periodFilter);
+        _periodChips->addButton(button, static_cast<int>(period));
+        layout->addWidget(button);
+    }
+    connect(_periodChips, &QButtonGroup::idClicked, this,
+            [this](int id) { setPeriodFilter(static_cast<KeyHistory::Period>(id)); });
+    auto* separator = new QFrame;
+    separator->setFixedSize(1, 20);
+    separator->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::css(Colour::kDivider)));
+    layout->addSpacing(Space::kXS);
+    layout->addWidget(separator);
+    layout->addSpacing(Space::kXS);
+    _prizeChip = chip(QStringLiteral("🏆 ") + AppTexts::get("history_with_prize"), QStringLiteral("historyPrizeChip"));
+    connect(_prizeChip, &QPushButton::toggled, this, &HistoryScreen::setPrizeOnly);
+    layout->addWidget(_prizeChip);
+    layout->addStretch(1);
+
+    // The row scrolls sideways when the window is too narrow for it.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("historyPeriodFilter"));
+    scroll->setWidget(row);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 6px; }"));
+    scroll->setFixedHeight(row->sizeHint().height() + 10);
+    return scroll;
+}
+
+QWidget* HistoryScreen::_buildHistoryList()
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Space::kS);
+    _summary = label(QString(), QStringLiteral("historySummary"), Font::kCaption, Colour::kTextSecondary);
+    _summary->setWordWrap(true);
+    column->addWidget(_summary);
+    _list = cardList(QStringLiteral("historyList"));
+    _delegate = new HistoryCardDelegate(*_history, _list);
+    _list->setItemDelegate(_delegate);
+    _list->viewport()->installEventFilter(this);
+    _list->setModel(_history);
+    _list->setAccessibleName(AppTranslations::get(QStringLiteral("hist_title")));
+    column->addWidget(_list, 1);
+    QLabel* text = nullptr;
+    _filterEmpty = _buildMessage(QStringLiteral("historyFilterEmpty"), QStringLiteral("filter_alt_off"), text);
+    text->setText(AppTexts::get("history_filter_empty"));
+    column->addWidget(_filterEmpty, 1);
+    return page;
+}
+
+QWidget* HistoryScreen::_buildEmptyState()
+{
+    QLabel* text = nullptr;
+    QWidget* empty = _buildMessage(QStringLiteral("historyEmptyState"), QStringLiteral("history"), text);
+    text->setText(AppTranslations::get(QStringLiteral("hist_empty")));
+    return empty;
+}
+
+QWidget* HistoryScreen::_buildMessage(const QString& objectName, const QString& icon, QLabel*& text)
+{
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    auto* column = new QVBoxLayout(page);
+    column->addStretch(1);
+    column->addWidget(Icons::label(icon, Colour::kTextSecondary, 64), 0, Qt::AlignHCenter);
+    text = label(QString(), objectName + QStringLiteral("Text"), Font::kBody, Colour::kTextSecondary);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    column->addStretch(2);
+    return page;
+}
+
+QWidget* HistoryScreen::_buildArchiveView()
+{
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("historyArchiveView"));
+    auto* column = new QVBoxLayout(view);
+    column->setSpacing(Space::kM);
+
+    auto* titleRow = new QHBoxLayout;
+    auto* back = new QPushButton;
+    back->setObjectName(QStringLiteral("archiveBackButton"));
+    back->setIcon(Icons::icon(QStringLiteral("arrow_back"), Theme::colour(Colour::kTextStrong), 22));
+    back->setIconSize(QSize(22, 22));
+    back->setAccessibleName(AppTexts::get("history_back"));
+    back->setToolTip(back->accessibleName());
+    back->setCursor(Qt::PointingHandCursor);
+    Theme::setKind(back, "icon");
+    connect(back, &QPushButton::clicked, this, &HistoryScreen::_exitArchiveMode);
+    titleRow->addWidget(back);
+    titleRow->addWidget(label(AppTexts::get("history_archive_title"), QStringLiteral("archiveTitle"), Font::kTitle,
+                              Colour::kTextStrong),
+                        1);
+    column->addLayout(titleRow);
+
+    auto* yearRow = new QHBoxLayout;
+    yearRow->setSpacing(Space::kS);
+    yearRow->addWidget(Icons::label(QStringLiteral("calendar_month"), Colour::kPrimary, 20));
+    yearRow->addWidget(
+        label(AppTexts::get("history_archive_year"), QStringLiteral("archiveYearLabel"), Font::kBody, Colour::kText));
+    _archiveYearBox = new QComboBox;
+    _archiveYearBox->setObjectName(QStringLiteral("archiveYearBox"));
+    for (const int year : std::as_const(_yearList)) {
+        _archiveYearBox->addItem(QString::number(year), year);
+    }
+    connect(_archiveYearBox, &QComboBox::activated, this,
+            [this](int index) { _onArchiveYearSelected(_archiveYearBox->itemData(index).toInt()); });
+    yearRow->addWidget(_archiveYearBox);
+    _archiveCount = label(QString(), QStringLiteral("archiveCount"), Font::kBodySmall, Colour::kTextSecondary);
+    yearRow->addWidget(_archiveCount);
+    yearRow->addStretch(1);
+    column->addLayout(yearRow);
+    _archiveNote = label(QString(), QStringLiteral("archiveNote"), Font::kCaption, Colour::kWarning);
+    _archiveNote->setWordWrap(true);
+    column->addWidget(_archiveNote);
+    column->addWidget(_buildArchiveDrawsList(), 1);
+    return view;
+}
+
+QWidget* HistoryScreen::_buildArchiveDrawsList()
+{
+    _archiveBody = new QStackedWidget;
+    _archiveBody->setObjectName(QStringLiteral("archiveBody"));
+    auto* busyPage = new QWidget;
+    auto* busyColumn = new QVBoxLayout(busyPage);
+    busyColumn->addStretch(1);
+    busyColumn->addWidget(new BusyIndicator(36, Colour::kPrimary), 0, Qt::AlignHCenter);
+    busyColumn->addStretch(2);
+    _archiveBody->insertWidget(kArchiveBusy, busyPage);
+    _archiveList = cardList(QStringLiteral("archiveList"));
+    _archiveList->setItemDelegate(new ArchiveDrawDelegate(_archiveList));
+    _archiveList->setModel(_archiveDraws);
+    _archiveList->setUniformItemSizes(true);
+    _archiveBody->insertWidget(kArchiveList, _archiveList);
+    _archiveBody->insertWidget(kArchiveEmpty, _buildMessage(QStringLiteral("archiveEmpty"),
+                                                            QStringLiteral("calendar_today"), _archiveEmptyText));
+    QWidget* error = _buildMessage(QStringLiteral("archiveError"), QStringLiteral("cloud_off"), _archiveErrorText);
+    auto* retry = new QPushButton(AppTexts::get("history_retry"));
+    retry->setObjectName(QStringLiteral("archiveRetryButton"));
+    Theme::setKind(retry, "outline");
+    connect(retry, &QPushButton::clicked, this, [this] {
+        if (_archiveYear) {
+            QCoro::connect(_loadArchiveDraws(*_archiveYear), this, [] {});
+        }
+    });
+    static_cast<QVBoxLayout*>(error->layout())->insertWidget(3, retry, 0, Qt::AlignHCenter);
+    _archiveBody->insertWidget(kArchiveError, error);
+    return _archiveBody;
+}
+
+// ---- Redrawing ----
+
+void HistoryScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _applyWidth();
+}
+
+bool HistoryScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // The cards are laid out for the list's width: a new width lays them out again.
+    if (watched == _list->viewport() && event->type() == QEvent::Resize) {
+        const int width = _list->viewport()->width();
+        if (width > 0 && width != _delegate->itemWidth()) {
+            _delegate->setItemWidth(width);
+            _list->doItemsLayout();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HistoryScreen::_applyWidth()
+{
+    const bool narrow = width() < std::max(kNarrowWidth, _wideHeaderWidth());
+    if (_narrow == narrow) {
+        return;
+    }
+    _narrow = narrow;
+    const int margin = narrow ? Space::kL : Space::kXXL;
+    for (int i = 0; i < _views->count(); ++i) {
+        _views->widget(i)->layout()->setContentsMargins(margin, margin, margin, margin);
+    }
+    Theme::setText(_title, narrow ? Font::kTitle : Font::kTitleLarge, Colour::kTextStrong);
+    _headerLayout->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    _headerLayout->setStretchFactor(_title, narrow ? 0 : 1);
+    _buttonRow->setStretchFactor(_exportButton, narrow ? 1 : 0);
+    // Narrow, the second export shows its icon only (its name stays for assistive technology and the tooltip).
+    _exportViewButton->setText(narrow ? QString() : _exportViewButton->accessibleName());
+}
+
+int HistoryScreen::_wideHeaderWidth()
+{
+    // Measured once, with every button showing its text.
+    if (!_wideHeaderNeeds) {
+        int buttons = 0;
+        for (QPushButton* button : {_exportButton, _exportViewButton, _archiveButton}) {
+            button->ensurePolished();
+            buttons += button->sizeHint().width();
+        }
+        const int title = QFontMetrics(Theme::font(Font::kTitleLarge)).horizontalAdvance(_title->text());
+        _wideHeaderNeeds = 2 * Space::kXXL + title + _headerLayout->spacing() + buttons + 2 * _buttonRow->spacing();
+    }
+    return *_wideHeaderNeeds;
+}
+
+void HistoryScreen::_refreshBody()
+{
+    if (_loading) {
+        _body->setCurrentIndex(kBusyPage);
+    } else if (_loadFailed) {
+        _body->setCurrentIndex(kErrorPage);
+    } else if (_history->isHistoryEmpty()) {
+        _body->setCurrentIndex(kEmptyPage);
+    } else {
+        _body->setCurrentIndex(kListPage);
+    }
+    _refreshList();
+    _refreshExportButtons();
+}
+
+void HistoryScreen::_refreshList()
+{
+    const bool shown = _history->rowCount() > 0;
+    _list->setVisible(shown);
+    _filterEmpty->setVisible(!shown);
+    _summary->setText(KeyHistoryTexts::summary(_history->summary()));
+    _summary->setVisible(shown);
+    _exportViewButton->setEnabled(shown);
+}
+
+void HistoryScreen::_refreshExportButtons()
+{
+    if (!_exportButton || !_exportViewButton) {
+        return;
+    }
+    if (_exporting) {
+        // While exporting, a turning arc takes the icon's place.
+        _exportButton->setIcon(
+            QIcon(BusyIndicator::frame(_spinnerStep, 18, Colour::kTextOnPrimary, devicePixelRatioF())));
+        if (!_spinner.isActive()) {
+            _spinner.start();
+        }
+    } else {
+        _spinner.stop();
+        _exportButton->setIcon(Icons::icon(QStringLiteral("download"), Theme::colour(Colour::kTextOnPrimary), 18));
+    }
+    // A tap while exporting does nothing (see _export); the button keeps its look.
+    _exportButton->setEnabled(!_history->isHistoryEmpty());
+    _exportViewButton->setIcon(Icons::icon(QStringLiteral("table_view"), Theme::colour(Colour::kTextSoft), 18));
+    _exportViewButton->setEnabled(_history->rowCount() > 0);
+}
+
+void HistoryScreen::_refreshArchive()
+{
+    const int year = _archiveYear.value_or(0);
+    if (_archiveYear) {
+        _archiveYearBox->setCurrentIndex(_archiveYearBox->findData(year));
+    }
+    const int count = static_cast<int>(_archiveDraws->rowCount());
+    _archiveCount->setVisible(!_archiveLoading && !_archiveFailed);
+    _archiveCount->setText(AppTexts::get(count == 1 ? "history_archive_count_one" : "history_archive_count",
+                                         {{"count", QString::number(count)}}));
+    _archiveNote->setVisible(!_archiveLoading && _archiveFromLocal);
+    _archiveNote->setText(AppTexts::get("history_archive_offline", {{"year", QString::number(year)}}));
+    _archiveEmptyText->setText(AppTexts::get("history_archive_none", {{"year", QString::number(year)}}));
+    _archiveErrorText->setText(AppTexts::get("history_archive_unavailable", {{"year", QString::number(year)}}));
+    if (_archiveLoading) {
+        _archiveBody->setCurrentIndex(kArchiveBusy);
+    } else if (_archiveFailed) {
+        _archiveBody->setCurrentIndex(kArchiveError);
+    } else if (count == 0) {
+        _archiveBody->setCurrentIndex(kArchiveEmpty);
+    } else {
+        _archiveBody->setCurrentIndex(kArchiveList);
+        _archiveList->scrollToTop();
+    }
+}
