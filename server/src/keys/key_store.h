@@ -9,7 +9,7 @@
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // Keys reported by the client (generated or synchronised) and the personal
 // key fingerprints of each device.
@@ -30,7 +30,7 @@ public:
         bool duplicate = false; // the same key was already stored; nothing was added
     };
 
-    explicit KeyStore(SqliteDb& db)
+    explicit KeyStore(Database& db)
         : _db(db)
     {
     }
@@ -44,7 +44,9 @@ public:
     int favoriteCount(const QString& owner);
 
 private:
-    SqliteDb& _db;
+    Stored submitOnce(const Submission& submission);
+
+    Database& _db;
 };
 
 } // namespace server
