@@ -4,6 +4,15 @@
 # time.
 #
 #   server/bench/load.sh [QUINTARA_SERVER] [-d SECONDS] [-c CONNECTIONS] [-t THREADS] [-r ROUNDS]
+#   server/bench/load.sh [QUINTARA_SERVER] -m cluster [-d SECONDS] [-c CONNECTIONS] [-t THREADS] [-r ROUNDS]
+#
+# The cluster mode measures, in one run, the latest draw, the all-time
+# statistics and password sign-ins on three set-ups: one instance on SQLite
+# (direct), then one and two instances on one PostgreSQL 15 server (started
+# for the run in a temporary folder, with its durable defaults) behind nginx
+# configured from server/deploy/nginx-quintara.conf (TLS on loopback). Sign-ins
+# are right passwords of 64 accounts from 16 clients, so Argon2id bounds them;
+# the sign-in and registration rate limits are raised for the run. Needs PostgreSQL 15, nginx, wrk, openssl.
 #
 # QUINTARA_SERVER defaults to build/release/server/quintara-server; build it in
 # Release for figures worth reporting. Needs wrk, nginx and python3 (Debian:
@@ -35,12 +44,14 @@ duration=5
 rounds=3
 connections=200
 threads=2
+mode=single
 if [[ $# -gt 0 && $1 != -* ]]; then
     server_bin=$1
     shift
 fi
-while getopts "d:c:t:r:" option; do
+while getopts "d:c:t:r:m:" option; do
     case $option in
+    m) mode=$OPTARG ;;
     d) duration=$OPTARG ;;
     c) connections=$OPTARG ;;
     t) threads=$OPTARG ;;
@@ -54,6 +65,9 @@ for tool in wrk nginx curl python3; do
 done
 [[ -x $server_bin ]] || { echo "no executable at $server_bin" >&2; exit 2; }
 
+if [[ $mode == cluster ]]; then
+    exec bash "$here/cluster_load.sh" "$server_bin" "$duration" "$connections" "$threads" "$rounds"
+fi
 work=$(mktemp -d)
 server_pid=""
 nginx_pid=""

@@ -50,6 +50,9 @@ int serve(const CommandLine& line)
     settings.seedDir = line.seedDir;
     settings.outboxDir = line.outboxDir;
     settings.configPath = line.configPath;
+    settings.database = line.database;
+    for (const QString& proxy : line.trustedProxies)
+        settings.http.trustedProxies.push_back(proxy.toStdString());
     settings.geoCountry = line.geoCountry;
     settings.http.workerThreads = line.threads;
     settings.http.maxConnectionsPerClient = line.maxConnectionsPerClient;
@@ -110,13 +113,13 @@ int main(int argc, char* argv[])
     if (line->seedDir.isEmpty())
         line->seedDir = defaultSeedDir();
 
+    const QString database = QuintaraService::databaseUrl(line->database, line->dataDir);
     switch (line->command) {
     case CommandLine::Command::ImportDraws:
-        return report(OperatorImport::draws(line->dataDir, line->seedDir, line->arguments[0]), line->arguments[0]);
+        return report(OperatorImport::draws(database, line->seedDir, line->arguments[0]), line->arguments[0]);
     case CommandLine::Command::ImportCodes:
-        return report(
-            OperatorImport::codes(line->dataDir, line->seedDir, line->arguments[0].toUpper(), line->arguments[1]),
-            line->arguments[1]);
+        return report(OperatorImport::codes(database, line->seedDir, line->arguments[0].toUpper(), line->arguments[1]),
+                      line->arguments[1]);
     case CommandLine::Command::Serve:
         break;
     }

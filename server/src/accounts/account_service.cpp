@@ -7,7 +7,7 @@
 #include "mail/sign_in_code_mail.h"
 #include "models/date_time.h"
 #include "platform/clock.h"
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 
 namespace server {
 
@@ -32,7 +32,7 @@ bool isSixDigits(const QString& code)
 
 } // namespace
 
-AccountService::AccountService(SqliteDb& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
+AccountService::AccountService(Database& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
                                const ServerConfig& config, QByteArray serverKey, LimitStore& limits)
     : _db(db)
     , _clock(clock)

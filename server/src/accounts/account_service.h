@@ -16,7 +16,7 @@ namespace server {
 class LimitStore;
 class Outbox;
 class PasswordHasher;
-class SqliteDb;
+class Database;
 struct ServerConfig;
 
 // The account rules: registration, password and code sign-in, sessions.
@@ -44,7 +44,7 @@ public:
         QString message;
     };
 
-    AccountService(SqliteDb& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
+    AccountService(Database& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
                    const ServerConfig& config, QByteArray serverKey, LimitStore& limits);
 
     SignIn registerUser(const Registration& registration);
@@ -66,7 +66,7 @@ private:
     SignIn openSession(const UserProfile& user);
     std::int64_t now() const;
 
-    SqliteDb& _db;
+    Database& _db;
     const Clock& _clock;
     PasswordHasher& _hasher;
     const Outbox& _outbox;

@@ -1,6 +1,6 @@
 #include "accounts/account_store.h"
 
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 
 namespace server {
 
@@ -52,11 +52,12 @@ qint64 AccountStore::insertUser(const UserProfile& profile, const std::optional<
 {
     auto guard = _db.lock();
     auto insert = _db.prepare("INSERT INTO users (email, password_hash, first_name, last_name, phone, country_code, "
-                              "auth_provider, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+                              "auth_provider, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
     insert.bind(1, profile.email).bind(2, passwordHash).bind(3, profile.firstName).bind(4, profile.lastName);
     insert.bind(5, profile.phone).bind(6, profile.countryCode).bind(7, profile.authProvider).bind(8, profile.createdAt);
-    insert.run();
-    return _db.lastInsertId();
+    if (!insert.step())
+        throw DbError("the new account has no id");
+    return insert.int64(0);
 }
 
 void AccountStore::insertSession(qint64 userId, const QByteArray& tokenDigest, std::int64_t createdUs,

@@ -9,7 +9,7 @@
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // The account tables: users, sessions (by token digest) and sign-in codes.
 class AccountStore {
@@ -26,7 +26,7 @@ public:
         int attempts = 0;
     };
 
-    explicit AccountStore(SqliteDb& db)
+    explicit AccountStore(Database& db)
         : _db(db)
     {
     }
@@ -50,7 +50,7 @@ public:
     void updateCode(qint64 id, int attempts, bool closed);
 
 private:
-    SqliteDb& _db;
+    Database& _db;
 };
 
 } // namespace server

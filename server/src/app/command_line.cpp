@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include "storage/database.h"
+
+#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace server {
@@ -28,6 +31,11 @@ QString CommandLine::usage()
                           "  --seed-dir DIR      the shipped CSV files loaded on first start\n"
                           "  --mail-outbox DIR   where e-mails are written as .eml files (default DATA-DIR/outbox)\n"
                           "  --config FILE       configuration file (default DATA-DIR/quintara-server.json)\n"
+                          "  --database URL      sqlite:PATH (default: sqlite:DATA-DIR/quintara.sqlite3) or\n"
+                          "                      postgresql://USER@HOST:PORT/DB shared by several instances\n"
+                          "  --trusted-proxies LIST\n"
+                          "                      comma-separated addresses of reverse proxies whose\n"
+                          "                      X-Forwarded-For names the client (default: none)\n"
                           "  --geo-country CC    country answered by the geolocation stand-in /json (default PT)\n"
                           "  --threads N         worker threads for requests that do real work (default: 4 per "
                           "core, at least 8)\n"
@@ -75,6 +83,17 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString* 
                 line.outboxDir = value;
             } else if (arg == QLatin1String("--config")) {
                 line.configPath = value;
+            } else if (arg == QLatin1String("--database")) {
+                line.database = value;
+                ok = !Database::sqlitePath(value).isEmpty() || Database::isPostgresUrl(value);
+                if (!ok) // the URL may hold a password: never echoed
+                    return fail(QStringLiteral("--database must be sqlite:PATH or postgresql://..."));
+            } else if (arg == QLatin1String("--trusted-proxies")) {
+                for (const QString& item : value.split(u',', Qt::SkipEmptyParts)) {
+                    const QHostAddress address(item.trimmed());
+                    ok = ok && !address.isNull();
+                    line.trustedProxies << address.toString();
+                }
             } else if (arg == QLatin1String("--geo-country")) {
                 line.geoCountry = value;
                 ok = QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(value).hasMatch();

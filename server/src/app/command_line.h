@@ -22,6 +22,9 @@ struct CommandLine {
     QString seedDir;
     QString outboxDir;
     QString configPath;
+    QString database; // empty: SQLite in the data folder
+    // Addresses of the reverse proxies whose X-Forwarded-For is believed.
+    QStringList trustedProxies;
     QString geoCountry = QStringLiteral("PT");
     // Worker threads for the requests that do real work; 0: four per core.
     int threads = 0;

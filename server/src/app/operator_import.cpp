@@ -3,12 +3,12 @@
 #include "app/quintara_service.h"
 #include "storage/code_importer.h"
 #include "storage/csv_table.h"
+#include "storage/database.h"
 #include "storage/draw_importer.h"
-#include "storage/migrations.h"
+#include "storage/private_files.h"
 #include "storage/seed_loader.h"
-#include "storage/sqlite_db.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 #include <functional>
 #include <memory>
@@ -17,8 +17,8 @@ namespace server::OperatorImport {
 
 namespace {
 
-ImportReport withDatabase(const QString& dataDir, const QString& seedDir, const QString& csvPath,
-                          const std::function<ImportReport(SqliteDb&, const CsvTable&)>& work)
+ImportReport withDatabase(const QString& databaseUrl, const QString& seedDir, const QString& csvPath,
+                          const std::function<ImportReport(Database&, const CsvTable&)>& work)
 {
     ImportReport report;
     QString error;
@@ -28,18 +28,22 @@ ImportReport withDatabase(const QString& dataDir, const QString& seedDir, const 
         return report;
     }
     try {
-        if (!QDir().mkpath(dataDir)) {
-            report.errors << QStringLiteral("cannot create the data folder %1").arg(dataDir);
+        const QString sqlitePath = Database::sqlitePath(databaseUrl);
+        if (!sqlitePath.isEmpty() && !PrivateFiles::makeFolder(QFileInfo(sqlitePath).absolutePath(), &error)) {
+            report.errors << error;
             return report;
         }
-        SqliteDb db(QuintaraService::databasePath(dataDir));
-        Migrations::apply(db);
+        const auto db = QuintaraService::openDatabase(databaseUrl, &error);
+        if (!db) {
+            report.errors << error;
+            return report;
+        }
         QStringList seedErrors;
-        if (!SeedLoader::ensureSeeded(db, seedDir, &seedErrors)) {
+        if (!SeedLoader::ensureSeeded(*db, seedDir, &seedErrors)) {
             report.errors = seedErrors;
             return report;
         }
-        return work(db, *table);
+        return work(*db, *table);
     } catch (const DbError& failure) {
         report.errors << QString::fromStdString(failure.what());
         return report;
@@ -48,15 +52,15 @@ ImportReport withDatabase(const QString& dataDir, const QString& seedDir, const 
 
 } // namespace
 
-ImportReport draws(const QString& dataDir, const QString& seedDir, const QString& csvPath)
+ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QString& csvPath)
 {
-    return withDatabase(dataDir, seedDir, csvPath,
-                        [](SqliteDb& db, const CsvTable& table) { return DrawImporter(db).importTable(table); });
+    return withDatabase(databaseUrl, seedDir, csvPath,
+                        [](Database& db, const CsvTable& table) { return DrawImporter(db).importTable(table); });
 }
 
-ImportReport codes(const QString& dataDir, const QString& seedDir, const QString& country, const QString& csvPath)
+ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath)
 {
-    return withDatabase(dataDir, seedDir, csvPath, [&country](SqliteDb& db, const CsvTable& table) {
+    return withDatabase(databaseUrl, seedDir, csvPath, [&country](Database& db, const CsvTable& table) {
         return CodeImporter(db).importTable(country, table);
     });
 }

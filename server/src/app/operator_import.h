@@ -7,11 +7,12 @@
 namespace server {
 
 // The operator commands import-draws and import-codes, run against the
-// database in a data folder (created and seeded first when new).
+// database at databaseUrl (created and seeded first when new). Running
+// services, here or on other machines, see the new data on their next check.
 namespace OperatorImport {
 
-ImportReport draws(const QString& dataDir, const QString& seedDir, const QString& csvPath);
-ImportReport codes(const QString& dataDir, const QString& seedDir, const QString& country, const QString& csvPath);
+ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QString& csvPath);
+ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath);
 
 } // namespace OperatorImport
 

@@ -6,8 +6,8 @@
 #include "app/service_context.h"
 #include "domain/snapshot_holder.h"
 #include "keys/key_store.h"
+#include "limits/database_limit_store.h"
 #include "limits/rate_limits.h"
-#include "limits/sqlite_limit_store.h"
 #include "mail/outbox.h"
 #include "platform/clock.h"
 #include "presence/presence_store.h"
@@ -22,10 +22,10 @@
 #include "routes/key_routes.h"
 #include "routes/presence_routes.h"
 #include "routes/system_routes.h"
+#include "storage/database.h"
 #include "storage/migrations.h"
 #include "storage/private_files.h"
 #include "storage/seed_loader.h"
-#include "storage/sqlite_db.h"
 
 #include <QDir>
 
@@ -69,15 +69,10 @@ bool QuintaraService::open(QString* error)
     if (!config)
         return false;
     _config = *config;
-    // SQLite gives the WAL and shared-memory files the database file's mode.
-    const QString dbPath = databasePath(_settings.dataDir);
-    if (!PrivateFiles::makeFile(dbPath, error) ||
-        !PrivateFiles::restrictIfPresent(dbPath + QStringLiteral("-wal"), error) ||
-        !PrivateFiles::restrictIfPresent(dbPath + QStringLiteral("-shm"), error))
+    _db = openDatabase(databaseUrl(_settings.database, _settings.dataDir), error);
+    if (!_db)
         return false;
     try {
-        _db = std::make_unique<SqliteDb>(dbPath);
-        Migrations::apply(*_db);
         QStringList seedErrors;
         if (!SeedLoader::ensureSeeded(*_db, _settings.seedDir, &seedErrors)) {
             *error = QStringLiteral("cannot load the shipped data from %1:\n%2")
@@ -97,7 +92,7 @@ bool QuintaraService::open(QString* error)
     _hasher = std::make_unique<PasswordHasher>(_settings.fastPasswordHashing ? PasswordHasher::Cost::Minimal
                                                                              : PasswordHasher::Cost::Interactive);
     _outbox = std::make_unique<Outbox>(_settings.outboxDir);
-    _limitStore = std::make_unique<SqliteLimitStore>(*_db);
+    _limitStore = std::make_unique<DatabaseLimitStore>(*_db);
     _rateLimiter = std::make_unique<RateLimiter>(*_limitStore, _config.rateLimits, *_clock);
     _accounts = std::make_unique<AccountService>(*_db, *_clock, *_hasher, *_outbox, _config, serverKey, *_limitStore);
     _keys = std::make_unique<KeyStore>(*_db, *_clock);
@@ -190,7 +185,30 @@ QString QuintaraService::databasePath(const QString& dataDir)
     return QDir(dataDir).filePath(QStringLiteral("quintara.sqlite3"));
 }
 
-SqliteDb& QuintaraService::database()
+QString QuintaraService::databaseUrl(const QString& database, const QString& dataDir)
+{
+    return database.isEmpty() ? QStringLiteral("sqlite:") + databasePath(dataDir) : database;
+}
+
+std::unique_ptr<Database> QuintaraService::openDatabase(const QString& url, QString* error)
+{
+    const QString sqlitePath = Database::sqlitePath(url);
+    // SQLite gives the WAL and shared-memory files the database file's mode.
+    if (!sqlitePath.isEmpty() && (!PrivateFiles::makeFile(sqlitePath, error) ||
+                                  !PrivateFiles::restrictIfPresent(sqlitePath + QStringLiteral("-wal"), error) ||
+                                  !PrivateFiles::restrictIfPresent(sqlitePath + QStringLiteral("-shm"), error)))
+        return nullptr;
+    try {
+        auto db = Database::open(url);
+        Migrations::apply(*db);
+        return db;
+    } catch (const DbError& failure) {
+        *error = QString::fromStdString(failure.what());
+        return nullptr;
+    }
+}
+
+Database& QuintaraService::database()
 {
     return *_db;
 }

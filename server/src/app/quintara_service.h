@@ -23,7 +23,7 @@ class PasswordHasher;
 class PresenceStore;
 class RateLimiter;
 class SnapshotHolder;
-class SqliteDb;
+class Database;
 class SupportDesk;
 struct ServiceContext;
 
@@ -37,6 +37,8 @@ public:
         QString seedDir;    // the shipped CSV files, loaded on first start
         QString outboxDir;  // e-mails are written here as .eml files
         QString configPath; // empty: quintara-server.json in dataDir
+        // "sqlite:PATH" or "postgresql://..."; empty: SQLite in dataDir.
+        QString database;
         QString geoCountry = QStringLiteral("PT");
         std::shared_ptr<const Clock> clock; // null: the system clock
         HttpServer::Settings http;
@@ -62,8 +64,13 @@ public:
     void stop();
 
     static QString databasePath(const QString& dataDir);
+    // The database URL in use when `database` is given as configured (empty: the default file).
+    static QString databaseUrl(const QString& database, const QString& dataDir);
+    // Opens and migrates the database named by url; a SQLite file and its
+    // journal are made private to this user first.
+    static std::unique_ptr<Database> openDatabase(const QString& url, QString* error);
 
-    SqliteDb& database();
+    Database& database();
     SnapshotHolder& data();
 
 private:
@@ -74,7 +81,7 @@ private:
     Settings _settings;
     ServerConfig _config;
     std::shared_ptr<const Clock> _clock;
-    std::unique_ptr<SqliteDb> _db;
+    std::unique_ptr<Database> _db;
     std::unique_ptr<SnapshotHolder> _data;
     std::unique_ptr<PasswordHasher> _hasher;
     std::unique_ptr<Outbox> _outbox;

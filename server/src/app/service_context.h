@@ -12,13 +12,13 @@ class PresenceStore;
 class RateLimiter;
 class SnapshotHolder;
 class SupportDesk;
-class SqliteDb;
+class Database;
 struct ServerConfig;
 
 // What the route handlers share. Owned by QuintaraService; every member
 // outlives the HTTP server that uses it.
 struct ServiceContext {
-    SqliteDb& db;
+    Database& db;
     SnapshotHolder& data;
     const ServerConfig& config;
     const Clock& clock;

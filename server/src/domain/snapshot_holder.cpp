@@ -1,8 +1,8 @@
 #include "domain/snapshot_holder.h"
 
+#include "storage/database.h"
 #include "storage/draw_store.h"
 #include "storage/meta.h"
-#include "storage/sqlite_db.h"
 
 namespace server {
 

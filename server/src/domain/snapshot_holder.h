@@ -7,13 +7,13 @@
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // Hands the current snapshot to request threads and replaces it when the
 // stored data change (an operator import by another process).
 class SnapshotHolder {
 public:
-    explicit SnapshotHolder(SqliteDb& db)
+    explicit SnapshotHolder(Database& db)
         : _db(db)
     {
     }
@@ -25,7 +25,7 @@ public:
     bool refreshIfChanged();
 
 private:
-    SqliteDb& _db;
+    Database& _db;
     mutable std::mutex _mutex;
     std::shared_ptr<const DataSnapshot> _snapshot;
 };

@@ -2,13 +2,13 @@
 
 namespace server {
 
-bool ConnectionLimits::admit(const std::string& client)
+bool ConnectionLimits::admit(const std::string& client, bool perClientCap)
 {
     std::lock_guard guard(_mutex);
     if (_open >= _total)
         return false;
     int& count = _byClient[client];
-    if (count >= _perClient) {
+    if (perClientCap && count >= _perClient) {
         if (count == 0)
             _byClient.erase(client);
         return false;

@@ -16,7 +16,8 @@ public:
     }
 
     // Counts a new connection of the client; false (and nothing counted) past a cap.
-    bool admit(const std::string& client);
+    // perClientCap false: only the total applies (a trusted proxy speaking for many clients).
+    bool admit(const std::string& client, bool perClientCap = true);
     // The end of a connection that admit() counted.
     void release(const std::string& client);
 

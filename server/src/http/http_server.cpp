@@ -66,6 +66,31 @@ const std::string& httpDate()
     return text;
 }
 
+std::string clientOf(const asio::ip::address& address);
+
+// The client named by a trusted proxy's X-Forwarded-For: the rightmost entry
+// that is not itself a trusted proxy (entries further left are whatever the
+// client chose to send). Empty when the header names no usable address.
+std::string forwardedClient(std::string_view header, const std::vector<asio::ip::address>& proxies)
+{
+    while (!header.empty()) {
+        const std::size_t comma = header.rfind(',');
+        std::string_view item = comma == std::string_view::npos ? header : header.substr(comma + 1);
+        header = comma == std::string_view::npos ? std::string_view() : header.substr(0, comma);
+        while (!item.empty() && (item.front() == ' ' || item.front() == '\t'))
+            item.remove_prefix(1);
+        while (!item.empty() && (item.back() == ' ' || item.back() == '\t'))
+            item.remove_suffix(1);
+        beast::error_code ec;
+        const asio::ip::address address = asio::ip::make_address(std::string(item), ec);
+        if (ec)
+            return {};
+        if (std::find(proxies.begin(), proxies.end(), address) == proxies.end())
+            return clientOf(address);
+    }
+    return {};
+}
+
 std::string clientOf(const asio::ip::address& address)
 {
     if (!address.is_v6())
@@ -166,9 +191,25 @@ struct Shared {
         : settings(completed(requested))
         , limits(settings.maxConnections, settings.maxConnectionsPerClient)
     {
+        for (const std::string& text : settings.trustedProxies) {
+            beast::error_code ec;
+            const auto address = asio::ip::make_address(text, ec);
+            if (!ec)
+                proxies.push_back(address);
+            else
+                std::fprintf(stderr, "[server] ignored trusted proxy \"%s\": not an IP address\n", text.c_str());
+        }
+    }
+
+    bool isProxy(asio::ip::address address) const
+    {
+        if (address.is_v6() && address.to_v6().is_v4_mapped())
+            address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        return std::find(proxies.begin(), proxies.end(), address) != proxies.end();
     }
 
     HttpServer::Settings settings;
+    std::vector<asio::ip::address> proxies;
     Router router;
     ConnectionLimits limits;
     Deadlines deadlines;
@@ -182,12 +223,13 @@ struct Shared {
 // run at once and need no strand.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(Socket socket, Shared& server, std::string client)
+    Session(Socket socket, Shared& server, std::string client, bool fromProxy)
         : _socket(std::move(socket))
         , _descriptor(_socket.native_handle())
         , _buffer(server.settings.maxHeaderBytes + server.settings.maxBodyBytes + 16 * 1024)
         , _server(server)
         , _client(std::move(client))
+        , _fromProxy(fromProxy)
     {
         _server.deadlines.add(this);
     }
@@ -294,6 +336,13 @@ private:
             request->headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         request->body = std::move(message.body());
         request->client = _client;
+        if (_fromProxy) {
+            // Without a usable header the proxy itself is the client.
+            const auto header = message["X-Forwarded-For"];
+            std::string forwarded = forwardedClient(std::string_view(header.data(), header.size()), _server.proxies);
+            if (!forwarded.empty())
+                request->client = std::move(forwarded);
+        }
         _keepAlive = message.keep_alive();
         if (settings().accessLog) {
             _logMethod = request->method;
@@ -430,6 +479,7 @@ private:
     std::string _out;
     Shared& _server;
     std::string _client;
+    bool _fromProxy = false;
     std::atomic<std::int64_t> _deadline{kNever};
     std::int64_t _requestStart = 0;
     unsigned _version = 11;
@@ -519,9 +569,10 @@ void HttpServer::Impl::onAccepted(Socket socket)
         return;
     socket.set_option(tcp::no_delay(true), ec);
     std::string client = clientOf(peer.address());
-    if (!shared.limits.admit(client))
+    const bool fromProxy = shared.isProxy(peer.address());
+    if (!shared.limits.admit(client, !fromProxy))
         return refuseConnection(std::move(socket));
-    std::make_shared<Session>(std::move(socket), shared, std::move(client))->start();
+    std::make_shared<Session>(std::move(socket), shared, std::move(client), fromProxy)->start();
 }
 
 void HttpServer::Impl::refuseConnection(Socket socket)

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace server {
 
@@ -37,6 +39,9 @@ public:
         int maxConnections = 10'000; // lowered to what the process's file limit allows
         int maxConnectionsPerClient = 32;
         bool accessLog = false;
+        // Reverse proxies (IP addresses) whose X-Forwarded-For names the
+        // client; their own connections are not held to the per-client cap.
+        std::vector<std::string> trustedProxies;
     };
     using Handler = Router::Handler;
     using Dispatch = Router::Dispatch;

@@ -49,6 +49,9 @@ std::optional<QString> JsonFields::optionalString(const char* name, int maxLengt
     if (!value.isString())
         throw ApiError::invalid(QStringLiteral("O campo \"%1\" deve ser texto.").arg(fieldName(name)));
     const QString text = value.toString();
+    // No engine keeps a NUL inside a text the same way (PostgreSQL refuses it).
+    if (text.contains(QChar(u'\0')))
+        throw ApiError::invalid(QStringLiteral("O campo \"%1\" contém um carácter nulo.").arg(fieldName(name)));
     if (text.size() > maxLength)
         throw ApiError::invalid(
             QStringLiteral("O campo \"%1\" excede %2 caracteres.").arg(fieldName(name)).arg(maxLength));

@@ -1,7 +1,7 @@
 #include "keys/key_store.h"
 
 #include "platform/clock.h"
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -31,6 +31,14 @@ QJsonArray split(const QString& text)
 KeyStore::Stored KeyStore::submit(const Submission& s)
 {
     auto guard = _db.lock();
+    Stored stored;
+    // One transaction, so that two instances given the same key at once store it once.
+    _db.transaction([&] { stored = submitOnce(s); });
+    return stored;
+}
+
+KeyStore::Stored KeyStore::submitOnce(const Submission& s)
+{
     const QString numbers = joined(s.numbers);
     const QString stars = joined(s.stars);
     // The receive time is read under the lock, so that a history answered
@@ -39,8 +47,9 @@ KeyStore::Stored KeyStore::submit(const Submission& s)
 
     auto same = _db.prepare(s.userId ? "SELECT id FROM submitted_keys WHERE user_id = ? AND numbers = ? AND stars = ? "
                                        "AND generated_us = ? ORDER BY id LIMIT 1"
-                                     : "SELECT id FROM submitted_keys WHERE user_id IS NULL AND device_id IS ? AND "
-                                       "numbers = ? AND stars = ? AND generated_us = ? ORDER BY id LIMIT 1");
+                                     : "SELECT id FROM submitted_keys WHERE user_id IS NULL AND device_id IS NOT "
+                                       "DISTINCT FROM ? AND numbers = ? AND stars = ? AND generated_us = ? ORDER BY "
+                                       "id LIMIT 1");
     if (s.userId)
         same.bind(1, static_cast<std::int64_t>(*s.userId));
     else
@@ -65,14 +74,16 @@ KeyStore::Stored KeyStore::submit(const Submission& s)
     }
 
     auto insert = _db.prepare("INSERT INTO submitted_keys (user_id, numbers, stars, source, device_id, generated_at, "
-                              "generated_us, received_us) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+                              "generated_us, received_us) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
     if (s.userId)
         insert.bind(1, static_cast<std::int64_t>(*s.userId));
     else
         insert.bindNull(1);
     insert.bind(2, numbers).bind(3, stars).bind(4, s.source).bind(5, s.deviceId);
-    insert.bind(6, s.generatedAt).bind(7, s.generatedUs).bind(8, receivedUs).run();
-    return {_db.lastInsertId(), false};
+    insert.bind(6, s.generatedAt).bind(7, s.generatedUs).bind(8, receivedUs);
+    if (!insert.step())
+        throw DbError("the stored key has no id");
+    return {insert.int64(0), false};
 }
 
 KeyStore::History KeyStore::history(qint64 userId, std::optional<std::int64_t> sinceUs)
@@ -106,8 +117,8 @@ void KeyStore::replaceFavorites(const QString& owner, std::optional<qint64> user
     _db.transaction([&] {
         auto remove = _db.prepare("DELETE FROM favorite_hashes WHERE owner = ?");
         remove.bind(1, owner).run();
-        auto insert =
-            _db.prepare("INSERT OR IGNORE INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, ?)");
+        auto insert = _db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, ?) "
+                                  "ON CONFLICT DO NOTHING");
         for (const QString& hash : hashes) {
             insert.reset();
             insert.bind(1, owner);

@@ -11,7 +11,7 @@ class Clock;
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // Keys reported by the client (generated or synchronised) and the personal
 // key fingerprints of each device.
@@ -43,7 +43,7 @@ public:
         std::int64_t serverUs = 0;
     };
 
-    KeyStore(SqliteDb& db, const Clock& clock)
+    KeyStore(Database& db, const Clock& clock)
         : _db(db)
         , _clock(clock)
     {
@@ -58,7 +58,9 @@ public:
     int favoriteCount(const QString& owner);
 
 private:
-    SqliteDb& _db;
+    Stored submitOnce(const Submission& submission);
+
+    Database& _db;
     const Clock& _clock;
 };
 

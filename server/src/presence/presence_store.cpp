@@ -1,6 +1,6 @@
 #include "presence/presence_store.h"
 
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 
 namespace server {
 

@@ -6,12 +6,12 @@
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // Last sign of life per installation (device identifier), from the heartbeats.
 class PresenceStore {
 public:
-    explicit PresenceStore(SqliteDb& db)
+    explicit PresenceStore(Database& db)
         : _db(db)
     {
     }
@@ -21,7 +21,7 @@ public:
     int beats(const QString& deviceId);
 
 private:
-    SqliteDb& _db;
+    Database& _db;
 };
 
 } // namespace server

@@ -3,7 +3,7 @@
 #include "app/server_config.h"
 #include "http/api_error.h"
 #include "mail/outbox.h"
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 
 namespace server {
 
@@ -12,10 +12,12 @@ qint64 SupportDesk::receive(const Message& message, std::int64_t nowUs, const QS
     qint64 id = 0;
     _db.transaction([&] {
         auto insert = _db.prepare("INSERT INTO support_messages (topic, subject, message, user_email, user_name, "
-                                  "device_id, received_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                                  "device_id, received_at) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id");
         insert.bind(1, message.topic).bind(2, message.subject).bind(3, message.text).bind(4, message.userEmail);
-        insert.bind(5, message.userName).bind(6, message.deviceId).bind(7, nowIso).run();
-        id = _db.lastInsertId();
+        insert.bind(5, message.userName).bind(6, message.deviceId).bind(7, nowIso);
+        if (!insert.step())
+            throw DbError("the stored message has no id");
+        id = insert.int64(0);
 
         MailMessage mail;
         mail.from = _config.mailFrom;

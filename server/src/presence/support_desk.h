@@ -8,7 +8,7 @@
 namespace server {
 
 class Outbox;
-class SqliteDb;
+class Database;
 struct ServerConfig;
 
 // Contact and bug-report messages: stored, and written to the outbox
@@ -24,7 +24,7 @@ public:
         std::optional<QString> deviceId;
     };
 
-    SupportDesk(SqliteDb& db, const Outbox& outbox, const ServerConfig& config)
+    SupportDesk(Database& db, const Outbox& outbox, const ServerConfig& config)
         : _db(db)
         , _outbox(outbox)
         , _config(config)
@@ -36,7 +36,7 @@ public:
     qint64 receive(const Message& message, std::int64_t nowUs, const QString& nowIso);
 
 private:
-    SqliteDb& _db;
+    Database& _db;
     const Outbox& _outbox;
     const ServerConfig& _config;
 };

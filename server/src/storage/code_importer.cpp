@@ -2,8 +2,8 @@
 
 #include "domain/addon_code.h"
 #include "storage/csv_table.h"
+#include "storage/database.h"
 #include "storage/meta.h"
-#include "storage/sqlite_db.h"
 
 #include <QDate>
 

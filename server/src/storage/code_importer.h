@@ -7,7 +7,7 @@
 namespace server {
 
 class CsvTable;
-class SqliteDb;
+class Database;
 
 // Loads add-on game codes of one country from a CSV file with the columns of
 // the shipped files: draw_date and code, optionally draw_number (or
@@ -15,7 +15,7 @@ class SqliteDb;
 // already stored for the same country, date and position is replaced.
 class CodeImporter {
 public:
-    explicit CodeImporter(SqliteDb& db)
+    explicit CodeImporter(Database& db)
         : _db(db)
     {
     }
@@ -23,7 +23,7 @@ public:
     ImportReport importTable(const QString& country, const CsvTable& table);
 
 private:
-    SqliteDb& _db;
+    Database& _db;
 };
 
 } // namespace server

@@ -2,8 +2,8 @@
 
 #include "models/star_era.h"
 #include "storage/csv_table.h"
+#include "storage/database.h"
 #include "storage/meta.h"
-#include "storage/sqlite_db.h"
 
 #include <QStringList>
 
@@ -100,20 +100,20 @@ const QStringList kMachineColumns = {
 
 // Draw order must follow the calendar, and the per-year numbers must count
 // up from 1 wherever two consecutive draws are both stored.
-void checkConsistency(SqliteDb& db)
+void checkConsistency(Database& db)
 {
     auto order = db.prepare("SELECT draw_number FROM (SELECT draw_number, draw_date, "
-                            "LAG(draw_date) OVER (ORDER BY draw_number) AS previous_date FROM draws) "
+                            "LAG(draw_date) OVER (ORDER BY draw_number) AS previous_date FROM draws) AS ordered "
                             "WHERE previous_date >= draw_date LIMIT 1");
     if (order.step())
         throw DbError("draw " + std::to_string(order.int64(0)) + " is not dated after the draw numbered before it");
-    auto yearly =
-        db.prepare("SELECT draw_number FROM (SELECT draw_number, draw_date, number_in_year, "
-                   "LAG(draw_number) OVER w AS prev_number, LAG(draw_date) OVER w AS prev_date, "
-                   "LAG(number_in_year) OVER w AS prev_in_year FROM draws WINDOW w AS (ORDER BY draw_number)) "
-                   "WHERE prev_number = draw_number - 1 AND "
-                   "((substr(prev_date, 1, 4) = substr(draw_date, 1, 4) AND number_in_year <> prev_in_year + 1) OR "
-                   "(substr(prev_date, 1, 4) <> substr(draw_date, 1, 4) AND number_in_year <> 1)) LIMIT 1");
+    auto yearly = db.prepare(
+        "SELECT draw_number FROM (SELECT draw_number, draw_date, number_in_year, "
+        "LAG(draw_number) OVER w AS prev_number, LAG(draw_date) OVER w AS prev_date, "
+        "LAG(number_in_year) OVER w AS prev_in_year FROM draws WINDOW w AS (ORDER BY draw_number)) AS ordered "
+        "WHERE prev_number = draw_number - 1 AND "
+        "((substr(prev_date, 1, 4) = substr(draw_date, 1, 4) AND number_in_year <> prev_in_year + 1) OR "
+        "(substr(prev_date, 1, 4) <> substr(draw_date, 1, 4) AND number_in_year <> 1)) LIMIT 1");
     if (yearly.step())
         throw DbError("draw " + std::to_string(yearly.int64(0)) +
                       " does not continue the per-year numbering of the draw before it");

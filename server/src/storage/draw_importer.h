@@ -8,7 +8,7 @@
 namespace server {
 
 class CsvTable;
-class SqliteDb;
+class Database;
 
 // Loads official draws from a CSV file with the columns of the shipped
 // euromillions_draws.csv (draw_date, draw_number, draw_number_in_year, n1..n5,
@@ -17,7 +17,7 @@ class SqliteDb;
 // already stored. Existing draws are updated by their cumulative number.
 class DrawImporter {
 public:
-    explicit DrawImporter(SqliteDb& db)
+    explicit DrawImporter(Database& db)
         : _db(db)
     {
     }
@@ -31,7 +31,7 @@ private:
     ImportReport importDraws(const CsvTable& table);
     ImportReport importMachines(const CsvTable& table);
 
-    SqliteDb& _db;
+    Database& _db;
 };
 
 } // namespace server

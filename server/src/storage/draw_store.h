@@ -7,12 +7,12 @@
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // Reads the draw history and the add-on codes out of the database.
 class DrawStore {
 public:
-    explicit DrawStore(SqliteDb& db)
+    explicit DrawStore(Database& db)
         : _db(db)
     {
     }
@@ -23,7 +23,7 @@ public:
     std::vector<AddonResult> loadAddonResults();
 
 private:
-    SqliteDb& _db;
+    Database& _db;
 };
 
 } // namespace server

@@ -1,10 +1,10 @@
 #include "storage/meta.h"
 
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 
 namespace server::Meta {
 
-std::optional<QString> get(SqliteDb& db, const char* key)
+std::optional<QString> get(Database& db, const char* key)
 {
     auto guard = db.lock();
     auto query = db.prepare("SELECT value FROM meta WHERE key = ?");
@@ -14,7 +14,7 @@ std::optional<QString> get(SqliteDb& db, const char* key)
     return query.text(0);
 }
 
-void set(SqliteDb& db, const char* key, const QString& value)
+void set(Database& db, const char* key, const QString& value)
 {
     auto guard = db.lock();
     auto upsert = db.prepare("INSERT INTO meta (key, value) VALUES (?, ?) "
@@ -22,12 +22,12 @@ void set(SqliteDb& db, const char* key, const QString& value)
     upsert.bind(1, QString::fromLatin1(key)).bind(2, value).run();
 }
 
-void bumpDataRevision(SqliteDb& db)
+void bumpDataRevision(Database& db)
 {
     set(db, kDataRevision, QString::number(dataRevision(db) + 1));
 }
 
-qint64 dataRevision(SqliteDb& db)
+qint64 dataRevision(Database& db)
 {
     const auto value = get(db, kDataRevision);
     return value ? value->toLongLong() : 0;

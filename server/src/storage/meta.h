@@ -6,7 +6,7 @@
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // Small named facts about the database itself (seeding done, data revision).
 namespace Meta {
@@ -16,10 +16,10 @@ inline constexpr char kSeeded[] = "seeded";
 // service notices an operator import made by another process.
 inline constexpr char kDataRevision[] = "data_revision";
 
-std::optional<QString> get(SqliteDb& db, const char* key);
-void set(SqliteDb& db, const char* key, const QString& value);
-void bumpDataRevision(SqliteDb& db);
-qint64 dataRevision(SqliteDb& db);
+std::optional<QString> get(Database& db, const char* key);
+void set(Database& db, const char* key, const QString& value);
+void bumpDataRevision(Database& db);
+qint64 dataRevision(Database& db);
 
 } // namespace Meta
 

@@ -2,9 +2,9 @@
 
 #include "storage/code_importer.h"
 #include "storage/csv_table.h"
+#include "storage/database.h"
 #include "storage/draw_importer.h"
 #include "storage/meta.h"
-#include "storage/sqlite_db.h"
 
 #include <QDir>
 
@@ -44,13 +44,16 @@ void require(const ImportReport& report, const char* name)
 
 } // namespace
 
-bool ensureSeeded(SqliteDb& db, const QString& seedDir, QStringList* errors)
+bool ensureSeeded(Database& db, const QString& seedDir, QStringList* errors)
 {
     auto guard = db.lock();
     if (Meta::get(db, Meta::kSeeded))
         return true;
     try {
         db.transaction([&] {
+            // Asked again under the write lock: another instance may have seeded meanwhile.
+            if (Meta::get(db, Meta::kSeeded))
+                return;
             require(DrawImporter(db).importTable(readSeed(seedDir, "euromillions_draws.csv")),
                     "euromillions_draws.csv");
             require(DrawImporter(db).importTable(readSeed(seedDir, "euromillions_machine_ballset.csv")),

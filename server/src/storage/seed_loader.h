@@ -5,7 +5,7 @@
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // First start: loads the draw history and the add-on codes shipped with the
 // service (server/data) into an empty database, all in one transaction.
@@ -13,7 +13,7 @@ namespace SeedLoader {
 
 // True when the database holds the seed (loaded now or before); false and
 // *errors filled when a shipped file is missing or rejected.
-bool ensureSeeded(SqliteDb& db, const QString& seedDir, QStringList* errors);
+bool ensureSeeded(Database& db, const QString& seedDir, QStringList* errors);
 
 } // namespace SeedLoader
 

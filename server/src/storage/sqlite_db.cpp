@@ -1,6 +1,6 @@
 #include "storage/sqlite_db.h"
 
-#include <QByteArray>
+#include <string>
 
 namespace server {
 
@@ -11,130 +11,74 @@ std::string message(sqlite3* db, const char* what)
     return std::string(what) + ": " + sqlite3_errmsg(db);
 }
 
-} // namespace
-
-Statement::Statement(sqlite3* db, const char* sql)
-    : _db(db)
-{
-    check(sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr), "prepare");
-}
-
-Statement::~Statement()
-{
-    sqlite3_finalize(_stmt);
-}
-
-void Statement::check(int rc, const char* what) const
-{
-    if (rc != SQLITE_OK)
-        throw DbError(message(_db, what));
-}
-
-Statement& Statement::bind(int index, std::int64_t value)
-{
-    check(sqlite3_bind_int64(_stmt, index, value), "bind");
-    return *this;
-}
-
-Statement& Statement::bind(int index, double value)
-{
-    check(sqlite3_bind_double(_stmt, index, value), "bind");
-    return *this;
-}
-
-Statement& Statement::bind(int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    check(sqlite3_bind_text(_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT), "bind");
-    return *this;
-}
-
-Statement& Statement::bind(int index, const QByteArray& blob)
-{
-    check(sqlite3_bind_blob(_stmt, index, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT), "bind");
-    return *this;
-}
-
-Statement& Statement::bindNull(int index)
-{
-    check(sqlite3_bind_null(_stmt, index), "bind");
-    return *this;
-}
-
-Statement& Statement::bind(int index, const std::optional<QString>& text)
-{
-    return text ? bind(index, *text) : bindNull(index);
-}
-
-Statement& Statement::bind(int index, const std::optional<std::int64_t>& value)
-{
-    return value ? bind(index, *value) : bindNull(index);
-}
-
-bool Statement::step()
-{
-    const int rc = sqlite3_step(_stmt);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    throw DbError(sqlite3_errmsg(_db));
-}
-
-void Statement::run()
-{
-    while (step()) {
+class SqliteStatement final : public StatementBackend {
+public:
+    SqliteStatement(sqlite3* db, const char* sql)
+        : _db(db)
+    {
+        check(sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr), "prepare");
     }
-}
+    ~SqliteStatement() override { sqlite3_finalize(_stmt); }
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-void Statement::reset()
-{
-    sqlite3_reset(_stmt);
-    sqlite3_clear_bindings(_stmt);
-}
+    void bindInt64(int index, std::int64_t value) override { check(sqlite3_bind_int64(_stmt, index, value), "bind"); }
+    void bindDouble(int index, double value) override { check(sqlite3_bind_double(_stmt, index, value), "bind"); }
+    void bindText(int index, const QByteArray& utf8) override
+    {
+        check(sqlite3_bind_text(_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT),
+              "bind");
+    }
+    void bindBlob(int index, const QByteArray& blob) override
+    {
+        check(sqlite3_bind_blob(_stmt, index, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT),
+              "bind");
+    }
+    void bindNull(int index) override { check(sqlite3_bind_null(_stmt, index), "bind"); }
 
-bool Statement::isNull(int column) const
-{
-    return sqlite3_column_type(_stmt, column) == SQLITE_NULL;
-}
+    bool step() override
+    {
+        const int rc = sqlite3_step(_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw DbError(sqlite3_errmsg(_db));
+    }
+    void reset() override
+    {
+        sqlite3_reset(_stmt);
+        sqlite3_clear_bindings(_stmt);
+    }
 
-std::int64_t Statement::int64(int column) const
-{
-    return sqlite3_column_int64(_stmt, column);
-}
+    bool isNull(int column) const override { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
+    std::int64_t int64(int column) const override { return sqlite3_column_int64(_stmt, column); }
+    double real(int column) const override { return sqlite3_column_double(_stmt, column); }
+    QString text(int column) const override
+    {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
+        const int size = sqlite3_column_bytes(_stmt, column);
+        return data ? QString::fromUtf8(data, size) : QString();
+    }
+    QByteArray blob(int column) const override
+    {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(_stmt, column));
+        const int size = sqlite3_column_bytes(_stmt, column);
+        return data ? QByteArray(data, size) : QByteArray();
+    }
 
-double Statement::real(int column) const
-{
-    return sqlite3_column_double(_stmt, column);
-}
+private:
+    void check(int rc, const char* what) const
+    {
+        if (rc != SQLITE_OK)
+            throw DbError(message(_db, what));
+    }
 
-QString Statement::text(int column) const
-{
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
-    const int size = sqlite3_column_bytes(_stmt, column);
-    return data ? QString::fromUtf8(data, size) : QString();
-}
+    sqlite3* _db;
+    sqlite3_stmt* _stmt = nullptr;
+};
 
-std::optional<QString> Statement::optionalText(int column) const
-{
-    if (isNull(column))
-        return std::nullopt;
-    return text(column);
-}
-
-std::optional<std::int64_t> Statement::optionalInt64(int column) const
-{
-    if (isNull(column))
-        return std::nullopt;
-    return int64(column);
-}
-
-QByteArray Statement::blob(int column) const
-{
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(_stmt, column));
-    const int size = sqlite3_column_bytes(_stmt, column);
-    return data ? QByteArray(data, size) : QByteArray();
-}
+} // namespace
 
 SqliteDb::SqliteDb(const QString& path)
 {
@@ -169,23 +113,23 @@ void SqliteDb::exec(const char* sql)
     }
 }
 
-std::int64_t SqliteDb::lastInsertId() const
+Statement SqliteDb::prepare(const char* sql)
 {
-    return sqlite3_last_insert_rowid(_db);
+    return Statement(std::make_unique<SqliteStatement>(_db, sql));
 }
 
-int SqliteDb::changes() const
+int SqliteDb::changes()
 {
     return sqlite3_changes(_db);
 }
 
-int SqliteDb::userVersion()
+int SqliteDb::schemaVersion()
 {
-    Statement statement(_db, "PRAGMA user_version");
+    auto statement = prepare("PRAGMA user_version");
     return statement.step() ? statement.integer(0) : 0;
 }
 
-void SqliteDb::setUserVersion(int version)
+void SqliteDb::setSchemaVersion(int version)
 {
     // PRAGMA takes no parameters; the value is an integer of our own, never input.
     const std::string sql = "PRAGMA user_version = " + std::to_string(version);

@@ -1,4 +1,4 @@
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 #include "test_server.h"
 
 #include <QDir>
@@ -268,6 +268,8 @@ void TestAccountRoutes::secretsAreStoredOnlyAsHashes()
         QVERIFY(hash.step());
         QVERIFY(hash.text(0).startsWith(QLatin1String("$argon2id$")));
     }
+    if (db.engine() != server::Database::Engine::Sqlite)
+        return; // the files below are SQLite's; a PostgreSQL server keeps its own
     db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
 
     QByteArray files;

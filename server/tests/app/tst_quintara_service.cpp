@@ -1,4 +1,4 @@
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 #include "test_server.h"
 
 #include <QDir>
@@ -37,9 +37,12 @@ void TestQuintaraService::filesArePrivate()
     QCOMPARE(modeOf(dataDir), 0700);
     const QDir data(dataDir);
     QCOMPARE(modeOf(data.filePath(QStringLiteral("outbox"))), 0700);
-    for (const char* name :
-         {"quintara.sqlite3", "quintara.sqlite3-wal", "quintara.sqlite3-shm", "server.key", "quintara-server.json"})
-        QCOMPARE(modeOf(data.filePath(QLatin1String(name))), 0600);
+    QStringList files = {QStringLiteral("server.key"), QStringLiteral("quintara-server.json")};
+    if (!TestDatabase::onPostgres())
+        files << QStringLiteral("quintara.sqlite3") << QStringLiteral("quintara.sqlite3-wal")
+              << QStringLiteral("quintara.sqlite3-shm");
+    for (const QString& name : files)
+        QCOMPARE(modeOf(data.filePath(name)), 0600);
     const QStringList mails = QDir(data.filePath(QStringLiteral("outbox"))).entryList(QDir::Files);
     QCOMPARE(mails.size(), 1);
     QCOMPARE(modeOf(data.filePath(QStringLiteral("outbox/") + mails.first())), 0600);
@@ -47,6 +50,8 @@ void TestQuintaraService::filesArePrivate()
 
 void TestQuintaraService::acknowledgedWritesAreSyncedToDisk()
 {
+    if (TestDatabase::onPostgres())
+        QSKIP("SQLite's own settings");
     TestServer server;
     auto& db = server.service().database();
     auto guard = db.lock();

@@ -1,4 +1,4 @@
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 #include "test_server.h"
 
 #include <QTest>
@@ -461,7 +461,7 @@ void TestKeyRoutes::favoritesOfAnAccountMoveToItOnUpgrade()
         auto& db = _server->service().database();
         auto guard = db.lock();
         db.exec("DROP TABLE limit_events");
-        db.exec("PRAGMA user_version = 1");
+        db.setSchemaVersion(1);
         auto insert = db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, 0)");
         insert.bind(1, QStringLiteral("device:device-1")).bind(2, std::int64_t{ana}).bind(3, QStringLiteral("h1"));
         insert.run();

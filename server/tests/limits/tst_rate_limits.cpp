@@ -53,6 +53,8 @@ private slots:
     void unauthenticatedWritesAreLimited_data();
     void unauthenticatedWritesAreLimited();
     void signedInKeySubmissionsAreNotCountedAsAnonymous();
+    void forwardedForCountsOnlyFromTrustedProxies_data();
+    void forwardedForCountsOnlyFromTrustedProxies();
     void defaultsAreWrittenAndBadLimitsStopTheStart_data();
     void defaultsAreWrittenAndBadLimitsStopTheStart();
 };
@@ -132,6 +134,44 @@ void TestRateLimits::signedInKeySubmissionsAreNotCountedAsAnonymous()
     QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(5)).status, 200);
     QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(6)).status, 200);
     QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(7)).status, 429);
+}
+
+void TestRateLimits::forwardedForCountsOnlyFromTrustedProxies_data()
+{
+    // Three heartbeats under a limit of two per client, each with its X-Forwarded-For.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("forwardedFor");
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::newRow("proxy, one client") << "127.0.0.2" << QStringList{"203.0.113.7", "203.0.113.7", "203.0.113.7"}
+                                       << QList<int>{200, 200, 429};
+    QTest::newRow("proxy, three clients")
+        << "127.0.0.2" << QStringList{"203.0.113.7", "203.0.113.8", "2001:db8::1"} << QList<int>{200, 200, 200};
+    QTest::newRow("proxy, forged left entries")
+        << "127.0.0.2" << QStringList{"198.51.100.1, 203.0.113.7", "198.51.100.2, 203.0.113.7", "203.0.113.7"}
+        << QList<int>{200, 200, 429};
+    QTest::newRow("proxy behind proxy") << "127.0.0.2"
+                                        << QStringList{"203.0.113.7, 127.0.0.4", "203.0.113.8, 127.0.0.4",
+                                                       "203.0.113.9, 127.0.0.4"}
+                                        << QList<int>{200, 200, 200};
+    QTest::newRow("proxy, unreadable header: the proxy counts")
+        << "127.0.0.2" << QStringList{"unknown", "", "not an address"} << QList<int>{200, 200, 429};
+    QTest::newRow("not a proxy: header ignored")
+        << "127.0.0.3" << QStringList{"203.0.113.7", "203.0.113.8", "203.0.113.9"} << QList<int>{200, 200, 429};
+}
+
+void TestRateLimits::forwardedForCountsOnlyFromTrustedProxies()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, forwardedFor);
+    QFETCH(QList<int>, statuses);
+    TestServer server(limitsOfTwo(), [](server::QuintaraService::Settings& settings) {
+        settings.http.trustedProxies = {"127.0.0.2", "127.0.0.4"};
+    });
+    for (qsizetype i = 0; i < forwardedFor.size(); ++i) {
+        TestServer::Headers headers = TestServer::from(source.toLatin1().constData());
+        headers.emplace("X-Forwarded-For", forwardedFor[i].toStdString());
+        QCOMPARE(server.post(QStringLiteral("/api/heartbeat"), heartbeatBody(), headers).status, statuses[i]);
+    }
 }
 
 void TestRateLimits::defaultsAreWrittenAndBadLimitsStopTheStart_data()

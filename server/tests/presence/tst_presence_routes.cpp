@@ -75,6 +75,7 @@ void TestPresenceRoutes::incompleteSupportMessagesAreRefused_data()
     QTest::newRow("no message") << QByteArray(R"({"topic":"general","subject":"Olá"})");
     QTest::newRow("message a number") << QByteArray(R"({"topic":"general","subject":"Olá","message":5})");
     QTest::newRow("no topic") << QByteArray(R"({"subject":"Olá","message":"Olá"})");
+    QTest::newRow("NUL in the message") << QByteArray(R"({"topic":"general","subject":"Olá","message":"a\u0000b"})");
 }
 
 void TestPresenceRoutes::incompleteSupportMessagesAreRefused()

@@ -1,11 +1,13 @@
 #include "storage/code_importer.h"
 #include "storage/csv_table.h"
+#include "storage/database.h"
 #include "storage/draw_importer.h"
 #include "storage/meta.h"
 #include "storage/migrations.h"
 #include "storage/seed_loader.h"
-#include "storage/sqlite_db.h"
+#include "test_database.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +18,7 @@ namespace {
 const QString kHeader =
     QStringLiteral("draw_date,draw_number,draw_number_in_year,n1,n2,n3,n4,n5,s1,s2,jackpot_euros\n");
 
-int scalar(SqliteDb& db, const char* sql)
+int scalar(Database& db, const char* sql)
 {
     auto query = db.prepare(sql);
     return query.step() ? query.integer(0) : -1;
@@ -43,13 +45,15 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
-    std::unique_ptr<SqliteDb> _db;
+    std::unique_ptr<TestDatabase::Fresh> _fresh;
+    std::unique_ptr<Database> _db;
 };
 
 void TestImporters::init()
 {
     _dir = std::make_unique<QTemporaryDir>();
-    _db = std::make_unique<SqliteDb>(_dir->filePath(QStringLiteral("test.sqlite3")));
+    _fresh = std::make_unique<TestDatabase::Fresh>(_dir->path());
+    _db = Database::open(_fresh->url());
     Migrations::apply(*_db);
     QStringList errors;
     QVERIFY2(SeedLoader::ensureSeeded(*_db, QStringLiteral(QUINTARA_SERVER_SEED_DIR), &errors),
@@ -59,6 +63,7 @@ void TestImporters::init()
 void TestImporters::cleanup()
 {
     _db.reset();
+    _fresh.reset();
     _dir.reset();
 }
 
@@ -69,7 +74,7 @@ void TestImporters::seedLoadsEveryShippedRowOnce()
     QCOMPARE(scalar(*_db, "SELECT count(*) FROM draws WHERE jackpot_euros IS NULL"), 2);
     QCOMPARE(scalar(*_db, "SELECT count(*) FROM addon_codes WHERE country = 'UK'"), 3277);
     QCOMPARE(scalar(*_db, "SELECT count(*) FROM addon_codes WHERE country = 'PT'"), 9);
-    QCOMPARE(_db->userVersion(), Migrations::latestVersion());
+    QCOMPARE(_db->schemaVersion(), Migrations::latestVersion());
 
     const qint64 revision = Meta::dataRevision(*_db);
     QStringList errors;
@@ -102,7 +107,8 @@ void TestImporters::badDrawRowsAreReportedAndNothingIsWritten_data()
     QTest::newRow("per-year number skips") << QStringLiteral("2026-08-25,1975,70,1,2,3,4,5,1,2,0\n")
                                            << QStringLiteral("draw 1975 does not continue the per-year numbering");
     QTest::newRow("date of another draw") << good + QStringLiteral("2026-08-21,1980,1,1,2,3,4,5,1,2,0\n")
-                                          << QStringLiteral("line 3: UNIQUE constraint failed: draws.draw_date");
+                                          << QStringLiteral("line 3: .*(UNIQUE constraint failed: draws.draw_date|"
+                                                            "\"draws_draw_date_key\")");
 }
 
 void TestImporters::badDrawRowsAreReportedAndNothingIsWritten()
@@ -115,7 +121,9 @@ void TestImporters::badDrawRowsAreReportedAndNothingIsWritten()
 
     QVERIFY(!report.ok());
     QCOMPARE(report.written, 0);
-    QVERIFY2(report.errors.join(u'\n').contains(expectedError), qPrintable(report.errors.join(u'\n')));
+    // Each engine words a broken constraint its own way.
+    QVERIFY2(report.errors.join(u'\n').contains(QRegularExpression(expectedError)),
+             qPrintable(report.errors.join(u'\n')));
     QCOMPARE(scalar(*_db, "SELECT count(*) FROM draws"), 1974);
     QCOMPARE(scalar(*_db, "SELECT max(draw_number) FROM draws"), 1974);
     QCOMPARE(Meta::dataRevision(*_db), revision);

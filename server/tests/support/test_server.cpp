@@ -1,6 +1,6 @@
 #include "test_server.h"
 
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +30,8 @@ void TestServer::start()
 {
     server::QuintaraService::Settings settings;
     settings.dataDir = _dir.path();
+    if (TestDatabase::onPostgres())
+        settings.database = _database.url(); // else the default: a file in the data folder
     settings.seedDir = QStringLiteral(QUINTARA_SERVER_SEED_DIR);
     settings.clock = _clock;
     settings.refreshSeconds = 0;

@@ -3,6 +3,7 @@
 #include "app/quintara_service.h"
 #include "http_exchange.h"
 #include "manual_clock.h"
+#include "test_database.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -61,6 +62,7 @@ private:
     TestReply send(const QByteArray& method, const QString& path, const QByteArray& body, const Headers& headers) const;
 
     QTemporaryDir _dir;
+    TestDatabase::Fresh _database{_dir.path()};
     std::shared_ptr<ManualClock> _clock;
     Tuning _tune;
     std::unique_ptr<server::QuintaraService> _service;

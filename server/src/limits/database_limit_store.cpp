@@ -1,6 +1,6 @@
-#include "limits/sqlite_limit_store.h"
+#include "limits/database_limit_store.h"
 
-#include "storage/sqlite_db.h"
+#include "storage/database.h"
 
 #include <algorithm>
 
@@ -12,11 +12,12 @@ constexpr int kSweepEvery = 1000;
 
 } // namespace
 
-LimitStore::Decision SqliteLimitStore::take(const QString& bucket, int limit, std::int64_t windowUs, std::int64_t nowUs)
+LimitStore::Decision DatabaseLimitStore::take(const QString& bucket, int limit, std::int64_t windowUs,
+                                              std::int64_t nowUs)
 {
     Decision decision;
-    // BEGIN IMMEDIATE holds the database's write lock from the count to the
-    // insert, for every process that uses the file.
+    // The transaction holds the database's write lock from the count to the
+    // insert, for every process and instance that uses the database.
     _db.transaction([&] {
         if (++_sinceSweep >= kSweepEvery) {
             _sinceSweep = 0;
@@ -47,7 +48,7 @@ LimitStore::Decision SqliteLimitStore::take(const QString& bucket, int limit, st
     return decision;
 }
 
-void SqliteLimitStore::clear(const QString& bucket)
+void DatabaseLimitStore::clear(const QString& bucket)
 {
     auto guard = _db.lock();
     _db.prepare("DELETE FROM limit_events WHERE bucket = ?").bind(1, bucket).run();

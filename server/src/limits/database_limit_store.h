@@ -6,15 +6,15 @@
 
 namespace server {
 
-class SqliteDb;
+class Database;
 
 // The limit counters as rows of one table (limit_events): one row per
 // counted event with the moment it leaves its window. A bucket never holds
 // more rows than its limit; rows past their window are removed as buckets
 // are used, and all of them now and then.
-class SqliteLimitStore final : public LimitStore {
+class DatabaseLimitStore final : public LimitStore {
 public:
-    explicit SqliteLimitStore(SqliteDb& db)
+    explicit DatabaseLimitStore(Database& db)
         : _db(db)
     {
     }
@@ -23,7 +23,7 @@ public:
     void clear(const QString& bucket) override;
 
 private:
-    SqliteDb& _db;
+    Database& _db;
     std::atomic<int> _sinceSweep{0};
 };
 
