@@ -15,7 +15,10 @@ Reply statistics(const ServiceContext& context, const ApiRequest& request)
     const auto from = request.dateQuery("start_date");
     if (!from)
         throw ApiError::invalid(QStringLiteral("O parâmetro \"start_date\" (aaaa-mm-dd) é obrigatório."));
-    return Reply::encoded(context.data.current()->statisticsJson(*from));
+    const auto until = request.dateQuery("end_date");
+    if (until && *until < *from)
+        throw ApiError::invalid(QStringLiteral("O parâmetro \"end_date\" não pode ser anterior a \"start_date\"."));
+    return Reply::encoded(context.data.current()->statisticsJson(*from, until));
 }
 
 Reply randomness(const ServiceContext& context)
