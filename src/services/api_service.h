@@ -22,8 +22,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class LocalDatabase;
+
+// An answer of the service or, when none could be had, the last one kept from
+// an earlier request (AnswerStore) with the time it was received.
+template <typename T> struct KeptAnswer {
+    std::optional<T> value;
+    // Set only when `value` is the kept answer, not a fresh one.
+    std::optional<DateTime> keptFrom;
+
+    bool isKept() const { return keptFrom.has_value(); }
+};
 
 // The program's client of its backend. Every operation catches every failure,
 // logs one line and yields its empty result (none, false, 0, empty list).
@@ -73,7 +84,13 @@ public:
     QCoro::Task<> submitKeyForLearning(GeneratedKey key);
 
     // Analysis.
-    QCoro::Task<std::optional<DrawStatistics>> getFullStatistics(DateTime startDate);
+    // The draws from the start date's day on; with `endDate`, up to that day (included).
+    QCoro::Task<std::optional<DrawStatistics>> getFullStatistics(DateTime startDate,
+                                                                 std::optional<QDate> endDate = std::nullopt);
+    // The same; a good answer is kept under "statistics_<keepAs>", and given
+    // back, marked, when a later request for it fails.
+    QCoro::Task<KeptAnswer<DrawStatistics>> getFullStatisticsOrKept(DateTime startDate, std::optional<QDate> endDate,
+                                                                    QString keepAs);
     // None when the answer has no "engines".
     QCoro::Task<std::optional<ScientificComparison>> getScientificComparison();
     QCoro::Task<std::optional<RandomnessReport>> getRandomnessTest();
@@ -82,6 +99,8 @@ public:
     QCoro::Task<QList<M1lhaoResult>> getM1lhaoResults(QString countryCode);
     QCoro::Task<std::optional<M1lhaoResult>> getM1lhaoLatest(QString countryCode);
     QCoro::Task<std::optional<M1lhaoSearchResult>> searchM1lhaoCode(QString code);
+    // The same, saying why when there is no result.
+    QCoro::Task<M1lhaoSearchOutcome> searchM1lhaoCodeWithReason(QString code);
 
     // Keys, favourites, presence, support.
     QCoro::Task<int> syncLocalKeysToServer();
@@ -99,6 +118,9 @@ private:
     QCoro::Task<HttpResponse> _send(QByteArray method, QByteArray pathAndQuery, std::optional<QByteArray> body,
                                     std::chrono::milliseconds timeout, bool withUserToken = false);
     QJsonValue _deviceIdOrNull() const;
+    // The statistics answer as received and as read; none on failure (logged).
+    QCoro::Task<std::optional<std::pair<QJsonValue, DrawStatistics>>> _statistics(DateTime startDate,
+                                                                                  std::optional<QDate> endDate);
     // One log line per list element left out of an operation's answer.
     static void _logSkipped(const char* operation, const RecordSkips& skips);
 

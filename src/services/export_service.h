@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/draw_statistics.h"
 #include "models/generated_key.h"
 
 #include <QList>
@@ -7,8 +8,8 @@
 
 #include <optional>
 
-// Writes the key history as a CSV file in the user's documents folder.
-// Holds no state; one shared instance.
+// Writes the key history, or the statistics on show, as a CSV file in the
+// user's documents folder. Holds no state; one shared instance.
 class ExportService {
 public:
     static ExportService& instance();
@@ -23,4 +24,14 @@ public:
     static QString toCsv(const QList<GeneratedKey>& keys);
 
     static constexpr const char* kHeader = "Date,Numbers,Stars,Source,Matched Numbers,Matched Stars";
+
+    // Writes "quintara_statistics_<ms since epoch>.csv" the same way.
+    std::optional<QString> exportStatisticsToCSV(const DrawStatistics& statistics);
+    // Every figure of the statistics, one table per section (a header line,
+    // then its rows), the tables separated by an empty line. Fractions and
+    // expected counts keep the service's precision; absent values are empty.
+    static QString statisticsCsv(const DrawStatistics& statistics);
+
+private:
+    static std::optional<QString> _write(const QString& baseName, const QByteArray& content);
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "models/engine_records.h"
+
+#include <QList>
+#include <QString>
+
+// How the AI Lab and the transparency page present the engines and the
+// randomness tests: formats, tiers and the built-in lists. Figures stay the
+// service's.
+namespace EngineView {
+
+// 1234567 → "1.234.567".
+QString formatNumber(qint64 value);
+// A fraction as a percentage with one decimal: 0.1224 → "12.2%"; with
+// `signedValue`, a "+" before values above 0 and "-" before those below.
+QString percent(double fraction, bool signedValue = false);
+
+// The hit-rate colour: 0.75 and above, 0.60 and above, below.
+enum class HitRateTier { High, Middle, Low };
+HitRateTier hitRateTier(double hitRate);
+
+// Highest hit rate first; equal rates keep the order received.
+QList<EngineData> ranked(QList<EngineData> engines);
+// "🥇", "🥈", "🥉", then "#4", "#5", … (position counted from 1).
+QString rankingMarker(int position);
+
+// The engines offered in the "preferred engine" card, in this order.
+struct Choice {
+    QString id;
+    QString icon;
+};
+const QList<Choice>& preferredChoices();
+// "nn4" → "🔮", "nn3" → "⚙️", "ens1" → "🎯", "nn1" → "📱", any other → "🤖".
+QString battleIcon(const QString& engineId);
+
+// The grade's colour: A, B, C, D, anything else (F or none).
+enum class GradeTier { A, B, C, D, F };
+GradeTier gradeTier(const QString& grade);
+// The grade as shown: "F" when the service sends none.
+QString shownGrade(const QString& grade);
+
+// The title and the passed-test text of a randomness test, as catalogue keys;
+// an unknown test is titled by its own key and has the generic text.
+struct TestTexts {
+    QString titleKey;
+    QString passedKey;
+};
+TestTexts testTexts(const QString& testKey);
+
+// The sum of the engines' scored predictions.
+qint64 totalPredictions(const QList<EngineData>& engines);
+
+} // namespace EngineView
