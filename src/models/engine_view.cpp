@@ -124,6 +124,34 @@ TestTexts testTexts(const QString& testKey)
     return {testKey, QStringLiteral("test_passed_generic")};
 }
 
+LineChartData blockLines(const QList<EngineData>& engines)
+{
+    LineChartData data;
+    const EngineData* longest = nullptr;
+    for (const EngineData& engine : engines) {
+        if (!longest || engine.blocks.size() > longest->blocks.size()) {
+            longest = &engine;
+        }
+    }
+    if (!longest || longest->blocks.isEmpty()) {
+        return data;
+    }
+    ChartLine chance;
+    for (const HitRateBlock& block : longest->blocks) {
+        data.points.append(block.to ? QString::number(block.to->year()) : QString());
+        chance.values.append(block.chanceHitRate);
+    }
+    data.reference = chance;
+    for (const EngineData& engine : engines) {
+        ChartLine line{engine.id, {}};
+        for (qsizetype i = 0; i < data.points.size(); ++i) {
+            line.values.append(i < engine.blocks.size() ? std::optional(engine.blocks.at(i).hitRate) : std::nullopt);
+        }
+        data.lines.append(line);
+    }
+    return data;
+}
+
 qint64 totalPredictions(const QList<EngineData>& engines)
 {
     qint64 total = 0;

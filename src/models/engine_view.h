@@ -1,6 +1,8 @@
 #pragma once
 
+#include "models/chart_data.h"
 #include "models/engine_records.h"
+#include "models/randomness_report.h"
 
 #include <QList>
 #include <QString>
@@ -47,6 +49,25 @@ struct TestTexts {
     QString passedKey;
 };
 TestTexts testTexts(const QString& testKey);
+
+// Each engine's hit rate per block (named by its id), over the blocks of the
+// engine with the most, labelled by the year of each block's last draw; the
+// reference is the chance rate of that engine's blocks.
+LineChartData blockLines(const QList<EngineData>& engines);
+
+// Each test's p-value against its alpha (the report's when the test has none,
+// else 0.01), in the report's order; a test without a p-value is left out.
+// `title` names a test by its key.
+template <typename Title> QList<PValueRow> pValueRows(const RandomnessReport& report, Title title)
+{
+    QList<PValueRow> rows;
+    for (const RandomnessReport::Test& test : report.tests) {
+        if (test.pValue) {
+            rows.append({title(test.key), *test.pValue, test.alpha.value_or(report.alpha.value_or(0.01))});
+        }
+    }
+    return rows;
+}
 
 // The sum of the engines' scored predictions.
 qint64 totalPredictions(const QList<EngineData>& engines);

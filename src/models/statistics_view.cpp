@@ -134,6 +134,46 @@ QString figure(double value)
     return QString::number(value, 'f', 1);
 }
 
+QList<ChartBar> ballBars(const DrawStatistics::Balls& balls)
+{
+    QList<ChartBar> bars;
+    for (const auto& entry : byNumber(balls.frequencies)) {
+        bars.append({QStringLiteral("%1").arg(entry.number, 2, 10, QLatin1Char('0')), static_cast<double>(entry.count),
+                     entry.expectedCount});
+    }
+    return bars;
+}
+
+QList<ChartBar> sumBars(const DrawStatistics::Sums& sums)
+{
+    QList<ChartBar> bars;
+    for (const auto& bucket : sums.histogram) {
+        bars.append({QStringLiteral("%1-%2").arg(bucket.from).arg(bucket.to), static_cast<double>(bucket.count),
+                     bucket.expectedCount});
+    }
+    return bars;
+}
+
+QList<ChartBar> rangeBars(const QList<DrawStatistics::BellBucket>& buckets)
+{
+    QList<ChartBar> bars;
+    for (const auto& bucket : buckets) {
+        bars.append({rangeLabel(bucket.range), bucket.avgFrequency, bucket.expectedFrequency});
+    }
+    return bars;
+}
+
+QList<ChartBar> starEraBars(const DrawStatistics::StarEraCounts& era)
+{
+    QList<ChartBar> bars;
+    QList<DrawStatistics::BallCount> stars = era.frequencies;
+    std::stable_sort(stars.begin(), stars.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+    for (const auto& star : stars) {
+        bars.append({QString::number(star.number), static_cast<double>(star.count), star.expectedCount});
+    }
+    return bars;
+}
+
 QList<DrawRecord> drawsBetween(const QList<DrawRecord>& history, const QDate& from, const QDate& to)
 {
     QList<DrawRecord> out;

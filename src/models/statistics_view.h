@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/ball_temperature.h"
+#include "models/chart_data.h"
 #include "models/date_time.h"
 #include "models/draw_record.h"
 #include "models/draw_statistics.h"
@@ -53,6 +54,16 @@ QList<double> scaled(const QList<double>& values, double height);
 
 // A count or an expected count: whole numbers without decimals, others with one.
 QString figure(double value);
+
+// Chart figures. Numbers: one bar per number in number order ("01".."50"),
+// its count beside its expected count.
+QList<ChartBar> ballBars(const DrawStatistics::Balls& balls);
+// Draws per band of sums ("95-104") beside what fair draws give: the bell curve.
+QList<ChartBar> sumBars(const DrawStatistics::Sums& sums);
+// Average count per range of numbers, labelled by the range's lower bound.
+QList<ChartBar> rangeBars(const QList<DrawStatistics::BellBucket>& buckets);
+// One star range: each star's count beside its expected count.
+QList<ChartBar> starEraBars(const DrawStatistics::StarEraCounts& era);
 
 // A number's appearances in the kept draw history over the period's dates.
 struct NumberTimeline {
