@@ -109,13 +109,34 @@ QRectF BarChart::_plot() const
     return QRectF(kAxisWidth, kLegendHeight + 6, std::max(10, width() - kAxisWidth - 4), _plotHeight - 6);
 }
 
+double BarChart::_step() const
+{
+    double top = 0;
+    for (const ChartBar& bar : _bars) {
+        top = std::max({top, bar.value, bar.expected.value_or(0)});
+    }
+    if (top <= 0) {
+        return 1;
+    }
+    // A round step (1, 2, 2.5 or 5 times a power of ten) giving at most four lines above 0.
+    const double raw = top / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (factor * power >= raw) {
+            return factor * power;
+        }
+    }
+    return 10 * power;
+}
+
 double BarChart::_top() const
 {
     double top = 0;
     for (const ChartBar& bar : _bars) {
         top = std::max({top, bar.value, bar.expected.value_or(0)});
     }
-    return top > 0 ? top * 1.1 : 1;
+    const double step = _step();
+    return std::max(step, std::ceil(top / step) * step);
 }
 
 int BarChart::_barAt(const QPointF& point) const
@@ -157,15 +178,15 @@ void BarChart::paintEvent(QPaintEvent*)
         painter.drawText(QPointF(x + 18, 14), _expectedName);
     }
 
-    // Grid and scale: four lines with their values.
-    for (int i = 0; i <= 4; ++i) {
-        const double value = top / 1.1 * i / 4;
+    // Grid and scale: a line at each round step.
+    const double step = _step();
+    for (double value = 0; value <= top + step / 2; value += step) {
         const double y = yOf(value);
         painter.setPen(QPen(Theme::colour(Colour::kChartGrid), 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Theme::colour(Colour::kTextSecondary));
         painter.drawText(QRectF(0, y - 8, kAxisWidth - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         StatsView::figure(std::round(value * 10) / 10));
+                         StatsView::figure(value));
     }
     if (_bars.isEmpty()) {
         return;

@@ -46,6 +46,7 @@ protected:
 
 private:
     QRectF _plot() const;
+    double _step() const;
     double _top() const;
     int _barAt(const QPointF& point) const;
     void _refreshDescription();

@@ -2,6 +2,8 @@
 
 #include "models/star_era.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,7 +61,8 @@ QDate shownFrom(const DrawStatistics::Period& period, const QDate& requested)
 
 QString periodLine(const DrawStatistics::Period& period, const QDate& requested, const QString& today)
 {
-    return shown(shownFrom(period, requested)) + QStringLiteral(" → ") + (period.to ? shown(*period.to) : today);
+    const std::optional<QDate> end = period.to ? period.to : period.until;
+    return shown(shownFrom(period, requested)) + QStringLiteral(" → ") + (end ? shown(*end) : today);
 }
 
 QList<DrawStatistics::BallFrequency> byNumber(QList<DrawStatistics::BallFrequency> frequencies, int limit)
@@ -107,6 +110,16 @@ QString oddEvenLabel(const QString& combo)
     label.replace(QStringLiteral("odd"), QStringLiteral(" Ímpares"));
     label.replace(QStringLiteral("even"), QStringLiteral(" Pares"));
     return label;
+}
+
+std::optional<std::pair<int, int>> oddEvenCounts(const QString& combo)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)odd(\\d+)even$"));
+    const QRegularExpressionMatch match = pattern.match(combo);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return std::pair{match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
 QString rangeLabel(const QString& range)

@@ -28,7 +28,7 @@ DateTime startDate(Period period, const DateTime& now);
 // The first day the statistics cover: the period's first draw, else the start
 // asked for, else `requested`.
 QDate shownFrom(const DrawStatistics::Period& period, const QDate& requested);
-// "13/02/2004 → 21/08/2026"; `today` stands for a missing end.
+// "13/02/2004 → 21/08/2026": the last draw, else the end asked for; `today` stands for a missing end.
 QString periodLine(const DrawStatistics::Period& period, const QDate& requested, const QString& today);
 
 // The frequencies ordered by number (at most `limit`).
@@ -47,6 +47,8 @@ BallPool starPool(const DrawStatistics& statistics);
 
 // "3odd2even" → "3 Ímpares2 Pares": each "odd" then each "even" replaced, nothing else.
 QString oddEvenLabel(const QString& combo);
+// The odd and even counts of a "3odd2even" combo; none for any other text.
+std::optional<std::pair<int, int>> oddEvenCounts(const QString& combo);
 // The lower bound of a "1-5" range: "1".
 QString rangeLabel(const QString& range);
 // Each value scaled to `height` against the largest one; all 0 when none is above 0.

@@ -8,9 +8,14 @@
 #include "screens/dashboard_screen.h"
 #include "screens/home_screen.h"
 #include "screens/splash_screen.h"
+#include "screens/stats_screen.h"
 #include "screens/update_dialog.h"
+#include "services/api_service.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 
 #include <QCoroTask>
 
@@ -25,6 +30,7 @@ AppWindow::Screens AppScreens::application()
     };
     // The pages of the shell, by page identifier.
     screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
+    screens.pages.insert(QStringLiteral("stats"), [] { return new StatsScreen; });
     return screens;
 }
 
@@ -34,6 +40,56 @@ namespace {
 Snapshot::Entry dialogOver(const QString& name, std::function<QWidget*()> screen, std::function<void(QWidget*)> open)
 {
     return {name, std::move(screen), 1500, std::move(open)};
+}
+
+// Runs `action` on the page of `window` of type Page once it has stopped loading.
+template <typename Page> void whenLoaded(QWidget* window, std::function<void(Page*)> action)
+{
+    auto* poll = new QTimer(window);
+    poll->setInterval(100);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll, action] {
+        Page* page = qobject_cast<Page*>(window);
+        if (!page) {
+            page = window->findChild<Page*>();
+        }
+        if (!page || page->isLoading()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        action(page);
+    });
+    poll->start();
+}
+
+// Shows tab `tab` of a page and scrolls its visible scroll area to `fraction` of its length.
+void showTab(QWidget* page, const QString& tabBar, int tab, double fraction)
+{
+    if (auto* tabs = page->findChild<QTabBar*>(tabBar)) {
+        tabs->setCurrentIndex(tab);
+    }
+    QTimer::singleShot(50, page, [page, fraction] {
+        for (auto* scroll : page->findChildren<QScrollArea*>()) {
+            if (scroll->isVisible()) {
+                QScrollBar* bar = scroll->verticalScrollBar();
+                bar->setValue(static_cast<int>(bar->maximum() * fraction));
+            }
+        }
+    });
+}
+
+// A page whose service cannot be reached: the client points at a closed port
+// while the page sends its requests, and back once they are on their way.
+std::function<QWidget*()> unreachable(std::function<QWidget*()> create)
+{
+    return [create] {
+        ApiService& api = ApiService::instance();
+        const QUrl real = api.baseUrl();
+        api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
+        QWidget* window = create();
+        api.setBaseUrl(real);
+        return window;
+    };
 }
 
 } // namespace
@@ -74,6 +130,42 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
                           window))
             ->open();
     }));
+    const auto stats = [](const QString& name, int tab, double fraction) {
+        return Snapshot::Entry{name, [] { return new StatsScreen; }, 2500,
+                               [tab, fraction](QWidget* window) {
+                                   whenLoaded<StatsScreen>(window, [tab, fraction](StatsScreen* page) {
+                                       showTab(page, QStringLiteral("statsTabs"), tab, fraction);
+                                   });
+                               }};
+    };
+    entries.append(stats(QStringLiteral("stats_frequencies_charts"), 0, 0.33));
+    entries.append(stats(QStringLiteral("stats_frequencies_table"), 0, 0.62));
+    entries.append(stats(QStringLiteral("stats_frequencies_timeline"), 0, 1.0));
+    entries.append(stats(QStringLiteral("stats_pairs"), 1, 0.0));
+    entries.append(stats(QStringLiteral("stats_pairs_end"), 1, 1.0));
+    entries.append(stats(QStringLiteral("stats_gaps"), 2, 0.0));
+    entries.append(stats(QStringLiteral("stats_gaps_end"), 2, 1.0));
+    entries.append(stats(QStringLiteral("stats_analysis"), 3, 0.0));
+    entries.append(stats(QStringLiteral("stats_analysis_charts"), 3, 1.0));
+    entries.append({QStringLiteral("stats_empty_period"), [] { return new StatsScreen; }, 2500,
+                    [](QWidget* window) {
+                        whenLoaded<StatsScreen>(window, [](StatsScreen* page) {
+                            const QDate today = QDate::currentDate();
+                            page->chooseRange(today, today);
+                        });
+                    }});
+    entries.append({QStringLiteral("stats_offline"), unreachable([] { return new StatsScreen; }), 1500, {}});
+    entries.append({QStringLiteral("stats_unreachable"),
+                    unreachable([] {
+                        auto* page = new StatsScreen;
+                        page->chooseRange(QDate(2005, 1, 1), QDate(2005, 1, 2));
+                        return page;
+                    }),
+                    1500,
+                    {}});
+    entries.append(dialogOver(
+        QStringLiteral("stats_range_dialog"), [] { return new StatsScreen; },
+        [](QWidget* window) { static_cast<StatsScreen*>(window)->openRangeDialog(); }));
     entries.append(dialogOver(QStringLiteral("block_window_dialog"), shell(QStringLiteral("home")),
                               [](QWidget* window) { (new BlockWindowDialog(window))->open(); }));
     entries.append(dialogOver(QStringLiteral("code_dialog"), signIn, [](QWidget* window) {

@@ -50,6 +50,9 @@ public:
     ApiService();
 
     QUrl baseUrl() const { return _baseUrl; }
+    // Points the client at another service; snapshot mode uses it to show a page
+    // whose service cannot be reached. Requests already sent are not affected.
+    void setBaseUrl(QUrl url) { _baseUrl = std::move(url); }
 
     // Identity headers; none until the shell sets them.
     void setApiKey(std::optional<QString> value) { _apiKey = std::move(value); }
