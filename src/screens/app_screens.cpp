@@ -7,11 +7,14 @@
 #include "screens/auth/code_dialog.h"
 #include "screens/dashboard_screen.h"
 #include "screens/home_screen.h"
+#include "screens/m1lhao_screen.h"
 #include "screens/splash_screen.h"
 #include "screens/stats_screen.h"
 #include "screens/update_dialog.h"
 #include "services/api_service.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -31,6 +34,7 @@ AppWindow::Screens AppScreens::application()
     // The pages of the shell, by page identifier.
     screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
     screens.pages.insert(QStringLiteral("stats"), [] { return new StatsScreen; });
+    screens.pages.insert(QStringLiteral("m1lhao"), [] { return new M1lhaoScreen; });
     return screens;
 }
 
@@ -166,6 +170,37 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
     entries.append(dialogOver(
         QStringLiteral("stats_range_dialog"), [] { return new StatsScreen; },
         [](QWidget* window) { static_cast<StatsScreen*>(window)->openRangeDialog(); }));
+    // Types a code into the M1lhão search and presses the search button.
+    const auto search = [](const QString& name, std::function<QString(M1lhaoScreen*)> code) {
+        return Snapshot::Entry{
+            name, [] { return new M1lhaoScreen; }, 2000,
+            [code](QWidget* window) {
+                whenLoaded<M1lhaoScreen>(window, [code](M1lhaoScreen* page) {
+                    page->findChild<QLineEdit*>(QStringLiteral("m1lhaoSearchField"))->setText(code(page));
+                    page->findChild<QPushButton*>(QStringLiteral("m1lhaoSearchButton"))->click();
+                });
+            }};
+    };
+    entries.append(search(QStringLiteral("m1lhao_search_found"), [](M1lhaoScreen* page) {
+        return page->latestResult() ? page->latestResult()->code.toLower() : QStringLiteral("abc12345");
+    }));
+    entries.append(
+        search(QStringLiteral("m1lhao_search_not_found"), [](M1lhaoScreen*) { return QStringLiteral("zz 99999"); }));
+    entries.append(
+        search(QStringLiteral("m1lhao_search_invalid"), [](M1lhaoScreen*) { return QStringLiteral("ab-12#"); }));
+    entries.append(
+        {QStringLiteral("m1lhao_search_unreachable"), [] { return new M1lhaoScreen; }, 1500,
+         [](QWidget* window) {
+             whenLoaded<M1lhaoScreen>(window, [](M1lhaoScreen* page) {
+                 page->findChild<QLineEdit*>(QStringLiteral("m1lhaoSearchField"))->setText(QStringLiteral("ABC 12345"));
+                 ApiService& api = ApiService::instance();
+                 const QUrl real = api.baseUrl();
+                 api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
+                 page->findChild<QPushButton*>(QStringLiteral("m1lhaoSearchButton"))->click();
+                 api.setBaseUrl(real);
+             });
+         }});
+    entries.append({QStringLiteral("m1lhao_unreachable"), unreachable([] { return new M1lhaoScreen; }), 1500, {}});
     entries.append(dialogOver(QStringLiteral("block_window_dialog"), shell(QStringLiteral("home")),
                               [](QWidget* window) { (new BlockWindowDialog(window))->open(); }));
     entries.append(dialogOver(QStringLiteral("code_dialog"), signIn, [](QWidget* window) {
