@@ -1,6 +1,7 @@
 #include "screens/app_screens.h"
 
 #include "controls/block_window_dialog.h"
+#include "i18n/app_texts.h"
 #include "screens/app_navigator.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/auth/biometric_prompt.h"
@@ -210,7 +211,7 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
     entries.append(dialogOver(QStringLiteral("code_dialog_error"), signIn, [](QWidget* window) {
         auto* dialog = new CodeDialog(window);
         dialog->open();
-        dialog->setCodeError(QStringLiteral("Código expirado"));
+        dialog->setCodeError(AppTexts::get("signin_code_invalid"));
     }));
     entries.append(dialogOver(QStringLiteral("login_confirmed"), signIn,
                               [](QWidget* window) { (new LoginConfirmedDialog(window))->open(); }));

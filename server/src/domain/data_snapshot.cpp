@@ -91,6 +91,15 @@ QByteArray DataSnapshot::statisticsJson(const QDate& from, const std::optional<Q
     return json;
 }
 
+std::optional<QByteArray> DataSnapshot::cachedStatisticsJson(const QDate& from, const std::optional<QDate>& until) const
+{
+    std::lock_guard guard(_cacheMutex);
+    const auto it = _statistics.find(StatisticsKey{from, until.value_or(QDate())});
+    if (it == _statistics.end())
+        return std::nullopt;
+    return it->second;
+}
+
 QByteArray DataSnapshot::randomnessJson() const
 {
     std::lock_guard guard(_cacheMutex);

@@ -49,6 +49,9 @@ public:
     QByteArray latestDrawJson() const { return _latestJson; }
     // The draws from `from` to `until` (both included; none: to the latest draw).
     QByteArray statisticsJson(const QDate& from, const std::optional<QDate>& until = std::nullopt) const;
+    // The statistics answer when it has been built already, else nullopt.
+    std::optional<QByteArray> cachedStatisticsJson(const QDate& from,
+                                                   const std::optional<QDate>& until = std::nullopt) const;
     QByteArray randomnessJson() const;
 
 private:

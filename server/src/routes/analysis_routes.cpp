@@ -10,7 +10,12 @@ namespace server::AnalysisRoutes {
 
 namespace {
 
-Reply statistics(const ServiceContext& context, const ApiRequest& request)
+struct DateRange {
+    QDate from;
+    std::optional<QDate> until;
+};
+
+DateRange dateRange(const ApiRequest& request)
 {
     const auto from = request.dateQuery("start_date");
     if (!from)
@@ -18,7 +23,20 @@ Reply statistics(const ServiceContext& context, const ApiRequest& request)
     const auto until = request.dateQuery("end_date");
     if (until && *until < *from)
         throw ApiError::invalid(QStringLiteral("O parâmetro \"end_date\" não pode ser anterior a \"start_date\"."));
-    return Reply::encoded(context.data.current()->statisticsJson(*from, until));
+    return {*from, until};
+}
+
+Reply statistics(const ServiceContext& context, const ApiRequest& request)
+{
+    const DateRange range = dateRange(request);
+    return Reply::encoded(context.data.current()->statisticsJson(range.from, range.until));
+}
+
+std::optional<Reply> cachedStatistics(const ServiceContext& context, const ApiRequest& request)
+{
+    const DateRange range = dateRange(request);
+    const auto json = context.data.current()->cachedStatisticsJson(range.from, range.until);
+    return json ? std::optional<Reply>(Reply::encoded(*json)) : std::nullopt;
 }
 
 Reply randomness(const ServiceContext& context)
@@ -30,8 +48,9 @@ Reply randomness(const ServiceContext& context)
 
 void install(HttpServer& http, ServiceContext& context)
 {
-    http.get("/public/draws/statistics",
-             [&context](const ApiRequest& request) { return statistics(context, request); });
+    http.get(
+        "/public/draws/statistics", [&context](const ApiRequest& request) { return statistics(context, request); },
+        [&context](const ApiRequest& request) { return cachedStatistics(context, request); });
     http.get("/public/draws/ai/randomness-test", [&context](const ApiRequest&) { return randomness(context); });
 }
 
