@@ -1,5 +1,8 @@
 #include "models/engine_view.h"
 
+#include "i18n/app_texts.h"
+#include "i18n/translations.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -150,6 +153,59 @@ LineChartData blockLines(const QList<EngineData>& engines)
         data.lines.append(line);
     }
     return data;
+}
+
+namespace {
+
+QString known(const QString& prefix, const QString& id, const QString& fallback)
+{
+    const QString key = prefix + id;
+    const QString text = AppTexts::get(key);
+    return text != key ? text : fallback;
+}
+
+} // namespace
+
+QString engineName(const QString& id, const QString& serviceName)
+{
+    return known(QStringLiteral("engines_name_"), id, serviceName.isEmpty() ? id : serviceName);
+}
+
+QString engineDescription(const QString& id, const QString& serviceDescription)
+{
+    return known(QStringLiteral("engines_desc_"), id, serviceDescription);
+}
+
+QString testText(const RandomnessReport::Test& test)
+{
+    if (!test.passed()) {
+        return AppTranslations::get(QStringLiteral("test_needs_review"));
+    }
+    // Counts are never all equal: a passed frequency test says they differ no more than chance makes them.
+    if (test.key == u"number_frequency") {
+        return AppTexts::get("transp_number_frequency_ok");
+    }
+    if (test.key == u"star_frequency") {
+        return AppTexts::get("transp_star_frequency_ok");
+    }
+    return AppTranslations::get(testTexts(test.key).passedKey);
+}
+
+QString comparisonFigures(const EngineComparison& engine)
+{
+    QStringList parts;
+    if (engine.hitRate && engine.chanceHitRate) {
+        parts.append(AppTexts::get("transp_hit_rate_vs_chance",
+                                   {{"rate", percent(*engine.hitRate)}, {"chance", percent(*engine.chanceHitRate)}}));
+    }
+    if (engine.pValue) {
+        parts.append(QStringLiteral("p = ") + QString::number(*engine.pValue, 'f', 3));
+    }
+    if (engine.diversityIndex) {
+        parts.append(
+            AppTexts::get("transp_diversity", {{"value", QString::number(std::lround(*engine.diversityIndex * 100))}}));
+    }
+    return parts.join(QStringLiteral(" · "));
 }
 
 qint64 totalPredictions(const QList<EngineData>& engines)

@@ -69,6 +69,20 @@ template <typename Title> QList<PValueRow> pValueRows(const RandomnessReport& re
     return rows;
 }
 
+// The name and the description of an engine in the interface language for the
+// engines this program knows (nn1, nn3, nn4, ens1, baseline, auto), described
+// as what they are; the service's own words, else the id, for any other.
+QString engineName(const QString& id, const QString& serviceName = {});
+QString engineDescription(const QString& id, const QString& serviceDescription = {});
+
+// What a randomness test's card says: for a passed test what it found, in
+// words the figures bear out; "needs review" for any other.
+QString testText(const RandomnessReport::Test& test);
+
+// An engine's figures in the comparison, those the service sent:
+// "Acertos 12.4% · ao acaso 12.3% · p = 0.317 · Diversidade: 100%".
+QString comparisonFigures(const EngineComparison& engine);
+
 // The sum of the engines' scored predictions.
 qint64 totalPredictions(const QList<EngineData>& engines);
 

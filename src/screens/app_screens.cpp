@@ -1,7 +1,9 @@
 #include "screens/app_screens.h"
 
 #include "controls/block_window_dialog.h"
+#include "controls/metric_bar.h"
 #include "i18n/app_texts.h"
+#include "screens/ai_lab_screen.h"
 #include "screens/app_navigator.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/auth/biometric_prompt.h"
@@ -11,9 +13,11 @@
 #include "screens/m1lhao_screen.h"
 #include "screens/splash_screen.h"
 #include "screens/stats_screen.h"
+#include "screens/transparency_screen.h"
 #include "screens/update_dialog.h"
 #include "services/api_service.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -36,6 +40,8 @@ AppWindow::Screens AppScreens::application()
     screens.pages.insert(QStringLiteral("home"), [] { return new DashboardScreen; });
     screens.pages.insert(QStringLiteral("stats"), [] { return new StatsScreen; });
     screens.pages.insert(QStringLiteral("m1lhao"), [] { return new M1lhaoScreen; });
+    screens.pages.insert(QStringLiteral("ai_lab"), [] { return new AILabScreen; });
+    screens.pages.insert(QStringLiteral("transparency"), [] { return new TransparencyScreen; });
     return screens;
 }
 
@@ -202,6 +208,60 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
              });
          }});
     entries.append({QStringLiteral("m1lhao_unreachable"), unreachable([] { return new M1lhaoScreen; }), 1500, {}});
+    const auto aiLab = [](const QString& name, int tab, double fraction, std::function<void(AILabScreen*)> then) {
+        return Snapshot::Entry{name, [] { return new AILabScreen; }, 2500,
+                               [tab, fraction, then](QWidget* window) {
+                                   whenLoaded<AILabScreen>(window, [tab, fraction, then](AILabScreen* page) {
+                                       if (then) {
+                                           then(page);
+                                       }
+                                       showTab(page, QStringLiteral("aiLabTabs"), tab, fraction);
+                                   });
+                               }};
+    };
+    entries.append(aiLab(QStringLiteral("ai_lab_engines"), 0, 0.0, {}));
+    entries.append(aiLab(QStringLiteral("ai_lab_engine_open"), 0, 0.7, [](AILabScreen* page) {
+        if (!page->engines().isEmpty()) {
+            page->toggleEngine(page->engines().constFirst().id);
+        }
+    }));
+    entries.append(aiLab(QStringLiteral("ai_lab_ranking"), 1, 0.0, {}));
+    entries.append(aiLab(QStringLiteral("ai_lab_ranking_chart"), 1, 1.0, {}));
+    entries.append(aiLab(QStringLiteral("ai_lab_battle_empty"), 2, 0.0, {}));
+    entries.append(aiLab(QStringLiteral("ai_lab_battle"), 2, 0.0, [](AILabScreen* page) {
+        QCoro::connect(page->_loadBattleDraws(), page, [page] {
+            auto* box = page->findChild<QComboBox*>(QStringLiteral("aiLabDrawBox"));
+            if (box && box->count() > 0) {
+                page->selectBattleDraw(box->itemData(0).toString());
+                page->_runBattle();
+            }
+        });
+    }));
+    entries.append(aiLab(QStringLiteral("ai_lab_metric_help"), 0, 0.7, [](AILabScreen* page) {
+        if (page->engines().isEmpty()) {
+            return;
+        }
+        page->toggleEngine(page->engines().constFirst().id);
+        if (auto* bar = page->findChild<MetricBar*>()) {
+            bar->infoButton()->click();
+        }
+    }));
+    entries.append({QStringLiteral("ai_lab_unreachable"), unreachable([] { return new AILabScreen; }), 1500, {}});
+    const auto transparency = [](const QString& name, int tab, double fraction) {
+        return Snapshot::Entry{name, [] { return new TransparencyScreen; }, 2500,
+                               [tab, fraction](QWidget* window) {
+                                   whenLoaded<TransparencyScreen>(window, [tab, fraction](TransparencyScreen* page) {
+                                       showTab(page, QStringLiteral("transparencyTabs"), tab, fraction);
+                                   });
+                               }};
+    };
+    entries.append(transparency(QStringLiteral("transparency_randomness"), 0, 0.0));
+    entries.append(transparency(QStringLiteral("transparency_randomness_end"), 0, 1.0));
+    entries.append(transparency(QStringLiteral("transparency_comparison"), 1, 0.0));
+    entries.append(transparency(QStringLiteral("transparency_comparison_end"), 1, 1.0));
+    entries.append(transparency(QStringLiteral("transparency_truth"), 2, 0.0));
+    entries.append(
+        {QStringLiteral("transparency_unreachable"), unreachable([] { return new TransparencyScreen; }), 1500, {}});
     entries.append(dialogOver(QStringLiteral("block_window_dialog"), shell(QStringLiteral("home")),
                               [](QWidget* window) { (new BlockWindowDialog(window))->open(); }));
     entries.append(dialogOver(QStringLiteral("code_dialog"), signIn, [](QWidget* window) {
