@@ -243,7 +243,10 @@ QWidget* AILabScreen::_buildHeaderCard()
     row->addWidget(brain, 0, Qt::AlignTop);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(Space::kXXS);
-    lines->addWidget(text(AppTexts::get("ailab_engine_count", {{"count", QString::number(_engines.size())}}),
+    // No engines means the service did not say, not that there are none.
+    lines->addWidget(text(_engines.isEmpty()
+                              ? AppTexts::get("ailab_engines_unavailable")
+                              : AppTexts::get("ailab_engine_count", {{"count", QString::number(_engines.size())}}),
                           Font::kSubtitle, Colour::kTextStrong, QStringLiteral("aiLabEngineCount")));
     qint64 draws = 0;
     for (const EngineData& engine : _engines) {
@@ -314,6 +317,9 @@ QWidget* AILabScreen::_buildEngineSelectorCard()
         row->setContentsMargins(Space::kM, Space::kS, Space::kM, Space::kS);
         row->setSpacing(Space::kM);
         QLabel* icon = text(choice.icon, Font::kHeadline, Colour::kText);
+        // Emoji differ in width: a fixed column keeps the names aligned.
+        icon->setFixedWidth(30);
+        icon->setAlignment(Qt::AlignCenter);
         icon->setWordWrap(false);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(icon);
@@ -358,6 +364,9 @@ QWidget* AILabScreen::_buildEngineCard(const EngineData& engine)
         return widget;
     };
     QLabel* icon = text(engine.icon, Font::kHeadline, Colour::kText);
+    // Emoji differ in width: a fixed column keeps the names aligned.
+    icon->setFixedWidth(30);
+    icon->setAlignment(Qt::AlignCenter);
     icon->setWordWrap(false);
     row->addWidget(passThrough(icon));
     auto* names = new QVBoxLayout;

@@ -88,6 +88,9 @@ QWidget* AILabScreen::_buildRankingCard(const EngineData& engine, int position)
     marker->setMinimumWidth(28);
     row->addWidget(marker);
     QLabel* icon = text(engine.icon, Font::kHeadline, Colour::kText);
+    // Emoji differ in width: a fixed column keeps the names aligned.
+    icon->setFixedWidth(30);
+    icon->setAlignment(Qt::AlignCenter);
     icon->setWordWrap(false);
     row->addWidget(icon);
     auto* names = new QVBoxLayout;

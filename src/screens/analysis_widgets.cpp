@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace AnalysisWidgets {
 
@@ -160,6 +161,17 @@ QTabBar* tabBar(const QList<QPair<QString, QString>>& iconsAndLabels, const QStr
     tabs->setIconSize(QSize(18, 18));
     for (const auto& [icon, label] : iconsAndLabels) {
         tabs->addTab(Icons::icon(icon, Theme::colour(Colour::kTextSoft), 18), label);
+    }
+    // On narrow windows the tabs scroll: plain arrows over the page's background, not filled buttons.
+    for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) {
+        arrow->setIcon(Icons::icon(arrow->arrowType() == Qt::RightArrow ? QStringLiteral("chevron_right")
+                                                                        : QStringLiteral("chevron_left"),
+                                   Theme::colour(Colour::kTextStrong), 20));
+        arrow->setArrowType(Qt::NoArrow);
+        arrow->setStyleSheet(
+            QStringLiteral("QToolButton { background: %1; border: none; border-radius: 0; padding: 0; }"
+                           "QToolButton:hover { background: %2; }")
+                .arg(Theme::css(Colour::kBackground), Theme::css(Colour::kSurfaceHigh)));
     }
     return tabs;
 }

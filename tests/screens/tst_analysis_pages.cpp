@@ -149,6 +149,7 @@ private slots:
         backend.on("GET", "/public/draws/ai/engines", FakeBackend::json(503, R"({"detail":"busy"})"));
         Shown<AILabScreen> shown(backend);
         QVERIFY(shown.text("aiLabDrawsAnalyzed").startsWith("... "));
+        QCOMPARE(shown.text("aiLabEngineCount"), AppTexts::get("ailab_engines_unavailable"));
         QVERIFY(!shown.find<QWidget>("aiLabRealDataBanner"));
         QVERIFY(!shown.find<QWidget>("aiLabVerdict"));
         QVERIFY(shown.page->findChildren<QWidget*>("rankingCard").isEmpty());

@@ -123,5 +123,9 @@
         <source>Each prediction used only the draws before {date}.</source>
         <translation>Jede Vorhersage nutzte nur die Ziehungen vor dem {date}.</translation>
     </message>
+    <message id="ailab_engines_unavailable">
+        <source>Engines unavailable: the service did not answer</source>
+        <translation>Motoren nicht verfügbar: Der Dienst hat nicht geantwortet</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>Each prediction used only the draws before {date}.</source>
         <translation>Cada predicción usó solo los sorteos anteriores al {date}.</translation>
     </message>
+    <message id="ailab_engines_unavailable">
+        <source>Engines unavailable: the service did not answer</source>
+        <translation>Motores no disponibles: el servicio no respondió</translation>
+    </message>
 </context>
 </TS>

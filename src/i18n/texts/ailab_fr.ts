@@ -123,5 +123,9 @@
         <source>Each prediction used only the draws before {date}.</source>
         <translation>Chaque prédiction n'a utilisé que les tirages antérieurs au {date}.</translation>
     </message>
+    <message id="ailab_engines_unavailable">
+        <source>Engines unavailable: the service did not answer</source>
+        <translation>Moteurs indisponibles : le service n'a pas répondu</translation>
+    </message>
 </context>
 </TS>

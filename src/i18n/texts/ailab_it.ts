@@ -123,5 +123,9 @@
         <source>Each prediction used only the draws before {date}.</source>
         <translation>Ogni previsione ha usato solo le estrazioni precedenti al {date}.</translation>
     </message>
+    <message id="ailab_engines_unavailable">
+        <source>Engines unavailable: the service did not answer</source>
+        <translation>Motori non disponibili: il servizio non ha risposto</translation>
+    </message>
 </context>
 </TS>

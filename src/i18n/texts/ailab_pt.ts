@@ -123,5 +123,9 @@
         <source>Each prediction used only the draws before {date}.</source>
         <translation>Cada previsão usou apenas os sorteios anteriores a {date}.</translation>
     </message>
+    <message id="ailab_engines_unavailable">
+        <source>Engines unavailable: the service did not answer</source>
+        <translation>Motores indisponíveis: o serviço não respondeu</translation>
+    </message>
 </context>
 </TS>
