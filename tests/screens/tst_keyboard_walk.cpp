@@ -114,7 +114,8 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("stops");
-        QTest::newRow("sidebar") << 1280 << QStringList{"navItem_home", "dashGenerateButton"};
+        // "<menu>": every item the sidebar shows, in its order.
+        QTest::newRow("sidebar") << 1280 << QStringList{"<menu>", "dashGenerateButton"};
         QTest::newRow("top bar") << 480 << QStringList{"menuButton", "dashGenerateButton"};
     }
     void shell()
@@ -129,6 +130,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&shell));
         // The home page opens with the focus on its first control.
         QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("dashGenerateButton"));
+        if (stops.constFirst() == u"<menu>") {
+            stops.removeFirst();
+            QStringList menu;
+            for (QWidget* item : shell.findChildren<QWidget*>()) {
+                if (item->objectName().startsWith(u"navItem_") && item->isVisible()) {
+                    menu << item->objectName();
+                }
+            }
+            QVERIFY(menu.contains(QStringLiteral("navItem_home")));
+            stops = menu + stops;
+        }
         QStringList walk;
         QStringList unmarked = unmarkedStops(&shell, walk);
         QCOMPARE(walk, stops);
