@@ -48,6 +48,20 @@ Stats::BellBucket bellBucket(const QJsonValue& value, const QString& path)
     return {reader.text("range"), reader.real("avg_frequency"), reader.optionalReal("expected_frequency")};
 }
 
+Stats::StarEraCounts starEra(const QJsonValue& value, const QString& path)
+{
+    const RecordReader reader = RecordReader::of(value, path);
+    Stats::StarEraCounts era{
+        reader.integer("stars"), reader.date("from"), reader.date("to"), reader.integer("draws"), {}};
+    // One malformed star would misstate the range: the whole range is left out.
+    RecordSkips strict;
+    era.frequencies = reader.list<Stats::BallCount>("frequencies", strict, ballCount);
+    if (!strict.isEmpty()) {
+        throw RecordFormatError(strict.notes().constFirst().toStdString());
+    }
+    return era;
+}
+
 Stats::Balls balls(const RecordReader& reader, RecordSkips& skips)
 {
     Stats::Balls out;
@@ -88,10 +102,12 @@ DrawStatistics DrawStatistics::fromJson(const QJsonValue& value, RecordSkips& sk
     stats.period.from = period.date("from");
     stats.period.firstDraw = period.date("first_draw");
     stats.period.to = period.date("to");
+    stats.period.until = period.date("until");
     stats.period.totalDraws = period.integer("total_draws");
 
     stats.numbers = balls(reader.child("numbers"), skips);
     stats.stars = balls(reader.child("stars"), skips);
+    stats.starEras = reader.child("stars").list<StarEraCounts>("eras", skips, starEra);
 
     const RecordReader pairs = reader.child("pairs");
     stats.consecutivePairs = pairs.list<Group>("consecutive", skips, group("pair"));

@@ -17,6 +17,8 @@ struct DrawStatistics {
         std::optional<QDate> from;
         std::optional<QDate> firstDraw;
         std::optional<QDate> to;
+        // The end date asked for; none when the period runs to the latest draw.
+        std::optional<QDate> until;
         int totalDraws = 0;
     };
 
@@ -36,6 +38,16 @@ struct DrawStatistics {
         int gap = 0;
         std::optional<QDate> lastSeen;
         std::optional<double> expectedCount;
+    };
+
+    // The stars of one star range (1-9, 1-11, 1-12) over the part of the period
+    // it covers: each star's count beside what fair draws of that range give.
+    struct StarEraCounts {
+        int maxStar = 0;
+        std::optional<QDate> from;
+        std::optional<QDate> to;
+        int draws = 0;
+        QList<BallCount> frequencies;
     };
 
     struct Balls {
@@ -85,6 +97,8 @@ struct DrawStatistics {
     Period period;
     Balls numbers;
     Balls stars;
+    // Oldest range first; only the ranges the period touches.
+    QList<StarEraCounts> starEras;
     QList<Group> consecutivePairs;
     QList<Group> commonPairs;
     QList<Group> starPairs;

@@ -17,6 +17,13 @@ BacktestPeriod BacktestPeriod::fromJson(const RecordReader& reader)
     return period;
 }
 
+HitRateBlock HitRateBlock::fromJson(const QJsonValue& value, const QString& path)
+{
+    const RecordReader reader = RecordReader::of(value, path);
+    return {reader.date("from"),    reader.date("to"),       reader.integer("predictions"),
+            reader.integer("hits"), reader.real("hit_rate"), reader.real("chance_hit_rate")};
+}
+
 EngineData EngineData::fromJson(const QJsonObject& json)
 {
     return fromJson(QJsonValue(json), {});
@@ -50,6 +57,17 @@ EngineData EngineData::fromJson(const QJsonValue& value, const QString& path)
     data.beatsChance = reader.optionalFlag("beats_chance");
     data.diversityIndex = reader.optionalReal("diversity_index");
     data.backtest = BacktestPeriod::fromJson(reader.child("backtest"));
+    const QJsonValue blocks = reader.object().value(QStringLiteral("blocks"));
+    if (!blocks.isUndefined() && !blocks.isNull()) {
+        if (!blocks.isArray()) {
+            reader.fail("blocks", "a list");
+        }
+        const QJsonArray list = blocks.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            data.blocks.append(
+                HitRateBlock::fromJson(list.at(i), reader.pathOf("blocks") + QStringLiteral("[%1]").arg(i)));
+        }
+    }
     return data;
 }
 

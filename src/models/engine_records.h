@@ -25,6 +25,19 @@ struct BacktestPeriod {
     static BacktestPeriod fromJson(const RecordReader& reader);
 };
 
+// The engine's hit rate over one block of consecutive scored predictions,
+// beside the rate keys picked at random have on average over the same draws.
+struct HitRateBlock {
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    int predictions = 0;
+    int hits = 0;
+    double hitRate = 0;
+    double chanceHitRate = 0;
+
+    static HitRateBlock fromJson(const QJsonValue& value, const QString& path);
+};
+
 // One engine as the engine list describes it.
 struct EngineData {
     QString id;
@@ -55,8 +68,10 @@ struct EngineData {
     std::optional<bool> beatsChance;
     std::optional<double> diversityIndex;
     BacktestPeriod backtest;
+    // Oldest first; empty when the service sends none.
+    QList<HitRateBlock> blocks;
 
-    // Throws RecordFormatError for an entry of the wrong kind.
+    // Throws RecordFormatError for an entry of the wrong kind (a malformed block included).
     static EngineData fromJson(const QJsonObject& json);
     static EngineData fromJson(const QJsonValue& value, const QString& path);
 };

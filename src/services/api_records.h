@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Records of the add-on game and of support messages, read from backend
 // answers. fromJson throws RecordFormatError on a value of the wrong kind.
 // The records of draws, statistics and engines are in models/.
@@ -31,6 +33,25 @@ struct M1lhaoSearchResult {
 
     // A match that is not a result object is left out and noted.
     static M1lhaoSearchResult fromJson(const QJsonObject& json, RecordSkips& skips);
+};
+
+// Why a code search brought no answer.
+struct M1lhaoSearchFailure {
+    enum class Kind {
+        Unreachable,  // no connection, time-out
+        Rejected,     // the service refused the code (4xx); `detail` says why when it does
+        ServiceError, // any other status
+        Malformed,    // an answer that is not a search result
+    };
+    Kind kind = Kind::Unreachable;
+    int status = 0;
+    QString detail;
+};
+
+struct M1lhaoSearchOutcome {
+    std::optional<M1lhaoSearchResult> result;
+    // Set exactly when there is no result.
+    std::optional<M1lhaoSearchFailure> failure;
 };
 
 struct SupportResult {

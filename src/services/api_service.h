@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class LocalDatabase;
 
@@ -38,6 +39,16 @@ struct CloudHistory {
 // sent again at the next start.
 enum class KeySubmission { Delivered, Pending };
 
+// An answer of the service or, when none could be had, the last one kept from
+// an earlier request (AnswerStore) with the time it was received.
+template <typename T> struct KeptAnswer {
+    std::optional<T> value;
+    // Set only when `value` is the kept answer, not a fresh one.
+    std::optional<DateTime> keptFrom;
+
+    bool isKept() const { return keptFrom.has_value(); }
+};
+
 // The program's client of its backend. Every operation catches every failure,
 // logs one line and yields its empty result (none, false, 0, empty list).
 // Answers are decoded and checked here, once, into the records of models/:
@@ -52,6 +63,9 @@ public:
     ApiService();
 
     QUrl baseUrl() const { return _baseUrl; }
+    // Points the client at another service; snapshot mode uses it to show a page
+    // whose service cannot be reached. Requests already sent are not affected.
+    void setBaseUrl(QUrl url) { _baseUrl = std::move(url); }
 
     // Identity headers; none until the shell sets them.
     void setApiKey(std::optional<QString> value) { _apiKey = std::move(value); }
@@ -92,7 +106,13 @@ public:
     QCoro::Task<KeySubmission> submitKeyForLearning(GeneratedKey key);
 
     // Analysis.
-    QCoro::Task<std::optional<DrawStatistics>> getFullStatistics(DateTime startDate);
+    // The draws from the start date's day on; with `endDate`, up to that day (included).
+    QCoro::Task<std::optional<DrawStatistics>> getFullStatistics(DateTime startDate,
+                                                                 std::optional<QDate> endDate = std::nullopt);
+    // The same; a good answer is kept under "statistics_<keepAs>", and given
+    // back, marked, when a later request for it fails.
+    QCoro::Task<KeptAnswer<DrawStatistics>> getFullStatisticsOrKept(DateTime startDate, std::optional<QDate> endDate,
+                                                                    QString keepAs);
     // None when the answer has no "engines".
     QCoro::Task<std::optional<ScientificComparison>> getScientificComparison();
     QCoro::Task<std::optional<RandomnessReport>> getRandomnessTest();
@@ -101,6 +121,8 @@ public:
     QCoro::Task<QList<M1lhaoResult>> getM1lhaoResults(QString countryCode);
     QCoro::Task<std::optional<M1lhaoResult>> getM1lhaoLatest(QString countryCode);
     QCoro::Task<std::optional<M1lhaoSearchResult>> searchM1lhaoCode(QString code);
+    // The same, saying why when there is no result.
+    QCoro::Task<M1lhaoSearchOutcome> searchM1lhaoCodeWithReason(QString code);
 
     // Keys, favourites, presence, support.
     // Sends every key record not yet delivered, each with its own source and
@@ -125,6 +147,9 @@ private:
     // One POST /api/keys/submit. Throws HttpError when no answer came.
     QCoro::Task<KeySubmission> _submitKey(QList<int> numbers, QList<int> stars, QString source, QJsonValue generatedAt,
                                           std::chrono::milliseconds timeout);
+    // The statistics answer as received and as read; none on failure (logged).
+    QCoro::Task<std::optional<std::pair<QJsonValue, DrawStatistics>>> _statistics(DateTime startDate,
+                                                                                  std::optional<QDate> endDate);
     // One log line per list element left out of an operation's answer.
     static void _logSkipped(const char* operation, const RecordSkips& skips);
 

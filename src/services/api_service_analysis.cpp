@@ -1,26 +1,77 @@
+#include "services/answer_store.h"
 #include "services/api_service.h"
 #include "services/log_line.h"
 
 using namespace std::chrono_literals;
 
-QCoro::Task<std::optional<DrawStatistics>> ApiService::getFullStatistics(DateTime startDate)
+namespace {
+
+// A fresh answer is kept; without one, the kept answer is read again (it was
+// good when kept, but the reader may have grown stricter since).
+template <typename T, typename Read>
+KeptAnswer<T> keptOr(std::optional<std::pair<QJsonValue, T>> fresh, const QString& key, Read read)
+{
+    AnswerStore& store = AnswerStore::instance();
+    if (fresh) {
+        store.keep(key, fresh->first, DateTime::nowUtc());
+        return {std::move(fresh->second), std::nullopt};
+    }
+    const auto kept = store.kept(key);
+    if (!kept) {
+        return {};
+    }
+    try {
+        RecordSkips skips;
+        return {read(kept->answer, skips), kept->receivedAt};
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[API] Kept answer ") + key + QStringLiteral(" unreadable: ") + errorText(error));
+    }
+    return {};
+}
+
+} // namespace
+
+QCoro::Task<std::optional<std::pair<QJsonValue, DrawStatistics>>> ApiService::_statistics(DateTime startDate,
+                                                                                          std::optional<QDate> endDate)
 {
     try {
         const QString day = startDate.toIsoString().section(QLatin1Char('T'), 0, 0);
-        const HttpResponse response =
-            co_await _send("GET", "/public/draws/statistics?start_date=" + day.toUtf8(), std::nullopt, 30s);
+        QByteArray query = "/public/draws/statistics?start_date=" + day.toUtf8();
+        if (endDate) {
+            query += "&end_date=" + endDate->toString(Qt::ISODate).toUtf8();
+        }
+        const HttpResponse response = co_await _send("GET", query, std::nullopt, 30s);
         if (response.status != 200) {
             logLine(QStringLiteral("[API] getFullStatistics - Status: %1").arg(response.status));
             co_return std::nullopt;
         }
         RecordSkips skips;
-        DrawStatistics statistics = DrawStatistics::fromJson(response.json(), skips);
+        QJsonValue answer = response.json();
+        DrawStatistics statistics = DrawStatistics::fromJson(answer, skips);
         _logSkipped("getFullStatistics", skips);
-        co_return statistics;
+        co_return std::pair{std::move(answer), std::move(statistics)};
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting full statistics: ") + errorText(error));
     }
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<DrawStatistics>> ApiService::getFullStatistics(DateTime startDate,
+                                                                         std::optional<QDate> endDate)
+{
+    auto answer = co_await _statistics(startDate, endDate);
+    if (!answer) {
+        co_return std::nullopt;
+    }
+    co_return std::move(answer->second);
+}
+
+QCoro::Task<KeptAnswer<DrawStatistics>>
+ApiService::getFullStatisticsOrKept(DateTime startDate, std::optional<QDate> endDate, QString keepAs)
+{
+    auto fresh = co_await _statistics(startDate, endDate);
+    co_return keptOr<DrawStatistics>(std::move(fresh), QStringLiteral("statistics_") + keepAs,
+                                     DrawStatistics::fromJson);
 }
 
 QCoro::Task<std::optional<ScientificComparison>> ApiService::getScientificComparison()
@@ -142,18 +193,38 @@ QCoro::Task<std::optional<M1lhaoResult>> ApiService::getM1lhaoLatest(QString cou
 
 QCoro::Task<std::optional<M1lhaoSearchResult>> ApiService::searchM1lhaoCode(QString code)
 {
+    M1lhaoSearchOutcome outcome = co_await searchM1lhaoCodeWithReason(std::move(code));
+    co_return std::move(outcome.result);
+}
+
+QCoro::Task<M1lhaoSearchOutcome> ApiService::searchM1lhaoCodeWithReason(QString code)
+{
+    using Kind = M1lhaoSearchFailure::Kind;
+    HttpResponse response;
     try {
-        const HttpResponse response =
-            co_await _send("GET", "/public/m1lhao/search?code=" + encodeUriComponent(code), std::nullopt, 15s);
-        if (response.status != 200) {
-            co_return std::nullopt;
+        response = co_await _send("GET", "/public/m1lhao/search?code=" + encodeUriComponent(code), std::nullopt, 15s);
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("Error searching M1lhão code: ") + errorText(error));
+        co_return M1lhaoSearchOutcome{std::nullopt, M1lhaoSearchFailure{Kind::Unreachable, 0, {}}};
+    }
+    if (response.status != 200) {
+        const bool rejected = response.status >= 400 && response.status < 500;
+        QString detail;
+        try {
+            detail = requireObject(response.json()).value(QStringLiteral("detail")).toString();
+        } catch (const std::exception&) {
+            // A refusal without a readable body is still a refusal.
         }
+        co_return M1lhaoSearchOutcome{
+            std::nullopt, M1lhaoSearchFailure{rejected ? Kind::Rejected : Kind::ServiceError, response.status, detail}};
+    }
+    try {
         RecordSkips skips;
         M1lhaoSearchResult result = M1lhaoSearchResult::fromJson(requireObject(response.json()), skips);
         _logSkipped("searchM1lhaoCode", skips);
-        co_return result;
+        co_return M1lhaoSearchOutcome{std::move(result), std::nullopt};
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error searching M1lhão code: ") + errorText(error));
     }
-    co_return std::nullopt;
+    co_return M1lhaoSearchOutcome{std::nullopt, M1lhaoSearchFailure{Kind::Malformed, response.status, {}}};
 }

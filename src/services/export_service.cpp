@@ -37,7 +37,99 @@ std::optional<QString> fail(const QString& reason)
     return std::nullopt;
 }
 
+QString date(const std::optional<QDate>& value)
+{
+    return value ? value->toString(Qt::ISODate) : QString();
+}
+
+QString real(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+
+QString real(const std::optional<double>& value)
+{
+    return value ? real(*value) : QString();
+}
+
+// One table: the header, then the rows, then an empty line.
+class CsvTables {
+public:
+    void table(const char* header) { _text += QLatin1String(header) + QLatin1Char('\n'); }
+    void row(const QStringList& fields) { _text += fields.join(QLatin1Char(',')) + QLatin1Char('\n'); }
+    void end() { _text += QLatin1Char('\n'); }
+    QString text() const { return _text; }
+
+private:
+    QString _text;
+};
+
+void balls(CsvTables& csv, const char* kind, const DrawStatistics::Balls& balls)
+{
+    csv.table(kind);
+    for (const auto& entry : balls.frequencies) {
+        csv.row({QString::number(entry.number), QString::number(entry.count), real(entry.expectedCount),
+                 QString::number(entry.gap), date(entry.lastSeen)});
+    }
+    csv.end();
+}
+
+void groups(CsvTables& csv, const char* header, const QList<DrawStatistics::Group>& groups)
+{
+    csv.table(header);
+    for (const auto& group : groups) {
+        QStringList members;
+        for (const int member : group.members) {
+            members.append(QString::number(member));
+        }
+        csv.row({QLatin1Char('"') + members.join(QLatin1Char('-')) + QLatin1Char('"'), QString::number(group.count)});
+    }
+    csv.end();
+}
+
 } // namespace
+
+QString ExportService::statisticsCsv(const DrawStatistics& s)
+{
+    CsvTables csv;
+    csv.table("Period from,First draw,Last draw,Until,Draws");
+    csv.row({date(s.period.from), date(s.period.firstDraw), date(s.period.to), date(s.period.until),
+             QString::number(s.period.totalDraws)});
+    csv.end();
+    balls(csv, "Number,Count,Expected count,Gap,Last seen", s.numbers);
+    balls(csv, "Star,Count,Expected count,Gap,Last seen", s.stars);
+    csv.table("Star range,From,To,Draws,Star,Count,Expected count");
+    for (const auto& era : s.starEras) {
+        for (const auto& star : era.frequencies) {
+            csv.row({QStringLiteral("1-%1").arg(era.maxStar), date(era.from), date(era.to), QString::number(era.draws),
+                     QString::number(star.number), QString::number(star.count), real(star.expectedCount)});
+        }
+    }
+    csv.end();
+    groups(csv, "Consecutive pair,Count", s.consecutivePairs);
+    groups(csv, "Common pair,Count", s.commonPairs);
+    groups(csv, "Consecutive triplet,Count", s.consecutiveTriplets);
+    groups(csv, "Star pair,Count", s.starPairs);
+    csv.table("Sum minimum,Sum average,Sum maximum");
+    csv.row({real(s.sums.min), real(s.sums.avg), real(s.sums.max)});
+    csv.end();
+    csv.table("Sum from,Sum to,Draws,Expected draws");
+    for (const auto& bucket : s.sums.histogram) {
+        csv.row({QString::number(bucket.from), QString::number(bucket.to), QString::number(bucket.count),
+                 real(bucket.expectedCount)});
+    }
+    csv.end();
+    csv.table("Odd/even split,Percentage,Draws");
+    for (const auto& split : s.oddEvenNumbers) {
+        csv.row({split.combo, real(split.percentage), split.count ? QString::number(*split.count) : QString()});
+    }
+    csv.end();
+    csv.table("Number range,Average count,Expected count");
+    for (const auto& bucket : s.bellCurve) {
+        csv.row({bucket.range, real(bucket.avgFrequency), real(bucket.expectedFrequency)});
+    }
+    return csv.text();
+}
 
 ExportService& ExportService::instance()
 {
@@ -76,17 +168,21 @@ QString ExportService::toViewCsv(const QList<KeyHistoryEntry>& entries)
 
 std::optional<QString> ExportService::exportToCSV(const QList<GeneratedKey>& keys)
 {
-    return write(QStringLiteral("quintara_history_"), toCsv(keys));
+    return _write(QStringLiteral("quintara_history_"), toCsv(keys).toUtf8());
 }
 
 std::optional<QString> ExportService::exportViewToCSV(const QList<KeyHistoryEntry>& entries)
 {
-    return write(QStringLiteral("quintara_history_view_"), toViewCsv(entries));
+    return _write(QStringLiteral("quintara_history_view_"), toViewCsv(entries).toUtf8());
 }
 
-std::optional<QString> ExportService::write(const QString& prefix, const QString& text)
+std::optional<QString> ExportService::exportStatisticsToCSV(const DrawStatistics& statistics)
 {
-    const QByteArray content = text.toUtf8();
+    return _write(QStringLiteral("quintara_statistics_"), statisticsCsv(statistics).toUtf8());
+}
+
+std::optional<QString> ExportService::_write(const QString& baseName, const QByteArray& content)
+{
     const QString folder = AppConfig::instance().documentsDir;
     if (folder.isEmpty()) {
         return fail(QStringLiteral("no documents folder"));
@@ -94,7 +190,7 @@ std::optional<QString> ExportService::write(const QString& prefix, const QString
     if (!QDir().mkpath(folder)) {
         return fail(QStringLiteral("cannot create the documents folder ") + folder);
     }
-    const QString path = folder + QLatin1Char('/') + prefix + QString::number(Clock::current().nowMicros() / 1000) +
+    const QString path = folder + QLatin1Char('/') + baseName + QString::number(Clock::current().nowMicros() / 1000) +
                          QStringLiteral(".csv");
 
     // Written atomically (temporary file, then rename) so that a failure never leaves a partial file under the name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/draw_statistics.h"
 #include "models/generated_key.h"
 #include "models/key_history.h"
 
@@ -8,8 +9,8 @@
 
 #include <optional>
 
-// Writes the key history as a CSV file in the user's documents folder.
-// Holds no state (one shared instance), so it may run on a worker thread.
+// Writes the key history, or the statistics on show, as a CSV file in the
+// user's documents folder. Holds no state; one shared instance.
 class ExportService {
 public:
     static ExportService& instance();
@@ -36,6 +37,13 @@ public:
     static constexpr const char* kViewHeader = "Date,Numbers,Stars,Source,Matched Numbers,Matched Stars,"
                                                "Draw Date,Draw Number,Own Matched Numbers,Own Matched Stars,Tier";
 
+    // Writes "quintara_statistics_<ms since epoch>.csv" the same way.
+    std::optional<QString> exportStatisticsToCSV(const DrawStatistics& statistics);
+    // Every figure of the statistics, one table per section (a header line,
+    // then its rows), the tables separated by an empty line. Fractions and
+    // expected counts keep the service's precision; absent values are empty.
+    static QString statisticsCsv(const DrawStatistics& statistics);
+
 private:
-    static std::optional<QString> write(const QString& prefix, const QString& text);
+    static std::optional<QString> _write(const QString& baseName, const QByteArray& content);
 };

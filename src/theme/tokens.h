@@ -126,6 +126,30 @@ inline constexpr QRgb kRedAccent = 0xFFFF5252;      // confidences under 50 %
 inline constexpr QRgb kExplainStarTop = 0xFF3D5A80; // the explanation row's stars, top to bottom
 inline constexpr QRgb kExplainStarBottom = 0xFF1D3557;
 inline constexpr QRgb kExplainStarRing = 0xFF7FA7D9; // their sheet's border
+// Analysis pages: temperature marks, metric tiers, charts.
+inline constexpr QRgb kHot = kWarning;           // orange: came out lately
+inline constexpr QRgb kNormalMark = 0x8AFFFFFF;  // white at 54 %
+inline constexpr QRgb kCold = 0xFF64B5F6;        // blue: out for a long while
+inline constexpr QRgb kColdLight = 0xFF90CAF9;   // "cold" badge, lighter than "very cold"
+inline constexpr QRgb kStarBallTop = 0xFF90A4AE; // blue-grey star balls
+inline constexpr QRgb kStarBallBottom = 0xFF546E7A;
+inline constexpr QRgb kHitGreen = 0xFF22C55E;        // hit-rate pills, matched balls
+inline constexpr QRgb kHitGreenDeep = 0xFF15803D;    // fill of matched balls, under white labels
+inline constexpr QRgb kViolet = 0xFF8B5CF6;          // middle hit-rate tier, consistency
+inline constexpr QRgb kTextVioletLight = 0xFFB39DFA; // violet figures on dark cards
+inline constexpr QRgb kCyan = 0xFF06B6D4;            // "AI vs random", comparison notes
+inline constexpr QRgb kLightGreen = 0xFF8BC34A;      // grade B
+inline constexpr QRgb kChartBar = 0xFF6E72F3;        // observed figures
+inline constexpr QRgb kChartBarMuted = 0x806E72F3;
+inline constexpr QRgb kChartExpected = kGold; // what fair draws give
+inline constexpr QRgb kChartGrid = 0x1FFFFFFF;
+inline constexpr QRgb kChartHighlight = 0xFFE0E7FF; // the bar or row the keyboard is on
+// Lines of several series on one chart, in order.
+inline constexpr QRgb kSeries1 = 0xFF6E72F3;
+inline constexpr QRgb kSeries2 = 0xFF22C55E;
+inline constexpr QRgb kSeries3 = 0xFFEC4899;
+inline constexpr QRgb kSeries4 = 0xFF06B6D4;
+inline constexpr QRgb kSeries5 = 0xFFBDBDBD;
 
 } // namespace Colour
 

@@ -71,17 +71,18 @@ std::vector<const AddonResult*> DataSnapshot::findAddonCode(const QString& compa
     return results;
 }
 
-QByteArray DataSnapshot::statisticsJson(const QDate& from) const
+QByteArray DataSnapshot::statisticsJson(const QDate& from, const std::optional<QDate>& until) const
 {
+    const StatisticsKey key{from, until.value_or(QDate())};
     {
         std::lock_guard guard(_cacheMutex);
-        if (const auto it = _statistics.find(from); it != _statistics.end())
+        if (const auto it = _statistics.find(key); it != _statistics.end())
             return it->second;
     }
-    QByteArray json = QJsonDocument(DrawStatistics::build(_draws, from)).toJson(QJsonDocument::Compact);
+    QByteArray json = QJsonDocument(DrawStatistics::build(_draws, from, until)).toJson(QJsonDocument::Compact);
     std::lock_guard guard(_cacheMutex);
-    if (_statistics.emplace(from, json).second) {
-        _statisticsOrder.push_back(from);
+    if (_statistics.emplace(key, json).second) {
+        _statisticsOrder.push_back(key);
         if (_statisticsOrder.size() > kStatisticsCacheSize) {
             _statistics.erase(_statisticsOrder.front());
             _statisticsOrder.pop_front();
@@ -90,10 +91,10 @@ QByteArray DataSnapshot::statisticsJson(const QDate& from) const
     return json;
 }
 
-std::optional<QByteArray> DataSnapshot::cachedStatisticsJson(const QDate& from) const
+std::optional<QByteArray> DataSnapshot::cachedStatisticsJson(const QDate& from, const std::optional<QDate>& until) const
 {
     std::lock_guard guard(_cacheMutex);
-    const auto it = _statistics.find(from);
+    const auto it = _statistics.find(StatisticsKey{from, until.value_or(QDate())});
     if (it == _statistics.end())
         return std::nullopt;
     return it->second;

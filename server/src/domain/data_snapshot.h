@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -46,9 +47,11 @@ public:
     const Backtest& backtest() const;
 
     QByteArray latestDrawJson() const { return _latestJson; }
-    QByteArray statisticsJson(const QDate& from) const;
+    // The draws from `from` to `until` (both included; none: to the latest draw).
+    QByteArray statisticsJson(const QDate& from, const std::optional<QDate>& until = std::nullopt) const;
     // The statistics answer when it has been built already, else nullopt.
-    std::optional<QByteArray> cachedStatisticsJson(const QDate& from) const;
+    std::optional<QByteArray> cachedStatisticsJson(const QDate& from,
+                                                   const std::optional<QDate>& until = std::nullopt) const;
     QByteArray randomnessJson() const;
 
 private:
@@ -62,8 +65,9 @@ private:
     mutable std::unique_ptr<Backtest> _backtest;
 
     mutable std::mutex _cacheMutex;
-    mutable std::map<QDate, QByteArray> _statistics;
-    mutable std::deque<QDate> _statisticsOrder;
+    using StatisticsKey = std::pair<QDate, QDate>; // an invalid end date: to the latest draw
+    mutable std::map<StatisticsKey, QByteArray> _statistics;
+    mutable std::deque<StatisticsKey> _statisticsOrder;
     mutable QByteArray _randomness;
 };
 

@@ -65,6 +65,34 @@ QString conclusion(const Backtest& backtest)
         .arg(winners.join(QStringLiteral(", ")));
 }
 
+// The engine's hit rate per block of EngineMetrics::kBlock consecutive scored
+// predictions (the blocks behind "consistency"; a last, shorter block is left
+// out), beside the hit rate random keys have on average over the same draws.
+QJsonArray blocks(const Backtest& backtest, std::span<const Draw> draws, std::size_t engine)
+{
+    QJsonArray out;
+    const std::size_t first = backtest.firstScored();
+    for (std::size_t start = first; start + EngineMetrics::kBlock <= draws.size(); start += EngineMetrics::kBlock) {
+        int hits = 0;
+        ChanceTest::Moments chance;
+        for (std::size_t d = start; d < start + EngineMetrics::kBlock; ++d) {
+            const ScoredPrediction& p = backtest.predictionsFor(d)[engine];
+            hits += p.numberMatches + p.starMatches;
+            chance += ChanceTest::matches(50, 5, 5);
+            chance += ChanceTest::matches(p.maxStar, 2, 2);
+        }
+        const double balls = 7.0 * EngineMetrics::kBlock;
+        out.append(
+            QJsonObject{{QStringLiteral("from"), draws[start].date.toString(Qt::ISODate)},
+                        {QStringLiteral("to"), draws[start + EngineMetrics::kBlock - 1].date.toString(Qt::ISODate)},
+                        {QStringLiteral("predictions"), static_cast<int>(EngineMetrics::kBlock)},
+                        {QStringLiteral("hits"), hits},
+                        {QStringLiteral("hit_rate"), rounded(hits / balls)},
+                        {QStringLiteral("chance_hit_rate"), rounded(chance.mean / balls)}});
+    }
+    return out;
+}
+
 } // namespace
 
 QJsonArray engines(const Backtest& backtest, std::span<const Draw> draws)
@@ -88,7 +116,8 @@ QJsonArray engines(const Backtest& backtest, std::span<const Draw> draws)
                           {QStringLiteral("number_hits"), m.numberHits},
                           {QStringLiteral("star_hits"), m.starHits},
                           {QStringLiteral("expected_hits"), rounded(m.chance.mean, 2)},
-                          {QStringLiteral("backtest"), period(backtest, draws)}};
+                          {QStringLiteral("backtest"), period(backtest, draws)},
+                          {QStringLiteral("blocks"), blocks(backtest, draws, e)}};
         insertFigures(entry, m);
         list.append(entry);
     }

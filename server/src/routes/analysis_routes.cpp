@@ -10,22 +10,32 @@ namespace server::AnalysisRoutes {
 
 namespace {
 
-QDate startDate(const ApiRequest& request)
+struct DateRange {
+    QDate from;
+    std::optional<QDate> until;
+};
+
+DateRange dateRange(const ApiRequest& request)
 {
     const auto from = request.dateQuery("start_date");
     if (!from)
         throw ApiError::invalid(QStringLiteral("O parâmetro \"start_date\" (aaaa-mm-dd) é obrigatório."));
-    return *from;
+    const auto until = request.dateQuery("end_date");
+    if (until && *until < *from)
+        throw ApiError::invalid(QStringLiteral("O parâmetro \"end_date\" não pode ser anterior a \"start_date\"."));
+    return {*from, until};
 }
 
 Reply statistics(const ServiceContext& context, const ApiRequest& request)
 {
-    return Reply::encoded(context.data.current()->statisticsJson(startDate(request)));
+    const DateRange range = dateRange(request);
+    return Reply::encoded(context.data.current()->statisticsJson(range.from, range.until));
 }
 
 std::optional<Reply> cachedStatistics(const ServiceContext& context, const ApiRequest& request)
 {
-    const auto json = context.data.current()->cachedStatisticsJson(startDate(request));
+    const DateRange range = dateRange(request);
+    const auto json = context.data.current()->cachedStatisticsJson(range.from, range.until);
     return json ? std::optional<Reply>(Reply::encoded(*json)) : std::nullopt;
 }
 

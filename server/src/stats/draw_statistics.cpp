@@ -190,10 +190,51 @@ QJsonArray sumHistogram(const std::array<int, kMaxSum + 1>& sumCount, int total)
     return out;
 }
 
+// Per star range the period touches: its draws and each star's count beside
+// what fair draws of that range give (2 / stars per draw).
+QJsonArray starEras(std::span<const Draw> period)
+{
+    QJsonArray out;
+    const auto ranges = StarEra::ranges();
+    for (std::size_t r = 0; r < ranges.size(); ++r) {
+        const QDate until = r + 1 < ranges.size() ? ranges[r + 1].from : QDate();
+        const auto inRange = [&](const Draw& d) {
+            return d.date >= ranges[r].from && (!until.isValid() || d.date < until);
+        };
+        const auto begin = std::find_if(period.begin(), period.end(), inRange);
+        const auto end = std::find_if_not(begin, period.end(), inRange);
+        if (begin == end)
+            continue;
+        const int maxStar = ranges[r].maxStar;
+        std::array<int, kStars + 1> count{};
+        for (auto it = begin; it != end; ++it) {
+            ++count[static_cast<std::size_t>(it->stars[0])];
+            ++count[static_cast<std::size_t>(it->stars[1])];
+        }
+        const int drawCount = static_cast<int>(end - begin);
+        QJsonArray frequencies;
+        for (int s = 1; s <= maxStar; ++s)
+            frequencies.append(QJsonObject{{QStringLiteral("number"), s},
+                                           {QStringLiteral("count"), count[static_cast<std::size_t>(s)]},
+                                           {QStringLiteral("expected_count"), round1(2.0 * drawCount / maxStar)}});
+        out.append(QJsonObject{{QStringLiteral("stars"), maxStar},
+                               {QStringLiteral("from"), begin->date.toString(Qt::ISODate)},
+                               {QStringLiteral("to"), (end - 1)->date.toString(Qt::ISODate)},
+                               {QStringLiteral("draws"), drawCount},
+                               {QStringLiteral("frequencies"), frequencies}});
+    }
+    return out;
+}
+
 } // namespace
 
-QJsonObject build(std::span<const Draw> draws, const QDate& from)
+QJsonObject build(std::span<const Draw> allDraws, const QDate& from, const std::optional<QDate>& until)
 {
+    // The history as it stood at the end of the period: gaps and last appearances are counted from there.
+    const auto historyEnd =
+        until ? std::find_if(allDraws.begin(), allDraws.end(), [&](const Draw& d) { return d.date > *until; })
+              : allDraws.end();
+    const std::span<const Draw> draws(allDraws.begin(), historyEnd);
     const auto first = std::find_if(draws.begin(), draws.end(), [&](const Draw& d) { return d.date >= from; });
     const std::span<const Draw> period(first, draws.end());
     const int total = static_cast<int>(period.size());
@@ -294,6 +335,8 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
 
     QJsonObject periodObject{{QStringLiteral("from"), from.toString(Qt::ISODate)},
                              {QStringLiteral("total_draws"), total}};
+    if (until)
+        periodObject.insert(QStringLiteral("until"), until->toString(Qt::ISODate));
     if (total > 0) {
         periodObject.insert(QStringLiteral("to"), period.back().date.toString(Qt::ISODate));
         periodObject.insert(QStringLiteral("first_draw"), period.front().date.toString(Qt::ISODate));
@@ -308,7 +351,8 @@ QJsonObject build(std::span<const Draw> draws, const QDate& from)
         {QStringLiteral("stars"),
          QJsonObject{{QStringLiteral("most_drawn"), firstEntries(mostStars, total > 0 ? kStars : 0)},
                      {QStringLiteral("least_drawn"), firstEntries(leastStars, total > 0 ? kStars : 0)},
-                     {QStringLiteral("frequencies"), starFrequencies}}},
+                     {QStringLiteral("frequencies"), starFrequencies},
+                     {QStringLiteral("eras"), starEras(period)}}},
         {QStringLiteral("pairs"), QJsonObject{{QStringLiteral("consecutive"), topCounted(consecutive, "pair", 2, 20)},
                                               {QStringLiteral("common"), topCounted(common, "pair", 2, 20)}}},
         {QStringLiteral("star_pairs"), topCounted(starPairs, "pair", 2, 20)},

@@ -94,13 +94,15 @@ void TestEngineRoutes::engineListCarriesEveryFieldTyped()
 }
 
 // Every scored draw through the battle endpoint: the matches it reports,
-// recounted against the CSV, add up to the hits of the engine list.
+// recounted against the CSV, add up to the hits of the engine list, and per
+// block of 50 draws to the hits of its blocks.
 void TestEngineRoutes::battleAgreesWithTheEngineFiguresOverEveryScoredDraw()
 {
     const TestReply draws = _server.get(QStringLiteral("/public/draws/ai/battle/draws?limit=5000"));
     QCOMPARE(draws.status, 200);
     QCOMPARE(draws.array().size(), 1974 - 50);
     std::map<QString, int> hits;
+    std::map<QString, std::map<QString, int>> hitsByDate;
     for (const QJsonValue& entry : draws.array()) {
         const QString date = entry.toObject()[QStringLiteral("date")].toString();
         const ShippedDraw* actual = shippedOn(date);
@@ -114,6 +116,7 @@ void TestEngineRoutes::battleAgreesWithTheEngineFiguresOverEveryScoredDraw()
             QCOMPARE(result[QStringLiteral("num_matches")].toInt(), numbers);
             QCOMPARE(result[QStringLiteral("star_matches")].toInt(), stars);
             hits[result[QStringLiteral("engine_id")].toString()] += numbers + stars;
+            hitsByDate[result[QStringLiteral("engine_id")].toString()][date] = numbers + stars;
             best = std::max(best, numbers + stars);
         }
         for (const QJsonValue& r : battle[QStringLiteral("results")].toArray()) {
@@ -127,6 +130,25 @@ void TestEngineRoutes::battleAgreesWithTheEngineFiguresOverEveryScoredDraw()
         const QJsonObject e = byId(_engines, "id", id);
         QCOMPARE(e[QStringLiteral("number_hits")].toInt() + e[QStringLiteral("star_hits")].toInt(), hits[id]);
         QVERIFY(std::abs(e[QStringLiteral("hit_rate")].toDouble() - hits[id] / (7.0 * (1974 - 50))) < 1e-4);
+
+        const QJsonArray blocks = e[QStringLiteral("blocks")].toArray();
+        QCOMPARE(blocks.size(), (1974 - 50) / 50);
+        const auto& byDate = hitsByDate[id];
+        auto next = byDate.begin();
+        for (const QJsonValue& b : blocks) {
+            const QJsonObject block = b.toObject();
+            QCOMPARE(block[QStringLiteral("from")].toString(), next->first);
+            int blockHits = 0;
+            for (int i = 0; i < 50; ++i, ++next)
+                blockHits += next->second;
+            QCOMPARE(block[QStringLiteral("to")].toString(), std::prev(next)->first);
+            QCOMPARE(block[QStringLiteral("hits")].toInt(), blockHits);
+            QVERIFY(std::abs(block[QStringLiteral("hit_rate")].toDouble() - blockHits / 350.0) < 1e-4);
+            // Random keys match 0.5 numbers and 4 / stars of the era's stars per draw.
+            const double chance = block[QStringLiteral("chance_hit_rate")].toDouble();
+            QVERIFY2(chance > (0.5 + 4.0 / 12) / 7 - 1e-4 && chance < (0.5 + 4.0 / 9) / 7 + 1e-4,
+                     qPrintable(QString::number(chance)));
+        }
     }
 }
 

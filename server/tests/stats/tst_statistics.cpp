@@ -46,6 +46,9 @@ private slots:
     void starsAreRankedAgainstTheDrawsTheyCouldAppearIn();
     void starGapsSkipDrawsWhereTheStarDidNotExist();
     void periodWithoutDrawsIsEmptyNotAnError();
+    void anEndDateClosesThePeriodAndMovesTheGaps();
+    void starErasCountEachRangeOnItsOwn();
+    void anEndDateBeforeTheStartIsRefused();
 
 private:
     QJsonObject statistics(const QString& from) const
@@ -280,6 +283,83 @@ void TestStatistics::periodWithoutDrawsIsEmptyNotAnError()
     QCOMPARE(stats[QStringLiteral("period")][QStringLiteral("total_draws")].toInt(), 0);
     QVERIFY(stats[QStringLiteral("numbers")][QStringLiteral("most_drawn")].toArray().isEmpty());
     QCOMPARE(stats[QStringLiteral("numbers")][QStringLiteral("frequencies")].toArray().size(), 50);
+}
+
+// The period 2010-01-01 to 2012-12-31 seen from its end: counts over those
+// draws only, gaps as they stood on the last draw of 2012.
+void TestStatistics::anEndDateClosesThePeriodAndMovesTheGaps()
+{
+    const QDate from(2010, 1, 1), until(2012, 12, 31);
+    std::vector<ShippedDraw> history;
+    for (const ShippedDraw& d : shippedDraws())
+        if (d.date <= until)
+            history.push_back(d);
+    const TestReply reply =
+        _server.get(QStringLiteral("/public/draws/statistics?start_date=2010-01-01&end_date=2012-12-31"));
+    QCOMPARE(reply.status, 200);
+    const QJsonObject stats = reply.object();
+    const int total = static_cast<int>(
+        std::count_if(history.begin(), history.end(), [&](const ShippedDraw& d) { return d.date >= from; }));
+    QCOMPARE(stats[QStringLiteral("period")][QStringLiteral("total_draws")].toInt(), total);
+    QCOMPARE(stats[QStringLiteral("period")][QStringLiteral("to")].toString(),
+             history.back().date.toString(Qt::ISODate));
+    QCOMPARE(stats[QStringLiteral("period")][QStringLiteral("until")].toString(), QStringLiteral("2012-12-31"));
+
+    const QJsonArray frequencies = stats[QStringLiteral("numbers")][QStringLiteral("frequencies")].toArray();
+    for (int n = 1; n <= 50; ++n) {
+        int count = 0, gap = -1, seen = 0;
+        for (auto it = history.rbegin(); it != history.rend(); ++it, ++seen) {
+            const bool has = std::find(it->numbers.begin(), it->numbers.end(), n) != it->numbers.end();
+            if (has && it->date >= from)
+                ++count;
+            if (has && gap < 0)
+                gap = seen;
+        }
+        QCOMPARE(byNumber(frequencies, n)[QStringLiteral("count")].toInt(), count);
+        QCOMPARE(byNumber(frequencies, n)[QStringLiteral("gap")].toInt(), gap);
+    }
+}
+
+void TestStatistics::starErasCountEachRangeOnItsOwn()
+{
+    const QJsonObject stats = statistics(QStringLiteral("2010-06-01"));
+    const QJsonArray eras = stats[QStringLiteral("stars")][QStringLiteral("eras")].toArray();
+    QCOMPARE(eras.size(), 3);
+    const QList<std::pair<QDate, QDate>> bounds{{QDate(2010, 6, 1), QDate(2011, 5, 10)},
+                                                {QDate(2011, 5, 10), QDate(2016, 9, 27)},
+                                                {QDate(2016, 9, 27), QDate(9999, 1, 1)}};
+    for (qsizetype r = 0; r < eras.size(); ++r) {
+        const QJsonObject era = eras[r].toObject();
+        std::vector<ShippedDraw> draws;
+        for (const ShippedDraw& d : shippedDraws())
+            if (d.date >= bounds[r].first && d.date < bounds[r].second)
+                draws.push_back(d);
+        const int maxStar = maxStarOn(draws.front().date);
+        QCOMPARE(era[QStringLiteral("stars")].toInt(), maxStar);
+        QCOMPARE(era[QStringLiteral("draws")].toInt(), static_cast<int>(draws.size()));
+        QCOMPARE(era[QStringLiteral("from")].toString(), draws.front().date.toString(Qt::ISODate));
+        QCOMPARE(era[QStringLiteral("to")].toString(), draws.back().date.toString(Qt::ISODate));
+        const QJsonArray frequencies = era[QStringLiteral("frequencies")].toArray();
+        QCOMPARE(frequencies.size(), maxStar);
+        for (int s = 1; s <= maxStar; ++s) {
+            int count = 0;
+            for (const ShippedDraw& d : draws)
+                count += (d.stars[0] == s) + (d.stars[1] == s);
+            QCOMPARE(byNumber(frequencies, s)[QStringLiteral("count")].toInt(), count);
+            QCOMPARE(byNumber(frequencies, s)[QStringLiteral("expected_count")].toDouble(),
+                     std::round(20.0 * draws.size() / maxStar) / 10);
+        }
+    }
+    QVERIFY(
+        statistics(QStringLiteral("2027-01-01"))[QStringLiteral("stars")][QStringLiteral("eras")].toArray().isEmpty());
+}
+
+void TestStatistics::anEndDateBeforeTheStartIsRefused()
+{
+    QCOMPARE(_server.get(QStringLiteral("/public/draws/statistics?start_date=2012-01-01&end_date=2011-12-31")).status,
+             422);
+    QCOMPARE(_server.get(QStringLiteral("/public/draws/statistics?start_date=2012-01-01&end_date=2012-13-01")).status,
+             422);
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)

@@ -1,0 +1,91 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>transparency</name>
+    <message id="transp_load_error">
+        <source>Error loading data</source>
+        <translation>Fehler beim Laden der Daten</translation>
+    </message>
+    <message id="transp_retry">
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="transp_draws_analyzed">
+        <source>{count} draws analysed, {from} to {to}</source>
+        <translation>{count} Ziehungen analysiert, {from} bis {to}</translation>
+    </message>
+    <message id="transp_randomness_explanation">
+        <source>We analysed the {count} draws from {from} to {to} with recognised statistical tests (chi-squared, runs test, autocorrelation). If EuroMillions were manipulated or biased, these tests would find significant statistical patterns.</source>
+        <translation>Wir haben die {count} Ziehungen vom {from} bis {to} mit anerkannten statistischen Tests (Chi-Quadrat, Runs-Test, Autokorrelation) untersucht. Wäre EuroMillions manipuliert oder verzerrt, fänden diese Tests signifikante statistische Muster.</translation>
+    </message>
+    <message id="transp_randomness_explanation_plain">
+        <source>The published draws are analysed with recognised statistical tests (chi-squared, runs test, autocorrelation). If EuroMillions were manipulated or biased, these tests would find significant statistical patterns.</source>
+        <translation>Die veröffentlichten Ziehungen werden mit anerkannten statistischen Tests (Chi-Quadrat, Runs-Test, Autokorrelation) untersucht. Wäre EuroMillions manipuliert oder verzerrt, fänden diese Tests signifikante statistische Muster.</translation>
+    </message>
+    <message id="transp_number_frequency_ok">
+        <source>Verified: the counts of numbers 1–50 differ only as much as chance makes them differ. None comes out detectably more than the others.</source>
+        <translation>Geprüft: Die Häufigkeiten der Zahlen 1–50 unterscheiden sich nur so, wie der Zufall sie unterscheidet. Keine kommt erkennbar öfter als die anderen.</translation>
+    </message>
+    <message id="transp_star_frequency_ok">
+        <source>Verified: in each star period (1–9, 1–11, 1–12) the counts differ only as much as chance makes them differ. No favourites.</source>
+        <translation>Geprüft: In jedem Sternzeitraum (1–9, 1–11, 1–12) unterscheiden sich die Häufigkeiten nur so, wie der Zufall sie unterscheidet. Keine Favoriten.</translation>
+    </message>
+    <message id="transp_pvalue_title">
+        <source>Each test: p-value against its level α</source>
+        <translation>Jeder Test: p-Wert gegen sein Niveau α</translation>
+    </message>
+    <message id="transp_pvalue_note">
+        <source>Logarithmic scale. A p-value left of the α mark would be a result chance rarely gives.</source>
+        <translation>Logarithmische Skala. Ein p-Wert links der α-Marke wäre ein Ergebnis, das der Zufall selten liefert.</translation>
+    </message>
+    <message id="transp_above_alpha">
+        <source>above α</source>
+        <translation>über α</translation>
+    </message>
+    <message id="transp_below_alpha">
+        <source>below α</source>
+        <translation>unter α</translation>
+    </message>
+    <message id="transp_comparison_explanation">
+        <source>For each of the {count} draws from {from} to {to}, each engine made a key using only the draws before that date. We then counted its matches against the real result and compared them with what random keys would match in the same draws.</source>
+        <translation>Für jede der {count} Ziehungen vom {from} bis {to} erstellte jeder Motor einen Tipp nur aus den Ziehungen vor diesem Datum. Dann haben wir seine Treffer gegen das echte Ergebnis gezählt und mit dem verglichen, was Zufallstipps in denselben Ziehungen treffen würden.</translation>
+    </message>
+    <message id="transp_comparison_explanation_plain">
+        <source>For each scored draw, each engine made a key using only the earlier draws. We then counted its matches against the real result and compared them with what random keys would match in the same draws.</source>
+        <translation>Für jede bewertete Ziehung erstellte jeder Motor einen Tipp nur aus den früheren Ziehungen. Dann haben wir seine Treffer gegen das echte Ergebnis gezählt und mit Zufallstipps verglichen.</translation>
+    </message>
+    <message id="transp_comparison_help">
+        <source>Grade: how strong the evidence of matching more than chance is — A (p &lt; 0.001), B (p &lt; 0.01), C (p &lt; 0.05); D: more matches than chance expects, but within what chance gives; F: no more than chance. Hits: the share of predicted balls that were drawn, beside that of random keys. p: the probability that random keys do at least as well. Diversity: how evenly the engine uses the 50 numbers (100% = all equally).</source>
+        <translation>Note: wie stark der Hinweis ist, öfter als der Zufall zu treffen — A (p &lt; 0,001), B (p &lt; 0,01), C (p &lt; 0,05); D: mehr Treffer als der Zufall erwarten lässt, aber im Rahmen des Zufalls; F: nicht mehr als der Zufall. Treffer: der Anteil der vorhergesagten Kugeln, die gezogen wurden, neben dem von Zufallstipps. p: die Wahrscheinlichkeit, dass Zufallstipps mindestens so gut abschneiden. Vielfalt: wie gleichmäßig der Motor die 50 Zahlen nutzt (100 % = alle gleich).</translation>
+    </message>
+    <message id="transp_hit_rate_vs_chance">
+        <source>Hits {rate} · at random {chance}</source>
+        <translation>Treffer {rate} · zufällig {chance}</translation>
+    </message>
+    <message id="transp_diversity">
+        <source>Diversity: {value}%</source>
+        <translation>Vielfalt: {value} %</translation>
+    </message>
+    <message id="transp_conclusion_title">
+        <source>The service's conclusion</source>
+        <translation>Fazit des Dienstes</translation>
+    </message>
+    <message id="transp_none_beats_chance">
+        <source>No engine matches more than chance.</source>
+        <translation>Kein Motor trifft öfter als der Zufall.</translation>
+    </message>
+    <message id="transp_some_beat_chance">
+        <source>Some engines are above chance (p &lt; 0.05); with several engines compared, such a result may still be luck.</source>
+        <translation>Einige Motoren liegen über dem Zufall (p &lt; 0,05); bei mehreren verglichenen Motoren kann ein solches Ergebnis noch Glück sein.</translation>
+    </message>
+    <message id="transp_truth_impossible">
+        <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Our statistical tests on the {count} draws since {from} confirm: there are no exploitable patterns. If there were, casinos and operators would have fixed it.</source>
+        <translation>Die Ziehungsmaschine ist ein chaotisches System: Kleinste Schwankungen von Luft, Temperatur und Kugeldrehung machen das Ergebnis WIRKLICH zufällig. Unsere statistischen Tests der {count} Ziehungen seit {from} bestätigen: Es gibt keine ausnutzbaren Muster. Gäbe es sie, hätten Casinos und Betreiber sie längst behoben.</translation>
+    </message>
+    <message id="transp_truth_impossible_plain">
+        <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</source>
+        <translation>Die Ziehungsmaschine ist ein chaotisches System: Kleinste Schwankungen von Luft, Temperatur und Kugeldrehung machen das Ergebnis WIRKLICH zufällig. Jede Kombination hat in jeder Ziehung dieselbe Wahrscheinlichkeit, unabhängig von der Vorgeschichte.</translation>
+    </message>
+</context>
+</TS>

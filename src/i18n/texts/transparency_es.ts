@@ -1,0 +1,91 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>transparency</name>
+    <message id="transp_load_error">
+        <source>Error loading data</source>
+        <translation>Error al cargar los datos</translation>
+    </message>
+    <message id="transp_retry">
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="transp_draws_analyzed">
+        <source>{count} draws analysed, {from} to {to}</source>
+        <translation>{count} sorteos analizados, del {from} al {to}</translation>
+    </message>
+    <message id="transp_randomness_explanation">
+        <source>We analysed the {count} draws from {from} to {to} with recognised statistical tests (chi-squared, runs test, autocorrelation). If EuroMillions were manipulated or biased, these tests would find significant statistical patterns.</source>
+        <translation>Analizamos los {count} sorteos del {from} al {to} con pruebas estadísticas reconocidas (chi cuadrado, prueba de rachas, autocorrelación). Si el EuroMillones estuviera manipulado o sesgado, estas pruebas encontrarían patrones estadísticos significativos.</translation>
+    </message>
+    <message id="transp_randomness_explanation_plain">
+        <source>The published draws are analysed with recognised statistical tests (chi-squared, runs test, autocorrelation). If EuroMillions were manipulated or biased, these tests would find significant statistical patterns.</source>
+        <translation>Los sorteos publicados se analizan con pruebas estadísticas reconocidas (chi cuadrado, prueba de rachas, autocorrelación). Si el EuroMillones estuviera manipulado o sesgado, estas pruebas encontrarían patrones estadísticos significativos.</translation>
+    </message>
+    <message id="transp_number_frequency_ok">
+        <source>Verified: the counts of numbers 1–50 differ only as much as chance makes them differ. None comes out detectably more than the others.</source>
+        <translation>Verificado: los recuentos de los números 1–50 solo difieren lo que el azar los hace diferir. Ninguno sale de forma detectable más que los demás.</translation>
+    </message>
+    <message id="transp_star_frequency_ok">
+        <source>Verified: in each star period (1–9, 1–11, 1–12) the counts differ only as much as chance makes them differ. No favourites.</source>
+        <translation>Verificado: en cada periodo de estrellas (1–9, 1–11, 1–12) los recuentos solo difieren lo que el azar los hace diferir. No hay favoritas.</translation>
+    </message>
+    <message id="transp_pvalue_title">
+        <source>Each test: p-value against its level α</source>
+        <translation>Cada prueba: valor p frente a su nivel α</translation>
+    </message>
+    <message id="transp_pvalue_note">
+        <source>Logarithmic scale. A p-value left of the α mark would be a result chance rarely gives.</source>
+        <translation>Escala logarítmica. Un valor p a la izquierda de la marca α sería un resultado que el azar rara vez da.</translation>
+    </message>
+    <message id="transp_above_alpha">
+        <source>above α</source>
+        <translation>por encima de α</translation>
+    </message>
+    <message id="transp_below_alpha">
+        <source>below α</source>
+        <translation>por debajo de α</translation>
+    </message>
+    <message id="transp_comparison_explanation">
+        <source>For each of the {count} draws from {from} to {to}, each engine made a key using only the draws before that date. We then counted its matches against the real result and compared them with what random keys would match in the same draws.</source>
+        <translation>Para cada uno de los {count} sorteos del {from} al {to}, cada motor hizo una combinación usando solo los sorteos anteriores a esa fecha. Después contamos sus aciertos frente al resultado real y los comparamos con los que combinaciones al azar tendrían en los mismos sorteos.</translation>
+    </message>
+    <message id="transp_comparison_explanation_plain">
+        <source>For each scored draw, each engine made a key using only the earlier draws. We then counted its matches against the real result and compared them with what random keys would match in the same draws.</source>
+        <translation>Para cada sorteo evaluado, cada motor hizo una combinación usando solo los sorteos anteriores. Después contamos sus aciertos frente al resultado real y los comparamos con combinaciones al azar.</translation>
+    </message>
+    <message id="transp_comparison_help">
+        <source>Grade: how strong the evidence of matching more than chance is — A (p &lt; 0.001), B (p &lt; 0.01), C (p &lt; 0.05); D: more matches than chance expects, but within what chance gives; F: no more than chance. Hits: the share of predicted balls that were drawn, beside that of random keys. p: the probability that random keys do at least as well. Diversity: how evenly the engine uses the 50 numbers (100% = all equally).</source>
+        <translation>Nota: cuán fuerte es la evidencia de acertar más que el azar — A (p &lt; 0,001), B (p &lt; 0,01), C (p &lt; 0,05); D: más aciertos de los que el azar espera, pero dentro de lo que el azar da; F: no más que el azar. Aciertos: la parte de las bolas predichas que salieron, junto a la de combinaciones al azar. p: la probabilidad de que combinaciones al azar lo hagan al menos igual de bien. Diversidad: cuán por igual usa el motor los 50 números (100% = todos por igual).</translation>
+    </message>
+    <message id="transp_hit_rate_vs_chance">
+        <source>Hits {rate} · at random {chance}</source>
+        <translation>Aciertos {rate} · al azar {chance}</translation>
+    </message>
+    <message id="transp_diversity">
+        <source>Diversity: {value}%</source>
+        <translation>Diversidad: {value}%</translation>
+    </message>
+    <message id="transp_conclusion_title">
+        <source>The service's conclusion</source>
+        <translation>Conclusión del servicio</translation>
+    </message>
+    <message id="transp_none_beats_chance">
+        <source>No engine matches more than chance.</source>
+        <translation>Ningún motor acierta más que el azar.</translation>
+    </message>
+    <message id="transp_some_beat_chance">
+        <source>Some engines are above chance (p &lt; 0.05); with several engines compared, such a result may still be luck.</source>
+        <translation>Algunos motores están por encima del azar (p &lt; 0,05); con varios motores comparados, un resultado así aún puede ser suerte.</translation>
+    </message>
+    <message id="transp_truth_impossible">
+        <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Our statistical tests on the {count} draws since {from} confirm: there are no exploitable patterns. If there were, casinos and operators would have fixed it.</source>
+        <translation>La máquina del sorteo es un sistema caótico: pequeñas variaciones del aire, la temperatura o el giro de las bolas hacen el resultado VERDADERAMENTE aleatorio. Nuestras pruebas estadísticas de los {count} sorteos desde el {from} lo confirman: no hay patrones aprovechables. Si los hubiera, los casinos y operadores ya los habrían corregido.</translation>
+    </message>
+    <message id="transp_truth_impossible_plain">
+        <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</source>
+        <translation>La máquina del sorteo es un sistema caótico: pequeñas variaciones del aire, la temperatura o el giro de las bolas hacen el resultado VERDADERAMENTE aleatorio. Cada combinación tiene la misma probabilidad en cada sorteo, sea cual sea el historial.</translation>
+    </message>
+</context>
+</TS>
