@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Records of the add-on game and of support messages, read from backend
 // answers. fromJson throws RecordFormatError on a value of the wrong kind.
 // The records of draws, statistics and engines are in models/.
@@ -36,4 +38,5 @@ struct M1lhaoSearchResult {
 struct SupportResult {
     bool success = false;
     QString message;
+    std::optional<qint64> ticket; // the number the service gave the message
 };
