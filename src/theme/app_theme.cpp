@@ -53,6 +53,9 @@ QPushButton[kind="warning"] { background: @warning; color: @onAccent; font-weigh
 QPushButton[kind="warning"]:hover { background: @warningHover; }
 QPushButton[kind="success"] { background: @successFill; color: @onPrimary; font-weight: 700; }
 QPushButton[kind="success"]:hover { background: @successFillHover; }
+QPushButton[kind="danger"] { background: @dangerFill; color: @onPrimary; font-weight: 700; }
+QPushButton[kind="danger"]:hover { background: @dangerFillHover; }
+QPushButton[kind="danger"]:disabled, QPushButton[kind="warning"]:disabled { background: @disabledFill; color: @textSecondary; }
 QPushButton[kind="accentOutline"], QPushButton[kind="successOutline"], QPushButton[kind="outline"] {
     background: transparent; border-width: 1px; padding: 9px 19px;
 }
@@ -141,6 +144,8 @@ QString styleSheet()
         {QStringLiteral("successFillHover"), Colour::kSuccessFillHover},
         {QStringLiteral("successMuted"), Colour::kSuccessMuted},
         {QStringLiteral("successTint"), Colour::kSuccessTint},
+        {QStringLiteral("dangerFill"), Colour::kDangerFill},
+        {QStringLiteral("dangerFillHover"), Colour::kDangerFillHover},
         {QStringLiteral("fieldFill"), Colour::kFieldFill},
         {QStringLiteral("fieldBorder"), Colour::kFieldBorder},
         {QStringLiteral("outlineHover"), Colour::kOutlineHover},
