@@ -23,10 +23,15 @@ void settle(int ms)
 int Snapshot::run(const QString& folder, const QList<Entry>& entries)
 {
     QDir().mkpath(folder);
+    // QUINTARA_SNAPSHOT_ONLY=text renders only the entries whose name holds that text.
+    const QString only = qEnvironmentVariable("QUINTARA_SNAPSHOT_ONLY");
     int failures = 0;
     for (const QString& language : {QStringLiteral("pt"), QStringLiteral("en")}) {
         for (const QSize size : {QSize(1280, 800), QSize(480, 800)}) {
             for (const Entry& entry : entries) {
+                if (!only.isEmpty() && !entry.name.contains(only)) {
+                    continue;
+                }
                 AppTranslations::setLanguage(language);
                 QWidget* window = entry.create();
                 window->setAttribute(Qt::WA_DontShowOnScreen);
