@@ -113,6 +113,6 @@ int main(int argc, char* argv[])
     // 7. The application window, starting with the splash.
     AppWindow window(AppScreens::application());
     window.showSplash();
-    window.show();
+    window.showWithSavedPlacement();
     return QApplication::exec();
 }

@@ -51,7 +51,8 @@ int serve(const CommandLine& line)
     settings.outboxDir = line.outboxDir;
     settings.configPath = line.configPath;
     settings.geoCountry = line.geoCountry;
-    settings.http.threads = line.threads;
+    settings.http.workerThreads = line.threads;
+    settings.http.maxConnectionsPerClient = line.maxConnectionsPerClient;
     settings.http.accessLog = line.accessLog;
 
     // Termination signals are taken by one thread, which stops the server.
@@ -99,6 +100,10 @@ int main(int argc, char* argv[])
     if (!line) {
         std::fprintf(stderr, "%s", error.toLocal8Bit().constData());
         return 2;
+    }
+    if (line->help) {
+        std::printf("%s", CommandLine::usage().toLocal8Bit().constData());
+        return 0;
     }
     if (line->dataDir.isEmpty())
         line->dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

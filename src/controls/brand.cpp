@@ -1,6 +1,6 @@
 #include "controls/brand.h"
 
-#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -8,8 +8,6 @@
 #include <QPainterPath>
 
 namespace {
-constexpr QRgb kViolet = 0xFF8B5CF6;
-constexpr QRgb kPink = 0xFFEC4899;
 constexpr int kGap = 6;
 } // namespace
 
@@ -75,14 +73,14 @@ void BrandTitle::paintEvent(QPaintEvent*)
     const int baseline = (height() + name.ascent() - name.descent()) / 2;
 
     painter.setFont(nameFont());
-    painter.setPen(Qt::white);
+    painter.setPen(Theme::colour(Colour::kTextStrong));
     painter.drawText(0, baseline, QStringLiteral("Quintara"));
 
     const int x = name.horizontalAdvance(QStringLiteral("Quintara")) + kGap;
     const int width = pro.horizontalAdvance(QStringLiteral("Pro"));
     QLinearGradient gradient(x, 0, x + width, 0);
-    gradient.setColorAt(0, QColor::fromRgba(kViolet));
-    gradient.setColorAt(1, QColor::fromRgba(kPink));
+    gradient.setColorAt(0, Theme::colour(Colour::kSecondary));
+    gradient.setColorAt(1, Theme::colour(Colour::kPink));
     QPainterPath text;
     text.addText(x, baseline, proFont(), QStringLiteral("Pro"));
     painter.fillPath(text, gradient);

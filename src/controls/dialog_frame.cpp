@@ -229,7 +229,7 @@ void DialogFrame::paintEvent(QPaintEvent*)
     for (int i = 1; i <= 8; ++i) {
         QPainterPath ring;
         ring.addRoundedRect(card.adjusted(-i, -i + 4, i, i + 4), Radius::kCard + i, Radius::kCard + i);
-        painter.fillPath(ring, QColor(0, 0, 0, 10));
+        painter.fillPath(ring, Theme::colour(Colour::kShadow));
     }
 }
 

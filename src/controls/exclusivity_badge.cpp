@@ -1,6 +1,7 @@
 #include "controls/exclusivity_badge.h"
 
 #include "models/generated_key.h"
+#include "theme/tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,8 +17,6 @@ namespace {
 constexpr int kIconSize = 14;
 constexpr int kBarHeight = 6;
 constexpr qreal kBarRadius = 4;
-constexpr QRgb kCaptionColour = 0xFFBDBDBD;
-constexpr QRgb kTrackColour = 0xFF424242;
 
 // An outlined shield in the level colour.
 class ShieldIcon final : public QWidget {
@@ -82,7 +81,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath track;
         track.addRoundedRect(QRectF(rect()), kBarRadius, kBarRadius);
-        painter.fillPath(track, QColor::fromRgba(kTrackColour));
+        painter.fillPath(track, Theme::colour(Colour::kTrackGrey));
         if (_fraction > 0) {
             painter.setClipPath(track);
             painter.fillRect(QRectF(0, 0, width() * _fraction, height()), _colour);
@@ -115,8 +114,7 @@ ExclusivityBar::ExclusivityBar(double score, std::optional<QString> level, QWidg
     row->addSpacing(4);
     auto* caption = new QLabel(QStringLiteral("Anti-Crowding"), this);
     caption->setObjectName(QStringLiteral("exclusivityCaption"));
-    caption->setStyleSheet(QStringLiteral("color: #%1; font-size: 11px; background: transparent;")
-                               .arg(kCaptionColour & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    caption->setStyleSheet(Theme::textCss(Font::kSmall, Colour::kCaptionGrey));
     row->addWidget(caption);
     row->addStretch(1);
     _percent = new QLabel(this);
@@ -171,7 +169,6 @@ void ExclusivityBar::_refresh()
     const QColor colour = levelColor(_level);
     static_cast<ShieldIcon*>(_shield)->setColour(colour);
     _percent->setText(percentText(_score));
-    _percent->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 11px; font-weight: 700; background: transparent;").arg(colour.name()));
+    _percent->setStyleSheet(Theme::textCss(Font::kSmallBold, colour.rgba()));
     static_cast<ScoreTrack*>(_track)->set(fillFraction(_score), colour);
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -18,6 +19,10 @@ bool isField(const QWidget* widget)
 
 bool takesTab(const QWidget* container, const QWidget* widget)
 {
+    // A scroll area is where a page's controls lie, not one of them.
+    if (qobject_cast<const QScrollArea*>(widget)) {
+        return false;
+    }
     return container->isAncestorOf(widget) && widget->isVisibleTo(container) && widget->isEnabled() &&
            (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
 }

@@ -6,7 +6,7 @@
 struct NavEntry {
     QString id;
     QString labelKey;
-    QString icon;
+    QString icon; // an Icons name
 
     bool isSeparator() const { return id.isEmpty(); }
 };

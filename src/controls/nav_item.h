@@ -3,15 +3,22 @@
 #include <QAbstractButton>
 #include <QVariantAnimation>
 
-// One menu entry of the sidebar or the drawer: icon and label. The selected
-// entry is highlighted; the sidebar's style also reacts to the pointer.
+// One menu entry of the sidebar or the drawer: icon and label. In the drawer
+// the selected entry tints its own background; in the sidebar the sidebar
+// draws the selection under the entries (so that it can move between them)
+// and the entry only turns its text white. Both react to the pointer.
 class NavItem final : public QAbstractButton {
     Q_OBJECT
 
 public:
     enum class Style { Sidebar, Drawer };
 
+    // `icon` is an Icons name.
     NavItem(QString id, QString icon, QString label, Style style, QWidget* parent = nullptr);
+
+    static constexpr int kRadius = 12;
+    // The entry's shape inside its rectangle.
+    static QRectF shapeIn(const QRect& rect) { return QRectF(rect).adjusted(4, 2, -4, -2); }
 
     const QString& id() const { return _pageId; }
     void setSelected(bool selected);
@@ -25,14 +32,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void animateTo(qreal selected, qreal hovered);
-
     QString _pageId;
     QString _icon;
     Style _style;
     bool _selected = false;
-    bool _hovered = false;
-    qreal _selectedLevel = 0; // 0..1, animated
-    qreal _hoverLevel = 0;
-    QVariantAnimation _animation;
+    qreal _hoverLevel = 0; // 0..1, animated
+    QVariantAnimation _hover;
 };

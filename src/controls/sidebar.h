@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QStringList>
 
 #include <functional>
@@ -15,6 +16,9 @@ class QVBoxLayout;
 
 // The menu of the shell: a fixed sidebar on wide windows, or the list inside
 // the drawer on narrow ones. Lists the pages that exist, in menu order.
+//
+// In the sidebar the selection is one gradient under the entries that slides
+// to the newly selected entry. In the drawer Tab stays among its entries.
 class Sidebar final : public QFrame {
     Q_OBJECT
 
@@ -27,6 +31,7 @@ public:
 
     static constexpr int kWidth = 220;
     static constexpr int kDrawerWidth = 260;
+    static constexpr int kSlideMs = 200;
 
     // Whether the sidebar lists the M1lhão page: by the detected country once
     // detection has finished with one, otherwise unless the language is German or Italian.
@@ -35,11 +40,22 @@ public:
 
     void setDetectedCountry(std::optional<QString> country);
     bool isListed(const QString& id) const;
+    NavItem* item(const QString& id) const;
+
+    // Marks another entry as selected; the sidebar's selection slides there.
+    void setSelected(const QString& id);
+    // Where the sidebar's selection is drawn (empty when no listed entry is selected).
+    QRect selectionGeometry() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void _build();
     void _rebuildItems();
     void _detectCountry();
+    void _placeSelection(bool animated);
 
     NavItem::Style _style;
     QString _selected;
@@ -47,6 +63,9 @@ private:
     Select _onSelect;
     std::optional<QString> _country;
     bool _detectionFinished = false;
+    QWidget* _list = nullptr;
     QVBoxLayout* _items = nullptr;
     QList<QPointer<NavItem>> _entries;
+    QWidget* _selection = nullptr;
+    QPropertyAnimation* _slide = nullptr;
 };

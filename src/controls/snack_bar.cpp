@@ -29,9 +29,11 @@ SnackBar* SnackBar::show(QWidget* anchor, const QString& text, const QColor& bac
     }
     auto* bar = new SnackBar(window);
     bar->setText(text);
-    bar->setStyleSheet(QStringLiteral("QLabel#snackBar { background: %1; color: white; border-radius: 10px; "
-                                      "padding: 12px 16px; font-size: 14px; }")
-                           .arg(background.name()));
+    bar->setStyleSheet(QStringLiteral("QLabel#snackBar { background: %1; color: %2; border-radius: %3px; "
+                                      "padding: 12px 16px; %4 }")
+                           .arg(background.name(QColor::HexArgb), Theme::css(Colour::kTextStrong))
+                           .arg(Radius::kChip)
+                           .arg(Theme::css(Font::kBody)));
     bar->place();
     bar->raise();
     bar->QLabel::show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/tokens.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -13,8 +15,8 @@ public:
     static constexpr int kDefaultMs = 4000;
 
     // Shows `text` at the bottom of `anchor`'s window.
-    static SnackBar* show(QWidget* anchor, const QString& text, const QColor& background = QColor(0x32, 0x3A, 0x55),
-                          int durationMs = kDefaultMs);
+    static SnackBar* show(QWidget* anchor, const QString& text,
+                          const QColor& background = QColor::fromRgba(Colour::kSnackBar), int durationMs = kDefaultMs);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

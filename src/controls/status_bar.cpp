@@ -1,5 +1,9 @@
 #include "controls/status_bar.h"
 
+#include "i18n/app_texts.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -8,10 +12,19 @@ StatusBar::StatusBar(QWidget* parent)
 {
     setObjectName(QStringLiteral("statusBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#statusBar { background: #0D1322; border-top: 1px solid rgba(255,255,255,0.06); }"));
+    setStyleSheet(QStringLiteral("#statusBar { background: %1; border-top: 1px solid %2; }")
+                      .arg(Theme::css(Colour::kStatusBar), Theme::css(Colour::kHairline)));
     auto* row = new QHBoxLayout(this);
-    _badge = new QLabel;
+    _badge = new QFrame;
     _badge->setObjectName(QStringLiteral("connectionBadge"));
+    auto* badgeRow = new QHBoxLayout(_badge);
+    badgeRow->setSpacing(Space::kXS + 2);
+    _icon = new QLabel;
+    _icon->setObjectName(QStringLiteral("connectionIcon"));
+    _label = new QLabel;
+    _label->setObjectName(QStringLiteral("connectionLabel"));
+    badgeRow->addWidget(_icon);
+    badgeRow->addWidget(_label);
     row->addWidget(_badge);
     row->addStretch(1);
     _refresh();
@@ -25,7 +38,12 @@ void StatusBar::setConnected(bool connected)
 
 QString StatusBar::labelText() const
 {
-    return _connected ? QStringLiteral("Ligado a: Servidor IA") : QStringLiteral("Ligado a: IA Local");
+    return AppTexts::get(_connected ? "shell_connected_server" : "shell_connected_local");
+}
+
+QString StatusBar::iconName() const
+{
+    return _connected ? QStringLiteral("hub") : QStringLiteral("computer");
 }
 
 void StatusBar::resizeEvent(QResizeEvent* event)
@@ -40,15 +58,17 @@ void StatusBar::resizeEvent(QResizeEvent* event)
 
 void StatusBar::_refresh()
 {
-    const QString icon = _connected ? QStringLiteral("🛰️") : QStringLiteral("💻");
-    const QString colour = _connected ? QStringLiteral("#FFD700") : QStringLiteral("#8892B0");
-    const int text = _narrow ? 11 : 13;
-    layout()->setContentsMargins(_narrow ? 8 : 16, _narrow ? 4 : 6, _narrow ? 8 : 16, _narrow ? 4 : 6);
-    _badge->setText(icon + QLatin1Char(' ') + labelText());
-    _badge->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: %2px; font-weight: 600; padding: %3px %4px;"
-                                         " border: 1px solid %1; border-radius: 10px; background: transparent; }")
-                              .arg(colour)
-                              .arg(text)
-                              .arg(_narrow ? 2 : 4)
-                              .arg(_narrow ? 8 : 12));
+    const QRgb colour = _connected ? Colour::kGold : Colour::kTextSecondary;
+    const int iconSize = _narrow ? 14 : 16;
+    layout()->setContentsMargins(_narrow ? Space::kS : Space::kL, _narrow ? Space::kXS : Space::kS - 2,
+                                 _narrow ? Space::kS : Space::kL, _narrow ? Space::kXS : Space::kS - 2);
+    _badge->layout()->setContentsMargins(_narrow ? Space::kS : Space::kM, _narrow ? Space::kXXS : Space::kXS,
+                                         _narrow ? Space::kS : Space::kM, _narrow ? Space::kXXS : Space::kXS);
+    _badge->setStyleSheet(QStringLiteral("QFrame#connectionBadge { border: 1px solid %1; border-radius: %2px; }")
+                              .arg(Theme::css(colour))
+                              .arg(Radius::kChip));
+    _icon->setPixmap(Icons::pixmap(iconName(), Theme::colour(colour), iconSize));
+    _icon->setFixedSize(iconSize, iconSize);
+    _label->setText(labelText());
+    Theme::setText(_label, _narrow ? Font::kLabel : Font::kBodySmallStrong, colour);
 }

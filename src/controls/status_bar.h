@@ -16,6 +16,8 @@ public:
     void setConnected(bool connected);
     bool isConnected() const { return _connected; }
     QString labelText() const;
+    // The badge's icon: "hub" once the server answered, "computer" before.
+    QString iconName() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -25,5 +27,7 @@ private:
 
     bool _connected = false;
     bool _narrow = false;
-    QLabel* _badge = nullptr;
+    QFrame* _badge = nullptr;
+    QLabel* _icon = nullptr;
+    QLabel* _label = nullptr;
 };

@@ -103,3 +103,18 @@ NextJackpot NextJackpot::fromJson(const QJsonValue& value)
     jackpot.note = reader.text("note");
     return jackpot;
 }
+
+DrawRecord DrawRecord::fromResult(const DrawResult& draw)
+{
+    DrawRecord record;
+    const DateTime& when = draw.drawDate();
+    record.date = QDate(when.year(), when.month(), when.day());
+    record.dateText = record.date->toString(Qt::ISODate);
+    record.drawNumber = QString::number(draw.drawNumber());
+    record.drawNumberFormatted = draw.drawNumberFormatted();
+    record.numbers = draw.numbers();
+    record.stars = draw.stars();
+    record.machine = draw.machine();
+    record.ballSet = draw.ballSet();
+    return record;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/draw_result.h"
 #include "models/ordered_record.h"
 #include "models/record_reader.h"
 
@@ -44,6 +45,8 @@ struct DrawRecord {
     OrderedRecord toStored() const;
     // Throws RecordFormatError unless the stored draw is complete.
     static DrawRecord fromStored(const QJsonObject& json);
+    // The draw the draw synchronisation holds, in the same form.
+    static DrawRecord fromResult(const DrawResult& draw);
 
     friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };

@@ -155,6 +155,25 @@ SodiumDataProtection::FileKey SodiumDataProtection::readKeyFile(MasterKey& key) 
         qWarning().noquote() << "[DataProtection] Cannot read the key file" << path << ":" << file.errorString();
         return FileKey::Unreadable;
     }
+    // A key that another user owns, or may read or change, protects nothing: it
+    // is not used, and it is left as it is (no new key replaces it).
+    struct stat info {};
+    if (::fstat(file.handle(), &info) != 0) {
+        qWarning().noquote() << "[DataProtection] Cannot inspect the key file" << path << ":" << errnoText(errno);
+        return FileKey::Unreadable;
+    }
+    if (info.st_uid != ::geteuid()) {
+        qWarning().noquote() << "[DataProtection] The key file" << path
+                             << "belongs to another user; it is not used, and stored credentials count as absent";
+        return FileKey::Unreadable;
+    }
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        qWarning().noquote() << "[DataProtection] The key file" << path
+                             << QStringLiteral("is open to other users (mode %1); it is not used until only its "
+                                               "owner can read it (chmod 600)")
+                                    .arg(info.st_mode & 0777, 3, 8, QLatin1Char('0'));
+        return FileKey::Unreadable;
+    }
     QByteArray bytes = file.read(kKeySize + 1);
     const bool wellFormed = bytes.size() == kKeySize;
     if (wellFormed) {

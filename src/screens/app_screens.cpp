@@ -4,6 +4,7 @@
 #include "controls/onboarding_dialog.h"
 #include "controls/settings_tiles.h"
 #include "controls/support_forms.h"
+#include "i18n/app_texts.h"
 #include "platform/app_config.h"
 #include "screens/account_dialogs.h"
 #include "screens/app_navigator.h"
@@ -179,7 +180,7 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
     entries.append(dialogOver(QStringLiteral("code_dialog_error"), signIn, [](QWidget* window) {
         auto* dialog = new CodeDialog(window);
         dialog->open();
-        dialog->setCodeError(QStringLiteral("Código expirado"));
+        dialog->setCodeError(AppTexts::get("signin_code_invalid"));
     }));
     entries.append(dialogOver(QStringLiteral("login_confirmed"), signIn,
                               [](QWidget* window) { (new LoginConfirmedDialog(window))->open(); }));

@@ -1,11 +1,42 @@
 #include "screens/app_window.h"
 
+#include "platform/preferences_store.h"
+
+#include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
+
 constexpr int kTransitionMs = 300;
+// Room kept above the window for its title bar.
+constexpr int kTitleBar = 32;
+// Less than this of the window on a screen counts as off-screen.
+constexpr int kMinimumVisible = 120;
+const QString kGeometryEntry = QStringLiteral("window_geometry");
+const QString kMaximizedEntry = QStringLiteral("window_maximized");
+
+std::optional<QRect> readRect(const std::optional<QString>& text)
+{
+    const QStringList parts = text.value_or(QString()).split(QLatin1Char(','));
+    if (parts.size() != 4) {
+        return std::nullopt;
+    }
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts.at(i).toInt(&ok);
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    const QRect rect(values[0], values[1], values[2], values[3]);
+    return rect.isValid() ? std::optional<QRect>(rect) : std::nullopt;
+}
+
 } // namespace
 
 AppWindow::AppWindow(Screens screens, QWidget* parent)
@@ -15,9 +46,74 @@ AppWindow::AppWindow(Screens screens, QWidget* parent)
     setObjectName(QStringLiteral("appWindow"));
     setWindowTitle(QStringLiteral("Quintara Pro"));
     setMinimumSize(360, 560);
-    resize(1280, 800);
+    resize(kDefaultSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QRect AppWindow::fitPlacement(const std::optional<QRect>& saved, const QList<QRect>& screens, QSize preferred)
+{
+    if (screens.isEmpty()) {
+        return saved.value_or(QRect(QPoint(0, 0), preferred));
+    }
+    const auto fitInto = [](QRect window, const QRect& area) {
+        const QRect usable = area.adjusted(0, kTitleBar, 0, 0);
+        window.setWidth(std::min(window.width(), usable.width()));
+        window.setHeight(std::min(window.height(), usable.height()));
+        window.moveLeft(std::clamp(window.left(), usable.left(), usable.right() - window.width() + 1));
+        window.moveTop(std::clamp(window.top(), usable.top(), usable.bottom() - window.height() + 1));
+        return window;
+    };
+    if (saved && saved->isValid()) {
+        const QRect* best = nullptr;
+        int bestArea = 0;
+        for (const QRect& screen : screens) {
+            const QRect shared = screen.intersected(*saved);
+            const int area = shared.width() * shared.height();
+            if (shared.width() >= kMinimumVisible && shared.height() >= kMinimumVisible && area > bestArea) {
+                best = &screen;
+                bestArea = area;
+            }
+        }
+        if (best) {
+            return fitInto(*saved, *best);
+        }
+    }
+    const QRect& primary = screens.first();
+    QRect window(QPoint(0, 0), preferred);
+    window.moveCenter(primary.center());
+    return fitInto(window, primary);
+}
+
+void AppWindow::showWithSavedPlacement()
+{
+    PreferencesStore& preferences = PreferencesStore::instance();
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.append(screen->availableGeometry());
+    }
+    setGeometry(fitPlacement(readRect(preferences.getString(kGeometryEntry)), screens, kDefaultSize));
+    if (preferences.getBool(kMaximizedEntry).value_or(false)) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+void AppWindow::closeEvent(QCloseEvent* event)
+{
+    _savePlacement();
+    QWidget::closeEvent(event);
+}
+
+void AppWindow::_savePlacement()
+{
+    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    PreferencesStore& preferences = PreferencesStore::instance();
+    preferences.setString(
+        kGeometryEntry,
+        QStringLiteral("%1,%2,%3,%4").arg(normal.x()).arg(normal.y()).arg(normal.width()).arg(normal.height()));
+    preferences.setBool(kMaximizedEntry, isMaximized());
 }
 
 void AppWindow::showSplash()

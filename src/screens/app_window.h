@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The application window ("Quintara Pro"): shows the splash, then the sign-in
 // page or the shell, each replacing the previous one for good.
@@ -23,14 +24,27 @@ public:
 
     explicit AppWindow(Screens screens, QWidget* parent = nullptr);
 
+    static constexpr QSize kDefaultSize{1280, 800};
+    // Where the window may open: the saved rectangle when it fits on one of the
+    // screens' available areas (moved and shrunk onto the screen it mostly lies
+    // on, title bar kept reachable), otherwise `preferred` centred on the first screen.
+    static QRect fitPlacement(const std::optional<QRect>& saved, const QList<QRect>& screens, QSize preferred);
+
+    // Shows the window where it was when last closed, maximised if it was.
+    void showWithSavedPlacement();
+
     void showSplash();
     void showShell() override;
     void showSignIn() override;
 
     QWidget* currentScreen() const { return _current; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void replaceWith(QWidget* screen);
+    void _savePlacement();
 
     Screens _screens;
     QPointer<QWidget> _current;

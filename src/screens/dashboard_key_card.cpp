@@ -1,5 +1,7 @@
 #include "screens/dashboard_key_card.h"
 
+#include "theme/tokens.h"
+
 #include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
@@ -121,7 +123,8 @@ private:
             glowPainter.scale(pixelRatio, pixelRatio);
             glowPainter.translate(-strip.topLeft());
             QLinearGradient across(left ? w : 0, h / 2, left ? 0 : w, h / 2);
-            QColor gold(0xFF, 0xD7, 0x00, 0);
+            QColor gold = Theme::colour(Colour::kGold);
+            gold.setAlpha(0);
             across.setColorAt(0.0, gold);
             gold.setAlphaF(0.2F);
             across.setColorAt(0.5, gold);
@@ -132,8 +135,10 @@ private:
         gaussianBlur(glow, kGlowSigma * pixelRatio);
         painter.drawImage(strip, glow);
 
-        static constexpr std::array<QRgb, 7> kLineColours{0x00FFD700, 0xFFB8860B, 0xFFFFD700, 0xFFFFB732,
-                                                          0xFFFFD700, 0xFFB8860B, 0x00FFD700};
+        static constexpr QRgb kClearGold = Colour::kGold & 0x00FFFFFF;
+        static constexpr std::array<QRgb, 7> kLineColours{
+            kClearGold,    Colour::kBallDeep, Colour::kGold, Colour::kBallGlowBright,
+            Colour::kGold, Colour::kBallDeep, kClearGold};
         QLinearGradient down(0, 0, 0, h);
         for (std::size_t i = 0; i < kLineColours.size(); ++i) {
             down.setColorAt(static_cast<qreal>(i) / 6.0, QColor::fromRgba(kLineColours[i]));
@@ -147,33 +152,27 @@ private:
 } // namespace
 
 DashboardKeyCard::DashboardKeyCard(QWidget* parent)
-    : QFrame(parent)
+    : Card(Look::Glass, parent)
 {
     setObjectName(QStringLiteral("mainKeyCard"));
+    setRadius(kRadius);
 }
 
 void DashboardKeyCard::setSideArcs(bool shown)
 {
     _sideArcs = shown;
     const int inset = shown ? kInsetWide : kInsetNarrow;
-    layout()->setContentsMargins(inset, kInsetVertical, inset, kInsetVertical);
+    setPadding(inset, kInsetVertical);
     update();
 }
 
-void DashboardKeyCard::paintEvent(QPaintEvent*)
+void DashboardKeyCard::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient glass(0, 0, 0, height());
-    glass.setColorAt(0, QColor(255, 255, 255, 22));
-    glass.setColorAt(1, QColor(255, 255, 255, 8));
-    painter.setPen(QPen(QColor(255, 255, 255, 30), 1));
-    painter.setBrush(glass);
-    painter.drawRoundedRect(box, kRadius, kRadius);
+    Card::paintEvent(event);
     if (!_sideArcs) {
         return;
     }
+    QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     if (_arcsLayer.size() != size() * ratio) {
         _arcsLayer = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);

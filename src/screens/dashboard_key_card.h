@@ -1,24 +1,25 @@
 #pragma once
 
-#include <QFrame>
+#include "controls/card.h"
+#include "theme/tokens.h"
+
 #include <QImage>
 
 // The dashboard's frosted key card. With side arcs (the wide layout) it paints
 // two glowing gold arcs along its left and right edges behind its content and
 // insets the content by kInsetWide so the arcs stay clear of the balls;
-// without them the inset is kInsetNarrow. The card's layout is the caller's.
-class DashboardKeyCard final : public QFrame {
+// without them the inset is kInsetNarrow. Content goes in body().
+class DashboardKeyCard final : public Card {
     Q_OBJECT
 
 public:
     static constexpr int kInsetWide = 60;
     static constexpr int kInsetNarrow = 20;
     static constexpr int kInsetVertical = 24;
-    static constexpr int kRadius = 24;
+    static constexpr int kRadius = Radius::kHero;
 
     explicit DashboardKeyCard(QWidget* parent = nullptr);
 
-    // Needs the card's layout to be set.
     void setSideArcs(bool shown);
     bool hasSideArcs() const { return _sideArcs; }
 

@@ -1,18 +1,24 @@
 #include "screens/dashboard_screen.h"
 
 #include "controls/block_window_dialog.h"
+#include "controls/card.h"
 #include "controls/key_display.h"
+#include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/generated_key.h"
 #include "screens/dashboard_key_card.h"
 #include "services/api_service.h"
+#include "services/draw_sync_service.h"
 #include "services/key_generator.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -43,16 +49,21 @@ QLabel* styledLabel(const QString& text, const QString& objectName, const QStrin
     return label;
 }
 
+// The turning spinner followed by the dice, as one picture for the button.
 QPixmap spinnerFrame(int step, qreal pixelRatio)
 {
-    QPixmap pixmap(QSize(kSpinnerSize, kSpinnerSize) * pixelRatio);
+    constexpr int kGap = 8;
+    const int dice = kSpinnerSize + 2;
+    QPixmap pixmap(QSize(kSpinnerSize + kGap + dice, dice) * pixelRatio);
     pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-    const QRectF box(2, 2, kSpinnerSize - 4, kSpinnerSize - 4);
+    const QColor ink = Theme::colour(Colour::kTextOnPrimary);
+    painter.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+    const QRectF box(2, 3, kSpinnerSize - 4, kSpinnerSize - 4);
     painter.drawArc(box, -step * 30 * 16, 270 * 16);
+    painter.drawPixmap(kSpinnerSize + kGap, 0, Icons::pixmap(QStringLiteral("casino"), ink, dice, pixelRatio));
     return pixmap;
 }
 
@@ -148,12 +159,15 @@ QString DashboardScreen::_nextDrawDate() const
 QCoro::Task<> DashboardScreen::_loadLatestDraw()
 {
     QPointer self(this);
+    _drawState = DrawState::Loading;
+    _showLatestDraw();
     try {
         const std::optional<QList<DrawRecord>> draws = co_await ApiService::instance().getDrawsList(1);
         if (!self) {
             co_return;
         }
         if (!draws || draws->isEmpty()) {
+            _fallBackToStoredDraw();
             co_return;
         }
         const DrawRecord& first = draws->first();
@@ -166,13 +180,35 @@ QCoro::Task<> DashboardScreen::_loadLatestDraw()
                 QLatin1Char(')'));
         logLine(QStringLiteral("[Dashboard] Latest draw data: ") + QString::fromUtf8(shown.toJsonText()));
         _latestDraw = first;
-        auto* content = _buildAccuracyContent();
-        _accuracyCard->layout()->replaceWidget(_accuracyContent, content);
-        delete _accuracyContent;
-        _accuracyContent = content;
+        _drawState = DrawState::Fresh;
+        _showLatestDraw();
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Dashboard] Error loading latest draw: ") + errorText(error));
+        if (self) {
+            _fallBackToStoredDraw();
+        }
     }
+}
+
+void DashboardScreen::_fallBackToStoredDraw()
+{
+    // The service did not give the latest draw: show the one kept on this machine, marked as not updated.
+    const std::optional<DrawResult>& stored = DrawSyncService::instance().latestResult();
+    if (stored) {
+        _latestDraw = DrawRecord::fromResult(*stored);
+        _drawState = DrawState::Stored;
+    } else {
+        _drawState = DrawState::Unavailable;
+    }
+    _showLatestDraw();
+}
+
+void DashboardScreen::_showLatestDraw()
+{
+    auto* content = _buildAccuracyContent();
+    _accuracyCard->body()->replaceWidget(_accuracyContent, content);
+    delete _accuracyContent;
+    _accuracyContent = content;
 }
 
 bool DashboardScreen::_isInBlockWindow()
@@ -236,7 +272,8 @@ void DashboardScreen::_build()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // Tab goes through the controls; the area follows the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
 
@@ -244,15 +281,14 @@ void DashboardScreen::_build()
     page->setObjectName(QStringLiteral("dashboardPage"));
     page->setAutoFillBackground(false);
     _pageColumn = new QVBoxLayout(page);
-    _pageColumn->setSpacing(20);
+    _pageColumn->setSpacing(Space::kXL);
 
     _title = styledLabel(translated("dash_title"), QStringLiteral("dashTitle"), QString());
     _pageColumn->addWidget(_title);
     _pageColumn->addWidget(_buildMainKeyCard());
 
     _lowerCards = new QBoxLayout(QBoxLayout::TopToBottom);
-    _accuracyCard = _buildAccuracyCard();
-    _lowerCards->addWidget(_accuracyCard, 1);
+    _lowerCards->addWidget(_buildAccuracyCard(), 1);
     _lowerCards->addWidget(_buildCountdownCard(), 1);
     _pageColumn->addLayout(_lowerCards);
     _pageColumn->addStretch(1);
@@ -270,14 +306,14 @@ void DashboardScreen::_build()
 QWidget* DashboardScreen::_buildMainKeyCard()
 {
     _keyCard = new DashboardKeyCard;
-    auto* column = new QVBoxLayout(_keyCard);
-    column->setSpacing(16);
+    QVBoxLayout* column = _keyCard->body();
+    column->setSpacing(Space::kL);
 
     auto* pill = styledLabel(translated("dash_prediction"), QStringLiteral("predictionPill"),
-                             QStringLiteral("color: #C4B5FD; font-size: 13px; font-weight: 700; "
-                                            "padding: 6px 16px; border-radius: 14px; "
-                                            "background: rgba(139, 92, 246, 46); "
-                                            "border: 1px solid rgba(139, 92, 246, 115);"));
+                             QStringLiteral("color: %1; %2 padding: 6px 16px; border-radius: 14px; "
+                                            "background: %3; border: 1px solid %4;")
+                                 .arg(Theme::css(Colour::kTextLavender), Theme::css(Font::kBodySmallBold),
+                                      Theme::css(Colour::kPillTint), Theme::css(Colour::kPillBorder)));
     column->addWidget(pill, 0, Qt::AlignHCenter);
 
     _keyDisplay = new KeyDisplay;
@@ -286,15 +322,11 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     _generateButton = new QPushButton;
     _generateButton->setObjectName(QStringLiteral("dashGenerateButton"));
     _generateButton->setCursor(Qt::PointingHandCursor);
-    _generateButton->setIconSize(QSize(kSpinnerSize, kSpinnerSize));
-    _generateButton->setStyleSheet(QStringLiteral(
-        "QPushButton#dashGenerateButton { color: white; font-size: 16px; font-weight: 700; border: none; "
-        "border-radius: 24px; padding: 13px 30px; min-height: 22px; "
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #6366F1, stop:1 #8B5CF6); }"
-        "QPushButton#dashGenerateButton:hover { "
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #7A7DF4, stop:1 #9D74F8); }"
-        "QPushButton#dashGenerateButton:disabled { color: white; "
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #4F52C9, stop:1 #6F4AC4); }"));
+    Theme::setKind(_generateButton, "gradient");
+    // The dice follows the label.
+    _generateButton->setLayoutDirection(Qt::RightToLeft);
+    _generateButton->setIconSize(QSize(kSpinnerSize + 2, kSpinnerSize + 2));
+    _generateButton->setMinimumHeight(48);
     connect(_generateButton, &QPushButton::clicked, this, [this] { _generateKey(); });
     _refreshGenerateButton();
     column->addWidget(_generateButton, 0, Qt::AlignHCenter);
@@ -303,16 +335,12 @@ QWidget* DashboardScreen::_buildMainKeyCard()
 
 QWidget* DashboardScreen::_buildAccuracyCard()
 {
-    auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("lastDrawCard"));
-    card->setFixedHeight(kLowerCardHeight);
-    card->setStyleSheet(QStringLiteral("QFrame#lastDrawCard { background: rgba(255, 255, 255, 12); "
-                                       "border: 1px solid rgba(255, 255, 255, 24); border-radius: 20px; }"));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
+    _accuracyCard = new Card(Card::Look::Plain);
+    _accuracyCard->setObjectName(QStringLiteral("lastDrawCard"));
+    _accuracyCard->setFixedHeight(kLowerCardHeight);
     _accuracyContent = _buildAccuracyContent();
-    column->addWidget(_accuracyContent);
-    return card;
+    _accuracyCard->body()->addWidget(_accuracyContent);
+    return _accuracyCard;
 }
 
 QWidget* DashboardScreen::_buildAccuracyContent()
@@ -320,28 +348,42 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(Space::kM);
     column->addStretch(1);
-    if (!_latestDraw) {
-        column->addWidget(
-            styledLabel(QStringLiteral("⏳"), QStringLiteral("lastDrawHourglass"), QStringLiteral("font-size: 28px;")),
-            0, Qt::AlignHCenter);
-        column->addWidget(styledLabel(translated("dash_loading"), QStringLiteral("lastDrawLoading"),
-                                      QStringLiteral("color: #8892B0; font-size: 14px;")),
-                          0, Qt::AlignHCenter);
+    if (_drawState == DrawState::Loading || _drawState == DrawState::Unavailable) {
+        const bool loading = _drawState == DrawState::Loading;
+        auto* icon = Icons::label(loading ? QStringLiteral("hourglass_empty") : QStringLiteral("cloud_off"),
+                                  Colour::kTextSecondary, 28);
+        icon->setObjectName(loading ? QStringLiteral("lastDrawHourglass") : QStringLiteral("lastDrawOffline"));
+        column->addWidget(icon, 0, Qt::AlignHCenter);
+        auto* text = styledLabel(loading ? translated("dash_loading") : AppTexts::get("home_draw_unavailable"),
+                                 loading ? QStringLiteral("lastDrawLoading") : QStringLiteral("lastDrawUnavailable"),
+                                 Theme::textCss(Font::kBody, Colour::kTextSecondary));
+        text->setAlignment(Qt::AlignCenter);
+        text->setWordWrap(true);
+        column->addWidget(text);
+        if (!loading) {
+            auto* retry = new QPushButton(AppTexts::get("home_retry"));
+            retry->setObjectName(QStringLiteral("lastDrawRetry"));
+            Theme::setKind(retry, "outline");
+            retry->setIcon(Icons::icon(QStringLiteral("refresh"), Theme::colour(Colour::kTextSoft), 18));
+            connect(retry, &QPushButton::clicked, this, [this] { _loadLatestDraw(); });
+            column->addWidget(retry, 0, Qt::AlignHCenter);
+        }
         column->addStretch(1);
         return content;
     }
     const DrawRecord& draw = *_latestDraw;
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
+    titleRow->setSpacing(Space::kS);
     titleRow->addStretch(1);
-    titleRow->addWidget(
-        styledLabel(QStringLiteral("🏆"), QStringLiteral("lastDrawTrophy"), QStringLiteral("font-size: 18px;")));
+    auto* trophy = Icons::label(QStringLiteral("emoji_events"), Colour::kGold, 20);
+    trophy->setObjectName(QStringLiteral("lastDrawTrophy"));
+    titleRow->addWidget(trophy);
     titleRow->addWidget(styledLabel(translated("dash_last_draw") + QLatin1Char(' ') + drawDateText(draw),
                                     QStringLiteral("lastDrawTitle"),
-                                    QStringLiteral("color: white; font-size: 15px; font-weight: 700;")));
+                                    Theme::textCss(Font::kSubtitle, Colour::kTextStrong)));
     titleRow->addStretch(1);
     column->addLayout(titleRow);
 
@@ -349,7 +391,7 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     balls->setObjectName(QStringLiteral("lastDrawBalls"));
     auto* row = new QHBoxLayout(balls);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(Space::kXS);
     // A part of the draw that did not come whole shows no balls.
     if (draw.numbers.size() == 5) {
         for (int number : draw.numbers) {
@@ -365,10 +407,22 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     column->addWidget(balls, 0, Qt::AlignHCenter);
 
     auto* chip = styledLabel(drawInfoText(draw), QStringLiteral("lastDrawInfo"),
-                             QStringLiteral("color: #8892B0; font-size: 11px; padding: 4px 10px; "
-                                            "border-radius: 10px; background: rgba(255, 255, 255, 16);"));
+                             Theme::textCss(Font::kSmall, Colour::kTextSecondary) +
+                                 QStringLiteral(" padding: 4px 10px; border-radius: %1px; background: %2;")
+                                     .arg(Radius::kChip)
+                                     .arg(Theme::css(Colour::kChip)));
     chip->setAlignment(Qt::AlignCenter);
     column->addWidget(chip, 0, Qt::AlignHCenter);
+    if (_drawState == DrawState::Stored) {
+        auto* stale = new QHBoxLayout;
+        stale->setSpacing(Space::kXS + 2);
+        stale->addStretch(1);
+        stale->addWidget(Icons::label(QStringLiteral("cloud_off"), Colour::kWarning, 14));
+        stale->addWidget(styledLabel(AppTexts::get("home_draw_not_updated"), QStringLiteral("lastDrawStale"),
+                                     Theme::textCss(Font::kCaption, Colour::kWarning)));
+        stale->addStretch(1);
+        column->addLayout(stale);
+    }
     column->addStretch(1);
     return content;
 }
@@ -376,12 +430,15 @@ QWidget* DashboardScreen::_buildAccuracyContent()
 QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)
 {
     const QString text = KeyDisplay::twoDigitLabel(value);
-    const QString gradient =
-        star ? QStringLiteral("stop:0 #FF69B4, stop:1 #DB2777") : QStringLiteral("stop:0 #FFD700, stop:1 #B8860B");
+    // Gold balls carry the key's dark labels and pink stars white ones, so that both read.
+    const QString gradient = QStringLiteral("stop:0 %1, stop:1 %2")
+                                 .arg(Theme::css(star ? Colour::kStar : Colour::kBall),
+                                      Theme::css(star ? Colour::kStarBottom : Colour::kBallDeep));
     auto* ball = styledLabel(text, star ? QStringLiteral("miniDrawStar") : QStringLiteral("miniDrawNumber"),
-                             QStringLiteral("color: white; font-size: 13px; font-weight: 800; border-radius: 16px; "
-                                            "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, %1);")
-                                 .arg(gradient));
+                             Theme::textCss(Font::kMiniBall, star ? Colour::kTextStrong : Colour::kBallText) +
+                                 QStringLiteral(" border-radius: 16px; "
+                                                "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, %1);")
+                                     .arg(gradient));
     ball->setFixedSize(32, 32);
     ball->setAlignment(Qt::AlignCenter);
     return ball;
@@ -389,57 +446,62 @@ QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)
 
 QWidget* DashboardScreen::_buildCountdownCard()
 {
-    auto* card = new QFrame;
+    auto* card = new Card(Card::Look::Plain);
     card->setObjectName(QStringLiteral("countdownCard"));
     card->setFixedHeight(kLowerCardHeight);
-    card->setStyleSheet(QStringLiteral("QFrame#countdownCard { background: rgba(255, 255, 255, 12); "
-                                       "border: 1px solid rgba(255, 255, 255, 24); border-radius: 20px; }"));
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
+    QVBoxLayout* column = card->body();
+    column->setSpacing(Space::kM - 2);
     column->addStretch(1);
     column->addWidget(styledLabel(translated("dash_countdown"), QStringLiteral("countdownTitle"),
-                                  QStringLiteral("color: white; font-size: 15px; font-weight: 700;")),
+                                  Theme::textCss(Font::kSubtitle, Colour::kTextStrong)),
                       0, Qt::AlignHCenter);
 
-    auto* units = new QHBoxLayout;
-    units->setSpacing(0);
-    units->addStretch(1);
-    units->addWidget(_buildCountdownUnit(_hours, QStringLiteral("countdownHours"), "dash_hrs"));
-    units->addWidget(_buildCountdownSeparator());
-    units->addWidget(_buildCountdownUnit(_minutes, QStringLiteral("countdownMinutes"), "dash_mins"));
-    units->addWidget(_buildCountdownSeparator());
-    units->addWidget(_buildCountdownUnit(_seconds, QStringLiteral("countdownSeconds"), "dash_secs"));
-    units->addStretch(1);
+    // Digits and separators share one row, so the separators sit on the digits' centre line;
+    // the unit labels form the row below.
+    auto* units = new QGridLayout;
+    units->setHorizontalSpacing(0);
+    units->setVerticalSpacing(Space::kXXS);
+    units->setColumnStretch(0, 1);
+    units->setColumnStretch(6, 1);
+    _buildCountdownUnit(units, 1, _hours, QStringLiteral("countdownHours"), "dash_hrs");
+    units->addWidget(_buildCountdownSeparator(), 0, 2, Qt::AlignCenter);
+    _buildCountdownUnit(units, 3, _minutes, QStringLiteral("countdownMinutes"), "dash_mins");
+    units->addWidget(_buildCountdownSeparator(), 0, 4, Qt::AlignCenter);
+    _buildCountdownUnit(units, 5, _seconds, QStringLiteral("countdownSeconds"), "dash_secs");
     column->addLayout(units);
 
     _nextDrawLine =
-        styledLabel(QString(), QStringLiteral("nextDrawLine"), QStringLiteral("color: #8892B0; font-size: 12px;"));
+        styledLabel(QString(), QStringLiteral("nextDrawLine"), Theme::textCss(Font::kCaption, Colour::kTextSecondary));
     column->addWidget(_nextDrawLine, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return card;
 }
 
-QWidget* DashboardScreen::_buildCountdownUnit(QLabel*& value, const QString& name, const char* labelKey)
+void DashboardScreen::_buildCountdownUnit(QGridLayout* grid, int column, QLabel*& value, const QString& name,
+                                          const char* labelKey)
 {
-    auto* unit = new QWidget;
-    auto* column = new QVBoxLayout(unit);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    value = styledLabel(QString(), name, QStringLiteral("color: #A78BFA; font-size: 28px; font-weight: 900;"));
-    column->addWidget(value, 0, Qt::AlignHCenter);
-    column->addWidget(styledLabel(translated(labelKey), name + QStringLiteral("Label"),
-                                  QStringLiteral("color: #8892B0; font-size: 8px; font-weight: 600;")),
-                      0, Qt::AlignHCenter);
-    return unit;
+    value = styledLabel(QString(), name, Theme::textCss(Font::kFigure, Colour::kTextViolet));
+    value->setAlignment(Qt::AlignCenter);
+    grid->addWidget(value, 0, column, Qt::AlignCenter);
+    grid->addWidget(styledLabel(translated(labelKey), name + QStringLiteral("Label"),
+                                Theme::textCss(Font::kMicro, Colour::kTextSecondary)),
+                    1, column, Qt::AlignHCenter);
 }
 
 QWidget* DashboardScreen::_buildCountdownSeparator()
 {
     auto* separator = styledLabel(QStringLiteral(":"), QStringLiteral("countdownSeparator"),
-                                  QStringLiteral("color: #8892B0; font-size: 22px;"));
-    separator->setContentsMargins(6, 0, 6, 0);
-    separator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                                  Theme::textCss(Font::kSeparator, Colour::kTextSecondary));
+    separator->setAlignment(Qt::AlignCenter);
+    // Both labels centre their line, not their ink: move the colon so that its dots
+    // centre on the digits. (How far the ink lies below the line's centre, for each.)
+    const auto inkBelowCentre = [](const TextStyle& style, const QString& text) {
+        const QFontMetricsF metrics(Theme::font(style));
+        return (metrics.ascent() - metrics.descent()) / 2 + metrics.tightBoundingRect(text).center().y();
+    };
+    const int shift = qRound(inkBelowCentre(Font::kSeparator, QStringLiteral(":")) -
+                             inkBelowCentre(Font::kFigure, QStringLiteral("0")));
+    separator->setContentsMargins(6, shift < 0 ? -2 * shift : 0, 6, shift > 0 ? 2 * shift : 0);
     return separator;
 }
 
@@ -456,9 +518,7 @@ void DashboardScreen::_applyWidth()
         return;
     }
     _wide = wide;
-    _title->setStyleSheet(QStringLiteral("background: transparent; color: white; font-weight: 700; "
-                                         "font-size: %1px;")
-                              .arg(wide ? 26 : 22));
+    Theme::setText(_title, wide ? Font::kTitleLarge : Font::kTitle, Colour::kTextStrong);
     _pageColumn->setContentsMargins(wide ? 28 : 16, wide ? 24 : 16, wide ? 28 : 16, wide ? 24 : 16);
     _keyCard->setSideArcs(wide);
     _lowerCards->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -481,10 +541,13 @@ void DashboardScreen::_refreshGenerateButton()
 {
     _generateButton->setEnabled(!_generating);
     if (_generating) {
-        _generateButton->setIcon(QIcon(spinnerFrame(_spinnerStep, devicePixelRatioF())));
-        _generateButton->setText(QStringLiteral("🎲"));
+        const QPixmap frame = spinnerFrame(_spinnerStep, devicePixelRatioF());
+        _generateButton->setIconSize(frame.deviceIndependentSize().toSize());
+        _generateButton->setIcon(QIcon(frame));
+        _generateButton->setText(QString());
     } else {
-        _generateButton->setIcon(QIcon());
-        _generateButton->setText(translated("dash_generate") + QStringLiteral(" 🎲"));
+        _generateButton->setIcon(
+            Icons::icon(QStringLiteral("casino"), Theme::colour(Colour::kTextOnPrimary), kSpinnerSize + 2));
+        _generateButton->setText(translated("dash_generate"));
     }
 }

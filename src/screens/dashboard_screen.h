@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <optional>
 
+class Card;
 class DashboardKeyCard;
+class DrawResult;
 class GeneratedKey;
 class KeyDisplay;
 class QBoxLayout;
+class QGridLayout;
 class DialogFrame;
 class QLabel;
 class QPushButton;
@@ -52,6 +55,11 @@ public:
     // Draw number, machine and ball set with their translated captions, "-" for an absent value.
     static QString drawInfoText(const DrawRecord& draw);
 
+    // What the last-draw card shows: the request under way, the service's latest
+    // draw, the draw kept on this machine (the service did not answer), or nothing to show.
+    enum class DrawState { Loading, Fresh, Stored, Unavailable };
+    DrawState drawState() const { return _drawState; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -61,6 +69,8 @@ private:
 
     void _calculateNextDraw();
     QCoro::Task<> _loadLatestDraw();
+    void _fallBackToStoredDraw();
+    void _showLatestDraw();
     QString _nextDrawDate() const;
     QCoro::Task<> _generateKey();
     static bool _isInBlockWindow();
@@ -73,7 +83,7 @@ private:
     QWidget* _buildAccuracyCard();
     QWidget* _buildAccuracyContent();
     QWidget* _buildCountdownCard();
-    QWidget* _buildCountdownUnit(QLabel*& value, const QString& name, const char* labelKey);
+    void _buildCountdownUnit(QGridLayout* grid, int column, QLabel*& value, const QString& name, const char* labelKey);
     QWidget* _buildCountdownSeparator();
     QLabel* _buildMiniDrawNumber(int value, bool star);
 
@@ -84,6 +94,7 @@ private:
     // Page state.
     bool _generating = false;
     std::optional<DrawRecord> _latestDraw;
+    DrawState _drawState = DrawState::Loading;
     std::int64_t _remainingMicros = 0;
     DateTime _nextDraw;
     std::optional<bool> _wide;
@@ -99,7 +110,7 @@ private:
     KeyDisplay* _keyDisplay = nullptr;
     QPushButton* _generateButton = nullptr;
     QBoxLayout* _lowerCards = nullptr;
-    QWidget* _accuracyCard = nullptr;
+    Card* _accuracyCard = nullptr;
     QWidget* _accuracyContent = nullptr;
     QLabel* _hours = nullptr;
     QLabel* _minutes = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/home_screen.h"
 
 #include "controls/brand.h"
+#include "controls/focus.h"
 #include "controls/onboarding_dialog.h"
 #include "controls/sidebar.h"
 #include "controls/snack_bar.h"
@@ -16,9 +17,14 @@
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "services/version_service.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -32,6 +38,29 @@
 namespace {
 
 constexpr int kDrawerAnimationMs = 220;
+
+// Dims the page under the open drawer; a press on it closes the drawer.
+class Scrim final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Scrim(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("drawerScrim"));
+    }
+
+signals:
+    void pressed();
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::colour(Colour::kScrim)); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        emit pressed();
+    }
+};
 
 } // namespace
 
@@ -220,7 +249,16 @@ void HomeScreen::selectPage(const QString& id)
         return;
     }
     _selectedPage = resolved;
-    _buildFrame();
+    if (_sidebar) {
+        _sidebar->setSelected(resolved);
+    }
+    _replacePage();
+}
+
+void HomeScreen::_replacePage()
+{
+    delete _page;
+    _showPage();
 }
 
 void HomeScreen::_onLanguageChanged()
@@ -276,8 +314,9 @@ QWidget* HomeScreen::_buildDesktopFrame()
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(new Sidebar(NavItem::Style::Sidebar, _selectedPage, PageTable::menu(_pages.keys()),
-                               [this](const QString& id) { selectPage(id); }));
+    _sidebar = new Sidebar(NavItem::Style::Sidebar, _selectedPage, PageTable::menu(_pages.keys()),
+                           [this](const QString& id) { selectPage(id); });
+    row->addWidget(_sidebar);
     row->addWidget(_buildPageArea(), 1);
     return frame;
 }
@@ -304,18 +343,21 @@ QWidget* HomeScreen::_buildTopBar()
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(
-        QStringLiteral("#topBar { background: #0F1524; border-bottom: 1px solid rgba(255,255,255,0.06); }"));
+    bar->setStyleSheet(QStringLiteral("#topBar { background: %1; border-bottom: 1px solid %2; }")
+                           .arg(Theme::css(Colour::kChrome), Theme::css(Colour::kHairline)));
     bar->setFixedHeight(56);
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 0, 8, 0);
-    auto* menu = new QPushButton(QStringLiteral("☰"));
+    row->setContentsMargins(Space::kS, 0, Space::kS, 0);
+    auto* menu = new QPushButton;
     menu->setObjectName(QStringLiteral("menuButton"));
-    menu->setToolTip(QStringLiteral("Menu"));
-    menu->setFixedSize(40, 40);
-    menu->setStyleSheet(QStringLiteral("QPushButton { background: transparent; font-size: 22px; padding: 0; }"
-                                       "QPushButton:hover { background: rgba(255,255,255,0.08); }"));
+    Theme::setKind(menu, "icon");
+    menu->setIcon(Icons::icon(QStringLiteral("menu"), Theme::colour(Colour::kTextStrong), 24));
+    menu->setIconSize(QSize(24, 24));
+    menu->setToolTip(AppTexts::get("shell_menu"));
+    menu->setAccessibleName(AppTexts::get("shell_menu"));
+    menu->setFixedSize(44, 44);
     connect(menu, &QPushButton::clicked, this, &HomeScreen::openDrawer);
+    _menuButton = menu;
     row->addWidget(menu);
     row->addStretch(1);
     auto* logo = new QLabel;
@@ -349,6 +391,8 @@ void HomeScreen::_showPage()
     }
     _pageHolder->layout()->addWidget(_page);
     _page->show();
+    // After whoever showed the frame has placed its own focus.
+    QTimer::singleShot(0, _page, [page = _page] { Focus::moveToFirstField(page); });
 }
 
 void HomeScreen::openDrawer()
@@ -356,13 +400,9 @@ void HomeScreen::openDrawer()
     if (_desktop || _drawer) {
         return;
     }
-    auto* scrim = new QPushButton(this);
-    scrim->setObjectName(QStringLiteral("drawerScrim"));
-    scrim->setStyleSheet(
-        QStringLiteral("QPushButton { background: rgba(0,0,0,0.55); border: none; border-radius: 0; }"));
+    auto* scrim = new Scrim(this);
     scrim->setGeometry(rect());
-    scrim->setFocusPolicy(Qt::NoFocus);
-    connect(scrim, &QPushButton::clicked, this, &HomeScreen::closeDrawer);
+    connect(scrim, &Scrim::pressed, this, &HomeScreen::closeDrawer);
     scrim->show();
     _scrim = scrim;
 
@@ -380,10 +420,33 @@ void HomeScreen::openDrawer()
     slide->setEndValue(QPoint(0, 0));
     slide->setEasingCurve(QEasingCurve::OutCubic);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
+    NavItem* selected = drawer->item(_selectedPage);
+    if (selected) {
+        selected->setFocus(Qt::PopupFocusReason);
+    }
 }
 
 void HomeScreen::closeDrawer()
 {
+    if (!_drawer) {
+        return;
+    }
+    const bool hadFocus = _drawer->isAncestorOf(QApplication::focusWidget());
     delete _drawer;
     delete _scrim;
+    if (hadFocus && _menuButton) {
+        _menuButton->setFocus(Qt::PopupFocusReason);
+    }
 }
+
+void HomeScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && _drawer) {
+        closeDrawer();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+#include "home_screen.moc"

@@ -16,7 +16,9 @@ class Sidebar;
 
 // The frame that shows one page at a time: a sidebar when the window is at
 // least 600 wide, a top bar with a drawer when narrower, and the status bar.
-// Runs the start tasks of a signed-in run.
+// Choosing a page replaces the page area only; the frame stays. A page that
+// opens gets the focus on its first field. Escape closes the drawer. Runs the
+// start tasks of a signed-in run.
 class HomeScreen final : public QWidget {
     Q_OBJECT
 
@@ -58,6 +60,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void _buildFrame();
@@ -66,6 +69,7 @@ private:
     QWidget* _buildTopBar();
     QWidget* _buildPageArea();
     void _showPage();
+    void _replacePage();
     void _startTasks();
     QCoro::Task<> _loadInitialData();
     QCoro::Task<> _checkUpdatesThenWalkthrough();
@@ -86,7 +90,9 @@ private:
     QPointer<QWidget> _page;
     QPointer<QWidget> _pageHolder;
     QPointer<StatusBar> _statusBar;
-    QPointer<QWidget> _drawer;
+    QPointer<Sidebar> _sidebar;
+    QPointer<QWidget> _menuButton;
+    QPointer<Sidebar> _drawer;
     QPointer<QWidget> _scrim;
     QTimer _heartbeat;
 };

@@ -1,12 +1,13 @@
 #include "screens/splash_screen.h"
 
 #include "controls/brand.h"
+#include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "screens/app_navigator.h"
 #include "services/auth_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
-#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -31,8 +32,16 @@ std::optional<std::chrono::milliseconds>& holdOverride()
 }
 
 constexpr int kLogoSize = 150;
-constexpr QRgb kViolet = 0xFF8B5CF6;
-constexpr QRgb kPink = 0xFFEC4899;
+
+// A coarse timer may end up to 5 % early; the hold is a promised minimum.
+QCoro::Task<> preciseSleep(std::chrono::milliseconds duration)
+{
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(duration);
+    co_await qCoro(&timer, &QTimer::timeout);
+}
 
 } // namespace
 
@@ -41,6 +50,7 @@ SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent)
     , _navigator(navigator)
 {
     setObjectName(QStringLiteral("splashScreen"));
+    _shown.start();
     _build();
     _controller.setDuration(kAnimationMs);
     _controller.setStartValue(0.0);
@@ -77,9 +87,16 @@ void SplashScreen::_build()
     _failure->setObjectName(QStringLiteral("splashFailure"));
     _failure->setWordWrap(true);
     _failure->setAlignment(Qt::AlignCenter);
-    _failure->setStyleSheet(QStringLiteral("color: #CF6679; font-size: 14px;"));
+    Theme::setText(_failure, Font::kBody, Colour::kErrorText);
     _failure->hide();
     column->addWidget(_failure);
+    _status = new QLabel;
+    _status->setObjectName(QStringLiteral("splashStatus"));
+    _status->setAlignment(Qt::AlignCenter);
+    _status->setWordWrap(true);
+    Theme::setText(_status, Font::kBodySmall, Colour::kTextSecondary);
+    _status->hide();
+    column->addWidget(_status);
     column->addSpacing(48);
 }
 
@@ -135,16 +152,29 @@ QCoro::Task<> SplashScreen::_initialize()
         }
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[SplashScreen] Error opening local data: ") + errorText(error));
-        _showFailure(QStringLiteral("Não foi possível abrir os dados locais.\n") + errorText(error));
+        _showFailure(AppTexts::get("splash_local_data_failed") + QLatin1Char('\n') + errorText(error) +
+                     QStringLiteral("\n\n") + AppTexts::get("splash_local_data_hint"));
         co_return;
     }
-    const bool loggedIn = co_await AuthService::instance().isLoggedIn();
+    // A server that takes the connection but never answers must not keep the splash up.
+    const std::chrono::milliseconds budget =
+        std::max(std::chrono::milliseconds(0), _remaining() - std::min(holdTime(), kMaxShown));
+    const std::optional<bool> answer = co_await _checkSession(budget);
     if (!self) {
         co_return;
     }
+    bool loggedIn = false;
+    if (answer) {
+        loggedIn = *answer;
+    } else {
+        // As when the check fails for want of a network: a stored session starts offline.
+        loggedIn = AuthService::instance().getToken().has_value();
+        logLine(QStringLiteral("[SplashScreen] Session check did not answer in time; starting offline"));
+        _setStatus(AppTexts::get("splash_offline"));
+    }
     logLine(QStringLiteral("[SplashScreen] User logged in: ") +
             (loggedIn ? QStringLiteral("true") : QStringLiteral("false")));
-    co_await QCoro::sleepFor(holdTime());
+    co_await preciseSleep(std::min(holdTime(), _remaining()));
     if (!self || !isVisible()) {
         co_return;
     }
@@ -155,11 +185,53 @@ QCoro::Task<> SplashScreen::_initialize()
     }
 }
 
+std::chrono::milliseconds SplashScreen::_remaining() const
+{
+    return std::max(std::chrono::milliseconds(0), kMaxShown - std::chrono::milliseconds(_shown.elapsed()));
+}
+
+QCoro::Task<std::optional<bool>> SplashScreen::_checkSession(std::chrono::milliseconds timeout)
+{
+    QPointer<SplashScreen> self(this);
+    QCoro::connect(AuthService::instance().isLoggedIn(), this, [this](bool loggedIn) {
+        _sessionAnswer = loggedIn;
+        emit sessionChecked(loggedIn);
+    });
+    // Say what the splash waits for once the wait is no longer a moment.
+    QTimer::singleShot(kPatience, this, [this] {
+        if (!_sessionAnswer) {
+            _setStatus(AppTexts::get("splash_connecting"));
+        }
+    });
+    if (!_sessionAnswer) {
+        co_await qCoro(this, &SplashScreen::sessionChecked, timeout);
+    }
+    if (!self) {
+        co_return std::nullopt;
+    }
+    if (_sessionAnswer) {
+        _setStatus(QString());
+    }
+    co_return _sessionAnswer;
+}
+
+QString SplashScreen::statusText() const
+{
+    return _status->isVisible() ? _status->text() : QString();
+}
+
+void SplashScreen::_setStatus(const QString& text)
+{
+    _status->setText(text);
+    _status->setVisible(!text.isEmpty());
+}
+
 void SplashScreen::_showFailure(const QString& message)
 {
     _failure->setText(message);
     _failure->show();
-    auto* close = new QPushButton(QStringLiteral("Fechar"));
+    _setStatus(QString());
+    auto* close = new QPushButton(AppTranslations::get(QStringLiteral("close")));
     close->setObjectName(QStringLiteral("splashClose"));
     connect(close, &QPushButton::clicked, qApp, &QApplication::quit);
     static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->count() - 1, close, 0, Qt::AlignHCenter);
@@ -171,9 +243,9 @@ void SplashScreen::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(0, 0, width(), height());
-    background.setColorAt(0, QColor(0x0A, 0x0E, 0x27));
-    background.setColorAt(0.5, QColor(0x12, 0x1A, 0x3D));
-    background.setColorAt(1, QColor(0x0A, 0x0E, 0x17));
+    background.setColorAt(0, Theme::colour(Colour::kSplashTop));
+    background.setColorAt(0.5, Theme::colour(Colour::kSplashMiddle));
+    background.setColorAt(1, Theme::colour(Colour::kBackground));
     painter.fillRect(rect(), background);
 
     const QPointF centre(width() / 2.0, height() / 2.0 - 40);
@@ -187,33 +259,28 @@ void SplashScreen::paintEvent(QPaintEvent*)
     for (int i = 12; i >= 1; --i) {
         QPainterPath glow;
         glow.addRoundedRect(logoBox.adjusted(-i * 2, -i * 2, i * 2, i * 2), 30 + i * 2, 30 + i * 2);
-        painter.fillPath(glow, QColor(255, 215, 0, 5));
+        painter.fillPath(glow, Theme::colour(Colour::kLogoGlow));
     }
     painter.drawPixmap(logoBox.toRect(), Brand::logo(kLogoSize));
 
-    QFont name(AppTheme::fontFamily());
-    name.setPixelSize(32);
-    name.setWeight(QFont::ExtraBold);
-    painter.setFont(name);
-    painter.setPen(Qt::white);
+    painter.setFont(Theme::font(Font::kDisplay));
+    painter.setPen(Theme::colour(Colour::kTextStrong));
     const QRectF nameBox(-200, logoBox.bottom() + 16, 400, 44);
     painter.drawText(nameBox, Qt::AlignCenter, QStringLiteral("Quintara"));
 
-    QFont pro(AppTheme::fontFamily());
-    pro.setPixelSize(20);
-    pro.setWeight(QFont::Bold);
+    const QFont pro = Theme::font(Font::kSplashPro);
     const qreal proWidth = QFontMetricsF(pro).horizontalAdvance(QStringLiteral("Pro"));
     QPainterPath proText;
     proText.addText(-proWidth / 2, nameBox.bottom() + 26, pro, QStringLiteral("Pro"));
     QLinearGradient proGradient(-proWidth / 2, 0, proWidth / 2, 0);
-    proGradient.setColorAt(0, QColor::fromRgba(kViolet));
-    proGradient.setColorAt(1, QColor::fromRgba(kPink));
+    proGradient.setColorAt(0, Theme::colour(Colour::kSecondary));
+    proGradient.setColorAt(1, Theme::colour(Colour::kPink));
     painter.fillPath(proText, proGradient);
 
     // A small violet activity indicator.
     const qreal angle = static_cast<qreal>(QTime::currentTime().msecsSinceStartOfDay() % 1000) * 0.36;
     const QRectF spinner(-14, nameBox.bottom() + 56, 28, 28);
-    painter.setPen(QPen(QColor::fromRgba(kViolet), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Theme::colour(Colour::kSecondary), 3, Qt::SolidLine, Qt::RoundCap));
     if (!_failure->isVisible()) {
         painter.drawArc(spinner, static_cast<int>(-angle * 16), 270 * 16);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -7,13 +8,17 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <optional>
 
 class AppNavigator;
 class QLabel;
 
 // The first page: opens the local database, settles the language, asks
 // whether a session exists, holds for two more seconds, then hands over to
-// the shell or the sign-in page.
+// the shell or the sign-in page. It never shows for more than kMaxShown in
+// all: a session check that has not answered by then counts as offline (a
+// stored session goes on to the shell, none to the sign-in page), and the
+// hold shrinks to what is left.
 class SplashScreen final : public QWidget {
     Q_OBJECT
 
@@ -21,6 +26,9 @@ public:
     explicit SplashScreen(AppNavigator& navigator, QWidget* parent = nullptr);
 
     static constexpr int kAnimationMs = 1500;
+    static constexpr std::chrono::milliseconds kMaxShown{5000};
+    // A wait longer than this shows a line saying what the splash waits for.
+    static constexpr std::chrono::milliseconds kPatience{1000};
     static std::chrono::milliseconds holdTime();
     // Test seam: a shorter hold.
     static void setHoldTimeForTests(std::optional<std::chrono::milliseconds> hold);
@@ -32,9 +40,13 @@ public:
     // when supported, else English. Saves nothing.
     static void detectSystemLanguage();
 
+    // The line under the indicator ("A ligar ao servidor…"); empty when none shows.
+    QString statusText() const;
+
 signals:
     // The first frame is on screen and the system language has been applied.
     void firstFrameShown();
+    void sessionChecked(bool loggedIn);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +55,10 @@ protected:
 private:
     void _build();
     QCoro::Task<> _initialize();
+    // The session check's answer, or none when it did not come within `timeout`.
+    QCoro::Task<std::optional<bool>> _checkSession(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds _remaining() const;
+    void _setStatus(const QString& text);
     void _showFailure(const QString& message);
 
     AppNavigator& _navigator;
@@ -53,5 +69,8 @@ private:
     QWidget* _column = nullptr;
     QLabel* _logo = nullptr;
     QLabel* _failure = nullptr;
+    QLabel* _status = nullptr;
+    QElapsedTimer _shown;
+    std::optional<bool> _sessionAnswer;
     QWidget* _spinner = nullptr;
 };

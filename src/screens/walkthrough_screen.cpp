@@ -436,8 +436,7 @@ void WalkthroughScreen::_refreshControls()
                        "QPushButton#tourNext:focus { border: 2px solid %5; }")
             .arg(Theme::css(page.fillStart), Theme::css(page.fillEnd), Theme::css(page.buttonText))
             .arg(Radius::kHero)
-            .arg(
-                Theme::css(page.buttonText == Colour::kTextOnAccent ? Colour::kFocusRingOnLight : Colour::kFocusRing)));
+            .arg(Theme::css(Colour::kFocusRing)));
 }
 
 void WalkthroughScreen::_goTo(int index, bool animate)

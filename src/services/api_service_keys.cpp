@@ -79,9 +79,10 @@ QCoro::Task<int> ApiService::syncLocalKeysToServer()
             body.append(QStringLiteral("generated_at"), key.createdAt);
             try {
                 const HttpResponse response = co_await _send("POST", "/api/keys/submit", body.toJsonText(), 5s, true);
-                // A server error may be passing: the key stays pending for the next start.
-                // Any other answer is final (a refusal cannot be helped by sending again).
-                if (response.status >= 500) {
+                // A server error or a "too many requests" may be passing: the key stays
+                // pending for the next start. Any other answer is final (a refusal
+                // cannot be helped by sending again).
+                if (response.status >= 500 || response.status == 429) {
                     logLine(QStringLiteral("[Sync] Erro ao sincronizar chave: HTTP %1").arg(response.status));
                     continue;
                 }

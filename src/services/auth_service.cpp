@@ -43,11 +43,14 @@ namespace {
 const QString kTokenEntry = QStringLiteral("auth_token");
 const QString kUserEntry = QStringLiteral("auth_user");
 const QString kDefaultCountryCode = QStringLiteral("+351");
-const QString kSessionRefused = QStringLiteral("Sessão expirada. Entra com o teu email e password");
+QString sessionRefused()
+{
+    return AppTexts::get("account_session_expired");
+}
 
 QString connectionError(const std::exception& error)
 {
-    return QStringLiteral("Erro de ligação: ") + errorText(error);
+    return AppTexts::get("account_connection_error", {{"error", errorText(error)}});
 }
 
 // The failure text of an answer: the first of the named entries that is
@@ -209,7 +212,7 @@ QCoro::Task<AuthResult> AuthService::verifyCode(QString email, QString code)
     OrderedRecord body;
     body.append(QStringLiteral("email"), email);
     body.append(QStringLiteral("code"), code);
-    co_return co_await _signIn("/api/auth/verify-code", body.toJsonText(), QStringLiteral("Código inválido"), true);
+    co_return co_await _signIn("/api/auth/verify-code", body.toJsonText(), AppTexts::get("signin_code_invalid"), true);
 }
 
 QCoro::Task<AuthResult> AuthService::requestMagicLink(QString email, QString lang)
@@ -282,11 +285,11 @@ QCoro::Task<AuthResult> AuthService::restoreSession(QString email, QString token
     try {
         const HttpResponse response = co_await _request("GET", "/api/auth/verify", std::nullopt, token);
         if (response.status != 200) {
-            co_return AuthResult::error(kSessionRefused);
+            co_return AuthResult::error(sessionRefused());
         }
         const QJsonObject answer = requireObject(response.json());
         if (!succeeded(response, answer)) {
-            co_return AuthResult::error(kSessionRefused);
+            co_return AuthResult::error(sessionRefused());
         }
         // The check need not describe the user; the kept e-mail then stands for them.
         const QJsonValue sent = answer.value(QStringLiteral("user"));

@@ -1,5 +1,6 @@
 #include "services/biometric_service.h"
 
+#include "i18n/app_texts.h"
 #include "platform/data_protection.h"
 #include "platform/preferences_store.h"
 #include "services/http_client.h"
@@ -84,7 +85,7 @@ QCoro::Task<bool> BiometricService::authenticate(QString reason)
 
 QCoro::Task<bool> BiometricService::enable(QString email, QString token)
 {
-    if (!co_await authenticate(QStringLiteral("Confirma a tua identidade para activar o login biométrico"))) {
+    if (!co_await authenticate(AppTexts::get("account_biometric_reason_enable"))) {
         co_return false;
     }
     const QString protectedToken = DataProtection::instance().protectText(token);
@@ -121,15 +122,15 @@ std::optional<QString> BiometricService::getSavedToken()
 QCoro::Task<BiometricLoginResult> BiometricService::login()
 {
     if (!isEnabled()) {
-        co_return BiometricLoginResult::failed(QStringLiteral("Biometria não activada"));
+        co_return BiometricLoginResult::failed(AppTexts::get("account_biometric_off"));
     }
-    if (!co_await authenticate()) {
-        co_return BiometricLoginResult::failed(QStringLiteral("Autenticação cancelada"));
+    if (!co_await authenticate(AppTexts::get("account_biometric_reason_login"))) {
+        co_return BiometricLoginResult::failed(AppTexts::get("account_biometric_cancelled"));
     }
     const auto email = getSavedEmail();
     const auto token = getSavedToken();
     if (!email || !token) {
-        co_return BiometricLoginResult::failed(QStringLiteral("Credenciais não encontradas"));
+        co_return BiometricLoginResult::failed(AppTexts::get("account_biometric_no_credentials"));
     }
     co_return BiometricLoginResult::succeeded(*token);
 }

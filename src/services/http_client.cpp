@@ -1,5 +1,6 @@
 #include "services/http_client.h"
 
+#include "i18n/translations.h"
 #include "platform/app_config.h"
 
 #include <QJsonArray>
@@ -97,6 +98,8 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHead
                                            std::optional<QByteArray> body, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(url);
+    // The service answers its messages in the interface language.
+    request.setRawHeader("Accept-Language", AppTranslations::currentLanguage().toLatin1());
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
     }

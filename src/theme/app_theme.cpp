@@ -30,7 +30,7 @@ QMenu::item:selected { background: @primaryFill; color: @onPrimary; }
 /* Buttons. Every kind keeps a 2px border, transparent or drawn, that becomes the focus ring. */
 QPushButton, QToolButton {
     background: @primaryFill; color: @onPrimary; font-size: 15px; font-weight: 600;
-    border: 2px solid transparent; border-radius: 12px; padding: 8px 18px;
+    border: 2px solid transparent; border-radius: 12px; padding: 8px 18px; outline: none;
 }
 QPushButton:hover, QToolButton:hover { background: @primaryFillHover; }
 QPushButton:pressed, QToolButton:pressed { background: @primaryFillPressed; }
@@ -90,21 +90,22 @@ QComboBox QAbstractItemView {
 }
 
 /* Other focusable controls. */
-QTabBar { background: transparent; border: 2px solid transparent; border-radius: 12px; }
+QTabBar { background: transparent; border: 2px solid transparent; border-radius: 12px; outline: none; }
 QTabBar::tab {
     background: transparent; color: @textSoft; border: none; border-radius: 9px;
-    padding: 9px 12px; margin: 2px; font-size: 15px; font-weight: 600;
+    padding: 9px 12px; margin: 2px; font-size: 15px; font-weight: 600; outline: none;
 }
 QTabBar::tab:hover:!selected { color: @textStrong; }
 QTabBar::tab:selected { background: @primaryFill; color: @onPrimary; }
 QTabBar[kind="accent"]::tab:selected { background: @amber; color: @onAccent; }
-QCheckBox, QRadioButton { spacing: 8px; border: 2px solid transparent; border-radius: 8px; padding: 2px 4px; }
+QCheckBox, QRadioButton {
+    spacing: 8px; border: 2px solid transparent; border-radius: 8px; padding: 2px 4px; outline: none;
+}
 QAbstractItemView { border: 2px solid transparent; border-radius: 12px; outline: none; }
 
 /* The focus ring, last so that it wins over every kind. */
 QPushButton:focus, QToolButton:focus, QTabBar:focus, QCheckBox:focus, QRadioButton:focus,
 QAbstractItemView:focus { border-color: @focusRing; }
-QPushButton[kind="accent"]:focus, QPushButton[kind="warning"]:focus { border-color: @focusRingOnLight; }
 QPushButton[kind="accentOutline"]:focus, QPushButton[kind="successOutline"]:focus, QPushButton[kind="outline"]:focus {
     border: 2px solid @focusRing; padding: 8px 18px;
 }
@@ -152,7 +153,6 @@ QString styleSheet()
         {QStringLiteral("hover"), Colour::kHover},
         {QStringLiteral("pressed"), Colour::kPressed},
         {QStringLiteral("focusRing"), Colour::kFocusRing},
-        {QStringLiteral("focusRingOnLight"), Colour::kFocusRingOnLight},
     };
     static const QRegularExpression name(QStringLiteral("@([A-Za-z]+)"));
     const QString sheet = QString::fromUtf8(kStyleSheet);

@@ -49,6 +49,7 @@ inline constexpr QRgb kPanelFill = 0xB31A2744;
 inline constexpr QRgb kPanelBorder = 0x403D5A80;
 inline constexpr QRgb kSwitchTrack = 0xFF3A4560; // a switch that is off
 inline constexpr QRgb kSwitchKnob = 0xFFF5F7FF;
+inline constexpr QRgb kSnackBar = 0xFF323A55; // short messages at the bottom of the window
 
 // Text.
 inline constexpr QRgb kText = AppTheme::kOnSurface; // body text
@@ -100,7 +101,8 @@ inline constexpr QRgb kDangerFill = 0xFFC62828; // filled buttons with white tex
 inline constexpr QRgb kDangerFillHover = 0xFFB71C1C;
 inline constexpr QRgb kFocusRing = 0xFFE0E7FF;
 inline constexpr QRgb kTextShadow = 0x80000000;
-inline constexpr QRgb kFocusRingOnLight = 0xFF0A0E17; // on amber and orange fills
+inline constexpr QRgb kShadow = 0x0A000000;   // one layer of a soft shadow
+inline constexpr QRgb kLogoGlow = 0x05FFD700; // one layer of the splash logo's glow
 
 // The guided tour: each page's colour (dots, example accents) and the fills of
 // its next button, light end first; the text on the violet and purple fills is
@@ -161,6 +163,7 @@ struct TextStyle {
 
 namespace Font {
 inline constexpr TextStyle kDisplay{32, QFont::ExtraBold}; // splash
+inline constexpr TextStyle kSplashPro{20, QFont::Bold};    // "Pro" under the splash name
 inline constexpr TextStyle kBrand{28, QFont::Bold};        // "Quintara Pro" on the sign-in page
 inline constexpr TextStyle kTitleLarge{26, QFont::Bold};   // page titles, wide layout
 inline constexpr TextStyle kTitle{22, QFont::Bold};        // page titles, narrow layout
@@ -172,10 +175,17 @@ inline constexpr TextStyle kButtonLarge{16, QFont::Bold};  // the main button of
 inline constexpr TextStyle kBody{14, QFont::Normal};       // body text
 inline constexpr TextStyle kBodyStrong{14, QFont::DemiBold};
 inline constexpr TextStyle kBodySmall{13, QFont::Normal};
+inline constexpr TextStyle kBodySmallBold{13, QFont::Bold};
+inline constexpr TextStyle kBodySmallStrong{13, QFont::DemiBold};
+inline constexpr TextStyle kMenu{14, QFont::Medium};    // menu entries
 inline constexpr TextStyle kCaption{12, QFont::Normal}; // field captions, secondary lines
 inline constexpr TextStyle kLabel{11, QFont::DemiBold}; // chips, small badges
-inline constexpr TextStyle kMicro{8, QFont::DemiBold};  // unit labels under figures
-inline constexpr TextStyle kFigure{28, QFont::Black};   // countdown digits
+inline constexpr TextStyle kSmall{11, QFont::Normal};
+inline constexpr TextStyle kSmallBold{11, QFont::Bold};
+inline constexpr TextStyle kMicro{8, QFont::DemiBold};      // unit labels under figures
+inline constexpr TextStyle kFigure{28, QFont::Black};       // countdown digits
+inline constexpr TextStyle kSeparator{22, QFont::Normal};   // the colons between figures
+inline constexpr TextStyle kMiniBall{13, QFont::ExtraBold}; // labels of the small balls
 } // namespace Font
 
 namespace Theme {

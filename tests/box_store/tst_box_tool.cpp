@@ -79,6 +79,9 @@ private slots:
         QTest::addColumn<BoxValue>("value");
         QTest::newRow("whole number") << "7" << BoxValue(7);
         QTest::newRow("negative whole number") << "-12" << BoxValue(-12);
+        QTest::newRow("2^53") << "9007199254740992" << BoxValue(std::int64_t{9007199254740992});
+        QTest::newRow("-2^53") << "-9007199254740992" << BoxValue(std::int64_t{-9007199254740992});
+        QTest::newRow("surrogate pair") << "\"\\ud83d\\ude00\"" << BoxValue("\xf0\x9f\x98\x80");
         QTest::newRow("fraction") << "7.25" << BoxValue(7.25);
         QTest::newRow("exponent") << "1e3" << BoxValue(1000.0);
         QTest::newRow("true") << "true" << BoxValue(true);
@@ -107,6 +110,29 @@ private slots:
         QVERIFY(stored != nullptr);
         QCOMPARE(int(stored->type()), int(value.type()));
         QVERIFY(*stored == value);
+    }
+
+    void jsonThatNoBoxValueHoldsExactlyIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("2^53 + 1") << QByteArray("9007199254740993") << QByteArray("beyond ±2^53");
+        QTest::newRow("-(2^53 + 1)") << QByteArray("-9007199254740993") << QByteArray("beyond ±2^53");
+        QTest::newRow("beyond 64 bits in a list")
+            << QByteArray("[1, 123456789012345678901234567890]") << QByteArray("beyond ±2^53");
+        QTest::newRow("lone high surrogate") << QByteArray("\"a\\ud83d b\"") << QByteArray("lone UTF-16 surrogate");
+        QTest::newRow("high surrogate at the end") << QByteArray("\"\\ud83d\"") << QByteArray("lone UTF-16 surrogate");
+        QTest::newRow("lone low surrogate") << QByteArray("\"\\ude00\"") << QByteArray("lone UTF-16 surrogate");
+    }
+
+    void jsonThatNoBoxValueHoldsExactlyIsRefused()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, error);
+        const Run put = runTool({"put", _box, "v", json});
+        QCOMPARE(put.exitCode, 2);
+        QVERIFY2(put.err.contains(error), put.err.constData());
+        QVERIFY(!fs::exists(boxPath()));
     }
 
     void verifyTellsIntactDamagedAndUnreadable()

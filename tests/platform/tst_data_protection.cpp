@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -265,6 +266,7 @@ private slots:
         const QByteArray foreign = SodiumDataProtection(nullptr, _root->filePath(QStringLiteral("other"))).protect("x");
         QVERIFY(QDir().mkpath(_appData));
         writeAll(keyFile(), "short");
+        QVERIFY(QFile::setPermissions(keyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         SodiumDataProtection protection;
         QVERIFY(!protection.unprotect(foreign));
         QCOMPARE(readAll(keyFile()), QByteArray("short")); // unprotecting leaves it alone
@@ -276,6 +278,53 @@ private slots:
         const QStringList aside = QDir(_appData).entryList({QStringLiteral("master.key.corrupt-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readAll(_appData + QLatin1Char('/') + aside.first()), QByteArray("short"));
+    }
+
+    void keyFileOthersCanReachIsRefused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<QString>("why"); // empty: the key is used
+        QTest::newRow("0600") << 0600 << false << QString();
+        QTest::newRow("0400") << 0400 << false << QString();
+        QTest::newRow("readable by all") << 0644 << false << QStringLiteral("is open to other users (mode 644)");
+        QTest::newRow("readable by the group") << 0640 << false << QStringLiteral("is open to other users (mode 640)");
+        QTest::newRow("writable by the group") << 0620 << false << QStringLiteral("is open to other users (mode 620)");
+        QTest::newRow("another user's") << 0600 << true << QStringLiteral("belongs to another user");
+    }
+    void keyFileOthersCanReachIsRefused()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        QFETCH(QString, why);
+        const QByteArray sealed = SodiumDataProtection().protect("token");
+        QVERIFY(!sealed.isEmpty());
+        const QByteArray path = QFile::encodeName(keyFile());
+        if (otherOwner) {
+            if (::geteuid() != 0) {
+                QSKIP("only root can give a file to another user");
+            }
+            QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        }
+        QCOMPARE(::chmod(path.constData(), static_cast<mode_t>(mode)), 0);
+        const QByteArray key = readAll(keyFile());
+
+        SodiumDataProtection protection;
+        if (why.isEmpty()) {
+            QCOMPARE(protection.unprotect(sealed), QByteArray("token"));
+            return;
+        }
+        const QRegularExpression warning(QStringLiteral("^\\[DataProtection\\] The key file .*master\\.key ") +
+                                         QRegularExpression::escape(why));
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!protection.unprotect(sealed)); // as absent
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(protection.protect("other").isEmpty()); // no credential is kept under it, none under a new key
+        QCOMPARE(readAll(keyFile()), key);
+        struct stat info {};
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(static_cast<int>(info.st_mode & 0777), mode);
+        QCOMPARE(QDir(_appData).entryList(QDir::Files), QStringList{QStringLiteral("master.key")});
     }
 
     void textHelpersRoundTripThroughThePreferencesFile()

@@ -10,6 +10,7 @@
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
 #include "support/scripted_user_verification.h"
+#include "theme/tokens.h"
 
 #include <QAction>
 #include <QApplication>
@@ -567,6 +568,23 @@ private slots:
             QCOMPARE(_backend->requests().size(), verifies ? 1 : 0);
             QVERIFY(button("biometricButton")->isEnabled());
         }
+    }
+
+    // The column sits in the middle of the page when the page is taller than it, and opens on the e-mail field.
+    void columnIsCentredAndStartsOnTheEmail()
+    {
+        openScreen();
+        QApplication::setActiveWindow(_screen.get());
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), childOf<QWidget>(_screen.get(), QStringLiteral("loginEmail")));
+        auto* column = childOf<QWidget>(_screen.get(), QStringLiteral("authColumn"));
+        const QRect placed(column->mapTo(_screen.get(), QPoint(0, 0)), column->size());
+        QVERIFY2(placed.height() < _screen->height() - 100, "the page is tall enough to centre the column");
+        QVERIFY2(std::abs(placed.center().y() - _screen->rect().center().y()) <= Space::kXXXL,
+                 qPrintable(QStringLiteral("column centre %1, page centre %2")
+                                .arg(placed.center().y())
+                                .arg(_screen->rect().center().y())));
+        QVERIFY(std::abs(placed.center().x() - _screen->rect().center().x()) <= 1);
     }
 
     void tabOrderFollowsTheLayout()

@@ -3,6 +3,7 @@
 #include "i18n/translations.h"
 #include "screens/dashboard_key_card.h"
 #include "screens/dashboard_screen.h"
+#include "services/draw_sync_service.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
@@ -313,7 +314,7 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(page.screen->isGenerating());
         QVERIFY(!button->isEnabled());
-        QCOMPARE(button->text(), QStringLiteral("🎲"));
+        QVERIFY(button->text().isEmpty()); // the spinner and the dice
         QVERIFY(!button->icon().isNull());
         QTest::mouseClick(button, Qt::LeftButton);
         button->click();
@@ -321,7 +322,8 @@ private slots:
         QTRY_VERIFY(!page.screen->isGenerating());
         QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
         QTRY_COMPARE(page.submissions().size(), 1);
-        QCOMPARE(button->text(), QStringLiteral("Gerar Nova Chave 🎲"));
+        QCOMPARE(button->text(), QStringLiteral("Gerar Nova Chave"));
+        QVERIFY(!button->icon().isNull()); // the dice
 
         // Once idle, the button makes the next key.
         QTest::mouseClick(button, Qt::LeftButton);
@@ -372,9 +374,15 @@ private slots:
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().target, QByteArray("/public/draws/resultados?limit=1"));
         if (title.isEmpty()) {
-            QCOMPARE(page.text(QStringLiteral("lastDrawLoading")), QStringLiteral("A carregar..."));
+            // Nothing from the service and nothing kept here: said so, with a way to try again.
+            QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Unavailable);
+            QVERIFY(!page.find<QLabel>(QStringLiteral("lastDrawLoading")));
+            QCOMPARE(page.text(QStringLiteral("lastDrawUnavailable")),
+                     QStringLiteral("Último sorteio indisponível: sem ligação ao servidor."));
             QVERIFY(!page.find<QLabel>(QStringLiteral("lastDrawTitle")));
             QVERIFY(!page.screen->latestDraw());
+            QTest::mouseClick(page.find<QPushButton>(QStringLiteral("lastDrawRetry")), Qt::LeftButton);
+            QTRY_COMPARE(page.backend.requests().size(), 2);
             return;
         }
         QVERIFY(!page.find<QLabel>(QStringLiteral("lastDrawLoading")));
@@ -391,6 +399,64 @@ private slots:
         QCOMPARE(labels(QStringLiteral("miniDrawStar")), stars);
         QCOMPARE(page.log.linesStartingWith(QStringLiteral("[Dashboard] Latest draw keys: ")).size(), 1);
         QCOMPARE(page.log.linesStartingWith(QStringLiteral("[Dashboard] Latest draw data: ")).size(), 1);
+    }
+
+    // Without the service the card shows the draw kept on this machine, marked as not updated.
+    void lastDrawCardFallsBackToTheStoredDraw()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        FakeBackend::Reply failing = FakeBackend::json(503, "{}");
+        Page page(1280, failing);
+        QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Unavailable);
+        page.screen.reset();
+
+        DrawSyncService::instance()._saveToStorage(
+            DrawResult::fromApiResponse(QJsonDocument::fromJson(kFullDraw).array().first().toObject()));
+        DrawSyncService::instance()._loadFromStorage();
+        page.screen = std::make_unique<DashboardScreen>();
+        page.screen->show();
+        QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Stored);
+        QCOMPARE(page.text(QStringLiteral("lastDrawTitle")), QStringLiteral("Último Sorteio 07/03/2025"));
+        QCOMPARE(page.text(QStringLiteral("lastDrawStale")),
+                 QStringLiteral("Ainda não atualizado: sem ligação ao servidor"));
+        QCOMPARE(page.text(QStringLiteral("lastDrawInfo")),
+                 QStringLiteral("N. Sorteio: 019/2025 • ID Máquina: 3 • ID Bolas: 7"));
+        QStringList numbers;
+        for (const QLabel* label : page.screen->findChildren<QLabel*>(QStringLiteral("miniDrawNumber"))) {
+            numbers << label->text();
+        }
+        QCOMPARE(numbers, (QStringList{"05", "12", "23", "34", "45"}));
+    }
+
+    // The colons sit on the digits' centre line: compare where the ink of each lies in the drawn card.
+    void countdownSeparatorsSitOnTheDigitsCentreLine()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page;
+        auto* card = page.find<QWidget>(QStringLiteral("countdownCard"));
+        const QImage image = card->grab().toImage();
+        const QColor background = image.pixelColor(4, card->height() / 2);
+        const auto inkCentre = [&](const QWidget* label) {
+            const QRect box(label->mapTo(card, QPoint(0, 0)), label->size());
+            int top = -1;
+            int bottom = -1;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (std::abs(pixel.red() - background.red()) + std::abs(pixel.blue() - background.blue()) > 60) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                        break;
+                    }
+                }
+            }
+            return (top + bottom) / 2.0;
+        };
+        const double digits = inkCentre(page.find<QLabel>(QStringLiteral("countdownHours")));
+        for (const QLabel* separator : card->findChildren<QLabel*>(QStringLiteral("countdownSeparator"))) {
+            const double colon = inkCentre(separator);
+            QVERIFY2(std::abs(colon - digits) <= 1.0, qPrintable(QStringLiteral("%1 vs %2").arg(colon).arg(digits)));
+        }
     }
 
     void layoutFollowsTheWidth_data()

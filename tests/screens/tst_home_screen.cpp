@@ -8,8 +8,12 @@
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -113,6 +117,82 @@ private slots:
         QCOMPARE(shell.currentPage(), page.data());
     }
 
+    // The page area changes; the frame, the sidebar and the status bar stay, and the selection slides over.
+    void choosingAPageKeepsTheFrameAndSlidesTheSelection()
+    {
+        HomeScreen shell(_navigator, allPages(), {false});
+        shell.resize(1000, 700);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell));
+        QPointer<Sidebar> sidebar = shell.findChild<Sidebar*>(QStringLiteral("sidebar"));
+        QPointer<StatusBar> status = shell.statusBar();
+        QPointer<QWidget> home = shell.currentPage();
+        const QRect start = sidebar->selectionGeometry();
+        QCOMPARE(start, sidebar->item(QStringLiteral("home"))->geometry());
+
+        QTest::mouseClick(sidebar->item(QStringLiteral("stats")), Qt::LeftButton);
+        QCOMPARE(shell.selectedPage(), QStringLiteral("stats"));
+        QTRY_VERIFY(!home);
+        QCOMPARE(shell.findChild<Sidebar*>(QStringLiteral("sidebar")), sidebar.data());
+        QCOMPARE(shell.statusBar(), status.data());
+        QVERIFY(sidebar->item(QStringLiteral("stats"))->isSelected());
+        QVERIFY(!sidebar->item(QStringLiteral("home"))->isSelected());
+
+        const QRect target = sidebar->item(QStringLiteral("stats"))->geometry();
+        QTest::qWait(Sidebar::kSlideMs / 3);
+        const QRect midway = sidebar->selectionGeometry();
+        QVERIFY2(
+            midway.top() > start.top() && midway.top() < target.top(),
+            qPrintable(QStringLiteral("%1 between %2 and %3").arg(midway.top()).arg(start.top()).arg(target.top())));
+        QTRY_COMPARE(sidebar->selectionGeometry(), target);
+    }
+
+    void anOpenedPageHasTheFocusOnItsFirstField()
+    {
+        HomeScreen::PageFactories pages = allPages();
+        pages.insert(QStringLiteral("settings"), [] {
+            auto* page = new QWidget;
+            auto* column = new QVBoxLayout(page);
+            column->addWidget(new QPushButton(QStringLiteral("Guardar")));
+            auto* field = new QLineEdit;
+            field->setObjectName(QStringLiteral("firstField"));
+            column->addWidget(field);
+            return page;
+        });
+        HomeScreen shell(_navigator, pages, {false});
+        shell.resize(1000, 700);
+        shell.show();
+        QApplication::setActiveWindow(&shell);
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        shell.selectPage(QStringLiteral("settings"));
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                     QStringLiteral("firstField"));
+    }
+
+    void drawerTakesTheFocusAndEscapeGivesItBack()
+    {
+        HomeScreen shell(_navigator, allPages(), {false});
+        shell.resize(480, 800);
+        shell.show();
+        QApplication::setActiveWindow(&shell);
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        auto* menu = shell.findChild<QWidget*>(QStringLiteral("menuButton"));
+        menu->setFocus();
+        QTest::keyClick(menu, Qt::Key_Space);
+        auto* drawer = shell.findChild<Sidebar*>(QStringLiteral("drawer"));
+        QVERIFY(drawer);
+        QCOMPARE(QApplication::focusWidget(), drawer->item(QStringLiteral("home")));
+        // Tab goes round the drawer's entries, not into the page beneath.
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(drawer->isAncestorOf(QApplication::focusWidget()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!shell.findChild<Sidebar*>(QStringLiteral("drawer")));
+        QCOMPARE(QApplication::focusWidget(), menu);
+        QCOMPARE(shell.selectedPage(), QStringLiteral("home"));
+    }
+
     void drawerListsEveryPageAndClosesOnChoice()
     {
         AppTranslations::setLanguage(QStringLiteral("de"));
@@ -179,21 +259,36 @@ private slots:
     void statusBarSaysServerOnlyWhenHealthy_data()
     {
         QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("label");
-        QTest::newRow("healthy") << 200 << "Ligado a: Servidor IA";
-        QTest::newRow("failing") << 503 << "Ligado a: IA Local";
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("healthy") << 200 << "pt"
+                                 << "Ligado a: Servidor IA"
+                                 << "hub";
+        QTest::newRow("failing") << 503 << "pt"
+                                 << "Ligado a: IA Local"
+                                 << "computer";
+        QTest::newRow("healthy, in English") << 200 << "en"
+                                             << "Connected to: AI Server"
+                                             << "hub";
     }
     void statusBarSaysServerOnlyWhenHealthy()
     {
         QFETCH(int, status);
+        QFETCH(QString, language);
         QFETCH(QString, label);
+        QFETCH(QString, icon);
+        AppTranslations::setLanguage(language);
+        const QString before =
+            language == u"pt" ? QStringLiteral("Ligado a: IA Local") : QStringLiteral("Connected to: Local AI");
         FakeBackend::Reply health = FakeBackend::json(status, "{}");
         health.delayMs = 200;
         _backend->on("GET", "/health", health);
         HomeScreen shell(_navigator, allPages(), {true});
         shell.resize(1000, 700);
         shell.show();
-        QCOMPARE(shell.statusBar()->labelText(), QStringLiteral("Ligado a: IA Local"));
+        QCOMPARE(shell.statusBar()->labelText(), before);
+        QCOMPARE(shell.statusBar()->iconName(), QStringLiteral("computer"));
         QTRY_VERIFY(!_backend->requests().isEmpty() && [&] {
             for (const auto& r : _backend->requests()) {
                 if (r.path() == "/health" && r.hasHeader("X-Device-ID")) {
@@ -204,6 +299,7 @@ private slots:
         }());
         QTest::qWait(400);
         QCOMPARE(shell.statusBar()->labelText(), label);
+        QCOMPARE(shell.statusBar()->iconName(), icon);
     }
 
     void startTasksIdentifyTheClientAndBeat()

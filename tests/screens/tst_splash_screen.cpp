@@ -92,6 +92,44 @@ private slots:
         QVERIFY2(navigator.at >= 900, qPrintable(QString::number(navigator.at)));
     }
 
+    // A service that takes the connection and never answers: the splash goes on as offline, in at most 5 s in all.
+    void silentServiceEndsTheSplashInTime_data()
+    {
+        QTest::addColumn<bool>("storedSession");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("stored session") << true << "shell";
+        QTest::newRow("no session") << false << "signIn";
+    }
+    void silentServiceEndsTheSplashInTime()
+    {
+        QFETCH(bool, storedSession);
+        QFETCH(QString, next);
+        SplashScreen::setHoldTimeForTests(std::nullopt);
+        if (storedSession) {
+            AuthService::instance()._saveSession(QStringLiteral("tok"),
+                                                 QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
+        }
+        FakeBackend::Reply silent = FakeBackend::json(200, "{\"success\":true}");
+        silent.delayMs = 30000;
+        _backend->on("GET", "/api/auth/verify", silent);
+        RecordingNavigator navigator;
+        navigator.sinceStart.start();
+        LogCapture log;
+        SplashScreen splash(navigator);
+        splash.show();
+        if (storedSession) {
+            QTRY_COMPARE_WITH_TIMEOUT(splash.statusText(), QStringLiteral("A ligar ao servidor…"), 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(splash.statusText(),
+                                      QStringLiteral("O servidor não responde. A continuar sem ligação…"), 5000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(navigator.calls, QStringList{next}, 6000);
+        QVERIFY2(navigator.at <= 5000 + 300, qPrintable(QString::number(navigator.at)));
+        // Without a session nothing is asked, so the usual 2-second hold applies.
+        QVERIFY2(navigator.at >= (storedSession ? 4900 : 2000), qPrintable(QString::number(navigator.at)));
+        QCOMPARE(log.contains(QStringLiteral("[SplashScreen] Session check did not answer in time; starting offline")),
+                 storedSession);
+    }
+
     void languageRules_data()
     {
         QTest::addColumn<QString>("system");

@@ -163,6 +163,7 @@ private slots:
         QTest::addColumn<int>("delivered");
         QTest::newRow("500 stays pending") << 500 << 0;
         QTest::newRow("503 stays pending") << 503 << 0;
+        QTest::newRow("429 stays pending") << 429 << 0;
         QTest::newRow("400 is final") << 400 << 2;
         QTest::newRow("200") << 200 << 2;
     }

@@ -13,8 +13,7 @@ namespace server {
 
 namespace {
 
-constexpr std::int64_t kHourUs = 3600LL * 1000000;
-constexpr std::int64_t kDayUs = 24 * kHourUs;
+constexpr std::int64_t kDayUs = 24LL * 3600 * 1000000;
 
 ApiError wrongCredentials()
 {
@@ -34,7 +33,7 @@ bool isSixDigits(const QString& code)
 } // namespace
 
 AccountService::AccountService(SqliteDb& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
-                               const ServerConfig& config, QByteArray serverKey)
+                               const ServerConfig& config, QByteArray serverKey, LimitStore& limits)
     : _db(db)
     , _clock(clock)
     , _hasher(hasher)
@@ -42,6 +41,7 @@ AccountService::AccountService(SqliteDb& db, const Clock& clock, PasswordHasher&
     , _config(config)
     , _serverKey(std::move(serverKey))
     , _store(db)
+    , _throttle(limits)
 {
 }
 
@@ -73,11 +73,10 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
     user.countryCode = registration.countryCode;
     user.authProvider = QStringLiteral("password");
     user.createdAt = DateTime::fromMicrosSinceEpoch(now(), true).toIsoString();
-    auto guard = _db.lock();
-    if (_store.userByEmail(registration.email)) // registered meanwhile by a concurrent request
-        throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
     SignIn result;
     _db.transaction([&] {
+        if (_store.userByEmail(registration.email)) // registered meanwhile by a concurrent request
+            throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
         user.id = _store.insertUser(user, hash);
         result = openSession(user);
     });
@@ -86,28 +85,21 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
 
 AccountService::SignIn AccountService::login(const QString& email, const QString& password)
 {
-    if (_throttle.isBlocked(email, now()))
-        throw ApiError::tooMany(
-            QStringLiteral("Demasiadas tentativas falhadas. Tenta novamente dentro de 15 minutos."));
+    _throttle.reserve(email, now());
     const auto user = _store.userByEmail(email);
     bool ok = false;
     if (user && user->passwordHash)
         ok = _hasher.verify(*user->passwordHash, password);
     else
         _hasher.verifyNothing(password);
-    if (!ok) {
-        _throttle.recordFailure(email, now());
+    if (!ok)
         throw wrongCredentials();
-    }
     _throttle.clear(email);
     return openSession(user->profile);
 }
 
 AccountService::CodeRequest AccountService::requestCode(const QString& email, const QString& language)
 {
-    auto guard = _db.lock();
-    if (_store.codesRequestedSince(email, now() - kHourUs) >= kCodeRequestsPerHour)
-        throw ApiError::tooMany(QStringLiteral("Demasiados pedidos de código. Tenta novamente mais tarde."));
     const QString code = Secrets::newSignInCode();
     const QString requestId = Secrets::newRequestId();
     _db.transaction([&] {
@@ -123,28 +115,26 @@ AccountService::CodeRequest AccountService::requestCode(const QString& email, co
 
 AccountService::SignIn AccountService::verifyCode(const QString& email, const QString& code)
 {
-    auto guard = _db.lock();
-    const auto stored = _store.openCode(email);
-    if (!stored)
-        throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado. Pede um novo código."));
-    if (now() >= stored->expiresUs) {
-        _store.updateCode(stored->id, stored->attempts, true);
-        throw ApiError::unauthorized(QStringLiteral("O código expirou. Pede um novo código."));
-    }
-    const bool matches =
-        isSixDigits(code) &&
-        Secrets::equalDigests(Secrets::codeDigest(code, stored->requestId, _serverKey), stored->digest);
-    if (!matches) {
-        const int attempts = stored->attempts + 1;
-        const bool spent = attempts >= kCodeTries;
-        _store.updateCode(stored->id, attempts, spent);
-        throw ApiError::unauthorized(
-            spent ? QStringLiteral("Código incorreto. Esgotaste as tentativas; pede um novo código.")
-                  : QStringLiteral("Código incorreto. Restam %1 tentativas.").arg(kCodeTries - attempts));
-    }
-    SignIn result;
+    std::optional<SignIn> result;
+    // The try is spent in the same transaction that compares the code, so
+    // concurrent tries are counted one by one, whatever process takes them.
     _db.transaction([&] {
-        _store.updateCode(stored->id, stored->attempts, true);
+        const auto stored = _store.openCode(email);
+        if (!stored)
+            return;
+        if (now() >= stored->expiresUs) {
+            _store.updateCode(stored->id, stored->attempts, true);
+            return;
+        }
+        const int attempts = stored->attempts + 1;
+        const bool matches =
+            isSixDigits(code) &&
+            Secrets::equalDigests(Secrets::codeDigest(code, stored->requestId, _serverKey), stored->digest);
+        if (!matches) {
+            _store.updateCode(stored->id, attempts, attempts >= kCodeTries);
+            return;
+        }
+        _store.updateCode(stored->id, attempts, true);
         auto existing = _store.userByEmail(email);
         UserProfile user;
         if (existing) {
@@ -157,7 +147,9 @@ AccountService::SignIn AccountService::verifyCode(const QString& email, const QS
         }
         result = openSession(user);
     });
-    return result;
+    if (!result)
+        throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado."));
+    return *result;
 }
 
 std::optional<UserProfile> AccountService::userForToken(const QString& token)

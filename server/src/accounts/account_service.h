@@ -13,6 +13,7 @@ class Clock;
 
 namespace server {
 
+class LimitStore;
 class Outbox;
 class PasswordHasher;
 class SqliteDb;
@@ -20,13 +21,14 @@ struct ServerConfig;
 
 // The account rules: registration, password and code sign-in, sessions.
 // Refusals are thrown as ApiError with a Portuguese detail; nothing is
-// changed by a refused request (a wrong code counts as a spent try, which is
-// the point of counting).
+// changed by a refused request (a wrong code or password counts as a spent
+// try, which is the point of counting). Every decision is taken inside a
+// database transaction, so that several processes sharing the database
+// decide alike.
 class AccountService {
 public:
     static constexpr std::int64_t kCodeLifetimeUs = 10LL * 60 * 1000000;
     static constexpr int kCodeTries = 5;
-    static constexpr int kCodeRequestsPerHour = 5;
 
     struct Registration {
         QString email;
@@ -43,13 +45,16 @@ public:
     };
 
     AccountService(SqliteDb& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
-                   const ServerConfig& config, QByteArray serverKey);
+                   const ServerConfig& config, QByteArray serverKey, LimitStore& limits);
 
     SignIn registerUser(const Registration& registration);
+    // The attempt is counted against the address before the password is checked.
     SignIn login(const QString& email, const QString& password);
     // Writes a six-digit code to the outbox, valid for ten minutes; earlier
     // codes of the address become void.
     CodeRequest requestCode(const QString& email, const QString& language);
+    // One refusal for every failure ("Código inválido ou expirado."), so that
+    // the answer tells nothing about the address or the tries left.
     SignIn verifyCode(const QString& email, const QString& code);
 
     // The user of a live session token.

@@ -87,14 +87,6 @@ bool AccountStore::revokeSession(const QByteArray& tokenDigest, std::int64_t now
     return _db.changes() == 1;
 }
 
-int AccountStore::codesRequestedSince(const QString& email, std::int64_t sinceUs)
-{
-    auto guard = _db.lock();
-    auto query = _db.prepare("SELECT count(*) FROM login_codes WHERE email = ? AND created_us >= ?");
-    query.bind(1, email).bind(2, sinceUs);
-    return query.step() ? query.integer(0) : 0;
-}
-
 void AccountStore::closeOpenCodes(const QString& email)
 {
     auto guard = _db.lock();

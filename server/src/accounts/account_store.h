@@ -42,7 +42,6 @@ public:
     // False when no live session has that digest.
     bool revokeSession(const QByteArray& tokenDigest, std::int64_t nowUs);
 
-    int codesRequestedSince(const QString& email, std::int64_t sinceUs);
     void closeOpenCodes(const QString& email);
     void insertCode(const QString& email, const QString& requestId, const QByteArray& digest, std::int64_t createdUs,
                     std::int64_t expiresUs);

@@ -10,7 +10,7 @@ namespace server {
 namespace EmailAddress {
 
 // The comparison form of a plausible address (something@domain.tld, at most
-// 254 characters), or nullopt.
+// 254 characters, no control characters), or nullopt.
 std::optional<QString> normalize(const QString& text);
 
 } // namespace EmailAddress

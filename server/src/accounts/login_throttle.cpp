@@ -1,39 +1,36 @@
 #include "accounts/login_throttle.h"
 
+#include "http/api_error.h"
+#include "limits/limit_store.h"
+
 namespace server {
 
-void LoginThrottle::prune(std::deque<std::int64_t>& failures, std::int64_t nowUs) const
+namespace {
+
+QString bucketOf(const QString& email)
 {
-    while (!failures.empty() && failures.front() <= nowUs - kWindowUs)
-        failures.pop_front();
+    return QStringLiteral("sign-in-email:") + email;
 }
 
-bool LoginThrottle::isBlocked(const QString& email, std::int64_t nowUs)
-{
-    std::lock_guard guard(_mutex);
-    auto it = _failures.find(email);
-    if (it == _failures.end())
-        return false;
-    prune(*it, nowUs);
-    if (it->empty()) {
-        _failures.erase(it);
-        return false;
-    }
-    return static_cast<int>(it->size()) >= kMaxFailures;
-}
+} // namespace
 
-void LoginThrottle::recordFailure(const QString& email, std::int64_t nowUs)
+void LoginThrottle::reserve(const QString& email, std::int64_t nowUs)
 {
-    std::lock_guard guard(_mutex);
-    auto& failures = _failures[email];
-    prune(failures, nowUs);
-    failures.push_back(nowUs);
+    const auto decision = _store.take(bucketOf(email), kMaxAttempts, kWindowUs, nowUs);
+    if (decision.allowed)
+        return;
+    const auto seconds = static_cast<int>((decision.retryAfterUs + 999999) / 1000000);
+    const int minutes = (seconds + 59) / 60;
+    throw ApiError::tooMany(
+        minutes == 1
+            ? QStringLiteral("Demasiadas tentativas falhadas. Tenta novamente dentro de 1 minuto.")
+            : QStringLiteral("Demasiadas tentativas falhadas. Tenta novamente dentro de %1 minutos.").arg(minutes),
+        seconds);
 }
 
 void LoginThrottle::clear(const QString& email)
 {
-    std::lock_guard guard(_mutex);
-    _failures.remove(email);
+    _store.clear(bucketOf(email));
 }
 
 } // namespace server

@@ -29,7 +29,10 @@ QString CommandLine::usage()
                           "  --mail-outbox DIR   where e-mails are written as .eml files (default DATA-DIR/outbox)\n"
                           "  --config FILE       configuration file (default DATA-DIR/quintara-server.json)\n"
                           "  --geo-country CC    country answered by the geolocation stand-in /json (default PT)\n"
-                          "  --threads N         HTTP worker threads, one per open connection (default 256)\n"
+                          "  --threads N         worker threads for requests that do real work (default: 4 per "
+                          "core, at least 8)\n"
+                          "  --max-connections-per-client N\n"
+                          "                      open connections one client address may hold (default 32)\n"
                           "  --access-log        log one line per request (method, path, status)\n");
 }
 
@@ -47,7 +50,8 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString* 
         if (arg == QLatin1String("--access-log")) {
             line.accessLog = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            return fail(QString());
+            line.help = true;
+            return line;
         } else if (arg.startsWith(QLatin1String("--"))) {
             if (!takeValue(args, i, &value))
                 return fail(QStringLiteral("%1 needs a value").arg(arg));
@@ -58,6 +62,9 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString* 
             } else if (arg == QLatin1String("--threads")) {
                 line.threads = value.toInt(&ok);
                 ok = ok && line.threads >= 1 && line.threads <= 1024;
+            } else if (arg == QLatin1String("--max-connections-per-client")) {
+                line.maxConnectionsPerClient = value.toInt(&ok);
+                ok = ok && line.maxConnectionsPerClient >= 1 && line.maxConnectionsPerClient <= 100000;
             } else if (arg == QLatin1String("--bind")) {
                 line.bindAddress = value;
             } else if (arg == QLatin1String("--data-dir")) {

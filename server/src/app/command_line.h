@@ -23,10 +23,11 @@ struct CommandLine {
     QString outboxDir;
     QString configPath;
     QString geoCountry = QStringLiteral("PT");
-    // Each open connection holds a worker thread while it stays open, so this
-    // bounds the connections served at once (the others wait).
-    int threads = 256;
+    // Worker threads for the requests that do real work; 0: four per core.
+    int threads = 0;
+    int maxConnectionsPerClient = 32;
     bool accessLog = false;
+    bool help = false; // --help: print the usage and exit
 
     // nullopt and *error (usage text included) when the arguments do not parse.
     static std::optional<CommandLine> parse(const QStringList& arguments, QString* error);

@@ -6,6 +6,8 @@
 #include "app/service_context.h"
 #include "domain/snapshot_holder.h"
 #include "keys/key_store.h"
+#include "limits/rate_limits.h"
+#include "limits/sqlite_limit_store.h"
 #include "mail/outbox.h"
 #include "platform/clock.h"
 #include "presence/presence_store.h"
@@ -21,6 +23,7 @@
 #include "routes/presence_routes.h"
 #include "routes/system_routes.h"
 #include "storage/migrations.h"
+#include "storage/private_files.h"
 #include "storage/seed_loader.h"
 #include "storage/sqlite_db.h"
 
@@ -53,16 +56,12 @@ QuintaraService::~QuintaraService()
 
 bool QuintaraService::open(QString* error)
 {
-    if (!QDir().mkpath(_settings.dataDir)) {
-        *error = QStringLiteral("cannot create the data folder %1").arg(_settings.dataDir);
+    if (!PrivateFiles::makeFolder(_settings.dataDir, error))
         return false;
-    }
     if (_settings.outboxDir.isEmpty())
         _settings.outboxDir = QDir(_settings.dataDir).filePath(QStringLiteral("outbox"));
-    if (!QDir().mkpath(_settings.outboxDir)) {
-        *error = QStringLiteral("cannot create the mail outbox %1").arg(_settings.outboxDir);
+    if (!PrivateFiles::makeFolder(_settings.outboxDir, error))
         return false;
-    }
     const QString configPath = _settings.configPath.isEmpty()
                                    ? QDir(_settings.dataDir).filePath(QStringLiteral("quintara-server.json"))
                                    : _settings.configPath;
@@ -70,8 +69,14 @@ bool QuintaraService::open(QString* error)
     if (!config)
         return false;
     _config = *config;
+    // SQLite gives the WAL and shared-memory files the database file's mode.
+    const QString dbPath = databasePath(_settings.dataDir);
+    if (!PrivateFiles::makeFile(dbPath, error) ||
+        !PrivateFiles::restrictIfPresent(dbPath + QStringLiteral("-wal"), error) ||
+        !PrivateFiles::restrictIfPresent(dbPath + QStringLiteral("-shm"), error))
+        return false;
     try {
-        _db = std::make_unique<SqliteDb>(databasePath(_settings.dataDir));
+        _db = std::make_unique<SqliteDb>(dbPath);
         Migrations::apply(*_db);
         QStringList seedErrors;
         if (!SeedLoader::ensureSeeded(*_db, _settings.seedDir, &seedErrors)) {
@@ -92,12 +97,15 @@ bool QuintaraService::open(QString* error)
     _hasher = std::make_unique<PasswordHasher>(_settings.fastPasswordHashing ? PasswordHasher::Cost::Minimal
                                                                              : PasswordHasher::Cost::Interactive);
     _outbox = std::make_unique<Outbox>(_settings.outboxDir);
-    _accounts = std::make_unique<AccountService>(*_db, *_clock, *_hasher, *_outbox, _config, serverKey);
+    _limitStore = std::make_unique<SqliteLimitStore>(*_db);
+    _rateLimiter = std::make_unique<RateLimiter>(*_limitStore, _config.rateLimits, *_clock);
+    _accounts = std::make_unique<AccountService>(*_db, *_clock, *_hasher, *_outbox, _config, serverKey, *_limitStore);
     _keys = std::make_unique<KeyStore>(*_db);
     _presence = std::make_unique<PresenceStore>(*_db);
     _support = std::make_unique<SupportDesk>(*_db, *_outbox, _config);
-    _context = std::make_unique<ServiceContext>(ServiceContext{*_db, *_data, _config, *_clock, _settings.geoCountry,
-                                                               *_accounts, *_keys, *_presence, *_support});
+    _context =
+        std::make_unique<ServiceContext>(ServiceContext{*_db, *_data, _config, *_clock, _settings.geoCountry,
+                                                        *_accounts, *_keys, *_presence, *_support, *_rateLimiter});
     _http = std::make_unique<HttpServer>(_settings.http);
     SystemRoutes::install(*_http, *_context);
     DrawRoutes::install(*_http, *_context);

@@ -17,9 +17,11 @@ namespace server {
 
 class AccountService;
 class KeyStore;
+class LimitStore;
 class Outbox;
 class PasswordHasher;
 class PresenceStore;
+class RateLimiter;
 class SnapshotHolder;
 class SqliteDb;
 class SupportDesk;
@@ -31,7 +33,7 @@ struct ServiceContext;
 class QuintaraService {
 public:
     struct Settings {
-        QString dataDir;    // database and configuration file
+        QString dataDir;    // database and configuration file; created 0700
         QString seedDir;    // the shipped CSV files, loaded on first start
         QString outboxDir;  // e-mails are written here as .eml files
         QString configPath; // empty: quintara-server.json in dataDir
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<SnapshotHolder> _data;
     std::unique_ptr<PasswordHasher> _hasher;
     std::unique_ptr<Outbox> _outbox;
+    std::unique_ptr<LimitStore> _limitStore;
+    std::unique_ptr<RateLimiter> _rateLimiter;
     std::unique_ptr<AccountService> _accounts;
     std::unique_ptr<KeyStore> _keys;
     std::unique_ptr<PresenceStore> _presence;

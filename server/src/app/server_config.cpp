@@ -59,7 +59,8 @@ QJsonObject ServerConfig::toJson() const
                        {QStringLiteral("support_email"), supportEmail},
                        {QStringLiteral("mail_from"), mailFrom},
                        {QStringLiteral("session_days"), sessionDays},
-                       {QStringLiteral("next_jackpot"), QJsonValue::Null}};
+                       {QStringLiteral("next_jackpot"), QJsonValue::Null},
+                       {QStringLiteral("rate_limits"), rateLimits.toJson()}};
     if (nextJackpot)
         object.insert(QStringLiteral("next_jackpot"),
                       QJsonObject{{QStringLiteral("draw_date"), nextJackpot->drawDate.toString(Qt::ISODate)},
@@ -111,6 +112,17 @@ std::optional<ServerConfig> ServerConfig::fromJson(const QJsonObject& object, QS
         *error = QStringLiteral("next_jackpot must be null or an object");
         return std::nullopt;
     }
+    const QJsonValue limits = object.value(QStringLiteral("rate_limits"));
+    if (!limits.isUndefined()) {
+        if (!limits.isObject()) {
+            *error = QStringLiteral("rate_limits must be an object");
+            return std::nullopt;
+        }
+        const auto rateLimits = RateLimits::fromJson(limits.toObject(), error);
+        if (!rateLimits)
+            return std::nullopt;
+        config.rateLimits = *rateLimits;
+    }
     return config;
 }
 
@@ -120,7 +132,7 @@ std::optional<ServerConfig> ServerConfig::loadOrCreate(const QString& path, QStr
     if (!file.exists()) {
         const ServerConfig config = defaults();
         QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) ||
+        if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
             out.write(QJsonDocument(config.toJson()).toJson(QJsonDocument::Indented)) < 0 || !out.commit()) {
             *error = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
             return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "limits/rate_limits.h"
+
 #include <QDate>
 #include <QJsonObject>
 #include <QString>
@@ -24,6 +26,7 @@ struct ServerConfig {
         qint64 euros = 0;
     };
     std::optional<NextJackpot> nextJackpot;
+    RateLimits rateLimits;
 
     static ServerConfig defaults();
     QJsonObject toJson() const;

@@ -9,6 +9,7 @@ namespace server {
 class AccountService;
 class KeyStore;
 class PresenceStore;
+class RateLimiter;
 class SnapshotHolder;
 class SupportDesk;
 class SqliteDb;
@@ -26,6 +27,7 @@ struct ServiceContext {
     KeyStore& keys;
     PresenceStore& presence;
     SupportDesk& support;
+    RateLimiter& limits;
 };
 
 } // namespace server

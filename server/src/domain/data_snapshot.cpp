@@ -90,6 +90,15 @@ QByteArray DataSnapshot::statisticsJson(const QDate& from) const
     return json;
 }
 
+std::optional<QByteArray> DataSnapshot::cachedStatisticsJson(const QDate& from) const
+{
+    std::lock_guard guard(_cacheMutex);
+    const auto it = _statistics.find(from);
+    if (it == _statistics.end())
+        return std::nullopt;
+    return it->second;
+}
+
 QByteArray DataSnapshot::randomnessJson() const
 {
     std::lock_guard guard(_cacheMutex);

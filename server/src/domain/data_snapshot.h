@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace server {
@@ -46,6 +47,8 @@ public:
 
     QByteArray latestDrawJson() const { return _latestJson; }
     QByteArray statisticsJson(const QDate& from) const;
+    // The statistics answer when it has been built already, else nullopt.
+    std::optional<QByteArray> cachedStatisticsJson(const QDate& from) const;
     QByteArray randomnessJson() const;
 
 private:

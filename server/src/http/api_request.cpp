@@ -1,22 +1,22 @@
 #include "http/api_request.h"
 
 #include "http/api_error.h"
+#include "http/http_request.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
-
-#include <httplib.h>
 
 namespace server {
 
 bool ApiRequest::hasQuery(const char* name) const
 {
-    return _request.has_param(name);
+    return _request.queryValue(name) != nullptr;
 }
 
 QString ApiRequest::query(const char* name) const
 {
-    return QString::fromStdString(_request.get_param_value(name));
+    const std::string* value = _request.queryValue(name);
+    return value ? QString::fromStdString(*value) : QString();
 }
 
 std::optional<int> ApiRequest::intQuery(const char* name, int min, int max) const
@@ -47,14 +47,15 @@ std::optional<QDate> ApiRequest::dateQuery(const char* name) const
 
 QString ApiRequest::pathGroup(int index) const
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= _request.matches.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= _request.pathGroups.size())
         return {};
-    return QString::fromStdString(_request.matches[static_cast<std::size_t>(index)].str());
+    return QString::fromStdString(_request.pathGroups[static_cast<std::size_t>(index)]);
 }
 
 QString ApiRequest::header(const char* name) const
 {
-    return QString::fromStdString(_request.get_header_value(name));
+    const std::string* value = _request.header(name);
+    return value ? QString::fromStdString(*value) : QString();
 }
 
 std::optional<QString> ApiRequest::bearerToken() const
@@ -82,6 +83,11 @@ JsonFields ApiRequest::jsonBody() const
     if (!document.isObject())
         throw ApiError::badRequest(QStringLiteral("O corpo do pedido deve ser um objeto JSON."));
     return JsonFields(document.object());
+}
+
+QString ApiRequest::client() const
+{
+    return QString::fromStdString(_request.client);
 }
 
 } // namespace server

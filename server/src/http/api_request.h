@@ -7,16 +7,14 @@
 
 #include <optional>
 
-namespace httplib {
-struct Request;
-}
-
 namespace server {
+
+struct HttpRequest;
 
 // Read access to one HTTP request for the route handlers.
 class ApiRequest {
 public:
-    explicit ApiRequest(const httplib::Request& request)
+    explicit ApiRequest(const HttpRequest& request)
         : _request(request)
     {
     }
@@ -35,9 +33,11 @@ public:
     std::optional<QString> bearerToken() const;
     // The body as a JSON object; 400 when it is missing, malformed or not an object.
     JsonFields jsonBody() const;
+    // Who the per-client limits count this request against.
+    QString client() const;
 
 private:
-    const httplib::Request& _request;
+    const HttpRequest& _request;
 };
 
 } // namespace server

@@ -6,12 +6,17 @@ namespace server {
 
 Reply Reply::json(const QJsonObject& object, int status)
 {
-    return {status, QJsonDocument(object).toJson(QJsonDocument::Compact)};
+    return {status, QJsonDocument(object).toJson(QJsonDocument::Compact), {}};
 }
 
 Reply Reply::json(const QJsonArray& array, int status)
 {
-    return {status, QJsonDocument(array).toJson(QJsonDocument::Compact)};
+    return {status, QJsonDocument(array).toJson(QJsonDocument::Compact), {}};
+}
+
+Reply Reply::refusal(int status, const QString& detail)
+{
+    return json(QJsonObject{{QStringLiteral("detail"), detail}}, status);
 }
 
 } // namespace server

@@ -6,6 +6,7 @@
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
+#include "limits/rate_limits.h"
 
 namespace server::AccountRoutes {
 
@@ -40,11 +41,15 @@ ApiError invalidSession()
     return ApiError::unauthorized(QStringLiteral("Sessão inválida ou expirada."));
 }
 
+// A taken address is told apart, as the application's flow needs; the
+// limits per client and per address keep that from serving as a fast oracle.
 Reply registerUser(ServiceContext& context, const ApiRequest& request)
 {
+    context.limits.check(RateLimiter::Kind::Registration, request.client());
     const JsonFields body = request.jsonBody();
     AccountService::Registration registration;
     registration.email = requiredEmail(body);
+    context.limits.check(RateLimiter::Kind::RegistrationForAddress, registration.email);
     registration.password = body.requiredString("password", 1024);
     registration.firstName = optionalTrimmed(body, "first_name");
     registration.lastName = optionalTrimmed(body, "last_name");
@@ -55,6 +60,7 @@ Reply registerUser(ServiceContext& context, const ApiRequest& request)
 
 Reply login(ServiceContext& context, const ApiRequest& request)
 {
+    context.limits.check(RateLimiter::Kind::SignIn, request.client());
     const JsonFields body = request.jsonBody();
     const QString password = body.requiredString("password", 1024);
     const auto email = EmailAddress::normalize(body.requiredString("email", 320));
@@ -65,10 +71,12 @@ Reply login(ServiceContext& context, const ApiRequest& request)
 
 Reply requestCode(ServiceContext& context, const ApiRequest& request)
 {
+    context.limits.check(RateLimiter::Kind::CodeEmail, request.client());
     const JsonFields body = request.jsonBody();
     const QString email = requiredEmail(body);
     const QString language = body.optionalString("lang", 10).value_or(QStringLiteral("pt"));
     body.optionalString("platform", 40);
+    context.limits.check(RateLimiter::Kind::CodeEmailForAddress, email);
     const auto sent = context.accounts.requestCode(email, language);
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("message"), sent.message},
@@ -78,6 +86,7 @@ Reply requestCode(ServiceContext& context, const ApiRequest& request)
 
 Reply verifyCode(ServiceContext& context, const ApiRequest& request)
 {
+    context.limits.check(RateLimiter::Kind::SignIn, request.client());
     const JsonFields body = request.jsonBody();
     const QString email = requiredEmail(body);
     QString code = body.requiredString("code", 20);

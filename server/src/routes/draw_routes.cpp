@@ -89,9 +89,13 @@ Reply nextJackpot(const ServiceContext& context)
 
 void install(HttpServer& http, ServiceContext& context)
 {
-    http.get("/public/draws/latest", [&context](const ApiRequest&) { return latest(context); });
+    http.get(
+        "/public/draws/latest", [&context](const ApiRequest&) { return latest(context); },
+        HttpServer::Dispatch::Inline);
     http.get("/public/draws/resultados", [&context](const ApiRequest& request) { return list(context, request); });
-    http.get("/public/draws/next-jackpot", [&context](const ApiRequest&) { return nextJackpot(context); });
+    http.get(
+        "/public/draws/next-jackpot", [&context](const ApiRequest&) { return nextJackpot(context); },
+        HttpServer::Dispatch::Inline);
 }
 
 } // namespace server::DrawRoutes

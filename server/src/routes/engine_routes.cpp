@@ -11,6 +11,7 @@
 #include "http/api_request.h"
 #include "http/http_server.h"
 #include "platform/clock.h"
+#include "routes/key_fields.h"
 
 namespace server::EngineRoutes {
 
@@ -62,8 +63,7 @@ Reply battle(const ServiceContext& context, const ApiRequest& request)
 Reply explain(const ServiceContext& context, const ApiRequest& request)
 {
     const JsonFields body = request.jsonBody();
-    const std::vector<int> numbers = body.distinctInts("numbers", 1, 50, 5, 11);
-    const std::vector<int> stars = body.distinctInts("stars", 1, 12, 2, 12);
+    const KeyFields::Key key = KeyFields::read(body);
     const QString engineId = body.optionalString("engine_id", 20).value_or(QStringLiteral("auto"));
     const Engine* engine =
         engineId == QLatin1String("auto") ? &EngineCatalogue::generator() : EngineCatalogue::find(engineId);
@@ -71,7 +71,7 @@ Reply explain(const ServiceContext& context, const ApiRequest& request)
         throw ApiError::invalid(QStringLiteral("Motor desconhecido: \"%1\".").arg(engineId));
     const auto snapshot = context.data.current();
     return Reply::json(BallExplanation::explain(snapshot->draws(), snapshot->pastCombinations(), *engine,
-                                                NextDraw::after(context.clock.nowMicros()), numbers, stars));
+                                                NextDraw::after(context.clock.nowMicros()), key.numbers, key.stars));
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "http/api_request.h"
 #include "http/http_server.h"
 #include "keys/key_store.h"
+#include "limits/rate_limits.h"
 #include "models/date_time.h"
 #include "platform/clock.h"
+#include "routes/key_fields.h"
 
 #include <QRegularExpression>
 
@@ -28,25 +30,55 @@ std::optional<QString> nonEmpty(const std::optional<QString>& text)
     return text && !text->trimmed().isEmpty() ? text : std::nullopt;
 }
 
+// A moment the client sends. A text without a zone is the client's local
+// wall-clock time, as the application writes it: it is ordered by its own
+// fields, never shifted by this server's time zone (nor refused where that
+// zone skips an hour).
+std::optional<std::int64_t> clientMoment(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    for (const QString& floating : {trimmed + u'Z', trimmed + QStringLiteral("T00:00:00Z")})
+        if (const auto moment = DateTime::parseLenient(floating))
+            return moment->microsSinceEpoch();
+    const auto zoned = DateTime::parseLenient(trimmed);
+    if (zoned && zoned->isUtc())
+        return zoned->microsSinceEpoch();
+    return std::nullopt;
+}
+
+// Keys are generated from the first draws on; the client's clock may run a
+// little ahead of this one, and its local time is up to 14 hours ahead of UTC.
+bool isPlausibleGenerationTime(std::int64_t momentUs, std::int64_t nowUs)
+{
+    constexpr std::int64_t kEarliestUs = 1072915200LL * 1000000; // 2004-01-01T00:00:00Z
+    constexpr std::int64_t kAheadUs = 48LL * 3600 * 1000000;
+    return momentUs >= kEarliestUs && momentUs <= nowUs + kAheadUs;
+}
+
 // Keys are attributed to a user only through the session token; the e-mail
 // header the client also sends is not proof of anything.
 Reply submit(ServiceContext& context, const ApiRequest& request)
 {
+    const auto user = sessionUser(context, request);
+    if (!user)
+        context.limits.check(RateLimiter::Kind::AnonymousKey, request.client());
     const JsonFields body = request.jsonBody();
     KeyStore::Submission submission;
-    submission.numbers = body.distinctInts("numbers", 1, 50, 5, 11);
-    submission.stars = body.distinctInts("stars", 1, 12, 2, 12);
+    const KeyFields::Key key = KeyFields::read(body);
+    submission.numbers = key.numbers;
+    submission.stars = key.stars;
     submission.source = body.requiredString("source", 20);
     if (!QRegularExpression(QStringLiteral("^[a-z_]+$")).match(submission.source).hasMatch())
         throw ApiError::invalid(QStringLiteral("O campo \"source\" deve ser um identificador (ex.: local, cloud)."));
     submission.deviceId = nonEmpty(body.optionalString("device_id", 200));
     submission.generatedAt = body.requiredString("generated_at", 40);
-    const auto generated = DateTime::parseLenient(submission.generatedAt);
+    const auto generated = clientMoment(submission.generatedAt);
     if (!generated)
         throw ApiError::invalid(QStringLiteral("O campo \"generated_at\" deve ser uma data-hora ISO-8601."));
-    submission.generatedUs = generated->microsSinceEpoch();
     submission.receivedUs = context.clock.nowMicros();
-    const auto user = sessionUser(context, request);
+    if (!isPlausibleGenerationTime(*generated, submission.receivedUs))
+        throw ApiError::invalid(QStringLiteral("O campo \"generated_at\" está fora do período possível."));
+    submission.generatedUs = *generated;
     if (user)
         submission.userId = user->id;
     const auto stored = context.keys.submit(submission);
@@ -65,15 +97,17 @@ Reply history(ServiceContext& context, const ApiRequest& request)
         throw ApiError::unauthorized(QStringLiteral("Este histórico pertence a outra conta."));
     std::optional<std::int64_t> since;
     if (request.hasQuery("since")) {
-        const auto moment = DateTime::parseLenient(request.query("since"));
-        if (!moment)
+        since = clientMoment(request.query("since"));
+        if (!since)
             throw ApiError::invalid(QStringLiteral("O parâmetro \"since\" deve ser uma data-hora ISO-8601."));
-        since = moment->microsSinceEpoch();
     }
     const QJsonArray keys = context.keys.history(user->id, since);
     return Reply::json(QJsonObject{{QStringLiteral("history"), keys}, {QStringLiteral("count"), keys.size()}});
 }
 
+// With a session the fingerprints belong to the account, whatever device
+// sends them; a device identifier alone reaches only that device's own set,
+// never one that belongs to an account.
 Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
 {
     const JsonFields body = request.jsonBody();
@@ -86,7 +120,7 @@ Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
     for (const QString& hash : hashes)
         if (KeyFingerprint::isValid(hash))
             accepted.push_back(hash);
-    const QString owner = deviceId ? QStringLiteral("device:") + *deviceId : QStringLiteral("user:%1").arg(user->id);
+    const QString owner = user ? QStringLiteral("user:%1").arg(user->id) : QStringLiteral("device:") + *deviceId;
     context.keys.replaceFavorites(owner, user ? std::optional<qint64>(user->id) : std::nullopt, accepted,
                                   context.clock.nowMicros());
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},

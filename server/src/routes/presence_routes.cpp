@@ -5,6 +5,7 @@
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
+#include "limits/rate_limits.h"
 #include "models/date_time.h"
 #include "platform/clock.h"
 #include "presence/presence_store.h"
@@ -19,10 +20,23 @@ QString nowIso(const ServiceContext& context)
     return DateTime::fromMicrosSinceEpoch(context.clock.nowMicros(), true).toIsoString();
 }
 
+// An e-mail address, or an empty text; 422 for anything else.
+QString optionalEmail(const JsonFields& body, const char* name)
+{
+    const QString text = body.optionalString(name, 320).value_or(QString());
+    if (text.trimmed().isEmpty())
+        return {};
+    const auto email = EmailAddress::normalize(text);
+    if (!email)
+        throw ApiError::invalid(QStringLiteral("O campo \"%1\" não é um endereço de email.").arg(QLatin1String(name)));
+    return *email;
+}
+
 Reply heartbeat(ServiceContext& context, const ApiRequest& request)
 {
+    context.limits.check(RateLimiter::Kind::Heartbeat, request.client());
     const JsonFields body = request.jsonBody();
-    const QString email = body.optionalString("email", 320).value_or(QString()).trimmed().toLower();
+    const QString email = optionalEmail(body, "email");
     const QString deviceId = body.optionalString("device_id", 200).value_or(QString()).trimmed();
     const QString platform = body.optionalString("platform", 40).value_or(QString());
     // A client without its device identifier yet (its very first beat) is not recorded.
@@ -42,12 +56,15 @@ QString requiredText(const JsonFields& body, const char* name, int maxLength, co
 
 Reply support(ServiceContext& context, const ApiRequest& request)
 {
+    context.limits.check(RateLimiter::Kind::SupportMessage, request.client());
     const JsonFields body = request.jsonBody();
     SupportDesk::Message message;
     message.topic = requiredText(body, "topic", 40, QStringLiteral("Falta o tema da mensagem."));
     message.subject = requiredText(body, "subject", 200, QStringLiteral("Por favor, insira o assunto"));
     message.text = requiredText(body, "message", 10000, QStringLiteral("Por favor, insira a mensagem"));
-    message.userEmail = EmailAddress::normalize(body.optionalString("user_email", 320).value_or(QString()));
+    const QString userEmail = optionalEmail(body, "user_email");
+    if (!userEmail.isEmpty())
+        message.userEmail = userEmail;
     const QString name = body.optionalString("user_name", 200).value_or(QString()).trimmed();
     if (!name.isEmpty())
         message.userName = name;

@@ -40,8 +40,11 @@ Reply geolocation(const ServiceContext& context, const ApiRequest& request)
 
 void install(HttpServer& http, ServiceContext& context)
 {
-    http.get("/health", [&context](const ApiRequest&) { return health(context); });
-    http.get("/json", [&context](const ApiRequest& request) { return geolocation(context, request); });
+    http.get(
+        "/health", [&context](const ApiRequest&) { return health(context); }, HttpServer::Dispatch::Inline);
+    http.get(
+        "/json", [&context](const ApiRequest& request) { return geolocation(context, request); },
+        HttpServer::Dispatch::Inline);
 }
 
 } // namespace server::SystemRoutes

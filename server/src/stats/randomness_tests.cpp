@@ -42,7 +42,9 @@ QJsonObject numberFrequency(std::span<const Draw> draws)
     QJsonObject result = verdict(Distributions::chiSquareUpperTail(statistic, 49), "FAIR", "BIASED");
     result.insert(QStringLiteral("statistic"), statistic);
     result.insert(QStringLiteral("degrees_of_freedom"), 49);
-    result.insert(QStringLiteral("method"), QStringLiteral("chi-square goodness of fit, numbers 1-50"));
+    result.insert(QStringLiteral("method"),
+                  QStringLiteral("chi-square goodness of fit, numbers 1-50; the Pearson statistic is scaled "
+                                 "by 49/45 for 5 balls drawn without replacement"));
     return result;
 }
 
@@ -84,7 +86,10 @@ QJsonObject starFrequency(std::span<const Draw> draws)
     result.insert(QStringLiteral("statistic"), statistic);
     result.insert(QStringLiteral("degrees_of_freedom"), degrees);
     result.insert(QStringLiteral("eras"), eras);
-    result.insert(QStringLiteral("method"), QStringLiteral("chi-square goodness of fit per star range, combined"));
+    result.insert(QStringLiteral("method"),
+                  QStringLiteral("chi-square goodness of fit per star range, combined; each range's "
+                                 "Pearson statistic is scaled by (M-1)/(M-2) for 2 stars drawn "
+                                 "without replacement from M"));
     return result;
 }
 

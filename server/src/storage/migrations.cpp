@@ -107,6 +107,20 @@ CREATE TABLE support_messages (
     received_at TEXT NOT NULL
 );
 )sql",
+    // 2: limit counters; favourites synchronised with a session belong to its account.
+    R"sql(
+CREATE TABLE limit_events (
+    bucket     TEXT NOT NULL,
+    at_us      INTEGER NOT NULL,
+    expires_us INTEGER NOT NULL
+);
+CREATE INDEX limit_events_by_bucket ON limit_events (bucket, expires_us);
+CREATE INDEX limit_events_by_expiry ON limit_events (expires_us);
+INSERT OR IGNORE INTO favorite_hashes (owner, user_id, hash, updated_us)
+    SELECT 'user:' || user_id, user_id, hash, updated_us FROM favorite_hashes
+    WHERE user_id IS NOT NULL AND owner <> 'user:' || user_id;
+DELETE FROM favorite_hashes WHERE user_id IS NOT NULL AND owner <> 'user:' || user_id;
+)sql",
 };
 
 } // namespace

@@ -148,7 +148,9 @@ SqliteDb::SqliteDb(const QString& path)
     }
     sqlite3_busy_timeout(_db, 5000);
     exec("PRAGMA journal_mode = WAL");
-    exec("PRAGMA synchronous = NORMAL");
+    // FULL syncs the WAL at every commit: an acknowledged write survives a
+    // power loss, not only the death of the process.
+    exec("PRAGMA synchronous = FULL");
     exec("PRAGMA foreign_keys = ON");
 }
 

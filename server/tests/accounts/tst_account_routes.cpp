@@ -6,11 +6,16 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <future>
+#include <map>
+
 using namespace std::chrono_literals;
 
 namespace {
 
 const QString kPassword = QStringLiteral("correct horse");
+// The one answer to every failed code sign-in.
+const QString kInvalidCode = QStringLiteral("Código inválido ou expirado.");
 
 QJsonObject credentials(const QString& email, const QString& password)
 {
@@ -43,6 +48,9 @@ private slots:
     void passwordSignIn_data();
     void passwordSignIn();
     void repeatedWrongPasswordsAreThrottled();
+    void concurrentWrongPasswordsAreCheckedFiveTimesAtMost();
+    void emailsWithControlCharactersAreRefused_data();
+    void emailsWithControlCharactersAreRefused();
     void secretsAreStoredOnlyAsHashes();
     void codeSignInCreatesTheAccountOnce();
     void codeExpiresAfterTenMinutes();
@@ -175,6 +183,77 @@ void TestAccountRoutes::repeatedWrongPasswordsAreThrottled()
     QCOMPARE(_server->post(QStringLiteral("/api/auth/login"), credentials(email, kPassword)).status, 200);
 }
 
+// The attempt is counted before the password is checked, in the database: a
+// burst of guesses gets five checks, and neither the right password nor a
+// restart lifts the block before its time.
+void TestAccountRoutes::concurrentWrongPasswordsAreCheckedFiveTimesAtMost()
+{
+    _server = std::make_unique<TestServer>(
+        QJsonObject{{QStringLiteral("rate_limits"), QJsonObject{{QStringLiteral("sign_ins_per_client"), 1000}}}},
+        [](server::QuintaraService::Settings& settings) { settings.http.maxConnectionsPerClient = 200; });
+    const QString email = QStringLiteral("rui@example.pt");
+    _server->registerUser(email);
+    const QByteArray guess = QJsonDocument(credentials(email, QStringLiteral("guess"))).toJson(QJsonDocument::Compact);
+    const QByteArray request = "POST /api/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                               "Content-Type: application/json\r\nContent-Length: " +
+                               QByteArray::number(guess.size()) + "\r\n\r\n" + guess;
+    std::vector<std::future<int>> answers;
+    for (int i = 0; i < 100; ++i)
+        answers.push_back(
+            std::async(std::launch::async, [&] { return httpExchange(_server->port(), request).status; }));
+    std::map<int, int> statuses;
+    for (auto& answer : answers)
+        ++statuses[answer.get()];
+    QCOMPARE(statuses[401], 5);
+    QCOMPARE(statuses[429], 95);
+
+    const auto signIn = [&] {
+        return _server->post(QStringLiteral("/api/auth/login"), credentials(email, kPassword));
+    };
+    const TestReply blocked = signIn();
+    QCOMPARE(blocked.status, 429);
+    QVERIFY(blocked.header("retry-after").toInt() > 14 * 60);
+    _server->restart();
+    QCOMPARE(signIn().status, 429);
+    _server->clock().advance(15min);
+    QCOMPARE(signIn().status, 200);
+}
+
+void TestAccountRoutes::emailsWithControlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<int>("status");
+
+    const QString nul = QStringLiteral("ana@example.pt") + QChar(0);
+    const QString inside = QStringLiteral("ana") + QChar(0) + QStringLiteral("@example.pt");
+    const QString bell = QStringLiteral("ana@exa") + QChar(7) + QStringLiteral("mple.pt");
+    const QString invisible = QStringLiteral("ana") + QChar(0x200b) + QStringLiteral("@example.pt");
+    QTest::newRow("registration, NUL at the end") << QStringLiteral("/api/auth/register") << nul << 422;
+    QTest::newRow("registration, NUL inside") << QStringLiteral("/api/auth/register") << inside << 422;
+    QTest::newRow("registration, bell") << QStringLiteral("/api/auth/register") << bell << 422;
+    QTest::newRow("registration, zero-width space") << QStringLiteral("/api/auth/register") << invisible << 422;
+    QTest::newRow("code e-mail, NUL") << QStringLiteral("/api/auth/magic-link") << nul << 422;
+    QTest::newRow("code e-mail, bell") << QStringLiteral("/api/auth/magic-link") << bell << 422;
+    QTest::newRow("code sign-in, NUL") << QStringLiteral("/api/auth/verify-code") << nul << 422;
+    QTest::newRow("password sign-in, NUL") << QStringLiteral("/api/auth/login") << nul << 401;
+}
+
+void TestAccountRoutes::emailsWithControlCharactersAreRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, email);
+    QFETCH(int, status);
+    _server->registerUser(QStringLiteral("ana@example.pt"));
+    QJsonObject body = credentials(email, kPassword);
+    body.insert(QStringLiteral("code"), QStringLiteral("123456"));
+    const TestReply reply = _server->post(path, body);
+    QCOMPARE(reply.status, status);
+    QVERIFY(!reply.detail().isEmpty());
+    QCOMPARE(userCount(), 1);
+    QCOMPARE(_server->outboxMessages().size(), 0);
+}
+
 void TestAccountRoutes::secretsAreStoredOnlyAsHashes()
 {
     const QString token = _server->registerUser(QStringLiteral("rui@example.pt"));
@@ -219,8 +298,11 @@ void TestAccountRoutes::codeSignInCreatesTheAccountOnce()
              QStringLiteral("email_code"));
     QCOMPARE(verifyToken(signedIn.object()[QStringLiteral("token")].toString()).status, 200);
 
-    // Used once: the same code again is refused; a new code signs in the same account.
-    QCOMPARE(_server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code)).status, 401);
+    // Used once: the same code again is refused, as any try without an open
+    // code is, with the one message; a new code signs in the same account.
+    const TestReply reused = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code));
+    QCOMPARE(reused.status, 401);
+    QCOMPARE(reused.detail(), kInvalidCode);
     QCOMPARE(requestCode(email).status, 200);
     const TestReply again =
         _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, _server->latestCodeFor(email)));
@@ -240,7 +322,7 @@ void TestAccountRoutes::codeExpiresAfterTenMinutes()
     const TestReply reply = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code));
 
     QCOMPARE(reply.status, 401);
-    QVERIFY(reply.detail().contains(QLatin1String("expirou")));
+    QCOMPARE(reply.detail(), kInvalidCode);
     QCOMPARE(userCount(), 0);
 }
 
@@ -249,14 +331,15 @@ void TestAccountRoutes::sixthTryFailsEvenWithTheRightCode()
     const QString email = QStringLiteral("joana@example.pt");
     QCOMPARE(requestCode(email).status, 200);
     const QString code = _server->latestCodeFor(email);
-    for (int left = 4; left >= 0; --left) {
+    for (int i = 0; i < 5; ++i) {
         const TestReply wrong =
             _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, wrongCode(code)));
         QCOMPARE(wrong.status, 401);
-        if (left > 0)
-            QVERIFY2(wrong.detail().contains(QStringLiteral("Restam %1").arg(left)), qPrintable(wrong.detail()));
+        QCOMPARE(wrong.detail(), kInvalidCode); // never how many tries are left
     }
-    QCOMPARE(_server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code)).status, 401);
+    const TestReply right = _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, code));
+    QCOMPARE(right.status, 401);
+    QCOMPARE(right.detail(), kInvalidCode);
     QCOMPARE(userCount(), 0);
 }
 

@@ -1,3 +1,5 @@
+#include "http_exchange.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -5,8 +7,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <httplib.h>
 
 // The executable as an operator runs it: serving on a free port, the import
 // commands and their exit statuses.
@@ -18,6 +18,7 @@ private slots:
     void importReportsBadLinesAndChangesNothing();
     void importAddsCodesForACountry();
     void unknownOptionPrintsUsage();
+    void helpPrintsUsageAndSucceeds();
 
 private:
     QStringList baseArguments(const QTemporaryDir& dir) const
@@ -27,13 +28,11 @@ private:
     }
     static int latestDrawNumber(int port)
     {
-        httplib::Client client("127.0.0.1", port);
-        const auto result = client.Get("/public/draws/latest");
-        if (!result || result->status != 200)
+        const TestReply reply =
+            httpExchange(port, "GET /public/draws/latest HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        if (reply.status != 200)
             return -1;
-        return QJsonDocument::fromJson(QByteArray::fromStdString(result->body))
-            .object()[QStringLiteral("draw_number")]
-            .toInt();
+        return reply.object()[QStringLiteral("draw_number")].toInt();
     }
     // Starts the service; returns the port it printed, or -1.
     int startServing(QProcess& process, const QTemporaryDir& dir) const
@@ -131,6 +130,17 @@ void TestServerCli::unknownOptionPrintsUsage()
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(process.readAllStandardError().contains("usage: quintara-server"));
+}
+
+void TestServerCli::helpPrintsUsageAndSucceeds()
+{
+    QProcess process;
+    process.start(QStringLiteral(QUINTARA_SERVER_EXECUTABLE), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("usage: quintara-server"));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestServerCli)

@@ -16,6 +16,8 @@ private slots:
     void incompleteSupportMessagesAreRefused_data();
     void incompleteSupportMessagesAreRefused();
     void mailHeadersCannotBeInjected();
+    void addressesWithControlCharactersAreRefused_data();
+    void addressesWithControlCharactersAreRefused();
 
 private:
     TestServer _server;
@@ -97,6 +99,35 @@ void TestPresenceRoutes::mailHeadersCannotBeInjected()
     QVERIFY(text.contains("Subject: =?UTF-8?B?" + QStringLiteral("Olá  Bcc: everyone@example.org").toUtf8().toBase64() +
                           "?=\r\n"));
     QVERIFY(text.endsWith("\r\n\r\nline one\r\nline two\r\n"));
+}
+
+void TestPresenceRoutes::addressesWithControlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonObject>("body");
+    const QString nul = QStringLiteral("ana@example.pt") + QChar(0);
+    QTest::newRow("heartbeat") << QStringLiteral("/api/heartbeat")
+                               << QJsonObject{{"email", nul}, {"device_id", "device-7"}, {"platform", "windows"}};
+    QTest::newRow("heartbeat, not an address")
+        << QStringLiteral("/api/heartbeat")
+        << QJsonObject{{"email", "ana"}, {"device_id", "device-7"}, {"platform", "windows"}};
+    QTest::newRow("support message") << QStringLiteral("/api/support/send")
+                                     << QJsonObject{{"topic", "general"},
+                                                    {"subject", "Olá"},
+                                                    {"message", "Olá"},
+                                                    {"user_email", nul}};
+}
+
+void TestPresenceRoutes::addressesWithControlCharactersAreRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonObject, body);
+    const qsizetype mails = _server.outboxMessages().size();
+    const TestReply reply = _server.post(path, body);
+    QCOMPARE(reply.status, 422);
+    QVERIFY(!reply.detail().isEmpty());
+    QCOMPARE(PresenceStore(_server.service().database()).beats(QStringLiteral("device-7")), 0);
+    QCOMPARE(_server.outboxMessages().size(), mails);
 }
 
 QTEST_GUILESS_MAIN(TestPresenceRoutes)

@@ -276,6 +276,11 @@ void TestEngineRoutes::badRequestsGetA4xxDetail_data()
         << explain << QByteArray(R"({"numbers":[1,2,3,4,4],"stars":[1,2]})") << 422;
     QTest::newRow("explain: number 51") << explain << QByteArray(R"({"numbers":[1,2,3,4,51],"stars":[1,2]})") << 422;
     QTest::newRow("explain: star 13") << explain << QByteArray(R"({"numbers":[1,2,3,4,5],"stars":[1,13]})") << 422;
+    QTest::newRow("explain: 11 numbers with 12 stars")
+        << explain << QByteArray(R"({"numbers":[1,2,3,4,5,6,7,8,9,10,11],"stars":[1,2,3,4,5,6,7,8,9,10,11,12]})")
+        << 422;
+    QTest::newRow("explain: 7 numbers with 10 stars")
+        << explain << QByteArray(R"({"numbers":[1,2,3,4,5,6,7],"stars":[1,2,3,4,5,6,7,8,9,10]})") << 422;
     QTest::newRow("explain: numbers as texts")
         << explain << QByteArray(R"({"numbers":["1","2","3","4","5"],"stars":[1,2]})") << 422;
     QTest::newRow("explain: unknown engine")

@@ -107,6 +107,9 @@ void TestRandomness::numberFrequencyIsTheCorrectedChiSquare()
     QVERIFY(std::abs(result[QStringLiteral("statistic")].toDouble() - statistic) < 1e-9);
     QCOMPARE(result[QStringLiteral("degrees_of_freedom")].toInt(), 49);
     QVERIFY(std::abs(result[QStringLiteral("p_value")].toDouble() - chiSquareP(statistic, 49)) < 1e-9);
+    const QString method = result[QStringLiteral("method")].toString();
+    QVERIFY2(method.contains(QLatin1String("scaled by 49/45")) && method.contains(QLatin1String("without replacement")),
+             qPrintable(method));
 }
 
 void TestRandomness::starFrequencyCombinesTheStarRanges()
@@ -136,6 +139,7 @@ void TestRandomness::starFrequencyCombinesTheStarRanges()
     QVERIFY(std::abs(result[QStringLiteral("statistic")].toDouble() - statistic) < 1e-9);
     QVERIFY(std::abs(result[QStringLiteral("p_value")].toDouble() - chiSquareP(statistic, degrees)) < 1e-9);
     QCOMPARE(result[QStringLiteral("eras")].toArray().size(), 3);
+    QVERIFY(result[QStringLiteral("method")].toString().contains(QLatin1String("scaled by (M-1)/(M-2)")));
 }
 
 void TestRandomness::runsTestCountsRunsAroundTheMedianSum()

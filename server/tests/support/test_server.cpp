@@ -7,50 +7,38 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <httplib.h>
-
 namespace {
 
 // 2026-09-01T10:00:00Z, a Tuesday after the last shipped draw.
 constexpr std::int64_t kStartMicros = 1788256800LL * 1000000LL;
 
-TestReply toReply(const httplib::Result& result)
-{
-    TestReply reply;
-    if (!result)
-        return reply;
-    reply.status = result->status;
-    reply.body = QByteArray::fromStdString(result->body);
-    reply.json = QJsonDocument::fromJson(reply.body);
-    return reply;
-}
-
-httplib::Headers toHeaders(const TestServer::Headers& headers)
-{
-    httplib::Headers out;
-    for (const auto& [name, value] : headers)
-        out.emplace(name, value);
-    return out;
-}
-
 } // namespace
 
-TestServer::TestServer(const QJsonObject& config)
+TestServer::TestServer(const QJsonObject& config, Tuning tune)
     : _clock(std::make_shared<ManualClock>(kStartMicros))
+    , _tune(std::move(tune))
 {
     if (!config.isEmpty()) {
         QFile file(QDir(_dir.path()).filePath(QStringLiteral("quintara-server.json")));
         if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) < 0)
             qFatal("cannot write the test configuration");
     }
+    start();
+}
+
+void TestServer::start()
+{
     server::QuintaraService::Settings settings;
     settings.dataDir = _dir.path();
     settings.seedDir = QStringLiteral(QUINTARA_SERVER_SEED_DIR);
     settings.clock = _clock;
     settings.refreshSeconds = 0;
-    settings.http.threads = 4;
+    settings.http.networkThreads = 2;
+    settings.http.workerThreads = 4;
     settings.fastPasswordHashing = true;
     settings.precomputeEngines = false;
+    if (_tune)
+        _tune(settings);
     QString error;
     _service = server::QuintaraService::create(settings, &error);
     if (!_service)
@@ -66,6 +54,13 @@ TestServer::~TestServer()
     _service->stop();
 }
 
+void TestServer::restart()
+{
+    _service->stop();
+    _service.reset();
+    start();
+}
+
 QString TestServer::outboxDir() const
 {
     return QDir(_dir.path()).filePath(QStringLiteral("outbox"));
@@ -73,8 +68,7 @@ QString TestServer::outboxDir() const
 
 TestReply TestServer::get(const QString& path, const Headers& headers) const
 {
-    httplib::Client client("127.0.0.1", _port);
-    return toReply(client.Get(path.toStdString(), toHeaders(headers)));
+    return send("GET", path, {}, headers);
 }
 
 TestReply TestServer::post(const QString& path, const QJsonObject& body, const Headers& headers) const
@@ -84,8 +78,23 @@ TestReply TestServer::post(const QString& path, const QJsonObject& body, const H
 
 TestReply TestServer::postRaw(const QString& path, const QByteArray& body, const Headers& headers) const
 {
-    httplib::Client client("127.0.0.1", _port);
-    return toReply(client.Post(path.toStdString(), toHeaders(headers), body.toStdString(), "application/json"));
+    return send("POST", path, body, headers);
+}
+
+TestReply TestServer::send(const QByteArray& method, const QString& path, const QByteArray& body,
+                           const Headers& headers) const
+{
+    QByteArray request = method + ' ' + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    if (method == "POST")
+        request += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+    std::string source = "127.0.0.1";
+    for (const auto& [name, value] : headers) {
+        if (name == kSourceHeader)
+            source = value;
+        else
+            request += QByteArray::fromStdString(name + ": " + value + "\r\n");
+    }
+    return httpExchange(_port, request + "\r\n" + body, source.c_str());
 }
 
 TestServer::Headers TestServer::bearer(const QString& token)

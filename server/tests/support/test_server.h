@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/quintara_service.h"
+#include "http_exchange.h"
 #include "manual_clock.h"
 
 #include <QByteArray>
@@ -9,28 +10,21 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-// One answer as a test sees it.
-struct TestReply {
-    int status = 0; // 0: no answer at all
-    QByteArray body;
-    QJsonDocument json;
-
-    QJsonObject object() const { return json.object(); }
-    QJsonArray array() const { return json.array(); }
-    QString detail() const { return object().value(QStringLiteral("detail")).toString(); }
-};
 
 // A quintara-server running inside the test process on a free loopback port,
 // with a fresh data folder seeded from the shipped files and a clock the test
 // moves by hand (it starts at 2026-09-01T10:00:00Z).
 class TestServer {
 public:
-    // config: written as quintara-server.json before the start, when not empty.
-    explicit TestServer(const QJsonObject& config = {});
+    using Tuning = std::function<void(server::QuintaraService::Settings&)>;
+
+    // config: written as quintara-server.json before the start, when not empty;
+    // tune: changes the service's settings (deadlines, caps) before it starts.
+    explicit TestServer(const QJsonObject& config = {}, Tuning tune = {});
     ~TestServer();
 
     int port() const { return _port; }
@@ -38,6 +32,8 @@ public:
     server::QuintaraService& service() { return *_service; }
     QString dataDir() const { return _dir.path(); }
     QString outboxDir() const;
+    // Stops the service and starts a new one on the same data folder (and clock).
+    void restart();
 
     using Headers = std::multimap<std::string, std::string>;
     TestReply get(const QString& path, const Headers& headers = {}) const;
@@ -45,6 +41,8 @@ public:
     TestReply postRaw(const QString& path, const QByteArray& body, const Headers& headers = {}) const;
 
     static Headers bearer(const QString& token);
+    // Sends the request from another loopback address: another client to the limits.
+    static Headers from(const char* sourceAddress) { return {{kSourceHeader, sourceAddress}}; }
 
     // The first column of the first row of a read-only query on the service's database.
     int scalar(const char* sql) const;
@@ -57,8 +55,14 @@ public:
     QString registerUser(const QString& email);
 
 private:
+    static constexpr const char* kSourceHeader = "x-test-source-address";
+
+    void start();
+    TestReply send(const QByteArray& method, const QString& path, const QByteArray& body, const Headers& headers) const;
+
     QTemporaryDir _dir;
     std::shared_ptr<ManualClock> _clock;
+    Tuning _tune;
     std::unique_ptr<server::QuintaraService> _service;
     int _port = -1;
 };

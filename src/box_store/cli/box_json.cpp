@@ -209,11 +209,17 @@ private:
         const char* first = _text.data() + start;
         const char* last = _text.data() + _pos;
         if (integral) {
+            // A JSON number holds integers exactly up to 2^53; a longer one would be
+            // stored rounded, which is never what the person typing it meant.
+            constexpr std::int64_t kExact = std::int64_t{1} << 53;
             std::int64_t integer = 0;
             const auto [end, error] = std::from_chars(first, last, integer);
-            if (error == std::errc() && end == last) {
-                return BoxValue(integer);
+            if (error != std::errc() || end != last || integer > kExact || integer < -kExact) {
+                _pos = start;
+                fail("integer " + std::string(first, last) +
+                     " is beyond ±2^53 (JSON numbers hold integers exactly only up to 2^53)");
             }
+            return BoxValue(integer);
         }
         double real = 0;
         const auto [end, error] = std::from_chars(first, last, real);
@@ -235,6 +241,13 @@ private:
         }
         _pos += 4;
         return value;
+    }
+
+    static std::string hexText(unsigned code)
+    {
+        char buffer[8];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, code, 16);
+        return std::string(buffer, error == std::errc() ? end : buffer);
     }
 
     static void appendUtf8(std::string& out, unsigned code)
@@ -302,7 +315,14 @@ private:
                 break;
             case 'u': {
                 unsigned code = hex4();
-                if (code >= 0xD800 && code < 0xDC00 && consume("\\u")) {
+                // UTF-16 surrogates come in pairs; one alone names no character and has no UTF-8 form.
+                if (code >= 0xDC00 && code < 0xE000) {
+                    fail("lone UTF-16 surrogate \\u" + hexText(code) + " (a low surrogate without a high one)");
+                }
+                if (code >= 0xD800 && code < 0xDC00) {
+                    if (!consume("\\u")) {
+                        fail("lone UTF-16 surrogate \\u" + hexText(code) + " (a high surrogate without a low one)");
+                    }
                     const unsigned low = hex4();
                     if (low < 0xDC00 || low >= 0xE000) {
                         fail("bad surrogate pair");

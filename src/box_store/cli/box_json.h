@@ -16,12 +16,13 @@ public:
 };
 
 // JSON text to a box value: null → null, true/false → boolean, an integer
-// literal that fits 64 bits → integer, other numbers → real, string → text,
-// object → map with text keys in the given order; an array of only integers
-// (or an empty one, as the program writes empty key lists) → list of integers,
-// of only numbers → list of reals, of only booleans → list of booleans, of only
-// strings → list of texts, any other array (mixed, nested, holding a null) →
-// list of any values. Throws ParseError.
+// literal → integer (refused beyond ±2^53, the integers a JSON number holds
+// exactly), other numbers → real, string → text (a lone UTF-16 surrogate
+// escape is refused), object → map with text keys in the given order; an
+// array of only integers (or an empty one, as the program writes empty key
+// lists) → list of integers, of only numbers → list of reals, of only booleans
+// → list of booleans, of only strings → list of texts, any other array (mixed,
+// nested, holding a null) → list of any values. Throws ParseError.
 BoxValue parse(std::string_view text);
 
 // A value as JSON. Types JSON lacks are tagged objects: {"$bytes": base64},

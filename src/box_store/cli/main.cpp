@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -116,6 +117,11 @@ BoxKey parseKey(std::string_view text)
 int edit(std::string_view command, const fs::path& file, int argc, char** argv)
 {
     const BoxLocation location = locate(file);
+    // A value that does not parse leaves the file untouched (not even created).
+    std::optional<BoxValue> value;
+    if (command == "put" && argc == 5) {
+        value = BoxJson::parse(argv[4]);
+    }
     // put may create a box; the others work on an existing one.
     if (command != "put" && !fs::exists(file)) {
         throw BoxStoreError("no such box file: " + file.string());
@@ -127,8 +133,8 @@ int edit(std::string_view command, const fs::path& file, int argc, char** argv)
         const std::uint64_t before = box.logSize();
         box.compact();
         std::cout << "compacted: " << before << " -> " << box.logSize() << " bytes\n";
-    } else if (command == "put" && argc == 5) {
-        box.put(parseKey(argv[3]), BoxJson::parse(argv[4]));
+    } else if (value) {
+        box.put(parseKey(argv[3]), *value);
     } else if (command == "delete" && argc == 4) {
         const BoxKey key = parseKey(argv[3]);
         if (!box.contains(key)) {

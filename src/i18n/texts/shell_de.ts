@@ -11,5 +11,9 @@
         <source>Connected to: AI Server</source>
         <translation>Verbunden mit: KI-Server</translation>
     </message>
+    <message id="shell_menu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 </TS>

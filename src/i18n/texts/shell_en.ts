@@ -11,5 +11,9 @@
         <source>Connected to: AI Server</source>
         <translation>Connected to: AI Server</translation>
     </message>
+    <message id="shell_menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>Connected to: AI Server</source>
         <translation>Conectado a: servidor IA</translation>
     </message>
+    <message id="shell_menu">
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
 </context>
 </TS>

@@ -35,8 +35,8 @@ CodeDialog::CodeDialog(QWidget* anchor)
     _code->setMaxLength(kCodeLength);
     // A hint only: the server decides what a valid code is.
     _code->setInputMethodHints(Qt::ImhDigitsOnly);
-    _code->setStyleSheet(QStringLiteral("QLineEdit#codeField { color: %1; font-size: 28px; font-weight: 700; }")
-                             .arg(Theme::css(Colour::kAmber)));
+    _code->setStyleSheet(QStringLiteral("QLineEdit#codeField { color: %1; %2 }")
+                             .arg(Theme::css(Colour::kAmber), Theme::css(Font::kFigure)));
     QFont digits = _code->font();
     digits.setLetterSpacing(QFont::AbsoluteSpacing, 10);
     _code->setFont(digits);

@@ -1,0 +1,23 @@
+#include "routes/key_fields.h"
+
+#include "domain/bet_limits.h"
+#include "domain/star_era.h"
+#include "http/api_error.h"
+#include "http/json_fields.h"
+
+namespace server::KeyFields {
+
+Key read(const JsonFields& body)
+{
+    Key key;
+    key.numbers = body.distinctInts("numbers", 1, 50, BetLimits::kMinNumbers, BetLimits::kMaxNumbers);
+    key.stars = body.distinctInts("stars", 1, StarEra::kMaxStars, BetLimits::kMinStars, StarEra::kMaxStars);
+    const int numbers = static_cast<int>(key.numbers.size());
+    const int maxStars = BetLimits::maxStarsFor(numbers);
+    if (static_cast<int>(key.stars.size()) > maxStars)
+        throw ApiError::invalid(
+            QStringLiteral("Com %1 números, uma aposta admite no máximo %2 estrelas.").arg(numbers).arg(maxStars));
+    return key;
+}
+
+} // namespace server::KeyFields

@@ -1,0 +1,360 @@
+#include "http/api_error.h"
+#include "http/api_request.h"
+#include "http/http_request.h"
+#include "http/http_server.h"
+#include "http_exchange.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+using namespace server;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray getRequest(const QByteArray& path, const QByteArray& connection = "keep-alive")
+{
+    return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: " + connection + "\r\n\r\n";
+}
+
+QByteArray postHeaders(const QByteArray& framing)
+{
+    return "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" + framing + "\r\n";
+}
+
+QByteArray chunk(const QByteArray& data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
+
+// A server with small deadlines and caps, and three routes: /fast answered on
+// the network thread, /echo (the body's size) and /slow on the workers.
+class SmallServer {
+public:
+    explicit SmallServer(HttpServer::Settings settings)
+        : _http(settings)
+    {
+        _http.get(
+            "/fast",
+            [](const ApiRequest&) {
+                return Reply::json(QJsonObject{{"ok", true}});
+            },
+            HttpServer::Dispatch::Inline);
+        _http.post("/echo", [](const ApiRequest& request) {
+            return Reply::json(QJsonObject{{"size", request.jsonBody().object().value("text").toString().size()}});
+        });
+        _http.get("/slow", [this](const ApiRequest&) {
+            ++_slowStarted;
+            std::this_thread::sleep_for(500ms);
+            return Reply::json(QJsonObject{{"ok", true}});
+        });
+        _http.get(
+            "/cached",
+            [](const ApiRequest&) {
+                return Reply::json(QJsonObject{{"from", "worker"}});
+            },
+            [](const ApiRequest& request) -> std::optional<Reply> {
+                if (request.query("key") == QLatin1String("bad"))
+                    throw ApiError::invalid(QStringLiteral("bad key"));
+                if (request.query("key") != QLatin1String("hit"))
+                    return std::nullopt;
+                return Reply::json(QJsonObject{{"from", "memory"}});
+            });
+        _port = _http.bind(QStringLiteral("127.0.0.1"), 0);
+        _thread = std::thread([this] { _http.run(); });
+        while (!_http.isRunning())
+            std::this_thread::sleep_for(1ms);
+    }
+    ~SmallServer()
+    {
+        _http.stop();
+        _thread.join();
+    }
+
+    int port() const { return _port; }
+    int slowStarted() const { return _slowStarted; }
+
+    static HttpServer::Settings settings()
+    {
+        HttpServer::Settings s;
+        s.networkThreads = 2;
+        s.workerThreads = 2;
+        s.headerDeadline = 400ms;
+        s.bodyDeadline = 800ms;
+        s.idleTimeout = 500ms;
+        return s;
+    }
+
+private:
+    HttpServer _http;
+    int _port = -1;
+    std::thread _thread;
+    std::atomic<int> _slowStarted{0};
+};
+
+// Sends one byte every 50 ms until the server closes the connection or
+// `limit` passes; returns how long the connection lasted.
+std::chrono::milliseconds trickle(RawConnection& connection, const QByteArray& bytes, std::chrono::milliseconds limit)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (qsizetype i = 0; timer.elapsed() < limit.count(); i = (i + 1) % bytes.size()) {
+        if (!connection.send(bytes.mid(i, 1)) || connection.waitForClose(50ms))
+            break;
+    }
+    return std::chrono::milliseconds(timer.elapsed());
+}
+
+} // namespace
+
+class TestHttpServer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void targetsAreDecoded();
+    void slowHeadersAreCutOffWhileOthersAreServed();
+    void aTricklingBodyIsCutOffAtItsDeadline();
+    void idleConnectionsCloseAndBusyOnesStay();
+    void bodiesAreCappedForEveryFraming_data();
+    void bodiesAreCappedForEveryFraming();
+    void connectionsAreCappedPerClientAndInTotal();
+    void aFullWorkQueueIsRefusedAtOnce();
+    void answersFromMemoryDoNotWaitForWorkers();
+    void refusalsAreJson_data();
+    void refusalsAreJson();
+    void expectContinueIsAnswered();
+};
+
+void TestHttpServer::targetsAreDecoded()
+{
+    HttpRequest request;
+    request.setTarget("/public/draws/ai/battle/2026%2D08%2D21?email=a%2Bb%40c.pt&q=1+2&flag&bad=%zz");
+    QCOMPARE(request.path, std::string("/public/draws/ai/battle/2026-08-21"));
+    QCOMPARE(*request.queryValue("email"), std::string("a+b@c.pt"));
+    QCOMPARE(*request.queryValue("q"), std::string("1 2"));
+    QCOMPARE(*request.queryValue("flag"), std::string());
+    QCOMPARE(*request.queryValue("bad"), std::string("%zz"));
+    QVERIFY(request.queryValue("absent") == nullptr);
+}
+
+// Bytes that keep coming do not extend the header deadline.
+void TestHttpServer::slowHeadersAreCutOffWhileOthersAreServed()
+{
+    SmallServer server(SmallServer::settings());
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 20; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(server.port(), "127.0.0.2"));
+        QVERIFY(slow.back()->send("GET /fast HTTP/1.1\r\n"));
+    }
+    auto lasted = std::async(std::launch::async, [&] { return trickle(*slow.front(), "X-Pad: aaaa\r\n", 5s); });
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(httpExchange(server.port(), getRequest("/fast", "close")).status, 200);
+    QVERIFY(timer.elapsed() < 200);
+
+    const auto duration = lasted.get();
+    QVERIFY2(duration >= 300ms && duration < 1500ms, qPrintable(QString::number(duration.count())));
+    for (std::size_t i = 1; i < slow.size(); ++i)
+        QVERIFY(slow[i]->waitForClose(1s));
+}
+
+void TestHttpServer::aTricklingBodyIsCutOffAtItsDeadline()
+{
+    SmallServer server(SmallServer::settings());
+    RawConnection connection(server.port());
+    QVERIFY(connection.send(postHeaders("Content-Length: 5000\r\n")));
+    const auto duration = trickle(connection, "{\"text\":\"aaaaaaaa", 5s);
+    QVERIFY2(duration >= 700ms && duration < 2000ms, qPrintable(QString::number(duration.count())));
+}
+
+void TestHttpServer::idleConnectionsCloseAndBusyOnesStay()
+{
+    SmallServer server(SmallServer::settings());
+    RawConnection busy(server.port());
+    for (int i = 0; i < 4; ++i) { // 1.2 s in all, well past the idle timeout
+        QVERIFY(busy.send(getRequest("/fast")));
+        QCOMPARE(busy.readReply().status, 200);
+        std::this_thread::sleep_for(300ms);
+    }
+
+    RawConnection idle(server.port());
+    QVERIFY(idle.send(getRequest("/fast")));
+    QCOMPARE(idle.readReply().status, 200);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(idle.waitForClose(3s));
+    QVERIFY2(timer.elapsed() >= 400 && timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestHttpServer::bodiesAreCappedForEveryFraming_data()
+{
+    QTest::addColumn<QByteArray>("head"); // sent first, then the answer is awaited for a moment
+    QTest::addColumn<QByteArray>("rest"); // sent when no answer came
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("answeredEarly"); // answered before the rest was sent
+
+    const QByteArray fits = "{\"text\":\"" + QByteArray(64 * 1024 - 11, 'a') + "\"}"; // exactly 64 KB
+    const QByteArray tooBig = "{\"text\":\"" + QByteArray(64 * 1024 - 10, 'a') + "\"}";
+    QTest::newRow("length at the cap") << postHeaders("Content-Length: 65536\r\n") << fits << 200 << false;
+    QTest::newRow("length over the cap") << postHeaders("Content-Length: 65537\r\n") << tooBig << 413 << true;
+    QTest::newRow("length of 200 MB") << postHeaders("Content-Length: 209715200\r\n") << QByteArray() << 413 << true;
+    QTest::newRow("chunked at the cap") << postHeaders("Transfer-Encoding: chunked\r\n") + chunk(fits.left(40000))
+                                        << chunk(fits.mid(40000)) + "0\r\n\r\n"
+                                        << 200 << false;
+    QTest::newRow("one chunk of 200 MB") << postHeaders("Transfer-Encoding: chunked\r\n") + "C800000\r\n" +
+                                                QByteArray(1000, 'a')
+                                         << QByteArray() << 413 << true;
+    QByteArray small;
+    for (int i = 0; i < 9; ++i)
+        small += chunk(QByteArray(8000, 'a'));
+    QTest::newRow("small chunks adding up past the cap")
+        << postHeaders("Transfer-Encoding: chunked\r\n") + chunk("{\"text\":\"") + small << QByteArray() << 413 << true;
+}
+
+void TestHttpServer::bodiesAreCappedForEveryFraming()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, rest);
+    QFETCH(int, status);
+    QFETCH(bool, answeredEarly);
+    SmallServer server(SmallServer::settings());
+    RawConnection connection(server.port());
+    QVERIFY(connection.send(head));
+    TestReply reply = connection.readReply(300ms);
+    QCOMPARE(reply.status != 0, answeredEarly);
+    if (!answeredEarly) {
+        QVERIFY(connection.send(rest));
+        reply = connection.readReply();
+    }
+    QCOMPARE(reply.status, status);
+    if (status == 413) {
+        QVERIFY(!reply.detail().isEmpty());
+        QCOMPARE(reply.header("connection"), QByteArray("close"));
+        QVERIFY(connection.waitForClose(3s));
+    } else {
+        QCOMPARE(reply.object().value("size").toInt(), 64 * 1024 - 11);
+    }
+}
+
+void TestHttpServer::connectionsAreCappedPerClientAndInTotal()
+{
+    HttpServer::Settings settings = SmallServer::settings();
+    settings.headerDeadline = 10s;
+    settings.maxConnectionsPerClient = 3;
+    settings.maxConnections = 16; // at least 16 whatever is asked
+    SmallServer server(settings);
+
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<RawConnection>(server.port(), "127.0.0.2"));
+        QVERIFY(held.back()->send("GET /fast HTTP/1.1\r\n"));
+    }
+    const TestReply refused = httpExchange(server.port(), getRequest("/fast"), "127.0.0.2");
+    QCOMPARE(refused.status, 503);
+    QVERIFY(!refused.detail().isEmpty());
+    QCOMPARE(httpExchange(server.port(), getRequest("/fast", "close"), "127.0.0.3").status, 200);
+
+    for (int i = 0; i < 13; ++i) {
+        const QByteArray address = "127.0.0." + QByteArray::number(10 + i / 3);
+        held.push_back(std::make_unique<RawConnection>(server.port(), address.constData()));
+        QVERIFY(held.back()->send("GET /fast HTTP/1.1\r\n"));
+    }
+    std::this_thread::sleep_for(100ms);
+    QCOMPARE(httpExchange(server.port(), getRequest("/fast"), "127.0.0.6").status, 503); // 16 open in all
+
+    held.resize(10); // closing some frees places
+    QTRY_COMPARE_WITH_TIMEOUT(httpExchange(server.port(), getRequest("/fast", "close"), "127.0.0.6").status, 200, 2000);
+}
+
+void TestHttpServer::aFullWorkQueueIsRefusedAtOnce()
+{
+    HttpServer::Settings settings = SmallServer::settings();
+    settings.workerThreads = 1;
+    settings.maxQueuedRequests = 1;
+    SmallServer server(settings);
+
+    auto running = std::async(std::launch::async, [&] { return httpExchange(server.port(), getRequest("/slow")); });
+    QTRY_COMPARE(server.slowStarted(), 1);
+    auto queued = std::async(std::launch::async, [&] { return httpExchange(server.port(), getRequest("/slow")); });
+    std::this_thread::sleep_for(100ms);
+
+    QElapsedTimer timer;
+    timer.start();
+    const TestReply refused = httpExchange(server.port(), getRequest("/slow"));
+    QCOMPARE(refused.status, 503);
+    QCOMPARE(refused.header("retry-after"), QByteArray("1"));
+    QCOMPARE(httpExchange(server.port(), getRequest("/fast")).status, 200); // the network threads are free
+    QVERIFY(timer.elapsed() < 300);
+    QCOMPARE(running.get().status, 200);
+    QCOMPARE(queued.get().status, 200);
+}
+
+void TestHttpServer::answersFromMemoryDoNotWaitForWorkers()
+{
+    HttpServer::Settings settings = SmallServer::settings();
+    settings.workerThreads = 1;
+    SmallServer server(settings);
+    auto busy = std::async(std::launch::async, [&] { return httpExchange(server.port(), getRequest("/slow")); });
+    QTRY_COMPARE(server.slowStarted(), 1);
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(httpExchange(server.port(), getRequest("/cached?key=hit")).object().value("from").toString(),
+             QStringLiteral("memory"));
+    QCOMPARE(httpExchange(server.port(), getRequest("/cached?key=bad")).status, 422);
+    QVERIFY(timer.elapsed() < 200);
+    const TestReply missed = httpExchange(server.port(), getRequest("/cached?key=miss"));
+    QCOMPARE(missed.object().value("from").toString(), QStringLiteral("worker"));
+    QVERIFY(timer.elapsed() >= 300); // it waited for the worker
+    QCOMPARE(busy.get().status, 200);
+}
+
+void TestHttpServer::refusalsAreJson_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("allow");
+
+    QTest::newRow("unknown path") << getRequest("/nothing") << 404 << QByteArray();
+    QTest::newRow("POST to a GET path") << postHeaders("Content-Length: 2\r\n").replace("/echo", "/fast") + "{}" << 405
+                                        << QByteArray("GET");
+    QTest::newRow("GET of a POST path") << getRequest("/echo") << 405 << QByteArray("POST");
+    QTest::newRow("DELETE") << QByteArray("DELETE /fast HTTP/1.1\r\nHost: x\r\n\r\n") << 405 << QByteArray("GET");
+    QTest::newRow("malformed JSON") << postHeaders("Content-Length: 3\r\n") + "{\"a" << 400 << QByteArray();
+    QTest::newRow("not HTTP") << QByteArray("HELLO\r\n\r\n") << 400 << QByteArray();
+    QTest::newRow("headers over 16 KB") << "GET /fast HTTP/1.1\r\nX-Pad: " + QByteArray(17 * 1024, 'a') + "\r\n\r\n"
+                                        << 431 << QByteArray();
+}
+
+void TestHttpServer::refusalsAreJson()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    QFETCH(QByteArray, allow);
+    SmallServer server(SmallServer::settings());
+    const TestReply reply = httpExchange(server.port(), request);
+    QCOMPARE(reply.status, status);
+    QVERIFY(!reply.detail().isEmpty());
+    QCOMPARE(reply.header("content-type"), QByteArray("application/json; charset=utf-8"));
+    QCOMPARE(reply.header("allow"), allow);
+}
+
+void TestHttpServer::expectContinueIsAnswered()
+{
+    SmallServer server(SmallServer::settings());
+    RawConnection connection(server.port());
+    QVERIFY(connection.send(postHeaders("Content-Length: 14\r\nExpect: 100-continue\r\n")));
+    QCOMPARE(connection.readReply(1s, true).status, 100);
+    QVERIFY(connection.send("{\"text\":\"abc\"}"));
+    const TestReply reply = connection.readReply();
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.object().value("size").toInt(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestHttpServer)
+#include "tst_http_server.moc"

@@ -1,0 +1,154 @@
+// Tab through the sign-in page and the shell as a keyboard user does: the page starts on its first field, and
+// every stop is drawn differently while it has the focus.
+
+#include "i18n/translations.h"
+#include "screens/app_navigator.h"
+#include "screens/app_screens.h"
+#include "screens/auth/auth_screen.h"
+#include "screens/home_screen.h"
+#include "support/fake_backend.h"
+#include "support/isolated_profile.h"
+#include "theme/app_theme.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class NoNavigation final : public AppNavigator {
+public:
+    void showShell() override {}
+    void showSignIn() override {}
+};
+
+QString nameOf(const QWidget* widget)
+{
+    return widget ? (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                    : widget->objectName())
+                  : QStringLiteral("<none>");
+}
+
+// Whether the outer band of the widget, where rings are drawn, differs between the two images.
+bool edgesDiffer(const QImage& a, const QImage& b, int band)
+{
+    if (a.size() != b.size()) {
+        return true;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool edge = x < band || y < band || x >= a.width() - band || y >= a.height() - band;
+            if (edge && a.pixel(x, y) != b.pixel(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Presses Tab until the focus comes back to where it started; each stop is grabbed while focused and again once
+// the focus has moved on. Returns the names of the stops whose look did not change.
+QStringList unmarkedStops(QWidget* window, QStringList& walk)
+{
+    QWidget* start = QApplication::focusWidget();
+    QList<QPair<QPointer<QWidget>, QImage>> focused;
+    QWidget* current = start;
+    for (int i = 0; i < 60; ++i) {
+        focused.append({current, current->grab().toImage()});
+        QTest::keyClick(current, Qt::Key_Tab);
+        current = QApplication::focusWidget();
+        walk << nameOf(current);
+        if (!current || current == start || !window->isAncestorOf(current)) {
+            break;
+        }
+    }
+    QStringList unmarked;
+    for (const auto& [widget, image] : focused) {
+        if (widget && widget != QApplication::focusWidget() && !edgesDiffer(image, widget->grab().toImage(), 6)) {
+            unmarked << nameOf(widget);
+        }
+    }
+    return unmarked;
+}
+
+} // namespace
+
+class TestKeyboardWalk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppTheme::apply(*qApp); }
+    void init()
+    {
+        AppTranslations::setLanguage(QStringLiteral("pt"));
+        _backend = std::make_unique<FakeBackend>();
+        _profile = std::make_unique<IsolatedProfile>(_backend->url());
+    }
+    void cleanup()
+    {
+        _profile.reset();
+        _backend.reset();
+    }
+
+    void signInPage()
+    {
+        NoNavigation nowhere;
+        AuthScreen page(nowhere);
+        page.resize(480, 800);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("loginEmail"));
+        // Space on the first stop types into the field: nothing is sent.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral(" "));
+        QVERIFY(_backend->requests().isEmpty());
+
+        QStringList walk;
+        const QStringList unmarked = unmarkedStops(&page, walk);
+        QVERIFY2(walk.size() >= 5, qPrintable(walk.join(QLatin1String(", "))));
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
+    }
+
+    void shell_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("sidebar") << 1280 << QStringList{"navItem_home", "dashGenerateButton"};
+        QTest::newRow("top bar") << 480 << QStringList{"menuButton", "dashGenerateButton"};
+    }
+    void shell()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, stops);
+        NoNavigation nowhere;
+        HomeScreen shell(nowhere, AppScreens::application().pages, {false});
+        shell.resize(width, 800);
+        shell.show();
+        QApplication::setActiveWindow(&shell);
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        // The home page opens with the focus on its first control.
+        QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("dashGenerateButton"));
+        QStringList walk;
+        QStringList unmarked = unmarkedStops(&shell, walk);
+        QCOMPARE(walk, stops);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
+        if (shell.isDesktopFrame()) {
+            return;
+        }
+        // The drawer's entries, reached from the menu button.
+        shell.findChild<QWidget*>(QStringLiteral("menuButton"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("navItem_home"));
+        walk.clear();
+        unmarked = unmarkedStops(&shell, walk);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
+    }
+
+private:
+    std::unique_ptr<FakeBackend> _backend;
+    std::unique_ptr<IsolatedProfile> _profile;
+};
+
+QTEST_MAIN(TestKeyboardWalk)
+#include "tst_keyboard_walk.moc"
