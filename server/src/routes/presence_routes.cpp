@@ -72,10 +72,10 @@ Reply support(ServiceContext& context, const ApiRequest& request)
     if (!device.isEmpty())
         message.deviceId = device;
     const qint64 id = context.support.receive(message, context.clock.nowMicros(), nowIso(context));
-    return Reply::json(
-        QJsonObject{{QStringLiteral("success"), true},
-                    {QStringLiteral("message"), QStringLiteral("Mensagem enviada! Responderemos brevemente.")},
-                    {QStringLiteral("id"), QJsonValue(id)}});
+    return Reply::json(QJsonObject{
+        {QStringLiteral("success"), true},
+        {QStringLiteral("message"), request.text(QStringLiteral("Mensagem enviada! Responderemos brevemente."))},
+        {QStringLiteral("id"), QJsonValue(id)}});
 }
 
 } // namespace

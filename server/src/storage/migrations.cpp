@@ -121,6 +121,21 @@ INSERT OR IGNORE INTO favorite_hashes (owner, user_id, hash, updated_us)
     WHERE user_id IS NOT NULL AND owner <> 'user:' || user_id;
 DELETE FROM favorite_hashes WHERE user_id IS NOT NULL AND owner <> 'user:' || user_id;
 )sql",
+    // 3: e-mail changes confirmed by a code sent to the new address.
+    R"sql(
+CREATE TABLE email_changes (
+    id          INTEGER PRIMARY KEY,
+    user_id     INTEGER NOT NULL REFERENCES users (id),
+    new_email   TEXT NOT NULL,
+    request_id  TEXT NOT NULL UNIQUE,
+    code_hash   BLOB NOT NULL,
+    created_us  INTEGER NOT NULL,
+    expires_us  INTEGER NOT NULL,
+    attempts    INTEGER NOT NULL DEFAULT 0,
+    closed      INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX email_changes_by_user ON email_changes (user_id, created_us);
+)sql",
 };
 
 } // namespace
