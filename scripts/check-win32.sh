@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-compiles the plain Windows layers (data protection, Windows Hello) and
-# their checks with MinGW, and runs the data-protection check under wine64 when
-# wine64 is installed.
+# Cross-compiles the plain Windows layers (data protection, Windows Hello, the
+# box store's files, local time) and their checks with MinGW, and runs the
+# checks under wine64 when wine64 is installed.
 #   scripts/check-win32.sh <build folder>
 set -euo pipefail
 
@@ -50,10 +50,20 @@ done
     -o "$box_exe"
 echo "check-win32: compiled $box_exe"
 
+# The core's local-time conversion (the rest of the time code is Qt's or plain arithmetic).
+time_exe="$out/local_time_check.exe"
+"$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Werror -O2 -static \
+    -I "$root/src" \
+    "$root/src/platform/local_time.cpp" \
+    "$root/tests/platform/win32/local_time_check.cpp" \
+    -o "$time_exe"
+echo "check-win32: compiled $time_exe"
+
 if command -v wine64 >/dev/null; then
     # The checks print "ok" or the failures, and their exit codes decide.
     WINEDEBUG=-all wine64 "$exe"
     WINEDEBUG=-all wine64 "$box_exe" "$(winepath -w "$out" 2>/dev/null || echo "$out")"
+    WINEDEBUG=-all wine64 "$time_exe"
     echo "check-win32: passed under wine64"
 else
     echo "check-win32: wine64 not installed, compiled only (not run)"

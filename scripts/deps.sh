@@ -12,9 +12,10 @@ packages=(
     fonts-noto-color-emoji fonts-dejavu-core
 )
 
-# The test suite also cross-compiles the Windows layers as a check.
+# The test suite also cross-compiles the Windows layers and checks the Debian packages.
 if [[ "${1:-}" == "test" ]]; then
     packages+=(g++-mingw-w64-x86-64-posix clang-format-16)
+    packages+=(dpkg-dev file lintian appstream)
 fi
 
 missing=()

@@ -11,4 +11,5 @@ bash scripts/check-format.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 bash scripts/check-win32.sh build/ci/win32
+bash scripts/check-packages.sh build/ci
 ctest --preset ci "$@"

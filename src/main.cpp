@@ -1,7 +1,9 @@
 #include "i18n/translations.h"
 #include "platform/app_config.h"
 #include "platform/browser.h"
+#include "platform/data_protection.h"
 #include "platform/desktop_browser.h"
+#include "platform/first_frame.h"
 #include "platform/user_verification.h"
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
@@ -19,14 +21,23 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMessageLogContext>
 
 #include <QCoroTask>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
-AppConfig::Options readCommandLine(QCommandLineParser& parser, const QStringList& arguments)
+const QString kQuitAfterFirstFrame = QStringLiteral("quit-after-first-frame");
+
+QList<QCommandLineOption> commandLineOptions()
 {
-    const QList<QCommandLineOption> options{
+    return {
         {QStringLiteral("backend"), QStringLiteral("Backend base URL."), QStringLiteral("url")},
         {QStringLiteral("geo"), QStringLiteral("IP-geolocation base URL."), QStringLiteral("url")},
         {QStringLiteral("website"), QStringLiteral("The product's web site."), QStringLiteral("url")},
@@ -34,7 +45,21 @@ AppConfig::Options readCommandLine(QCommandLineParser& parser, const QStringList
         {QStringLiteral("data-dir"), QStringLiteral("Application-data folder."), QStringLiteral("dir")},
         {QStringLiteral("snapshot"), QStringLiteral("Render every screen to PNG files in a folder and exit."),
          QStringLiteral("dir")},
+        {kQuitAfterFirstFrame,
+         QStringLiteral("Print \"first frame after N ms\" once the first frame is on screen, then quit.")},
     };
+}
+
+void identify()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quintara Pro"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quintara"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUINTARA_VERSION));
+}
+
+AppConfig::Options readCommandLine(QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QList<QCommandLineOption> options = commandLineOptions();
     parser.addOptions(options);
     parser.addHelpOption();
     parser.addVersionOption();
@@ -43,10 +68,100 @@ AppConfig::Options readCommandLine(QCommandLineParser& parser, const QStringList
     for (const auto& option : options) {
         const QString name = option.names().constFirst();
         if (parser.isSet(name)) {
-            given.insert(name, parser.value(name));
+            given.insert(name, option.valueName().isEmpty() ? QString() : parser.value(name));
         }
     }
     return given;
+}
+
+// --help and --version are answered without a display.
+bool answersWithoutDisplay(int argc, char* argv[])
+{
+    static const QList<QByteArray> textOnly{"--help", "-h", "-?", "--help-all", "--version", "-v"};
+    for (int i = 1; i < argc; ++i) {
+        if (textOnly.contains(QByteArray(argv[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt ends the program with an abort (and a core dump) when no display can be
+// opened: no server, a display that went away a moment ago, no permission. While
+// the toolkit connects, its platform messages are held back and that fatal
+// message becomes one plain line and a clean exit. Held messages are passed on
+// once the connection stands.
+namespace DisplayConnection {
+
+constexpr int kNoDisplayStatus = 1;
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage> held;
+
+void noDisplay()
+{
+    QByteArray where;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (const QByteArray value = qgetenv(variable); !value.isEmpty()) {
+            where = QByteArray(" (") + variable + "=" + value + ")";
+            break;
+        }
+    }
+    std::fprintf(stderr, "Quintara Pro: no display could be opened%s.\n", where.constData());
+    std::fflush(stderr);
+    std::_Exit(kNoDisplayStatus);
+}
+
+void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        noDisplay();
+    }
+    const QByteArray category(context.category ? context.category : "");
+    if (type != QtFatalMsg && category.startsWith("qt.qpa")) {
+        held.append({type, category, text});
+        return;
+    }
+    previousHandler(type, context, text);
+}
+
+void watch()
+{
+    previousHandler = qInstallMessageHandler(&handler);
+}
+
+void connected()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : std::as_const(held)) {
+        previousHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                        message.text);
+    }
+    held.clear();
+}
+
+} // namespace DisplayConnection
+
+// Everything the first frame does not need: started once it is on screen.
+void startAfterFirstFrame(QApplication& app)
+{
+    // The keyring is read now, off the interface thread, before any credential is needed.
+    DataProtection::instance();
+    // The backend client sends the signed-in user's token with the requests that carry their own data.
+    ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
+    // 4. Integrity step (only reports).
+    QCoro::connect(AppIntegrityService::instance().verifyAppIntegrity(), &app, [] {});
+    // 6. The latest draw is kept current in the background, and the local draw
+    // history is topped up now and whenever a newer draw is seen.
+    DrawSyncService::instance().setOnNewerDraw([] { DrawHistoryService::instance().requestSync(); });
+    QCoro::connect(DrawSyncService::instance().initialize(), &app, [] {});
+    DrawHistoryService::instance().requestSync();
 }
 
 // Stands in for Windows Hello while screens are rendered, so that its dialogs can be shown.
@@ -72,18 +187,28 @@ public:
 
 int main(int argc, char* argv[])
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (answersWithoutDisplay(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        identify();
+        QCommandLineParser parser;
+        readCommandLine(parser, QCoreApplication::arguments());
+        return 0;
+    }
+
     // 1. The toolkit's binding to the platform.
+    DisplayConnection::watch();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quintara Pro"));
-    QApplication::setOrganizationName(QStringLiteral("Quintara"));
-    QApplication::setApplicationVersion(QStringLiteral(QUINTARA_VERSION));
+    DisplayConnection::connected();
+    identify();
+    // Desktops match the window to its desktop entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pt.quintara.QuintaraPro"));
 
     QCommandLineParser parser;
     const AppConfig::Options options = readCommandLine(parser, QApplication::arguments());
     AppConfig::setInstance(AppConfig::resolve(options, QProcessEnvironment::systemEnvironment()));
     AppTheme::apply(app);
-    // The backend client sends the signed-in user's token with the requests that carry their own data.
-    ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
     UserVerification::setInstance(std::make_shared<WindowsUserVerification>());
@@ -92,27 +217,30 @@ int main(int argc, char* argv[])
     // 3. The box store lives in the documents folder.
     QDir().mkpath(AppConfig::instance().documentsDir);
 
-    // 4. Integrity step (only reports).
-    QCoro::waitFor(AppIntegrityService::instance().verifyAppIntegrity());
-
     // 5. Language from the saved preference or the system.
     AppTranslations::initializeLanguage();
 
     if (options.contains(QStringLiteral("snapshot"))) {
+        ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
         UserVerification::setInstance(std::make_shared<SnapshotVerification>());
         static NoNavigation nowhere;
         return Snapshot::run(options.value(QStringLiteral("snapshot")), AppScreens::snapshots(nowhere));
     }
 
-    // 6. The latest draw is kept current in the background, and the local draw
-    // history is topped up now and whenever a newer draw is seen.
-    DrawSyncService::instance().setOnNewerDraw([] { DrawHistoryService::instance().requestSync(); });
-    QCoro::connect(DrawSyncService::instance().initialize(), &app, [] {});
-    DrawHistoryService::instance().requestSync();
-
-    // 7. The application window, starting with the splash.
+    // 7. The application window, starting with the splash. The integrity step
+    // (4) and the draw synchronisation (6) start once its first frame is shown.
     AppWindow window(AppScreens::application());
     window.showSplash();
+    const bool quitAfterFirstFrame = options.contains(kQuitAfterFirstFrame);
+    afterFirstFrame(window.currentScreen(), [&app, &sinceStart, quitAfterFirstFrame] {
+        if (quitAfterFirstFrame) {
+            std::printf("first frame after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+            return;
+        }
+        startAfterFirstFrame(app);
+    });
     window.showWithSavedPlacement();
     return QApplication::exec();
 }

@@ -1,8 +1,7 @@
 #include "models/date_time.h"
 
 #include "platform/clock.h"
-
-#include <ctime>
+#include "platform/local_time.h"
 
 namespace {
 
@@ -153,19 +152,8 @@ std::optional<DateTime> DateTime::fromLocal(int year, int month, int day, int ho
     if (!validFields(year, month, day, hour, minute, second, microsecond)) {
         return std::nullopt;
     }
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1) && !(year == 1969 && month == 12 && day == 31)) {
-        return std::nullopt;
-    }
-    return fromMicrosSinceEpoch(static_cast<std::int64_t>(t) * kMicrosPerSecond + microsecond, false);
+    const std::int64_t t = LocalTime::toUtc({year, month, day, hour, minute, second});
+    return fromMicrosSinceEpoch(t * kMicrosPerSecond + microsecond, false);
 }
 
 DateTime DateTime::now()
@@ -207,17 +195,8 @@ DateTime::Fields DateTime::fields() const
         f.weekday = static_cast<int>(sinceMonday - floorDiv(sinceMonday, 7) * 7) + 1;
         return f;
     }
-    const auto t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    f.year = tm.tm_year + 1900;
-    f.month = tm.tm_mon + 1;
-    f.day = tm.tm_mday;
-    f.hour = tm.tm_hour;
-    f.minute = tm.tm_min;
-    f.second = tm.tm_sec;
-    f.weekday = tm.tm_wday == 0 ? 7 : tm.tm_wday;
-    return f;
+    // Local fields are the UTC fields of the wall clock.
+    return fromMicrosSinceEpoch((seconds + LocalTime::utcOffsetAt(seconds)) * kMicrosPerSecond, true).fields();
 }
 
 DateTime DateTime::addDays(int days) const

@@ -1,32 +1,101 @@
 #include "platform/keyring_qtkeychain.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <qt6keychain/keychain.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+
+// The outcome of one keyring request, filled in on the keyring thread.
+struct QtKeychainKeyring::Answer {
+    explicit Answer(int timeoutMs)
+        : deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs))
+    {
+    }
+    ~Answer() { std::fill(data.begin(), data.end(), '\0'); }
+
+    void finish(QKeychain::Error result, const QByteArray& bytes)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            error = result;
+            data = bytes;
+            finished = true;
+        }
+        done.notify_all();
+    }
+    // False when the keyring has not answered by the deadline.
+    bool wait()
+    {
+        std::unique_lock lock(mutex);
+        return done.wait_until(lock, deadline, [this] { return finished; });
+    }
+
+    const std::chrono::steady_clock::time_point deadline;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    QKeychain::Error error = QKeychain::OtherError;
+    QByteArray data;
+};
 
 namespace {
 
-// Starts the job and waits for its end; false when it did not end in time.
-// The job deletes itself whenever it ends, even after the wait is over.
-bool runAndWait(QKeychain::Job* job, int timeoutMs, const std::function<void(QKeychain::Job*)>& onFinished)
-{
-    bool finished = false;
-    QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
-        finished = true;
-        onFinished(done);
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+// One thread for every keyring request of the process (QtKeychain queues its
+// jobs through one object, which must stay on a running thread). It stops when
+// the application object goes.
+class KeyringThread {
+public:
+    // Null without an application object.
+    static KeyringThread* get()
+    {
+        if (!QCoreApplication::instance()) {
+            return nullptr;
+        }
+        if (!running) {
+            running = new KeyringThread;
+            qAddPostRoutine(&KeyringThread::stop);
+        }
+        return running;
     }
-    return finished;
-}
+
+    // Runs `work` on the keyring thread.
+    void post(std::function<void()> work)
+    {
+        QMetaObject::invokeMethod(_context, std::move(work), Qt::QueuedConnection);
+    }
+
+private:
+    KeyringThread()
+        : _context(new QObject)
+    {
+        _thread.setObjectName(QStringLiteral("keyring"));
+        _context->moveToThread(&_thread);
+        _thread.start();
+    }
+
+    ~KeyringThread() { delete _context; }
+
+    static void stop()
+    {
+        KeyringThread* thread = running;
+        running = nullptr;
+        thread->_thread.quit();
+        // A keyring that never answers keeps its thread busy: leave it to the end of the process.
+        if (thread->_thread.wait(QDeadlineTimer(500))) {
+            delete thread;
+        }
+    }
+
+    static inline KeyringThread* running = nullptr;
+    QThread _thread;
+    QObject* _context;
+};
 
 } // namespace
 
@@ -34,41 +103,74 @@ QtKeychainKeyring::QtKeychainKeyring(QString service, QString key, int timeoutMs
     : _service(std::move(service))
     , _key(std::move(key))
     , _timeoutMs(timeoutMs)
+    , _read(startRead())
 {
+}
+
+QtKeychainKeyring::~QtKeychainKeyring() = default;
+
+std::shared_ptr<QtKeychainKeyring::Answer> QtKeychainKeyring::startRead()
+{
+    KeyringThread* thread = KeyringThread::get();
+    if (!thread) {
+        return nullptr;
+    }
+    auto answer = std::make_shared<Answer>(_timeoutMs);
+    thread->post([answer, service = _service, key = _key] {
+        auto* job = new QKeychain::ReadPasswordJob(service);
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        QObject::connect(job, &QKeychain::Job::finished, job, [answer](QKeychain::Job* done) {
+            answer->finish(done->error(), static_cast<QKeychain::ReadPasswordJob*>(done)->binaryData());
+        });
+        job->start();
+    });
+    return answer;
 }
 
 SodiumDataProtection::Keyring::Lookup QtKeychainKeyring::read(QByteArray& key)
 {
-    if (!QCoreApplication::instance()) {
+    if (!_read) {
+        _read = startRead();
+    }
+    if (!_read || !_read->wait()) {
         return Lookup::NoAnswer;
     }
-    auto* job = new QKeychain::ReadPasswordJob(_service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(_key);
-    Lookup lookup = Lookup::NoAnswer;
-    runAndWait(job, _timeoutMs, [&](QKeychain::Job* done) {
-        if (done->error() == QKeychain::NoError) {
-            key = static_cast<QKeychain::ReadPasswordJob*>(done)->binaryData();
-            lookup = Lookup::Found;
-        } else if (done->error() == QKeychain::EntryNotFound) {
-            lookup = Lookup::NotFound;
-        }
-    });
-    return lookup;
+    switch (_read->error) {
+    case QKeychain::NoError:
+        key = _read->data;
+        return Lookup::Found;
+    case QKeychain::EntryNotFound:
+        return Lookup::NotFound;
+    default:
+        return Lookup::NoAnswer;
+    }
 }
 
 bool QtKeychainKeyring::write(const QByteArray& key)
 {
-    if (!QCoreApplication::instance()) {
+    KeyringThread* thread = KeyringThread::get();
+    if (!thread) {
         return false;
     }
-    auto* job = new QKeychain::WritePasswordJob(_service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(_key);
-    job->setBinaryData(key);
-    bool stored = false;
-    runAndWait(job, _timeoutMs, [&](QKeychain::Job* done) { stored = done->error() == QKeychain::NoError; });
-    return stored;
+    auto answer = std::make_shared<Answer>(_timeoutMs);
+    thread->post([answer, service = _service, name = _key, key] {
+        auto* job = new QKeychain::WritePasswordJob(service);
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(name);
+        job->setBinaryData(key);
+        QObject::connect(job, &QKeychain::Job::finished, job,
+                         [answer](QKeychain::Job* done) { answer->finish(done->error(), {}); });
+        job->start();
+    });
+    if (!answer->wait() || answer->error != QKeychain::NoError) {
+        return false;
+    }
+    // Later reads see the key now kept.
+    auto stored = std::make_shared<Answer>(0);
+    stored->finish(QKeychain::NoError, key);
+    _read = stored;
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QThread>
 
 namespace {
 
@@ -21,6 +22,21 @@ std::unique_ptr<PreferencesStore>& sharedStore()
 QString prefixed(const QString& name)
 {
     return QLatin1String(PreferencesStore::kPrefix) + name;
+}
+
+int& failingOpens()
+{
+    static int count = 0;
+    return count;
+}
+
+bool openForReading(QFile& file)
+{
+    if (failingOpens() > 0) {
+        --failingOpens();
+        return false;
+    }
+    return file.open(QIODevice::ReadOnly);
 }
 
 } // namespace
@@ -45,22 +61,49 @@ void PreferencesStore::resetForTests(const QString& filePath)
     sharedStore() = std::make_unique<PreferencesStore>(filePath);
 }
 
+void PreferencesStore::failNextOpensForTests(int count)
+{
+    failingOpens() = count;
+}
+
 void PreferencesStore::ensureLoaded()
 {
     if (_loaded) {
         return;
     }
     _loaded = true;
-    QFile file(_path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(_path)) {
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "[Preferences] Cannot read" << _path << ":" << file.errorString();
+    // Antivirus and backup programs hold files open for moments: wait 50, 100, then 200 ms.
+    QString failure;
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        if (attempt > 0) {
+            QThread::msleep(25UL << attempt);
+        }
+        QFile file(_path);
+        if (!openForReading(file)) {
+            failure = file.errorString();
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            failure = file.errorString();
+            continue;
+        }
+        parse(bytes);
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    // Writing now would replace every saved entry with this session's few.
+    _writable = false;
+    _readOnlyReason = QStringLiteral("the preferences file could not be read (") + failure +
+                      QStringLiteral("); nothing is saved this session");
+    qWarning().noquote() << "[Preferences] Cannot read" << _path << "after" << kOpenAttempts << "attempts:" << failure
+                         << "- preferences are read-only for this session";
+}
+
+void PreferencesStore::parse(const QByteArray& bytes)
+{
     if (bytes.trimmed().isEmpty()) {
         return;
     }
@@ -74,6 +117,9 @@ void PreferencesStore::ensureLoaded()
     const bool kept = QFile::rename(_path, backup);
     // A file we could not move aside is never written over.
     _writable = kept;
+    if (!kept) {
+        _readOnlyReason = QStringLiteral("the unreadable file ") + _path + QStringLiteral(" could not be kept aside");
+    }
     qWarning().noquote() << "[Preferences] Unreadable preferences file, starting empty; kept as"
                          << (kept ? backup : QStringLiteral("(could not move it aside)"));
 }
@@ -81,8 +127,7 @@ void PreferencesStore::ensureLoaded()
 bool PreferencesStore::save()
 {
     if (!_writable) {
-        qWarning().noquote() << QStringLiteral("Error saving preferences to disk: the unreadable file ") + _path +
-                                    QStringLiteral(" could not be kept aside");
+        qWarning().noquote() << QStringLiteral("Error saving preferences to disk: ") + _readOnlyReason;
         return false;
     }
     const QFileInfo info(_path);
@@ -104,6 +149,12 @@ bool PreferencesStore::save()
         return false;
     }
     return true;
+}
+
+bool PreferencesStore::isWritable()
+{
+    ensureLoaded();
+    return _writable;
 }
 
 bool PreferencesStore::put(const QString& name, const QJsonValue& value)

@@ -118,7 +118,8 @@ void AppWindow::_savePlacement()
 
 void AppWindow::showSplash()
 {
-    replaceWith(_screens.splash(*this));
+    // The splash fades its own content in; its background is there from the first frame.
+    replaceWith(_screens.splash(*this), false);
 }
 
 void AppWindow::showShell()
@@ -131,7 +132,7 @@ void AppWindow::showSignIn()
     replaceWith(_screens.signIn(*this));
 }
 
-void AppWindow::replaceWith(QWidget* screen)
+void AppWindow::replaceWith(QWidget* screen, bool fadeIn)
 {
     if (_current) {
         _current->hide();
@@ -139,6 +140,11 @@ void AppWindow::replaceWith(QWidget* screen)
     }
     _current = screen;
     layout()->addWidget(screen);
+    if (!fadeIn) {
+        screen->show();
+        screen->setFocus();
+        return;
+    }
     // A short fade, the desktop's counterpart of a page transition.
     auto* effect = new QGraphicsOpacityEffect(screen);
     effect->setOpacity(0);

@@ -43,7 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void replaceWith(QWidget* screen);
+    void replaceWith(QWidget* screen, bool fadeIn = true);
     void _savePlacement();
 
     Screens _screens;

@@ -3,6 +3,7 @@
 #include "controls/brand.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "platform/first_frame.h"
 #include "screens/app_navigator.h"
 #include "services/auth_service.h"
 #include "services/local_database.h"
@@ -66,6 +67,11 @@ SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent)
     auto* spin = new QTimer(this);
     connect(spin, &QTimer::timeout, this, [this] { update(); });
     spin->start(16);
+    afterFirstFrame(this, [this] {
+        detectSystemLanguage();
+        _firstFrameSeen = true;
+        emit firstFrameShown();
+    });
     QCoro::connect(_initialize(), this, [] {});
 }
 
@@ -98,19 +104,6 @@ void SplashScreen::_build()
     _status->hide();
     column->addWidget(_status);
     column->addSpacing(48);
-}
-
-void SplashScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (_firstFrameSeen) {
-        return;
-    }
-    QTimer::singleShot(0, this, [this] {
-        detectSystemLanguage();
-        _firstFrameSeen = true;
-        emit firstFrameShown();
-    });
 }
 
 void SplashScreen::detectSystemLanguage()
@@ -248,6 +241,10 @@ void SplashScreen::paintEvent(QPaintEvent*)
     background.setColorAt(1, Theme::colour(Colour::kBackground));
     painter.fillRect(rect(), background);
 
+    // Until the fade begins the column is invisible: nothing of it is drawn.
+    if (_fade <= 0) {
+        return;
+    }
     const QPointF centre(width() / 2.0, height() / 2.0 - 40);
     painter.save();
     painter.setOpacity(_fade);
@@ -261,7 +258,10 @@ void SplashScreen::paintEvent(QPaintEvent*)
         glow.addRoundedRect(logoBox.adjusted(-i * 2, -i * 2, i * 2, i * 2), 30 + i * 2, 30 + i * 2);
         painter.fillPath(glow, Theme::colour(Colour::kLogoGlow));
     }
-    painter.drawPixmap(logoBox.toRect(), Brand::logo(kLogoSize));
+    if (_logoPixmap.isNull()) {
+        _logoPixmap = Brand::logo(kLogoSize);
+    }
+    painter.drawPixmap(logoBox.toRect(), _logoPixmap);
 
     painter.setFont(Theme::font(Font::kDisplay));
     painter.setPen(Theme::colour(Colour::kTextStrong));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -50,7 +51,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void _build();
@@ -68,6 +68,7 @@ private:
     bool _firstFrameSeen = false;
     QWidget* _column = nullptr;
     QLabel* _logo = nullptr;
+    QPixmap _logoPixmap;
     QLabel* _failure = nullptr;
     QLabel* _status = nullptr;
     QElapsedTimer _shown;

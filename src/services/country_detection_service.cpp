@@ -61,7 +61,8 @@ QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountryIfNeed
 QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountry()
 {
     try {
-        const QUrl url = backendRequestUrl(AppConfig::instance().geoUrl, "/json?fields=countryCode");
+        // The request carries no credentials, so a plain-http provider will do.
+        const QUrl url = publicRequestUrl(AppConfig::instance().geoUrl, "/json?fields=countryCode");
         const HttpResponse response = co_await HttpClient::shared().send("GET", url, {}, std::nullopt, 5s);
         if (response.status != 200) {
             co_return std::nullopt;

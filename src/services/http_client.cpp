@@ -130,17 +130,35 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHead
     co_return response;
 }
 
+namespace {
+
+QUrl joined(const QUrl& base, const QByteArray& pathAndQuery)
+{
+    const QUrl url = QUrl::fromEncoded(base.toEncoded() + pathAndQuery, QUrl::StrictMode);
+    if (!url.isValid()) {
+        throw HttpError("invalid request address");
+    }
+    return url;
+}
+
+} // namespace
+
 QUrl backendRequestUrl(const QUrl& base, const QByteArray& pathAndQuery)
 {
     if (!AppConfig::isAllowedBackend(base)) {
         throw HttpError("refusing to contact " + base.toString().toStdString() +
                         ": the backend must use https unless it runs on this machine");
     }
-    const QUrl url = QUrl::fromEncoded(base.toEncoded() + pathAndQuery, QUrl::StrictMode);
-    if (!url.isValid()) {
-        throw HttpError("invalid request address");
+    return joined(base, pathAndQuery);
+}
+
+QUrl publicRequestUrl(const QUrl& base, const QByteArray& pathAndQuery)
+{
+    const bool web = base.scheme() == u"https" || base.scheme() == u"http";
+    if (!base.isValid() || !web || base.host().isEmpty()) {
+        throw HttpError("refusing to contact " + base.toString().toStdString() + ": not an http or https address");
     }
-    return url;
+    return joined(base, pathAndQuery);
 }
 
 QByteArray encodeUriComponent(const QString& text)

@@ -61,6 +61,10 @@ private:
 // base + pathAndQuery (already encoded). Throws HttpError when the address is
 // not https and not on this machine: credentials never travel in the clear.
 QUrl backendRequestUrl(const QUrl& base, const QByteArray& pathAndQuery);
+// base + pathAndQuery for a request that carries nothing secret and nothing
+// personal (no token, no e-mail, no device identifier): http or https to any
+// host. Throws HttpError for any other address.
+QUrl publicRequestUrl(const QUrl& base, const QByteArray& pathAndQuery);
 
 // Percent-encodes a text as a URI component: letters, digits and - _ . ! ~ * ' ( ) stay.
 QByteArray encodeUriComponent(const QString& text);

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +89,57 @@ private slots:
         QCOMPARE(backups.size(), 1);
         QCOMPARE(readAll(dir.filePath(backups.first())), content);
         QCOMPARE(PreferencesStore(path).getString(QStringLiteral("preferred_language")), QStringLiteral("de"));
+    }
+
+    // A file that exists but cannot be opened is tried again; if it stays
+    // closed, the session runs read-only and the file keeps every entry.
+    void fileThatCannotBeOpenedIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<int>("failingOpens"); // -1: a folder stands where the file should be
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("held for a moment") << PreferencesStore::kOpenAttempts - 1 << true;
+        QTest::newRow("held all session") << PreferencesStore::kOpenAttempts << false;
+        QTest::newRow("a folder in its place") << -1 << false;
+    }
+    void fileThatCannotBeOpenedIsNeverWrittenOver()
+    {
+        QFETCH(int, failingOpens);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        const QByteArray saved = R"({"quintara.auth_user":"{}","quintara.preferred_language":"fr"})";
+        if (failingOpens < 0) {
+            QVERIFY(QDir().mkpath(path));
+            writeAll(path + QStringLiteral("/inside"), saved);
+        } else {
+            writeAll(path, saved);
+            PreferencesStore::failNextOpensForTests(failingOpens);
+        }
+        const auto noFailures = qScopeGuard([] { PreferencesStore::failNextOpensForTests(0); });
+
+        PreferencesStore store(path);
+        if (!readable) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^\\[Preferences\\] Cannot read .* read-only")));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(
+                                  QStringLiteral("^Error saving preferences to disk: the preferences file could not")));
+        }
+        QCOMPARE(store.getString(QStringLiteral("preferred_language")).has_value(), readable && failingOpens >= 0);
+        QCOMPARE(store.isWritable(), readable);
+        QCOMPARE(store.setString(QStringLiteral("preferred_language"), QStringLiteral("de")), readable);
+        // The session sees its own change either way.
+        QCOMPARE(store.getString(QStringLiteral("preferred_language")), QStringLiteral("de"));
+
+        if (failingOpens < 0) {
+            QVERIFY(QFileInfo(path).isDir());
+            QCOMPARE(readAll(path + QStringLiteral("/inside")), saved);
+            return;
+        }
+        PreferencesStore nextSession(path);
+        QCOMPARE(nextSession.getString(QStringLiteral("auth_user")), QStringLiteral("{}"));
+        QCOMPARE(nextSession.getString(QStringLiteral("preferred_language")),
+                 readable ? QStringLiteral("de") : QStringLiteral("fr"));
     }
 
     void failedWriteIsLoggedAndKeepsTheValueInMemory()

@@ -10,6 +10,8 @@
 #include "support/log_capture.h"
 #include "support/test_environment.h"
 
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <QCoroTask>
@@ -105,6 +107,36 @@ private slots:
         QVERIFY(!QCoro::waitFor(CountryDetectionService::instance().detectCountry()));
         QCOMPARE(log.linesStartingWith(QStringLiteral("[CountryDetection] Erro ao detectar país: ")).size(), 1);
         QVERIFY(!CountryDetectionService::instance().getCachedCountry());
+    }
+
+    // The geolocation request carries nothing secret: a plain-http provider on
+    // another host is asked. The backend at such an address stays refused.
+    void plainHttpGeolocationProviderIsAsked()
+    {
+        AppConfig config = AppConfig::instance();
+        config.geoUrl = QUrl(QStringLiteral("http://geo.example.test"));
+        config.backendUrl = QUrl(QStringLiteral("http://api.example.test"));
+        AppConfig::setInstance(config);
+        ApiService::resetForTests();
+        // The fake answers as the proxy of every request, whatever its host.
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), _backend->url().port()));
+        const auto noProxy = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+        _backend->on("GET", "http://geo.example.test/json", FakeBackend::json(200, R"({"countryCode":"FR"})"));
+
+        ApiService::instance().setUserEmail(QStringLiteral("ana@exemplo.pt"));
+        ApiService::instance().setDeviceId(QStringLiteral("qv_1_2"));
+        QCoro::waitFor(ApiService::instance().sendHeartbeat());
+        const auto code = QCoro::waitFor(CountryDetectionService::instance().detectCountryIfNeeded());
+        QCOMPARE(code.value_or(QString()), QStringLiteral("FR"));
+
+        QCOMPARE(_backend->requests().size(), 1);
+        const FakeBackend::Request& request = _backend->requests().constFirst();
+        QCOMPARE(request.target, QByteArray("http://geo.example.test/json?fields=countryCode"));
+        for (const char* secret : {"Authorization", "X-API-Key", "X-User-Email", "X-Device-ID", "Cookie"}) {
+            QVERIFY2(!request.hasHeader(secret), secret);
+        }
+        QCOMPARE(CountryDetectionService::instance().getCachedCountry().value_or(QString()), QStringLiteral("FR"));
     }
 
     void millionaireCountries_data()

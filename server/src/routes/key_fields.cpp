@@ -1,9 +1,9 @@
 #include "routes/key_fields.h"
 
 #include "domain/bet_limits.h"
-#include "domain/star_era.h"
 #include "http/api_error.h"
 #include "http/json_fields.h"
+#include "models/star_era.h"
 
 namespace server::KeyFields {
 

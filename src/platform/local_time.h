@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+// Wall-clock time of the process time zone (TZ), in plain C++ so that it builds
+// for every platform: each platform's thread-safe conversion (localtime_r, or
+// localtime_s on Windows) and mktime. A moment the platform cannot convert
+// (Windows refuses those before 1970 and after the year 3000) takes the offset
+// of the nearest moment it can, so every moment gets an answer.
+namespace LocalTime {
+
+struct WallClock {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Seconds to add to a UTC moment to read its local wall clock (east is positive).
+int utcOffsetAt(std::int64_t utcSeconds);
+
+// The moment, in seconds since 1970-01-01T00:00:00Z, that the local wall clock
+// shows as `wall`. Fields must name a real day and time. A time skipped or
+// repeated by a daylight-saving change resolves as the C library decides.
+std::int64_t toUtc(const WallClock& wall);
+
+} // namespace LocalTime
