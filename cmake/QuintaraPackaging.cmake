@@ -104,7 +104,7 @@ set(CPACK_DEBIAN_APP_PACKAGE_NAME quintara)
 set(CPACK_DEBIAN_APP_PACKAGE_SECTION utils)
 # Emoji are drawn from the colour font; stock dialog texts come in the six languages.
 set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "fonts-noto-color-emoji")
-set(CPACK_DEBIAN_APP_PACKAGE_RECOMMENDS "fonts-inter, qt6-translations-l10n")
+set(CPACK_DEBIAN_APP_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_COMPONENT_APP_DESCRIPTION "EuroMillions keys and draw statistics
 Quintara Pro makes EuroMillions keys (five numbers and two stars) on the
 device or through the engines of its service, keeps them, and counts how many

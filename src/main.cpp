@@ -17,6 +17,7 @@
 #include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "theme/app_theme.h"
+#include "theme/fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -151,6 +152,8 @@ void connected()
 // Everything the first frame does not need: started once it is on screen.
 void startAfterFirstFrame(QApplication& app)
 {
+    // The faces the splash does not draw with, before the pages that use them are built.
+    Fonts::registerEmbedded();
     // The keyring is read now, off the interface thread, before any credential is needed.
     DataProtection::instance();
     // The backend client sends the signed-in user's token with the requests that carry their own data.
@@ -208,7 +211,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     const AppConfig::Options options = readCommandLine(parser, QApplication::arguments());
     AppConfig::setInstance(AppConfig::resolve(options, QProcessEnvironment::systemEnvironment()));
-    AppTheme::apply(app);
+    AppTheme::apply(app, options.contains(QStringLiteral("snapshot")) ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
     UserVerification::setInstance(std::make_shared<WindowsUserVerification>());

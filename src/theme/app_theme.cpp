@@ -209,9 +209,9 @@ AppTheme::Theme AppTheme::darkTheme()
     return theme;
 }
 
-void AppTheme::apply(QApplication& app)
+void AppTheme::apply(QApplication& app, Fonts::Faces faces)
 {
-    Fonts::registerEmbedded();
+    Fonts::registerEmbedded(faces);
     const Theme theme = darkTheme();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(theme.palette);

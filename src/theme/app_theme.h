@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/fonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -27,5 +29,7 @@ struct AppTheme {
     };
 
     static Theme darkTheme();
-    static void apply(QApplication& app);
+    // Style, palette, font and style sheet for the whole application, with the
+    // embedded faces it needs so far (the start-up registers the rest after the first frame).
+    static void apply(QApplication& app, Fonts::Faces faces = Fonts::Faces::All);
 };

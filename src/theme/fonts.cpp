@@ -3,22 +3,42 @@
 #include "services/log_line.h"
 
 #include <QFontDatabase>
+#include <QSet>
 
-bool Fonts::registerEmbedded()
+namespace {
+
+constexpr const char* kFirstFrameFaces[] = {"Inter-ExtraBold.otf", "Inter-Bold.otf"};
+constexpr const char* kLaterFaces[] = {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Black.otf",
+                                       "MaterialIcons-Regular.ttf"};
+
+// Faces already in the database, and whether every one loaded.
+QSet<QString> registered;
+bool allLoaded = true;
+
+template <std::size_t N> void add(const char* const (&faces)[N])
 {
-    static const bool registered = [] {
-        bool all = true;
-        for (const char* face : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
-                                 "Inter-ExtraBold.otf", "Inter-Black.otf", "MaterialIcons-Regular.ttf"}) {
-            const QString path = QStringLiteral(":/assets/fonts/") + QLatin1String(face);
-            if (QFontDatabase::addApplicationFont(path) < 0) {
-                logLine(QStringLiteral("[Fonts] Cannot load ") + path);
-                all = false;
-            }
+    for (const char* face : faces) {
+        const QString path = QStringLiteral(":/assets/fonts/") + QLatin1String(face);
+        if (registered.contains(path)) {
+            continue;
         }
-        return all;
-    }();
-    return registered;
+        registered.insert(path);
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            logLine(QStringLiteral("[Fonts] Cannot load ") + path);
+            allLoaded = false;
+        }
+    }
+}
+
+} // namespace
+
+bool Fonts::registerEmbedded(Faces faces)
+{
+    add(kFirstFrameFaces);
+    if (faces == Faces::All) {
+        add(kLaterFaces);
+    }
+    return allLoaded;
 }
 
 QString Fonts::textFamily()

@@ -5,13 +5,18 @@
 
 // The fonts that travel inside the program: Inter in the weights the interface
 // uses and the Material Icons font, with their licences beside them in
-// assets/fonts. Registered once, before any text is drawn, so that text looks
-// the same whether or not the system has them.
+// assets/fonts. Registered before the text that needs them is drawn, so that
+// text looks the same whether or not the system has them.
 namespace Fonts {
 
-// Adds the embedded faces to the application's font database; later calls do
-// nothing. False when a face could not be loaded (one log line each).
-bool registerEmbedded();
+enum class Faces {
+    FirstFrame, // the faces the splash draws with; the rest can wait until it is on screen
+    All,
+};
+
+// Adds the embedded faces to the application's font database; a face already
+// added is not added again. False when a face could not be loaded (one log line each).
+bool registerEmbedded(Faces faces = Faces::All);
 
 // The family names of the embedded faces.
 QString textFamily();
