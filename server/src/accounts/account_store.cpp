@@ -249,7 +249,7 @@ QJsonObject AccountStore::exportAccount(qint64 userId, std::int64_t nowUs)
         favourites.append(favouriteRows.text(0));
 
     QJsonArray messages;
-    auto messageRows = _db.prepare("SELECT id, topic, subject, message, user_name, received_at FROM "
+    auto messageRows = _db.prepare("SELECT id, topic, subject, message, user_name, received_at, diagnostics FROM "
                                    "support_messages WHERE user_email = ? ORDER BY id");
     messageRows.bind(1, user->email);
     while (messageRows.step())
@@ -258,7 +258,8 @@ QJsonObject AccountStore::exportAccount(qint64 userId, std::int64_t nowUs)
                                     {QStringLiteral("subject"), messageRows.text(2)},
                                     {QStringLiteral("message"), messageRows.text(3)},
                                     {QStringLiteral("user_name"), orNull(messageRows.optionalText(4))},
-                                    {QStringLiteral("received_at"), messageRows.text(5)}});
+                                    {QStringLiteral("received_at"), messageRows.text(5)},
+                                    {QStringLiteral("diagnostics"), orNull(messageRows.optionalText(6))}});
 
     QJsonArray devices;
     auto deviceRows = _db.prepare("SELECT device_id, platform, first_seen, last_seen, beats FROM devices "

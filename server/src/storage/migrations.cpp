@@ -121,7 +121,7 @@ INSERT OR IGNORE INTO favorite_hashes (owner, user_id, hash, updated_us)
     WHERE user_id IS NOT NULL AND owner <> 'user:' || user_id;
 DELETE FROM favorite_hashes WHERE user_id IS NOT NULL AND owner <> 'user:' || user_id;
 )sql",
-    // 3: e-mail changes confirmed by a code sent to the new address.
+    // 3: e-mail changes confirmed by a code sent to the new address; what a bug report attaches.
     R"sql(
 CREATE TABLE email_changes (
     id          INTEGER PRIMARY KEY,
@@ -135,6 +135,7 @@ CREATE TABLE email_changes (
     closed      INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX email_changes_by_user ON email_changes (user_id, created_us);
+ALTER TABLE support_messages ADD COLUMN diagnostics TEXT;
 )sql",
 };
 

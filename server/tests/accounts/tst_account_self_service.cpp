@@ -212,10 +212,13 @@ void TestAccountSelfService::exportHoldsTheAccountsDataAndNoSecret()
                    {QStringLiteral("device_id"), QStringLiteral("device-1")},
                    {QStringLiteral("generated_at"), QStringLiteral("2026-09-01T11:00:00.000")}},
                   TestServer::bearer(_token));
-    _server->post(QStringLiteral("/api/support/send"), {{QStringLiteral("topic"), QStringLiteral("general")},
-                                                        {QStringLiteral("subject"), QStringLiteral("Olá")},
-                                                        {QStringLiteral("message"), QStringLiteral("Uma pergunta")},
-                                                        {QStringLiteral("user_email"), kAna}});
+    _server->post(QStringLiteral("/api/support/send"),
+                  {{QStringLiteral("topic"), QStringLiteral("general")},
+                   {QStringLiteral("subject"), QStringLiteral("Olá")},
+                   {QStringLiteral("message"), QStringLiteral("Uma pergunta")},
+                   {QStringLiteral("diagnostics"), QStringLiteral("Versão: 2.5.9")},
+                   {QStringLiteral("user_email"), kAna}});
+    QVERIFY(_server->outboxMessages().constLast().contains(QStringLiteral("Versão: 2.5.9")));
 
     const TestReply reply = _server->get(QStringLiteral("/api/auth/account/export"), TestServer::bearer(_token));
     QCOMPARE(reply.status, 200);
@@ -223,6 +226,8 @@ void TestAccountSelfService::exportHoldsTheAccountsDataAndNoSecret()
     QCOMPARE(data[QStringLiteral("account")][QStringLiteral("email")].toString(), kAna);
     QCOMPARE(data[QStringLiteral("keys")].toArray().size(), 1);
     QCOMPARE(data[QStringLiteral("support_messages")].toArray().size(), 1);
+    QCOMPARE(data[QStringLiteral("support_messages")][0][QStringLiteral("diagnostics")].toString(),
+             QStringLiteral("Versão: 2.5.9"));
     QCOMPARE(data[QStringLiteral("sessions")].toArray().size(), 1);
     QVERIFY(!reply.body.contains(_token.toUtf8()));
     QVERIFY(!reply.body.contains("argon2"));
