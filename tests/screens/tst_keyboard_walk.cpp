@@ -114,7 +114,9 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("stops");
-        QTest::newRow("sidebar") << 1280 << QStringList{"navItem_home", "dashGenerateButton"};
+        QTest::newRow("sidebar") << 1280
+                                 << QStringList{"navItem_home", "navItem_account", "navItem_settings",
+                                                "dashGenerateButton"};
         QTest::newRow("top bar") << 480 << QStringList{"menuButton", "dashGenerateButton"};
     }
     void shell()
