@@ -41,6 +41,7 @@ QList<QCommandLineOption> commandLineOptions()
     return {
         {QStringLiteral("backend"), QStringLiteral("Backend base URL."), QStringLiteral("url")},
         {QStringLiteral("geo"), QStringLiteral("IP-geolocation base URL."), QStringLiteral("url")},
+        {QStringLiteral("website"), QStringLiteral("The product's web site."), QStringLiteral("url")},
         {QStringLiteral("documents-dir"), QStringLiteral("Folder for boxes and exports."), QStringLiteral("dir")},
         {QStringLiteral("data-dir"), QStringLiteral("Application-data folder."), QStringLiteral("dir")},
         {QStringLiteral("snapshot"), QStringLiteral("Render every screen to PNG files in a folder and exit."),

@@ -88,9 +88,18 @@ void Card::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Theme::colour(Colour::kCardBorder), 1));
         painter.setBrush(Theme::colour(Colour::kSurface));
         break;
+    case Look::Panel:
+        painter.setPen(QPen(Theme::colour(Colour::kPanelBorder), 1));
+        painter.setBrush(Theme::colour(Colour::kPanelFill));
+        break;
     }
     if (_border && _look != Look::Tinted) {
         painter.setPen(QPen(Theme::colour(*_border), 1));
     }
     painter.drawRoundedRect(box, _radius, _radius);
+    if (hasFocus()) {
+        painter.setPen(QPen(Theme::colour(Colour::kFocusRing), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), _radius, _radius);
+    }
 }

@@ -12,11 +12,13 @@ class QVBoxLayout;
 //   Glass  — a frosted vertical gradient (the key card)
 //   Tinted — a tint of one colour with a border of it (notices, errors)
 //   Solid  — the opaque surface colour (dialog panels)
+//   Panel  — a translucent dark blue with a faint border (settings and account pages)
+// A card that takes the keyboard focus draws the focus ring on its border.
 class Card : public QFrame {
     Q_OBJECT
 
 public:
-    enum class Look { Plain, Glass, Tinted, Solid };
+    enum class Look { Plain, Glass, Tinted, Solid, Panel };
 
     explicit Card(Look look = Look::Plain, QWidget* parent = nullptr);
 

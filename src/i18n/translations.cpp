@@ -108,15 +108,15 @@ void AppTranslations::setLanguage(const QString& code)
     applyStockTexts(code);
 }
 
-void AppTranslations::setAndSaveLanguage(const QString& code)
+bool AppTranslations::setAndSaveLanguage(const QString& code)
 {
     setLanguage(code);
-    _saveLanguage(code);
+    return _saveLanguage(code);
 }
 
-void AppTranslations::_saveLanguage(const QString& code)
+bool AppTranslations::_saveLanguage(const QString& code)
 {
-    PreferencesStore::instance().setString(QLatin1String(kPreferenceName), code);
+    return PreferencesStore::instance().setString(QLatin1String(kPreferenceName), code);
 }
 
 std::optional<QString> AppTranslations::_loadSavedLanguage()

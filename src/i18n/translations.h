@@ -27,7 +27,8 @@ public:
     static QString currentLanguage();
     // Ignores codes that are not one of the six.
     static void setLanguage(const QString& code);
-    static void setAndSaveLanguage(const QString& code);
+    // Whether the preference reached the disk (the language is set either way).
+    static bool setAndSaveLanguage(const QString& code);
     // The saved "preferred_language" if it is one of the six, else the system's language.
     static void initializeLanguage();
     // The system locale's language if supported, else English.
@@ -45,6 +46,6 @@ public:
     static constexpr const char* kPreferenceName = "preferred_language";
 
 private:
-    static void _saveLanguage(const QString& code);
+    static bool _saveLanguage(const QString& code);
     static std::optional<QString> _loadSavedLanguage();
 };

@@ -31,4 +31,21 @@ bool isInBlockWindow(const DateTime& moment)
     return isDrawDay(utc.weekday()) && utc.hour() >= kBlockStartHourUtc;
 }
 
+QList<BlockWindow> upcomingBlockWindows(const DateTime& from, int count)
+{
+    QList<BlockWindow> windows;
+    DateTime day = from.toUtc();
+    while (windows.size() < count) {
+        if (isDrawDay(day.weekday())) {
+            const auto start = DateTime::fromUtc(day.year(), day.month(), day.day(), kBlockStartHourUtc);
+            const auto end = DateTime::fromUtc(day.year(), day.month(), day.day(), 23, 59, 59);
+            if (start && end && *end >= from) {
+                windows.append({*start, *end});
+            }
+        }
+        day = day.addDays(1);
+    }
+    return windows;
+}
+
 } // namespace DrawCalendar

@@ -9,6 +9,9 @@
 #ifndef QUINTARA_DEFAULT_GEO_URL
 #define QUINTARA_DEFAULT_GEO_URL "http://127.0.0.1:8765"
 #endif
+#ifndef QUINTARA_DEFAULT_WEBSITE_URL
+#define QUINTARA_DEFAULT_WEBSITE_URL "https://quintara.pro"
+#endif
 #ifndef QUINTARA_VERSION
 #define QUINTARA_VERSION "0.0.0"
 #endif
@@ -52,6 +55,9 @@ AppConfig AppConfig::resolve(const Options& commandLine, const QProcessEnvironme
     config.geoUrl =
         withoutTrailingSlash(pick(commandLine, QStringLiteral("geo"), environment, QStringLiteral("QUINTARA_GEO_URL"),
                                   QStringLiteral(QUINTARA_DEFAULT_GEO_URL)));
+    config.websiteUrl = QUrl(pick(commandLine, QStringLiteral("website"), environment,
+                                  QStringLiteral("QUINTARA_WEBSITE_URL"), QStringLiteral(QUINTARA_DEFAULT_WEBSITE_URL))
+                                 .trimmed());
     config.documentsDir =
         pick(commandLine, QStringLiteral("documents-dir"), environment, QStringLiteral("QUINTARA_DOCUMENTS_DIR"),
              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -90,4 +96,9 @@ bool AppConfig::isAllowedBackend(const QUrl& url)
         return true;
     }
     return url.scheme() == u"http" && isLoopbackHost(url.host());
+}
+
+bool AppConfig::isAllowedWebsite(const QUrl& url)
+{
+    return isAllowedBackend(url);
 }

@@ -10,12 +10,14 @@
 struct AppConfig {
     QUrl backendUrl;
     QUrl geoUrl;
+    // The product's own web site, opened from the settings page.
+    QUrl websiteUrl;
     QString documentsDir;
     QString appDataDir;
     QString appVersion;
 
     // Options given on the command line, by long name without dashes:
-    // "backend", "geo", "documents-dir", "data-dir".
+    // "backend", "geo", "website", "documents-dir", "data-dir".
     using Options = QHash<QString, QString>;
 
     static AppConfig resolve(const Options& commandLine, const QProcessEnvironment& environment);
@@ -27,4 +29,6 @@ struct AppConfig {
     // Credentials and personal data only travel encrypted, except to this machine.
     static bool isLoopbackHost(const QString& host);
     static bool isAllowedBackend(const QUrl& url);
+    // A web address the program may hand to the browser: https (http only to this machine), with a host.
+    static bool isAllowedWebsite(const QUrl& url);
 };

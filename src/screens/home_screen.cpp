@@ -2,13 +2,18 @@
 
 #include "controls/brand.h"
 #include "controls/focus.h"
+#include "controls/onboarding_dialog.h"
 #include "controls/sidebar.h"
+#include "controls/snack_bar.h"
 #include "controls/status_bar.h"
 #include "i18n/app_texts.h"
+#include "i18n/translations.h"
 #include "screens/app_navigator.h"
 #include "screens/page_table.h"
 #include "screens/update_dialog.h"
+#include "screens/walkthrough_screen.h"
 #include "services/api_service.h"
+#include "services/auth_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "services/version_service.h"
@@ -26,6 +31,9 @@
 #include <QVBoxLayout>
 
 #include <QCoroSignal>
+#include <QCoroTimer>
+
+#include <memory>
 
 namespace {
 
@@ -87,6 +95,25 @@ void HomeScreen::_startTasks()
 void HomeScreen::_sendHeartbeat()
 {
     QCoro::connect(ApiService::instance().sendHeartbeat(), this, [] {});
+    if (AuthService::instance().isSessionUnconfirmed() && !_recheckingSession) {
+        QCoro::connect(_recheckSession(), this, [] {});
+    }
+}
+
+QCoro::Task<> HomeScreen::_recheckSession()
+{
+    // The start-up check got no verdict: the session was kept, and is judged once the service answers.
+    QPointer<HomeScreen> self(this);
+    _recheckingSession = true;
+    const AuthService::SessionCheck verdict = co_await AuthService::instance().checkSession();
+    if (!self) {
+        co_return;
+    }
+    _recheckingSession = false;
+    if (verdict == AuthService::SessionCheck::Refused) {
+        SnackBar::show(this, AppTexts::get("settings_session_ended"), Theme::colour(Colour::kWarningFill));
+        showSignIn();
+    }
 }
 
 QCoro::Task<> HomeScreen::_loadInitialData()
@@ -126,11 +153,92 @@ QCoro::Task<> HomeScreen::_checkUpdatesThenWalkthrough()
 {
     QPointer<HomeScreen> self(this);
     const auto update = co_await VersionService::instance().checkForUpdates();
-    if (!self || !update) {
+    if (!self) {
         co_return;
     }
-    // The prompt cannot be closed: an outdated program goes no further.
-    co_await DialogFrame::ask(new UpdateDialog(*update, this));
+    if (update) {
+        // A mandatory update is never closed: an outdated program goes no further.
+        co_await DialogFrame::ask(new UpdateDialog(*update, this));
+        if (!self) {
+            co_return;
+        }
+    }
+    co_await _checkFirstLaunch();
+}
+
+QCoro::Task<> HomeScreen::_checkFirstLaunch()
+{
+    if (_firstLaunchStarted || !_options.firstLaunch) {
+        co_return;
+    }
+    _firstLaunchStarted = true;
+    QPointer<HomeScreen> self(this);
+    co_await QCoro::sleepFor(kFirstLaunchPause);
+    if (!self || !isVisible()) {
+        co_return;
+    }
+    const auto seen = [](bool (LocalDatabase::*flag)()) {
+        try {
+            return (LocalDatabase::instance().*flag)();
+        } catch (const std::exception& error) {
+            logLine(QStringLiteral("[HomeScreen] First-launch flags unavailable: ") + errorText(error));
+            return true;
+        }
+    };
+    const auto markSeen = [](void (LocalDatabase::*flag)()) {
+        try {
+            (LocalDatabase::instance().*flag)();
+        } catch (const std::exception& error) {
+            logLine(QStringLiteral("[HomeScreen] First-launch flag not stored: ") + errorText(error));
+        }
+    };
+    if (!seen(&LocalDatabase::hasSeenOnboarding)) {
+        co_await DialogFrame::ask(
+            new OnboardingDialog([markSeen] { markSeen(&LocalDatabase::setOnboardingSeen); }, this));
+        if (!self) {
+            co_return;
+        }
+    }
+    if (seen(&LocalDatabase::hasSeenWalkthrough)) {
+        co_return;
+    }
+    const bool wanted = co_await showWalkthroughPrompt(this);
+    if (!self) {
+        co_return;
+    }
+    if (wanted) {
+        auto tour = std::make_shared<QPointer<WalkthroughScreen>>();
+        *tour = WalkthroughScreen::openOver(this, [tour, markSeen] {
+            markSeen(&LocalDatabase::setWalkthroughSeen);
+            if (*tour) {
+                (*tour)->close();
+            }
+        });
+    } else {
+        markSeen(&LocalDatabase::setWalkthroughSeen);
+        SnackBar::show(this, AppTranslations::get(QStringLiteral("wt_available_in_settings")));
+    }
+}
+
+void HomeScreen::requestLanguageRebuild()
+{
+    QTimer::singleShot(0, this, &HomeScreen::_onLanguageChanged);
+}
+
+void HomeScreen::showSignIn()
+{
+    // The navigator replaces (and deletes) this shell: nothing may follow.
+    _navigator.showSignIn();
+}
+
+HomeScreen* HomeScreen::of(const QWidget* widget)
+{
+    for (QWidget* at = widget ? widget->parentWidget() : nullptr; at; at = at->parentWidget()) {
+        if (auto* shell = qobject_cast<HomeScreen*>(at)) {
+            return shell;
+        }
+    }
+    return nullptr;
 }
 
 void HomeScreen::selectPage(const QString& id)

@@ -28,6 +28,7 @@ public:
 
     struct Options {
         bool runStartTasks = true; // identity, key upload, health, heartbeat, update check
+        bool firstLaunch = true;   // after the update check: onboarding and the tour question, when not seen
     };
 
     HomeScreen(AppNavigator& navigator, PageFactories pages, Options options, QWidget* parent = nullptr);
@@ -35,6 +36,8 @@ public:
 
     static constexpr int kDesktopWidth = 600;
     static constexpr std::chrono::seconds kHeartbeatInterval{60};
+    // The first-launch dialogs wait this long after the update check.
+    static constexpr std::chrono::milliseconds kFirstLaunchPause{500};
 
     const QString& selectedPage() const { return _selectedPage; }
     QWidget* currentPage() const { return _page; }
@@ -44,6 +47,13 @@ public:
     void selectPage(const QString& id);
     // Builds the whole frame and its page anew, in the current language.
     void _onLanguageChanged();
+    // The same, once the event that asks for it has been handled: the page
+    // that asks is deleted by the rebuild.
+    void requestLanguageRebuild();
+    // Replaces the shell by the sign-in page (after sign-out).
+    void showSignIn();
+    // The shell a widget is shown in, if any.
+    static HomeScreen* of(const QWidget* widget);
     void openDrawer();
     void closeDrawer();
 
@@ -63,6 +73,8 @@ private:
     void _startTasks();
     QCoro::Task<> _loadInitialData();
     QCoro::Task<> _checkUpdatesThenWalkthrough();
+    QCoro::Task<> _checkFirstLaunch();
+    QCoro::Task<> _recheckSession();
     void _sendHeartbeat();
 
     AppNavigator& _navigator;
@@ -72,6 +84,8 @@ private:
     bool _desktop = true;
     bool _connected = false;
     bool _afterFirstFrameStarted = false;
+    bool _firstLaunchStarted = false;
+    bool _recheckingSession = false;
     QPointer<QWidget> _frame;
     QPointer<QWidget> _page;
     QPointer<QWidget> _pageHolder;

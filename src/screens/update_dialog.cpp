@@ -13,10 +13,13 @@ UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* anchor)
     : DialogFrame(anchor)
     , _info(info)
 {
+    const bool mandatory = info.isMandatory();
     setObjectName(QStringLiteral("updateDialog"));
-    setDismissible(false);
+    // Without an address to download from, even a mandatory update cannot hold the user here.
+    setDismissible(!mandatory || !VersionService::isDownloadAddress(info.updateUrlWindows));
     setCardWidth(440);
-    QLabel* title = addTitle(AppTexts::get("update_title"), QStringLiteral("system_update"), Colour::kWarning);
+    QLabel* title = addTitle(AppTexts::get(mandatory ? "update_title" : "updates_available_title"),
+                             QStringLiteral("system_update"), Colour::kWarning);
     title->setObjectName(QStringLiteral("updateTitle"));
     title->setStyleSheet(Theme::textCss(Font::kHeadline, Colour::kWarning));
 
@@ -26,8 +29,8 @@ UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* anchor)
     auto* row = new QHBoxLayout;
     row->setSpacing(Space::kM - 2);
     row->addWidget(Icons::label(QStringLiteral("info"), Colour::kWarning, 20), 0, Qt::AlignTop);
-    auto* text = new QLabel(
-        AppTexts::get("update_outdated", {{"current", info.currentVersion}, {"latest", info.latestVersion}}));
+    auto* text = new QLabel(AppTexts::get(mandatory ? "update_outdated" : "updates_optional",
+                                          {{"current", info.currentVersion}, {"latest", info.latestVersion}}));
     text->setObjectName(QStringLiteral("updateNotice"));
     text->setWordWrap(true);
     Theme::setText(text, Font::kBody, Colour::kText);
@@ -35,30 +38,68 @@ UpdateDialog::UpdateDialog(const VersionInfo& info, QWidget* anchor)
     notice->body()->addLayout(row);
     body()->addWidget(notice);
 
-    if (!info.changelog.isEmpty()) {
-        auto* heading = new QLabel(AppTexts::get("update_whats_new"));
-        Theme::setText(heading, Font::kBodyStrong, Colour::kTextStrong);
-        body()->addWidget(heading);
-        for (const QString& line : info.changelog.mid(0, kMaxChangelogLines)) {
-            auto* entry =
-                new QLabel(QStringLiteral("<span style='color:%1'>•&nbsp;</span>").arg(Theme::css(Colour::kSecondary)) +
-                           line.toHtmlEscaped());
-            entry->setObjectName(QStringLiteral("changelogLine"));
-            entry->setTextFormat(Qt::RichText);
-            entry->setWordWrap(true);
-            Theme::setText(entry, Font::kBody, Colour::kText);
-            body()->addWidget(entry);
-        }
-    }
+    _buildChangelog();
+    _buildButtons();
+}
 
+void UpdateDialog::_buildChangelog()
+{
+    auto* heading = new QLabel(AppTexts::get("update_whats_new"));
+    heading->setObjectName(QStringLiteral("updateWhatsNew"));
+    Theme::setText(heading, Font::kBodyStrong, Colour::kTextStrong);
+    body()->addWidget(heading);
+    if (_info.changelog.isEmpty()) {
+        auto* none = new QLabel(AppTexts::get("updates_no_notes"));
+        none->setObjectName(QStringLiteral("changelogEmpty"));
+        Theme::setText(none, Font::kBodySmall, Colour::kTextSecondary);
+        body()->addWidget(none);
+    }
+    for (const QString& line : _info.changelog.mid(0, kMaxChangelogLines)) {
+        auto* entry =
+            new QLabel(QStringLiteral("<span style='color:%1'>•&nbsp;</span>").arg(Theme::css(Colour::kSecondary)) +
+                       line.toHtmlEscaped());
+        entry->setObjectName(QStringLiteral("changelogLine"));
+        entry->setTextFormat(Qt::RichText);
+        entry->setWordWrap(true);
+        Theme::setText(entry, Font::kBody, Colour::kText);
+        body()->addWidget(entry);
+    }
+}
+
+void UpdateDialog::_buildButtons()
+{
     auto* download = new QPushButton(AppTexts::get("update_download"));
     download->setObjectName(QStringLiteral("downloadButton"));
     Theme::setKind(download, "warning");
-    download->setIcon(Icons::icon(QStringLiteral("download"), Theme::colour(Colour::kTextOnAccent)));
+    download->setIcon(Icons::icon(QStringLiteral("download"), Theme::colour(Colour::kTextOnAccent),
+                                  Theme::colour(Colour::kTextSecondary)));
     download->setIconSize(QSize(20, 20));
     download->setMinimumHeight(46);
+    const bool usable = VersionService::isDownloadAddress(_info.updateUrlWindows);
+    download->setEnabled(usable);
     connect(download, &QPushButton::clicked, this,
             [this] { VersionService::instance().openDownloadUrl(_info.updateUrlWindows); });
-    setDefaultButton(download);
-    addButtonRow()->addWidget(download);
+    if (!usable) {
+        auto* why = new QLabel(AppTexts::get("updates_no_address"));
+        why->setObjectName(QStringLiteral("downloadUnavailable"));
+        why->setWordWrap(true);
+        Theme::setText(why, Font::kBodySmall, Colour::kTextSecondary);
+        body()->addWidget(why);
+    }
+    QHBoxLayout* buttons = addButtonRow();
+    if (isDismissible()) {
+        auto* later = new QPushButton(AppTexts::get("updates_later"));
+        later->setObjectName(QStringLiteral("laterButton"));
+        Theme::setKind(later, "ghost");
+        later->setMinimumHeight(46);
+        connect(later, &QPushButton::clicked, this, &DialogFrame::reject);
+        buttons->addWidget(later);
+        if (!usable) {
+            setDefaultButton(later);
+        }
+    }
+    buttons->addWidget(download, 1);
+    if (usable) {
+        setDefaultButton(download);
+    }
 }

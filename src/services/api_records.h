@@ -57,4 +57,5 @@ struct M1lhaoSearchOutcome {
 struct SupportResult {
     bool success = false;
     QString message;
+    std::optional<qint64> ticket; // the number the service gave the message
 };

@@ -133,7 +133,8 @@ public:
     QCoro::Task<bool> syncFavoriteHashes(QStringList hashes);
     QCoro::Task<> sendHeartbeat();
     QCoro::Task<SupportResult> sendSupportMessage(QString message, QString subject, QString topic,
-                                                  std::optional<QString> userEmail, std::optional<QString> userName);
+                                                  std::optional<QString> userEmail, std::optional<QString> userName,
+                                                  std::optional<QString> diagnostics = std::nullopt);
 
     // The common headers, in their fixed order, only those that are set.
     HttpHeaders _headers() const;

@@ -1,3 +1,4 @@
+#include "i18n/app_texts.h"
 #include "services/api_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
@@ -25,6 +26,20 @@ GeneratedKey cloudHistoryKey(const QJsonObject& item)
         f.targetDrawDate = GeneratedKey::getNextDrawDate(*f.createdAt);
     }
     return GeneratedKey(std::move(f));
+}
+
+// The "detail" text of a refusal, when the answer has one.
+std::optional<QString> refusalReason(const HttpResponse& response)
+{
+    try {
+        const QJsonValue answer = response.json();
+        if (answer.isObject()) {
+            return RecordRead::optionalText(answer.toObject().value(QStringLiteral("detail")), "detail");
+        }
+    } catch (const std::exception&) {
+        // Not JSON, or not a text: the general text stands.
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -200,7 +215,8 @@ QCoro::Task<> ApiService::sendHeartbeat()
 
 QCoro::Task<SupportResult> ApiService::sendSupportMessage(QString message, QString subject, QString topic,
                                                           std::optional<QString> userEmail,
-                                                          std::optional<QString> userName)
+                                                          std::optional<QString> userName,
+                                                          std::optional<QString> diagnostics)
 {
     try {
         OrderedRecord body;
@@ -209,21 +225,32 @@ QCoro::Task<SupportResult> ApiService::sendSupportMessage(QString message, QStri
         body.append(QStringLiteral("message"), message);
         body.append(QStringLiteral("user_email"), orNull(userEmail));
         body.append(QStringLiteral("user_name"), orNull(userName));
+        if (diagnostics) {
+            body.append(QStringLiteral("diagnostics"), *diagnostics);
+        }
         const HttpResponse response = co_await _send("POST", "/api/support/send", body.toJsonText(), 30s);
         if (response.status != 200) {
             logLine(QStringLiteral("[Support] Failed: %1").arg(response.status));
-            co_return SupportResult{false, QStringLiteral("Erro ao enviar mensagem. Tente novamente.")};
+            // The service's own reason, when it gives one, tells the user what to change.
+            co_return SupportResult{false, refusalReason(response).value_or(AppTexts::get("support_result_failed")),
+                                    std::nullopt};
         }
         const QJsonObject answer = requireObject(response.json());
         const QJsonValue success = answer.value(QStringLiteral("success"));
         if (!success.isUndefined() && !success.isBool()) {
             throw RecordFormatError("entry \"success\" is not a boolean");
         }
-        co_return SupportResult{success.isUndefined() || success.toBool(),
-                                RecordRead::optionalText(answer.value(QStringLiteral("message")), "message")
-                                    .value_or(QStringLiteral("Mensagem enviada!"))};
+        const auto text = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
+        // Only an answer that says so is a success: the message may not have been kept otherwise.
+        if (!success.toBool()) {
+            const auto detail = RecordRead::optionalText(answer.value(QStringLiteral("detail")), "detail");
+            co_return SupportResult{false, detail.value_or(text.value_or(AppTexts::get("support_result_failed"))),
+                                    std::nullopt};
+        }
+        co_return SupportResult{true, text.value_or(AppTexts::get("support_result_sent")),
+                                RecordRead::optionalInteger(answer.value(QStringLiteral("id")), "id")};
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error sending support message: ") + errorText(error));
     }
-    co_return SupportResult{false, QStringLiteral("Falha na conexão. Verifique a internet.")};
+    co_return SupportResult{false, AppTexts::get("support_result_offline"), std::nullopt};
 }

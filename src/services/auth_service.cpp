@@ -5,6 +5,7 @@
 #include "platform/app_config.h"
 #include "platform/data_protection.h"
 #include "platform/preferences_store.h"
+#include "services/biometric_service.h"
 #include "services/http_client.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
@@ -74,6 +75,36 @@ bool succeeded(const HttpResponse& response, const QJsonObject& answer)
     return response.status == 200 && answer.value(QStringLiteral("success")) == QJsonValue(true);
 }
 
+// Thrown by an account request made without a session.
+class SignedOut : public std::runtime_error {
+public:
+    SignedOut()
+        : std::runtime_error("no session")
+    {
+    }
+};
+
+// The answer as a JSON object; a refusal whose body is not JSON (a proxy's
+// error page) counts as an empty one, a success must be JSON.
+QJsonObject answerObject(const HttpResponse& response)
+{
+    if (response.status == 200) {
+        return requireObject(response.json());
+    }
+    try {
+        const QJsonValue answer = response.json();
+        return answer.isObject() ? answer.toObject() : QJsonObject();
+    } catch (const HttpError&) {
+        return {};
+    }
+}
+
+// The service's reason for a refusal, else the text of `fallbackKey`.
+QString refusal(const QJsonObject& answer, const char* fallbackKey)
+{
+    return failureText(answer, {"detail", "message"}).value_or(AppTexts::get(fallbackKey));
+}
+
 } // namespace
 
 UserProfile UserProfile::fromJson(const QJsonObject& json)
@@ -88,6 +119,10 @@ UserProfile UserProfile::fromJson(const QJsonObject& json)
     profile.authProvider = RecordRead::optionalText(json.value(QStringLiteral("auth_provider")), "auth_provider");
     if (const auto created = RecordRead::optionalText(json.value(QStringLiteral("created_at")), "created_at")) {
         profile.createdAt = DateTime::parseLenient(*created);
+    }
+    const QJsonValue hasPassword = json.value(QStringLiteral("has_password"));
+    if (hasPassword.isBool()) {
+        profile.hasPassword = hasPassword.toBool();
     }
     return profile;
 }
@@ -203,24 +238,46 @@ QCoro::Task<AuthResult> AuthService::requestMagicLink(QString email, QString lan
     }
 }
 
-QCoro::Task<bool> AuthService::isLoggedIn()
+QCoro::Task<AuthService::SessionCheck> AuthService::checkSession()
 {
     const auto token = getToken();
     if (!token || token->isEmpty()) {
-        co_return false;
+        _unconfirmed = false;
+        co_return SessionCheck::NoSession;
     }
+    SessionCheck verdict = SessionCheck::Unknown;
     try {
         const HttpResponse response = co_await _request("GET", "/api/auth/verify", std::nullopt, *token);
-        if (response.status != 200) {
-            _clearSession();
-            co_return false;
+        if (response.status == 401 || response.status == 403) {
+            verdict = SessionCheck::Refused;
+        } else if (response.status == 200) {
+            const QJsonValue answer = response.json();
+            verdict = answer.isObject() && answer.toObject().value(QStringLiteral("success")) == QJsonValue(true)
+                          ? SessionCheck::Confirmed
+                          : SessionCheck::NotConfirmed;
+        } else {
+            logLine(QStringLiteral("[AuthService] Session not checked, status %1").arg(response.status));
         }
-        const QJsonValue answer = response.json();
-        co_return answer.isObject() && answer.toObject().value(QStringLiteral("success")) == QJsonValue(true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // No answer: a signed-in user may start offline.
-        co_return true;
+        logLine(QStringLiteral("[AuthService] Session not checked: ") + errorText(error));
     }
+    _unconfirmed = verdict == SessionCheck::Unknown;
+    if (verdict == SessionCheck::Refused) {
+        // Outside the request's handling: a storage failure here never reads as "no answer".
+        try {
+            _clearSession();
+        } catch (const std::exception& error) {
+            logLine(QStringLiteral("[AuthService] The refused session could not be cleared: ") + errorText(error));
+        }
+    }
+    co_return verdict;
+}
+
+QCoro::Task<bool> AuthService::isLoggedIn()
+{
+    const SessionCheck verdict = co_await checkSession();
+    co_return verdict == SessionCheck::Confirmed || verdict == SessionCheck::Unknown;
 }
 
 QCoro::Task<AuthResult> AuthService::restoreSession(QString email, QString token)
@@ -255,6 +312,192 @@ QCoro::Task<> AuthService::logout()
         }
     }
     _clearSession();
+}
+
+QCoro::Task<HttpResponse> AuthService::_accountRequest(QByteArray method, QByteArray path,
+                                                       std::optional<QByteArray> body)
+{
+    const auto token = getToken();
+    if (!token || token->isEmpty()) {
+        throw SignedOut();
+    }
+    co_return co_await _request(method, path, body, *token);
+}
+
+std::optional<QString> AuthService::_storeUser(const QJsonObject& answer)
+{
+    const QJsonValue user = answer.value(QStringLiteral("user"));
+    const auto token = getToken();
+    if (!user.isObject() || !token) {
+        throw RecordFormatError("the answer has no user");
+    }
+    UserProfile::fromJson(user.toObject());
+    try {
+        _saveSession(*token, user.toObject());
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[AuthService] The account's new data could not be kept here: ") + errorText(error));
+        return AppTexts::get("profile_saved_remote_only", {{"error", errorText(error)}});
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<AuthResult> AuthService::updateProfile(ProfileChange change)
+{
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("first_name"), change.firstName);
+        body.append(QStringLiteral("last_name"), change.lastName);
+        body.append(QStringLiteral("phone"), change.phone);
+        body.append(QStringLiteral("country_code"), change.countryCode);
+        const HttpResponse response = co_await _accountRequest("POST", "/api/auth/profile", body.toJsonText());
+        const QJsonObject answer = answerObject(response);
+        if (!succeeded(response, answer)) {
+            co_return AuthResult::error(refusal(answer, "profile_save_refused"));
+        }
+        if (const auto problem = _storeUser(answer)) {
+            co_return AuthResult::error(*problem);
+        }
+        AuthResult result;
+        result.success = true;
+        co_return result;
+    } catch (const SignedOut&) {
+        co_return AuthResult::error(AppTexts::get("profile_no_session"));
+    } catch (const std::exception& error) {
+        co_return AuthResult::error(connectionError(error));
+    }
+}
+
+QCoro::Task<AuthResult> AuthService::requestEmailChange(QString newEmail, QString lang)
+{
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("new_email"), newEmail);
+        body.append(QStringLiteral("lang"), lang);
+        const HttpResponse response = co_await _accountRequest("POST", "/api/auth/email/change", body.toJsonText());
+        const QJsonObject answer = answerObject(response);
+        if (!succeeded(response, answer)) {
+            co_return AuthResult::error(refusal(answer, "profile_email_refused"));
+        }
+        AuthResult result;
+        result.success = true;
+        result.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
+        result.requestId = RecordRead::optionalText(answer.value(QStringLiteral("request_id")), "request_id");
+        co_return result;
+    } catch (const SignedOut&) {
+        co_return AuthResult::error(AppTexts::get("profile_no_session"));
+    } catch (const std::exception& error) {
+        co_return AuthResult::error(connectionError(error));
+    }
+}
+
+QCoro::Task<AuthResult> AuthService::confirmEmailChange(QString newEmail, QString code)
+{
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("new_email"), newEmail);
+        body.append(QStringLiteral("code"), code);
+        const HttpResponse response = co_await _accountRequest("POST", "/api/auth/email/confirm", body.toJsonText());
+        const QJsonObject answer = answerObject(response);
+        if (!succeeded(response, answer)) {
+            co_return AuthResult::error(refusal(answer, "profile_code_refused"));
+        }
+        if (const auto problem = _storeUser(answer)) {
+            co_return AuthResult::error(*problem);
+        }
+        AuthResult result;
+        result.success = true;
+        result.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
+        co_return result;
+    } catch (const SignedOut&) {
+        co_return AuthResult::error(AppTexts::get("profile_no_session"));
+    } catch (const std::exception& error) {
+        co_return AuthResult::error(connectionError(error));
+    }
+}
+
+QCoro::Task<AuthResult> AuthService::changePassword(std::optional<QString> currentPassword, QString newPassword)
+{
+    try {
+        OrderedRecord body;
+        body.append(QStringLiteral("current_password"), orNull(currentPassword));
+        body.append(QStringLiteral("new_password"), newPassword);
+        const HttpResponse response = co_await _accountRequest("POST", "/api/auth/password", body.toJsonText());
+        const QJsonObject answer = answerObject(response);
+        if (!succeeded(response, answer)) {
+            co_return AuthResult::error(refusal(answer, "profile_password_refused"));
+        }
+        if (answer.value(QStringLiteral("user")).isObject()) {
+            // The password changed on the service either way; a local copy of the user is secondary.
+            _storeUser(answer);
+        }
+        AuthResult result;
+        result.success = true;
+        result.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
+        co_return result;
+    } catch (const SignedOut&) {
+        co_return AuthResult::error(AppTexts::get("profile_no_session"));
+    } catch (const std::exception& error) {
+        co_return AuthResult::error(connectionError(error));
+    }
+}
+
+QCoro::Task<AccountData> AuthService::downloadAccountData()
+{
+    try {
+        const HttpResponse response = co_await _accountRequest("GET", "/api/auth/account/export", std::nullopt);
+        const QJsonObject answer = answerObject(response);
+        if (response.status != 200) {
+            co_return AccountData{false, refusal(answer, "profile_download_refused"), {}};
+        }
+        co_return AccountData{true, QString(), QJsonDocument(answer).toJson(QJsonDocument::Indented)};
+    } catch (const SignedOut&) {
+        co_return AccountData{false, AppTexts::get("profile_no_session"), {}};
+    } catch (const std::exception& error) {
+        co_return AccountData{false, connectionError(error), {}};
+    }
+}
+
+QCoro::Task<AccountDeletion> AuthService::deleteAccount(std::optional<QString> password)
+{
+    AccountDeletion deletion;
+    try {
+        const QString email = getCachedUser().value_or(UserProfile{}).email;
+        OrderedRecord body;
+        body.append(QStringLiteral("password"), orNull(password));
+        body.append(QStringLiteral("confirm"), true);
+        const HttpResponse response = co_await _accountRequest("POST", "/api/auth/account/delete", body.toJsonText());
+        const QJsonObject answer = answerObject(response);
+        if (!succeeded(response, answer)) {
+            deletion.message = refusal(answer, "profile_delete_refused");
+            co_return deletion;
+        }
+        const QJsonObject removed = answer.value(QStringLiteral("removed")).toObject();
+        for (auto it = removed.begin(); it != removed.end(); ++it) {
+            deletion.removed.append({it.key(), RecordRead::integer(it.value(), "removed")});
+        }
+        deletion.success = true;
+        deletion.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message")
+                               .value_or(AppTexts::get("profile_deleted"));
+        // The account is gone: so are its session here and a biometric sign-in kept for it.
+        BiometricService& biometric = BiometricService::instance();
+        if (!email.isEmpty() &&
+            biometric.getSavedEmail().value_or(QString()).compare(email, Qt::CaseInsensitive) == 0) {
+            biometric.disable();
+        }
+    } catch (const SignedOut&) {
+        deletion.message = AppTexts::get("profile_no_session");
+        co_return deletion;
+    } catch (const std::exception& error) {
+        deletion.message = connectionError(error);
+        co_return deletion;
+    }
+    try {
+        _clearSession();
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[AuthService] The deleted account's session could not be cleared: ") +
+                errorText(error));
+    }
+    co_return deletion;
 }
 
 std::optional<QString> AuthService::getToken()
@@ -298,11 +541,13 @@ void AuthService::_saveSession(const QString& token, const QJsonObject& user)
     const auto field = [&](const char* name, const QString& fallback) {
         return RecordRead::optionalText(user.value(QLatin1String(name)), name).value_or(fallback);
     };
-    database.setSetting(QStringLiteral("user_email"), field("email", QString()));
-    database.setSetting(QStringLiteral("user_first_name"), field("first_name", QString()));
-    database.setSetting(QStringLiteral("user_last_name"), field("last_name", QString()));
-    database.setSetting(QStringLiteral("user_phone"), field("phone", QString()));
-    database.setSetting(QStringLiteral("user_country_code"), field("country_code", kDefaultCountryCode));
+    database.setSettings({
+        {QStringLiteral("user_email"), field("email", QString())},
+        {QStringLiteral("user_first_name"), field("first_name", QString())},
+        {QStringLiteral("user_last_name"), field("last_name", QString())},
+        {QStringLiteral("user_phone"), field("phone", QString())},
+        {QStringLiteral("user_country_code"), field("country_code", kDefaultCountryCode)},
+    });
 }
 
 void AuthService::_clearSession()
@@ -312,8 +557,11 @@ void AuthService::_clearSession()
     preferences.remove(kUserEntry);
     LocalDatabase& database = LocalDatabase::instance();
     database.init();
-    for (const char* name : {"user_email", "user_first_name", "user_last_name", "user_phone"}) {
-        database.setSetting(QLatin1String(name), QString());
-    }
-    database.setSetting(QStringLiteral("user_country_code"), kDefaultCountryCode);
+    database.setSettings({
+        {QStringLiteral("user_email"), QString()},
+        {QStringLiteral("user_first_name"), QString()},
+        {QStringLiteral("user_last_name"), QString()},
+        {QStringLiteral("user_phone"), QString()},
+        {QStringLiteral("user_country_code"), kDefaultCountryCode},
+    });
 }

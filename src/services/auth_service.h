@@ -5,6 +5,8 @@
 #include "services/http_client.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <QCoroTask>
@@ -21,6 +23,9 @@ struct UserProfile {
     std::optional<QString> countryCode;
     std::optional<QString> authProvider;
     std::optional<DateTime> createdAt;
+    // Whether the account has a password (accounts made by code sign-in have
+    // none until one is set); none when the server did not say.
+    std::optional<bool> hasPassword;
 
     // Throws RecordFormatError for a value of the wrong kind.
     static UserProfile fromJson(const QJsonObject& json);
@@ -37,6 +42,29 @@ struct AuthResult {
 
     static AuthResult succeeded(QString token) { return {true, std::nullopt, std::move(token), std::nullopt}; }
     static AuthResult error(QString message) { return {false, std::move(message), std::nullopt, std::nullopt}; }
+};
+
+// The personal data the user edits on the account page.
+struct ProfileChange {
+    QString firstName;
+    QString lastName;
+    QString phone;
+    QString countryCode;
+};
+
+// What deleting an account removed on the service, by kind ("sessions",
+// "keys", "favorites", "support_messages", ...), as it answered.
+struct AccountDeletion {
+    bool success = false;
+    QString message;
+    QList<QPair<QString, qint64>> removed;
+};
+
+// The account's data as the service holds it, as JSON text.
+struct AccountData {
+    bool success = false;
+    QString message; // on failure
+    QByteArray json;
 };
 
 struct RegistrationForm {
@@ -61,11 +89,32 @@ public:
     QCoro::Task<AuthResult> registerUser(RegistrationForm form);
     QCoro::Task<AuthResult> requestMagicLink(QString email, QString lang);
     QCoro::Task<AuthResult> verifyCode(QString email, QString code);
+    // The start-up check: a session refused by the service (401 or 403) is
+    // cleared; one the service could not judge (no answer, a time-out, a
+    // server error) is kept as unconfirmed and counts as signed in.
+    enum class SessionCheck { Confirmed, NotConfirmed, Refused, Unknown, NoSession };
+    QCoro::Task<SessionCheck> checkSession();
     QCoro::Task<bool> isLoggedIn();
+    // The last check could not reach a verdict; the shell asks again later.
+    bool isSessionUnconfirmed() const { return _unconfirmed; }
     // Signs in again with a token kept from an earlier session (biometric
     // sign-in): stores it as the session only once the server confirms it.
     QCoro::Task<AuthResult> restoreSession(QString email, QString token);
     QCoro::Task<> logout();
+
+    // The signed-in user's own account. Each needs the session token and
+    // yields the service's message on refusal.
+    QCoro::Task<AuthResult> updateProfile(ProfileChange change);
+    // Sends a code to the new address; the e-mail changes only once
+    // confirmEmailChange gets that code.
+    QCoro::Task<AuthResult> requestEmailChange(QString newEmail, QString lang);
+    QCoro::Task<AuthResult> confirmEmailChange(QString newEmail, QString code);
+    // `currentPassword` is none for an account that has no password yet.
+    QCoro::Task<AuthResult> changePassword(std::optional<QString> currentPassword, QString newPassword);
+    QCoro::Task<AccountData> downloadAccountData();
+    // Deletes the account on the service and, once it did, the local session
+    // and the biometric sign-in kept for that account.
+    QCoro::Task<AccountDeletion> deleteAccount(std::optional<QString> password);
 
     std::optional<QString> getToken();
     std::optional<UserProfile> getCachedUser();
@@ -78,7 +127,14 @@ public:
     static constexpr std::chrono::seconds kRequestTimeout{15};
 
 private:
+    // A request of the signed-in user; throws HttpError without a session.
+    QCoro::Task<HttpResponse> _accountRequest(QByteArray method, QByteArray path, std::optional<QByteArray> body);
+    // A profile answer's "user" becomes the cached user and the settings-box
+    // fields; the text of a local storage failure, if one happened.
+    std::optional<QString> _storeUser(const QJsonObject& answer);
     QCoro::Task<HttpResponse> _request(QByteArray method, QByteArray path, std::optional<QByteArray> body,
                                        std::optional<QString> bearer = std::nullopt);
     QCoro::Task<AuthResult> _signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage);
+
+    bool _unconfirmed = false;
 };

@@ -31,9 +31,9 @@ QStringList keyFields(const GeneratedKey& key)
             count(key.matchedNumbers()),    count(key.matchedStars())};
 }
 
-std::optional<QString> fail(const QString& reason)
+std::optional<QString> fail(const QString& line, const QString& reason)
 {
-    qWarning().noquote() << QStringLiteral("Error exporting to CSV: ") + reason;
+    qWarning().noquote() << line + reason;
     return std::nullopt;
 }
 
@@ -181,31 +181,41 @@ std::optional<QString> ExportService::exportStatisticsToCSV(const DrawStatistics
     return _write(QStringLiteral("quintara_statistics_"), statisticsCsv(statistics).toUtf8());
 }
 
-std::optional<QString> ExportService::_write(const QString& baseName, const QByteArray& content)
+std::optional<QString> ExportService::exportAccountData(const QByteArray& json)
+{
+    return _write(QStringLiteral("quintara_account_"), json, QStringLiteral(".json"),
+                  QStringLiteral("Error saving the account data: "), true);
+}
+
+std::optional<QString> ExportService::_write(const QString& baseName, const QByteArray& content, const QString& suffix,
+                                             const QString& failLine, bool privateFile)
 {
     const QString folder = AppConfig::instance().documentsDir;
     if (folder.isEmpty()) {
-        return fail(QStringLiteral("no documents folder"));
+        return fail(failLine, QStringLiteral("no documents folder"));
     }
     if (!QDir().mkpath(folder)) {
-        return fail(QStringLiteral("cannot create the documents folder ") + folder);
+        return fail(failLine, QStringLiteral("cannot create the documents folder ") + folder);
     }
-    const QString path = folder + QLatin1Char('/') + baseName + QString::number(Clock::current().nowMicros() / 1000) +
-                         QStringLiteral(".csv");
+    const QString path =
+        folder + QLatin1Char('/') + baseName + QString::number(Clock::current().nowMicros() / 1000) + suffix;
 
     // Written atomically (temporary file, then rename) so that a failure never leaves a partial file under the name.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return fail(path + QStringLiteral(": ") + file.errorString());
+        return fail(failLine, path + QStringLiteral(": ") + file.errorString());
+    }
+    if (privateFile) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     // Flushed before commit(): commit() alone misses a failure of its final flush and renames a truncated file.
     if (file.write(content) != content.size() || !file.flush()) {
         const QString reason = path + QStringLiteral(": ") + file.errorString();
         file.cancelWriting();
-        return fail(reason);
+        return fail(failLine, reason);
     }
     if (!file.commit()) {
-        return fail(path + QStringLiteral(": ") + file.errorString());
+        return fail(failLine, path + QStringLiteral(": ") + file.errorString());
     }
     return path;
 }

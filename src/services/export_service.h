@@ -9,8 +9,9 @@
 
 #include <optional>
 
-// Writes the key history, or the statistics on show, as a CSV file in the
-// user's documents folder. Holds no state; one shared instance.
+// Writes the key history, or the statistics on show, as a CSV file, and the
+// account's data as JSON, in the user's documents folder. Holds no state (one
+// shared instance), so it may run on a worker thread.
 class ExportService {
 public:
     static ExportService& instance();
@@ -23,6 +24,11 @@ public:
     // The file's text: the header line, then one line per key in list order,
     // each ended by a line feed.
     static QString toCsv(const QList<GeneratedKey>& keys);
+
+    // Writes the account's data as "quintara_account_<ms since epoch>.json" in
+    // the documents folder, readable by its owner only; its path, or nullopt
+    // (logged) on failure.
+    std::optional<QString> exportAccountData(const QByteArray& json);
 
     static constexpr const char* kHeader = "Date,Numbers,Stars,Source,Matched Numbers,Matched Stars";
 
@@ -45,5 +51,9 @@ public:
     static QString statisticsCsv(const DrawStatistics& statistics);
 
 private:
-    static std::optional<QString> _write(const QString& baseName, const QByteArray& content);
+    // Writes `content` as `<baseName><ms since epoch><suffix>`; on failure logs failLine and the reason.
+    static std::optional<QString> _write(const QString& baseName, const QByteArray& content,
+                                         const QString& suffix = QStringLiteral(".csv"),
+                                         const QString& failLine = QStringLiteral("Error exporting to CSV: "),
+                                         bool privateFile = false);
 };

@@ -289,6 +289,16 @@ void LocalDatabase::setSetting(const QString& name, const QString& value)
     settings().put(BoxKey(utf8(name)), BoxValue(utf8(value)));
 }
 
+void LocalDatabase::setSettings(const QList<QPair<QString, QString>>& values)
+{
+    std::vector<std::pair<BoxKey, BoxValue>> entries;
+    entries.reserve(static_cast<std::size_t>(values.size()));
+    for (const auto& [name, value] : values) {
+        entries.emplace_back(BoxKey(utf8(name)), BoxValue(utf8(value)));
+    }
+    settings().putAll(std::move(entries));
+}
+
 QString LocalDatabase::getDeviceId()
 {
     if (const auto stored = getSetting(QStringLiteral("device_id"))) {

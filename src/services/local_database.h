@@ -7,6 +7,7 @@
 
 #include <QJsonValue>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -90,6 +91,8 @@ public:
     // Settings.
     std::optional<QString> getSetting(const QString& name);
     void setSetting(const QString& name, const QString& value);
+    // Every setting in one append: all are stored, or none (BoxStoreError).
+    void setSettings(const QList<QPair<QString, QString>>& values);
     QString getDeviceId();
     std::optional<DateTime> getLastKeySyncTimestamp();
     void setLastKeySyncTimestamp(const DateTime& moment);

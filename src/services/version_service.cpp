@@ -77,23 +77,34 @@ int part(const QStringList& parts, int i)
 
 } // namespace
 
+bool VersionInfo::isMandatory() const
+{
+    return forceUpdate || VersionService::_compareVersions(currentVersion, minimumVersion) == -1;
+}
+
 QCoro::Task<std::optional<VersionInfo>> VersionService::checkForUpdates()
+{
+    const Check result = co_await check();
+    co_return result.update;
+}
+
+QCoro::Task<VersionService::Check> VersionService::check()
 {
     try {
         const QUrl url = backendRequestUrl(AppConfig::instance().backendUrl, "/health");
         const HttpResponse response = co_await HttpClient::shared().send("GET", url, {}, std::nullopt, 10s);
         if (response.status != 200) {
-            co_return std::nullopt;
+            co_return Check{};
         }
         const QJsonValue appVersion = requireObject(response.json()).value(QStringLiteral("app_version"));
         if (appVersion.isUndefined() || appVersion.isNull()) {
-            co_return std::nullopt;
+            co_return Check{Check::Outcome::Current, std::nullopt};
         }
         const QJsonObject info = requireObject(appVersion);
         VersionInfo result;
         result.currentVersion = AppConfig::instance().appVersion;
         result.latestVersion = requiredText(info, "latest_version");
-        requiredText(info, "minimum_version");
+        result.minimumVersion = requiredText(info, "minimum_version");
         result.updateUrlWindows =
             RecordRead::optionalText(info.value(QStringLiteral("update_url_windows")), "update_url_windows")
                 .value_or(QString());
@@ -102,23 +113,32 @@ QCoro::Task<std::optional<VersionInfo>> VersionService::checkForUpdates()
         if (!force.isUndefined() && !force.isNull() && !force.isBool()) {
             throw RecordFormatError("entry \"force_update\" is not a boolean");
         }
+        result.forceUpdate = force.toBool(false);
         result.changelog = changelogOf(info.value(QStringLiteral("changelog")));
         if (_compareVersions(result.currentVersion, result.latestVersion) == -1) {
-            co_return result;
+            co_return Check{Check::Outcome::UpdateAvailable, result};
         }
+        co_return Check{Check::Outcome::Current, std::nullopt};
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[VersionService] Error checking updates: ") + errorText(error));
     }
-    co_return std::nullopt;
+    co_return Check{};
+}
+
+bool VersionService::isDownloadAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    // Only web addresses: the address comes from the server and must not start a program.
+    return !address.isEmpty() && url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == u"https" || url.scheme() == u"http");
 }
 
 bool VersionService::openDownloadUrl(const QString& address)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    // Only web addresses: the address comes from the server and must not start a program.
-    if (address.isEmpty() || !url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http")) {
+    if (!isDownloadAddress(address)) {
         return false;
     }
+    const QUrl url(address, QUrl::StrictMode);
     Browser& browser = Browser::instance();
     return browser.canOpen(url) && browser.open(url);
 }

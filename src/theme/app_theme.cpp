@@ -56,6 +56,9 @@ QPushButton[kind="success"] { background: @successFill; color: @onPrimary; font-
 QPushButton[kind="danger"] { background: @dangerFill; color: @onPrimary; font-weight: 700; }
 QPushButton[kind="danger"]:hover { background: @dangerFillHover; }
 QPushButton[kind="success"]:hover { background: @successFillHover; }
+QPushButton[kind="danger"] { background: @dangerFill; color: @onPrimary; font-weight: 700; }
+QPushButton[kind="danger"]:hover { background: @dangerFillHover; }
+QPushButton[kind="danger"]:disabled, QPushButton[kind="warning"]:disabled { background: @disabledFill; color: @textSecondary; }
 QPushButton[kind="accentOutline"], QPushButton[kind="successOutline"], QPushButton[kind="outline"] {
     background: transparent; border-width: 1px; padding: 9px 19px;
 }

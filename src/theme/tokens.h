@@ -40,6 +40,15 @@ inline constexpr QRgb kPressed = 0x1AFFFFFF;
 inline constexpr QRgb kOutlineHover = 0x8CFFFFFF;
 inline constexpr QRgb kScrim = 0x99000000; // dims the window under a dialog or the drawer
 inline constexpr QRgb kDisabledFill = 0xFF2A3350;
+// The settings and account pages: a diagonal gradient, top left to bottom right,
+// under translucent panels (Card::Look::Panel).
+inline constexpr QRgb kPageGradientStart = 0xFF0A1628;
+inline constexpr QRgb kPageGradientMiddle = 0xFF0F1E36;
+inline constexpr QRgb kPageGradientEnd = 0xFF0A1222;
+inline constexpr QRgb kPanelFill = 0xB31A2744;
+inline constexpr QRgb kPanelBorder = 0x403D5A80;
+inline constexpr QRgb kSwitchTrack = 0xFF3A4560; // a switch that is off
+inline constexpr QRgb kSwitchKnob = 0xFFF5F7FF;
 inline constexpr QRgb kSnackBar = 0xFF323A55; // short messages at the bottom of the window
 
 // Text.
@@ -82,12 +91,17 @@ inline constexpr QRgb kSuccessFillHover = 0xFF256D2A;
 inline constexpr QRgb kSuccessMuted = 0x644CAF50;
 inline constexpr QRgb kSuccessTint = 0x144CAF50;
 inline constexpr QRgb kSuccessBadge = 0x284CAF50; // pale green circle behind a green icon
+inline constexpr QRgb kSave = 0xFF22C55E;         // the account page's save action
 inline constexpr QRgb kWarning = 0xFFFF9800;      // orange: block window, mandatory update
 inline constexpr QRgb kWarningHover = 0xFFFFA726;
 inline constexpr QRgb kWarningFill = 0xFFB45309; // orange under white text (short messages)
 inline constexpr QRgb kError = AppTheme::kError;
+inline constexpr QRgb kDanger = 0xFFF44336;      // error icons and box borders
+inline constexpr QRgb kDangerFill = 0xFFC62828;  // buttons that delete, under white text
+inline constexpr QRgb kWarningFill = 0xFFB45309; // messages in orange with white text
+inline constexpr QRgb kError = AppTheme::kError;
 inline constexpr QRgb kDanger = 0xFFF44336;     // error icons and box borders
-inline constexpr QRgb kDangerFill = 0xFFC62828; // buttons that delete, under white text
+inline constexpr QRgb kDangerFill = 0xFFC62828; // filled buttons with white text: sign out, delete
 inline constexpr QRgb kDangerFillHover = 0xFFB71C1C;
 inline constexpr QRgb kFocusRing = 0xFFE0E7FF;
 inline constexpr QRgb kTextShadow = 0x80000000;
@@ -102,6 +116,20 @@ inline constexpr QRgb kMatchLow = kTextSecondary;
 inline constexpr QRgb kCloudKey = 0xFF22D3EE; // cyan
 inline constexpr QRgb kLocalKey = kSuccess;
 inline constexpr int kBadgeFillAlpha = 0x26; // a badge's fill: its colour at this alpha, edged with it
+// The guided tour: each page's colour (dots, example accents) and the fills of
+// its next button, light end first; the text on the violet and purple fills is
+// white, on the teal and orange ones ink.
+inline constexpr QRgb kTourViolet = kSecondary;
+inline constexpr QRgb kTourPurple = 0xFF9C27B0;
+inline constexpr QRgb kTourTeal = 0xFF009688;
+inline constexpr QRgb kTourOrange = kWarning;
+inline constexpr QRgb kTourVioletFill = 0xFF7C3AED;
+inline constexpr QRgb kTourVioletFillEnd = 0xFF6D28D9;
+inline constexpr QRgb kTourPurpleFill = 0xFFAB47BC;
+inline constexpr QRgb kTourTealFill = 0xFF26A69A;
+inline constexpr QRgb kTourOrangeFill = 0xFFFFA726;
+inline constexpr QRgb kInfoBlue = 0xFF2196F3; // cold marks, one of the example engines
+inline constexpr QRgb kYellow = 0xFFFFEB3B;
 
 // The key's balls and stars.
 inline constexpr QRgb kBallTop = 0xFFFFE066;
@@ -185,6 +213,7 @@ inline constexpr TextStyle kSplashPro{20, QFont::Bold};    // "Pro" under the sp
 inline constexpr TextStyle kBrand{28, QFont::Bold};        // "Quintara Pro" on the sign-in page
 inline constexpr TextStyle kTitleLarge{26, QFont::Bold};   // page titles, wide layout
 inline constexpr TextStyle kTitle{22, QFont::Bold};        // page titles, narrow layout
+inline constexpr TextStyle kTitleSmall{20, QFont::Bold};   // the about card's name
 inline constexpr TextStyle kHeadline{18, QFont::Bold};     // dialog titles
 inline constexpr TextStyle kSubtitle{15, QFont::Bold};     // card titles
 inline constexpr TextStyle kButton{15, QFont::DemiBold};   // buttons, tabs
@@ -223,6 +252,8 @@ void setText(QLabel* label, const TextStyle& style, QRgb colour);
 // Button and tab bar kinds of the theme's style sheet, set as the "kind" property:
 // "primary" (the default), "gradient", "accent", "accentOutline", "success", "chip" (a checkable filter),
 // "successOutline", "warning", "danger", "outline", "ghost", "icon"; tab bars: "accent", "gradient".
+// "primary" (the default), "gradient", "accent", "accentOutline", "success",
+// "successOutline", "warning", "danger", "outline", "ghost", "icon"; tab bars: "accent".
 void setKind(QWidget* widget, const char* kind);
 
 // `top` drawn over the opaque `base`.

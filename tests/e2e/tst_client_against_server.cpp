@@ -69,6 +69,7 @@ private slots:
     void addOnGameCodes();
     void accountKeysFavouritesPresenceAndSupport();
     void countryDetectionAndVersionCheck();
+    void theAccountUnderTheUsersControl();
 
 private:
     QString latestCodeInOutbox(const QString& to) const;
@@ -129,7 +130,7 @@ void TestClientAgainstServer::cleanup()
 
 QString TestClientAgainstServer::latestCodeInOutbox(const QString& to) const
 {
-    static const QRegularExpression pattern(QStringLiteral("código de acesso é: (\\d{6})"));
+    static const QRegularExpression pattern(QStringLiteral("(?:código de acesso é|código na aplicação): (\\d{6})"));
     const QDir outbox(_serverDir.filePath(QStringLiteral("outbox")));
     QString code;
     for (const QString& name : outbox.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name)) {
@@ -506,6 +507,51 @@ void TestClientAgainstServer::countryDetectionAndVersionCheck()
     QCOMPARE(update->latestVersion, QStringLiteral("99.0.0"));
     QCOMPARE(update->updateUrlWindows, QStringLiteral("https://quintara.invalid/QuintaraSetup.exe"));
     QCOMPARE(update->changelog, QStringList{QStringLiteral("Motores com backtest")});
+}
+
+void TestClientAgainstServer::theAccountUnderTheUsersControl()
+{
+    AuthService& auth = AuthService::instance();
+    RegistrationForm form;
+    form.email = QStringLiteral("joana@exemplo.pt");
+    form.password = QStringLiteral("primeira chave");
+    QVERIFY(QCoro::waitFor(auth.registerUser(form)).success);
+
+    const AuthResult profile = QCoro::waitFor(auth.updateProfile(
+        {QStringLiteral("Joana"), QStringLiteral("Reis"), QStringLiteral("912345678"), QStringLiteral("+351")}));
+    QVERIFY2(profile.success, qPrintable(profile.message.value_or(QString())));
+    QCOMPARE(auth.getCachedUser()->lastName, std::optional<QString>(QStringLiteral("Reis")));
+
+    // The new address becomes the account's only with the code sent to it.
+    const QString next = QStringLiteral("joana.reis@exemplo.pt");
+    QVERIFY(QCoro::waitFor(auth.requestEmailChange(next, QStringLiteral("pt"))).success);
+    QCOMPARE(auth.getCachedUser()->email, form.email);
+    const QString code = latestCodeInOutbox(next);
+    QCOMPARE(code.size(), 6);
+    const AuthResult confirmed = QCoro::waitFor(auth.confirmEmailChange(next, code));
+    QVERIFY2(confirmed.success, qPrintable(confirmed.message.value_or(QString())));
+    QCOMPARE(auth.getCachedUser()->email, next);
+
+    QVERIFY(
+        !QCoro::waitFor(auth.changePassword(QStringLiteral("não é esta"), QStringLiteral("segunda chave"))).success);
+    const AuthResult changed =
+        QCoro::waitFor(auth.changePassword(QStringLiteral("primeira chave"), QStringLiteral("segunda chave")));
+    QVERIFY2(changed.success, qPrintable(changed.message.value_or(QString())));
+
+    const AccountData data = QCoro::waitFor(auth.downloadAccountData());
+    QVERIFY2(data.success, qPrintable(data.message));
+    const QJsonObject exported = QJsonDocument::fromJson(data.json).object();
+    QCOMPARE(exported[QStringLiteral("account")][QStringLiteral("email")].toString(), next);
+    QCOMPARE(exported[QStringLiteral("account")][QStringLiteral("last_name")].toString(), QStringLiteral("Reis"));
+    QVERIFY(!data.json.contains(auth.getToken()->toUtf8()));
+
+    QVERIFY(!QCoro::waitFor(auth.deleteAccount(QStringLiteral("primeira chave"))).success);
+    QVERIFY(auth.getToken());
+    const AccountDeletion deletion = QCoro::waitFor(auth.deleteAccount(QStringLiteral("segunda chave")));
+    QVERIFY2(deletion.success, qPrintable(deletion.message));
+    QVERIFY(deletion.removed.contains({QStringLiteral("account"), 1}));
+    QVERIFY(!auth.getToken());
+    QVERIFY(!QCoro::waitFor(auth.login(next, QStringLiteral("segunda chave"))).success);
 }
 
 QTEST_GUILESS_MAIN(TestClientAgainstServer)

@@ -168,6 +168,9 @@ private slots:
         QTest::newRow("confirmed") << 200 << QByteArray(R"({"success":true})") << false << true << true;
         QTest::newRow("200 success false") << 200 << QByteArray(R"({"success":false})") << false << false << true;
         QTest::newRow("401 ends the session") << 401 << QByteArray("{}") << false << false << false;
+        QTest::newRow("403 ends the session") << 403 << QByteArray("{}") << false << false << false;
+        QTest::newRow("500 is no verdict") << 500 << QByteArray(R"({"detail":"x"})") << false << true << true;
+        QTest::newRow("503 is no verdict") << 503 << QByteArray() << false << true << true;
         QTest::newRow("no answer starts offline") << 0 << QByteArray() << true << true << true;
     }
     void sessionCheck()

@@ -1,9 +1,11 @@
 #include "accounts/account_service.h"
 
 #include "accounts/password_hasher.h"
+#include "accounts/password_rule.h"
 #include "accounts/secrets.h"
 #include "app/server_config.h"
 #include "http/api_error.h"
+#include "mail/email_change_mail.h"
 #include "mail/sign_in_code_mail.h"
 #include "models/date_time.h"
 #include "platform/clock.h"
@@ -59,8 +61,8 @@ AccountService::SignIn AccountService::openSession(const UserProfile& user)
 
 AccountService::SignIn AccountService::registerUser(const Registration& registration)
 {
-    if (registration.password.size() < 8)
-        throw ApiError::invalid(QStringLiteral("A password deve ter pelo menos 8 caracteres."));
+    if (const auto problem = PasswordRule::problem(registration.password))
+        throw ApiError::invalid(*problem);
     if (_store.userByEmail(registration.email))
         throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
     const QString hash = _hasher.hash(registration.password);
@@ -72,6 +74,7 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
     user.phone = registration.phone;
     user.countryCode = registration.countryCode;
     user.authProvider = QStringLiteral("password");
+    user.hasPassword = true;
     user.createdAt = DateTime::fromMicrosSinceEpoch(now(), true).toIsoString();
     SignIn result;
     _db.transaction([&] {
@@ -163,6 +166,119 @@ std::optional<UserProfile> AccountService::userForToken(const QString& token)
 bool AccountService::logout(const QString& token)
 {
     return _store.revokeSession(Secrets::tokenDigest(token), now());
+}
+
+UserProfile AccountService::updateProfile(const UserProfile& user, const ProfileFields& fields)
+{
+    UserProfile changed = user;
+    changed.firstName = fields.firstName;
+    changed.lastName = fields.lastName;
+    changed.phone = fields.phone;
+    changed.countryCode = fields.countryCode;
+    _store.updateProfile(user.id, changed);
+    return _store.userById(user.id).value_or(changed);
+}
+
+AccountService::CodeRequest AccountService::requestEmailChange(const UserProfile& user, const QString& newEmail,
+                                                               const QString& language)
+{
+    if (newEmail == user.email)
+        throw ApiError::invalid(QStringLiteral("O novo email é igual ao atual."));
+    const QString code = Secrets::newSignInCode();
+    const QString requestId = Secrets::newRequestId();
+    _db.transaction([&] {
+        if (_store.userByEmail(newEmail))
+            throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
+        _store.closeOpenEmailChanges(user.id);
+        _store.insertEmailChange(user.id, newEmail, requestId, Secrets::codeDigest(code, requestId, _serverKey), now(),
+                                 now() + kCodeLifetimeUs);
+        if (!_outbox.write(EmailChangeMail::compose(code, language, _config.mailFrom, newEmail), now()))
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
+    });
+    return {requestId, QStringLiteral("Enviámos um código de 6 dígitos para %1 para confirmar o novo email. "
+                                      "É válido durante 10 minutos.")
+                           .arg(newEmail)};
+}
+
+UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QString& newEmail, const QString& code)
+{
+    std::optional<UserProfile> result;
+    bool taken = false;
+    _db.transaction([&] {
+        const auto stored = _store.openEmailChange(user.id);
+        if (!stored || stored->newEmail != newEmail)
+            return;
+        if (now() >= stored->code.expiresUs) {
+            _store.updateEmailChange(stored->code.id, stored->code.attempts, true);
+            return;
+        }
+        const int attempts = stored->code.attempts + 1;
+        const bool matches =
+            isSixDigits(code) &&
+            Secrets::equalDigests(Secrets::codeDigest(code, stored->code.requestId, _serverKey), stored->code.digest);
+        if (!matches) {
+            _store.updateEmailChange(stored->code.id, attempts, attempts >= kCodeTries);
+            return;
+        }
+        _store.updateEmailChange(stored->code.id, attempts, true);
+        if (_store.userByEmail(newEmail)) { // taken meanwhile
+            taken = true;
+            return;
+        }
+        _store.setEmail(user.id, newEmail);
+        // Sign-in codes sent to the old address no longer open this account.
+        _store.closeOpenCodes(user.email);
+        result = _store.userById(user.id);
+    });
+    if (taken)
+        throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
+    if (!result)
+        throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado."));
+    return *result;
+}
+
+void AccountService::checkPassword(const UserProfile& user, const std::optional<QString>& password)
+{
+    const auto hash = _store.passwordHashOf(user.id);
+    if (!hash)
+        return; // an account made by code sign-in: the session is the proof
+    if (!password || password->isEmpty())
+        throw ApiError::invalid(QStringLiteral("Indica a password atual."));
+    _throttle.reserve(user.email, now());
+    if (!_hasher.verify(*hash, *password))
+        throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
+    _throttle.clear(user.email);
+}
+
+UserProfile AccountService::changePassword(const UserProfile& user, const QString& token,
+                                           const std::optional<QString>& current, const QString& newPassword)
+{
+    if (const auto problem = PasswordRule::problem(newPassword))
+        throw ApiError::invalid(*problem);
+    checkPassword(user, current);
+    const QString hash = _hasher.hash(newPassword);
+    _db.transaction([&] {
+        _store.setPassword(user.id, hash);
+        _store.revokeOtherSessions(user.id, Secrets::tokenDigest(token), now());
+    });
+    return _store.userById(user.id).value_or(user);
+}
+
+QJsonObject AccountService::exportAccount(const UserProfile& user)
+{
+    QJsonObject data;
+    _db.transaction([&] { data = _store.exportAccount(user.id, now()); });
+    data.insert(QStringLiteral("exported_at"), DateTime::fromMicrosSinceEpoch(now(), true).toIsoString());
+    return data;
+}
+
+QList<QPair<QString, qint64>> AccountService::deleteAccount(const UserProfile& user,
+                                                            const std::optional<QString>& password)
+{
+    checkPassword(user, password);
+    QList<QPair<QString, qint64>> removed;
+    _db.transaction([&] { removed = _store.deleteAccount(user.id, user.email); });
+    return removed;
 }
 
 } // namespace server

@@ -5,6 +5,9 @@
 #include "accounts/user_profile.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -62,8 +65,28 @@ public:
     // False when the token names no live session.
     bool logout(const QString& token);
 
+    // The signed-in user's own account; `user` comes from userForToken.
+    struct ProfileFields {
+        std::optional<QString> firstName, lastName, phone, countryCode;
+    };
+    UserProfile updateProfile(const UserProfile& user, const ProfileFields& fields);
+    // Sends a code to the new address (409 when another account has it);
+    // the address changes only when confirmEmailChange gets that code.
+    CodeRequest requestEmailChange(const UserProfile& user, const QString& newEmail, const QString& language);
+    // One refusal for every failure, as for sign-in codes; five tries, ten minutes.
+    UserProfile confirmEmailChange(const UserProfile& user, const QString& newEmail, const QString& code);
+    // `current` is required when the account has a password; its tries count
+    // against the sign-in limit of the address. Other sessions end.
+    UserProfile changePassword(const UserProfile& user, const QString& token, const std::optional<QString>& current,
+                               const QString& newPassword);
+    QJsonObject exportAccount(const UserProfile& user);
+    // Removes the account and everything kept about it; what was removed, by kind.
+    QList<QPair<QString, qint64>> deleteAccount(const UserProfile& user, const std::optional<QString>& password);
+
 private:
     SignIn openSession(const UserProfile& user);
+    // Checks the account's password (when it has one) against the sign-in limit.
+    void checkPassword(const UserProfile& user, const std::optional<QString>& password);
     std::int64_t now() const;
 
     Database& _db;

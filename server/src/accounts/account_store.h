@@ -3,6 +3,9 @@
 #include "accounts/user_profile.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
 
 #include <cstdint>
 #include <optional>
@@ -48,6 +51,32 @@ public:
     // The newest code of that e-mail that is still open (not used, not voided).
     std::optional<StoredCode> openCode(const QString& email);
     void updateCode(qint64 id, int attempts, bool closed);
+
+    // The account's own changes.
+    void updateProfile(qint64 userId, const UserProfile& profile);
+    std::optional<QString> passwordHashOf(qint64 userId);
+    void setPassword(qint64 userId, const QString& passwordHash);
+    void setEmail(qint64 userId, const QString& email);
+    // Revokes every live session of the user but the one with keepDigest.
+    int revokeOtherSessions(qint64 userId, const QByteArray& keepDigest, std::int64_t nowUs);
+
+    // E-mail changes: the same life as sign-in codes, per user.
+    void closeOpenEmailChanges(qint64 userId);
+    void insertEmailChange(qint64 userId, const QString& newEmail, const QString& requestId, const QByteArray& digest,
+                           std::int64_t createdUs, std::int64_t expiresUs);
+    struct StoredEmailChange {
+        StoredCode code;
+        QString newEmail;
+    };
+    std::optional<StoredEmailChange> openEmailChange(qint64 userId);
+    void updateEmailChange(qint64 id, int attempts, bool closed);
+
+    // Everything kept about the user, for the user (no secrets: no password
+    // hash, no token or code digests).
+    QJsonObject exportAccount(qint64 userId, std::int64_t nowUs);
+    // Removes the user and everything kept about the account; the number of
+    // rows removed, by kind. Run inside a transaction.
+    QList<QPair<QString, qint64>> deleteAccount(qint64 userId, const QString& email);
 
 private:
     Database& _db;

@@ -20,7 +20,8 @@ QJsonObject UserProfile::toJson() const
                        {QStringLiteral("phone"), orNull(phone)},
                        {QStringLiteral("country_code"), orNull(countryCode)},
                        {QStringLiteral("auth_provider"), authProvider},
-                       {QStringLiteral("created_at"), createdAt}};
+                       {QStringLiteral("created_at"), createdAt},
+                       {QStringLiteral("has_password"), hasPassword}};
 }
 
 } // namespace server

@@ -15,11 +15,12 @@ struct UserProfile {
     std::optional<QString> lastName;
     std::optional<QString> phone;
     std::optional<QString> countryCode;
-    QString authProvider; // "password" or "email_code"
-    QString createdAt;    // ISO-8601, UTC
+    QString authProvider;     // "password" or "email_code"
+    QString createdAt;        // ISO-8601, UTC
+    bool hasPassword = false; // accounts made by code sign-in have none until one is set
 
     // id, email, first_name, last_name, phone, country_code, auth_provider,
-    // created_at; unknown optional fields as null.
+    // created_at, has_password; unknown optional fields as null.
     QJsonObject toJson() const;
 };
 

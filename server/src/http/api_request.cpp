@@ -2,6 +2,7 @@
 
 #include "http/api_error.h"
 #include "http/http_request.h"
+#include "http/service_texts.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -88,6 +89,16 @@ JsonFields ApiRequest::jsonBody() const
 QString ApiRequest::client() const
 {
     return QString::fromStdString(_request.client);
+}
+
+QString ApiRequest::language() const
+{
+    return ServiceTexts::languageOf(header("Accept-Language"));
+}
+
+QString ApiRequest::text(const QString& portuguese) const
+{
+    return ServiceTexts::translate(portuguese, language());
 }
 
 } // namespace server

@@ -29,6 +29,10 @@ public:
     // A capture group of the route pattern (1 = first).
     QString pathGroup(int index) const;
     QString header(const char* name) const;
+    // The language of the service's messages for this client (Accept-Language).
+    QString language() const;
+    // A Portuguese message of the service in that language.
+    QString text(const QString& portuguese) const;
     // The token of an "Authorization: Bearer <token>" header.
     std::optional<QString> bearerToken() const;
     // The body as a JSON object; 400 when it is missing, malformed or not an object.

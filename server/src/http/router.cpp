@@ -103,10 +103,12 @@ std::string Router::allowed(const std::string& path) const
 
 namespace {
 
-Reply refusalOf(const ApiError& error)
+// The detail in the language the client asked for.
+Reply refusalOf(const ApiError& error, const ApiRequest& request)
 {
     Reply reply = Reply::json(
-        QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("detail"), error.detail()}}, error.status());
+        QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("detail"), request.text(error.detail())}},
+        error.status());
     if (error.retryAfterSeconds() > 0)
         reply.headers.emplace_back("Retry-After", QByteArray::number(error.retryAfterSeconds()));
     return reply;
@@ -118,10 +120,11 @@ std::optional<Reply> Router::respondFast(const Route& route, const HttpRequest& 
 {
     if (!route.fastPath)
         return std::nullopt;
+    const ApiRequest api(request);
     try {
-        return route.fastPath(ApiRequest(request));
+        return route.fastPath(api);
     } catch (const ApiError& error) {
-        return refusalOf(error);
+        return refusalOf(error, api);
     } catch (const std::exception&) {
         return std::nullopt; // the handler on the worker pool answers, and logs
     }
@@ -129,10 +132,11 @@ std::optional<Reply> Router::respondFast(const Route& route, const HttpRequest& 
 
 Reply Router::respond(const Route& route, const HttpRequest& request)
 {
+    const ApiRequest api(request);
     try {
-        return route.handler(ApiRequest(request));
+        return route.handler(api);
     } catch (const ApiError& error) {
-        return refusalOf(error);
+        return refusalOf(error, api);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "[server] %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
         return Reply::refusal(500, defaultDetail(500));

@@ -29,6 +29,7 @@ constexpr std::array kMembers = {
     Member{"support_messages_per_client", &RateLimits::supportMessagesPerClient},
     Member{"anonymous_keys_per_client", &RateLimits::anonymousKeysPerClient},
     Member{"heartbeats_per_client", &RateLimits::heartbeatsPerClient},
+    Member{"account_changes_per_client", &RateLimits::accountChangesPerClient},
 };
 
 struct Rule {
@@ -59,6 +60,9 @@ Rule ruleFor(RateLimiter::Kind kind)
                 "Demasiadas mensagens enviadas. Tenta novamente mais tarde."};
     case RateLimiter::Kind::AnonymousKey:
         return {"key", &RateLimits::anonymousKeysPerClient, "Demasiadas chaves enviadas. Tenta novamente mais tarde."};
+    case RateLimiter::Kind::AccountChange:
+        return {"account", &RateLimits::accountChangesPerClient,
+                "Demasiados pedidos sobre a conta. Tenta novamente mais tarde."};
     case RateLimiter::Kind::Heartbeat:
         return {"heartbeat", &RateLimits::heartbeatsPerClient, "Demasiados pedidos. Tenta novamente mais tarde."};
     }

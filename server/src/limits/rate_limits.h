@@ -24,6 +24,7 @@ struct RateLimits {
     int supportMessagesPerClient = 10;
     int anonymousKeysPerClient = 1000;
     int heartbeatsPerClient = 1200;
+    int accountChangesPerClient = 60; // profile, e-mail, password, export and deletion requests
 
     QJsonObject toJson() const;
     // Members absent from the object keep their defaults; nullopt and *error
@@ -44,6 +45,7 @@ public:
         SupportMessage,
         AnonymousKey,
         Heartbeat,
+        AccountChange,
     };
 
     RateLimiter(LimitStore& store, const RateLimits& limits, const Clock& clock)

@@ -22,6 +22,7 @@ public:
         std::optional<QString> userEmail; // a valid address, used as Reply-To
         std::optional<QString> userName;
         std::optional<QString> deviceId;
+        std::optional<QString> diagnostics; // version, system and log lines a bug report attaches
     };
 
     SupportDesk(Database& db, const Outbox& outbox, const ServerConfig& config)

@@ -36,6 +36,14 @@ Reply signedIn(const AccountService::SignIn& signIn, const QString& message)
                                    {QStringLiteral("message"), message}});
 }
 
+Reply done(const ApiRequest& request, const QString& message, const std::optional<UserProfile>& user = std::nullopt)
+{
+    QJsonObject answer{{QStringLiteral("success"), true}, {QStringLiteral("message"), request.text(message)}};
+    if (user)
+        answer.insert(QStringLiteral("user"), user->toJson());
+    return Reply::json(answer);
+}
+
 ApiError invalidSession()
 {
     return ApiError::unauthorized(QStringLiteral("Sessão inválida ou expirada."));
@@ -55,7 +63,8 @@ Reply registerUser(ServiceContext& context, const ApiRequest& request)
     registration.lastName = optionalTrimmed(body, "last_name");
     registration.phone = optionalTrimmed(body, "phone");
     registration.countryCode = optionalTrimmed(body, "country_code");
-    return signedIn(context.accounts.registerUser(registration), QStringLiteral("Conta criada com sucesso."));
+    return signedIn(context.accounts.registerUser(registration),
+                    request.text(QStringLiteral("Conta criada com sucesso.")));
 }
 
 Reply login(ServiceContext& context, const ApiRequest& request)
@@ -66,7 +75,7 @@ Reply login(ServiceContext& context, const ApiRequest& request)
     const auto email = EmailAddress::normalize(body.requiredString("email", 320));
     if (!email)
         throw ApiError::unauthorized(QStringLiteral("Email ou password incorretos"));
-    return signedIn(context.accounts.login(*email, password), QStringLiteral("Sessão iniciada."));
+    return signedIn(context.accounts.login(*email, password), request.text(QStringLiteral("Sessão iniciada.")));
 }
 
 Reply requestCode(ServiceContext& context, const ApiRequest& request)
@@ -79,7 +88,7 @@ Reply requestCode(ServiceContext& context, const ApiRequest& request)
     context.limits.check(RateLimiter::Kind::CodeEmailForAddress, email);
     const auto sent = context.accounts.requestCode(email, language);
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
-                                   {QStringLiteral("message"), sent.message},
+                                   {QStringLiteral("message"), request.text(sent.message)},
                                    {QStringLiteral("request_id"), sent.requestId},
                                    {QStringLiteral("expires_in"), 600}});
 }
@@ -91,7 +100,7 @@ Reply verifyCode(ServiceContext& context, const ApiRequest& request)
     const QString email = requiredEmail(body);
     QString code = body.requiredString("code", 20);
     code.remove(u' ');
-    return signedIn(context.accounts.verifyCode(email, code), QStringLiteral("Sessão iniciada."));
+    return signedIn(context.accounts.verifyCode(email, code), request.text(QStringLiteral("Sessão iniciada.")));
 }
 
 Reply verify(ServiceContext& context, const ApiRequest& request)
@@ -108,8 +117,98 @@ Reply logout(ServiceContext& context, const ApiRequest& request)
     const auto token = request.bearerToken();
     if (!token || !context.accounts.logout(*token))
         throw invalidSession();
+    return done(request, QStringLiteral("Sessão terminada."));
+}
+
+// The user of the request's session token; 401 otherwise. Counted against
+// the client's limit of account requests.
+UserProfile sessionUser(ServiceContext& context, const ApiRequest& request)
+{
+    context.limits.check(RateLimiter::Kind::AccountChange, request.client());
+    const auto token = request.bearerToken();
+    const auto user = token ? context.accounts.userForToken(*token) : std::nullopt;
+    if (!user)
+        throw invalidSession();
+    return *user;
+}
+
+Reply updateProfile(ServiceContext& context, const ApiRequest& request)
+{
+    const UserProfile user = sessionUser(context, request);
+    const JsonFields body = request.jsonBody();
+    AccountService::ProfileFields fields;
+    fields.firstName = optionalTrimmed(body, "first_name");
+    fields.lastName = optionalTrimmed(body, "last_name");
+    fields.phone = optionalTrimmed(body, "phone");
+    fields.countryCode = optionalTrimmed(body, "country_code");
+    return done(request, QStringLiteral("Dados guardados."), context.accounts.updateProfile(user, fields));
+}
+
+QString newEmailOf(const JsonFields& body)
+{
+    const auto email = EmailAddress::normalize(body.requiredString("new_email", 320));
+    if (!email)
+        throw ApiError::invalid(QStringLiteral("Email inválido."));
+    return *email;
+}
+
+Reply requestEmailChange(ServiceContext& context, const ApiRequest& request)
+{
+    const UserProfile user = sessionUser(context, request);
+    const JsonFields body = request.jsonBody();
+    const QString email = newEmailOf(body);
+    const QString language = body.optionalString("lang", 10).value_or(request.language());
+    context.limits.check(RateLimiter::Kind::CodeEmail, request.client());
+    context.limits.check(RateLimiter::Kind::CodeEmailForAddress, email);
+    const auto sent = context.accounts.requestEmailChange(user, email, language);
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
-                                   {QStringLiteral("message"), QStringLiteral("Sessão terminada.")}});
+                                   {QStringLiteral("message"), request.text(sent.message)},
+                                   {QStringLiteral("request_id"), sent.requestId},
+                                   {QStringLiteral("expires_in"), 600}});
+}
+
+Reply confirmEmailChange(ServiceContext& context, const ApiRequest& request)
+{
+    const UserProfile user = sessionUser(context, request);
+    context.limits.check(RateLimiter::Kind::SignIn, request.client());
+    const JsonFields body = request.jsonBody();
+    const QString email = newEmailOf(body);
+    QString code = body.requiredString("code", 20);
+    code.remove(u' ');
+    return done(request, QStringLiteral("Email alterado."), context.accounts.confirmEmailChange(user, email, code));
+}
+
+Reply changePassword(ServiceContext& context, const ApiRequest& request)
+{
+    const UserProfile user = sessionUser(context, request);
+    const JsonFields body = request.jsonBody();
+    const auto current = body.optionalString("current_password", 1024);
+    const QString next = body.requiredString("new_password", 1024);
+    return done(request, QStringLiteral("Password alterada."),
+                context.accounts.changePassword(user, *request.bearerToken(), current, next));
+}
+
+Reply exportAccount(ServiceContext& context, const ApiRequest& request)
+{
+    const UserProfile user = sessionUser(context, request);
+    QJsonObject data = context.accounts.exportAccount(user);
+    data.insert(QStringLiteral("success"), true);
+    return Reply::json(data);
+}
+
+Reply deleteAccount(ServiceContext& context, const ApiRequest& request)
+{
+    const UserProfile user = sessionUser(context, request);
+    const JsonFields body = request.jsonBody();
+    const auto password = body.optionalString("password", 1024);
+    if (body.object().value(QStringLiteral("confirm")) != QJsonValue(true))
+        throw ApiError::invalid(QStringLiteral("Confirma a eliminação da conta."));
+    QJsonObject removed;
+    for (const auto& [kind, count] : context.accounts.deleteAccount(user, password))
+        removed.insert(kind, QJsonValue(count));
+    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
+                                   {QStringLiteral("message"), request.text(QStringLiteral("Conta eliminada."))},
+                                   {QStringLiteral("removed"), removed}});
 }
 
 } // namespace
@@ -122,6 +221,12 @@ void install(HttpServer& http, ServiceContext& context)
     http.post("/api/auth/verify-code", [&context](const ApiRequest& r) { return verifyCode(context, r); });
     http.get("/api/auth/verify", [&context](const ApiRequest& r) { return verify(context, r); });
     http.post("/api/auth/logout", [&context](const ApiRequest& r) { return logout(context, r); });
+    http.post("/api/auth/profile", [&context](const ApiRequest& r) { return updateProfile(context, r); });
+    http.post("/api/auth/email/change", [&context](const ApiRequest& r) { return requestEmailChange(context, r); });
+    http.post("/api/auth/email/confirm", [&context](const ApiRequest& r) { return confirmEmailChange(context, r); });
+    http.post("/api/auth/password", [&context](const ApiRequest& r) { return changePassword(context, r); });
+    http.get("/api/auth/account/export", [&context](const ApiRequest& r) { return exportAccount(context, r); });
+    http.post("/api/auth/account/delete", [&context](const ApiRequest& r) { return deleteAccount(context, r); });
 }
 
 } // namespace server::AccountRoutes

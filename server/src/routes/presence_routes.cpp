@@ -68,14 +68,17 @@ Reply support(ServiceContext& context, const ApiRequest& request)
     const QString name = body.optionalString("user_name", 200).value_or(QString()).trimmed();
     if (!name.isEmpty())
         message.userName = name;
+    const QString diagnostics = body.optionalString("diagnostics", 40000).value_or(QString()).trimmed();
+    if (!diagnostics.isEmpty())
+        message.diagnostics = diagnostics;
     const QString device = request.header("X-Device-ID").trimmed().left(200);
     if (!device.isEmpty())
         message.deviceId = device;
     const qint64 id = context.support.receive(message, context.clock.nowMicros(), nowIso(context));
-    return Reply::json(
-        QJsonObject{{QStringLiteral("success"), true},
-                    {QStringLiteral("message"), QStringLiteral("Mensagem enviada! Responderemos brevemente.")},
-                    {QStringLiteral("id"), QJsonValue(id)}});
+    return Reply::json(QJsonObject{
+        {QStringLiteral("success"), true},
+        {QStringLiteral("message"), request.text(QStringLiteral("Mensagem enviada! Responderemos brevemente."))},
+        {QStringLiteral("id"), QJsonValue(id)}});
 }
 
 } // namespace

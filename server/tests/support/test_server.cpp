@@ -119,7 +119,7 @@ QStringList TestServer::outboxMessages() const
 QString TestServer::latestCodeFor(const QString& email) const
 {
     QString code;
-    static const QRegularExpression pattern(QStringLiteral("código de acesso é: (\\d{6})"));
+    static const QRegularExpression pattern(QStringLiteral("(?:código de acesso é|código na aplicação): (\\d{6})"));
     for (const QString& text : outboxMessages()) {
         const auto match = pattern.match(text);
         if (text.contains(QStringLiteral("To: ") + email) && match.hasMatch())

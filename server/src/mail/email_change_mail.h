@@ -1,0 +1,15 @@
+#pragma once
+
+#include "mail/outbox.h"
+
+namespace server {
+
+// The e-mail that carries the code confirming a new address of an account,
+// in Portuguese or (for "en") English.
+namespace EmailChangeMail {
+
+MailMessage compose(const QString& code, const QString& language, const QString& from, const QString& to);
+
+} // namespace EmailChangeMail
+
+} // namespace server

@@ -1,0 +1,138 @@
+#include "controls/onboarding_dialog.h"
+
+#include "i18n/app_texts.h"
+#include "i18n/translations.h"
+#include "services/local_database.h"
+#include "services/log_line.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kIconSize = 48;
+constexpr int kCircle = 88;
+constexpr int kDotHeight = 8;
+constexpr int kDotWide = 24;
+
+int keptDraws()
+{
+    try {
+        return LocalDatabase::instance().historyDrawCount();
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Onboarding] Draw history unavailable: ") + errorText(error));
+        return 0;
+    }
+}
+
+} // namespace
+
+const QList<OnboardingDialog::_OnboardingPage>& OnboardingDialog::pages()
+{
+    static const QList<_OnboardingPage> list{
+        {QStringLiteral("bar_chart"), Colour::kGold, QStringLiteral("onboard_title_1"),
+         QStringLiteral("onboard_desc_1")},
+        {QStringLiteral("warning"), Colour::kWarning, QStringLiteral("onboard_title_2"),
+         QStringLiteral("onboard_desc_2")},
+        {QStringLiteral("check_circle"), Colour::kSuccess, QStringLiteral("onboard_title_3"),
+         QStringLiteral("onboard_desc_3")},
+    };
+    return list;
+}
+
+QString OnboardingDialog::welcomeText(int draws)
+{
+    // Says what the program does, and no figure the kept history does not hold.
+    return draws > 0 ? AppTexts::get("tour_welcome_desc_count", {{"count", QString::number(draws)}})
+                     : AppTexts::get("tour_welcome_desc");
+}
+
+OnboardingDialog::OnboardingDialog(std::function<void()> onComplete, QWidget* anchor)
+    : DialogFrame(anchor)
+    , _onComplete(std::move(onComplete))
+{
+    setObjectName(QStringLiteral("onboardingDialog"));
+    setDismissible(false);
+    setCardWidth(400);
+
+    auto* dots = new QHBoxLayout;
+    dots->setSpacing(Space::kXS + 2);
+    dots->addStretch(1);
+    for (qsizetype i = 0; i < pages().size(); ++i) {
+        auto* dot = new QWidget;
+        dot->setObjectName(QStringLiteral("onboardingDot"));
+        dot->setAttribute(Qt::WA_StyledBackground);
+        dot->setFixedHeight(kDotHeight);
+        dots->addWidget(dot);
+        _dots.append(dot);
+    }
+    dots->addStretch(1);
+    body()->addLayout(dots);
+
+    _icon = new QLabel;
+    _icon->setObjectName(QStringLiteral("onboardingIcon"));
+    _icon->setFixedSize(kCircle, kCircle);
+    _icon->setAlignment(Qt::AlignCenter);
+    body()->addSpacing(Space::kS);
+    body()->addWidget(_icon, 0, Qt::AlignHCenter);
+
+    _title = new QLabel;
+    _title->setObjectName(QStringLiteral("onboardingTitle"));
+    _title->setAlignment(Qt::AlignCenter);
+    _title->setWordWrap(true);
+    Theme::setText(_title, Font::kTitle, Colour::kTextStrong);
+    body()->addWidget(_title);
+    _description = new QLabel;
+    _description->setObjectName(QStringLiteral("onboardingText"));
+    _description->setAlignment(Qt::AlignCenter);
+    _description->setWordWrap(true);
+    Theme::setText(_description, Font::kBody, Colour::kTextSoft);
+    body()->addWidget(_description);
+
+    _button = new QPushButton;
+    _button->setObjectName(QStringLiteral("onboardingNext"));
+    Theme::setKind(_button, "accent");
+    _button->setMinimumHeight(46);
+    connect(_button, &QPushButton::clicked, this, &OnboardingDialog::_next);
+    setDefaultButton(_button);
+    addButtonRow()->addWidget(_button);
+    _showPage();
+}
+
+void OnboardingDialog::_next()
+{
+    if (_currentPage + 1 < pages().size()) {
+        ++_currentPage;
+        _showPage();
+        return;
+    }
+    if (_onComplete) {
+        _onComplete();
+    }
+    accept();
+}
+
+void OnboardingDialog::_showPage()
+{
+    const _OnboardingPage& page = pages().at(_currentPage);
+    for (qsizetype i = 0; i < _dots.size(); ++i) {
+        const bool current = i == _currentPage;
+        _dots[i]->setFixedWidth(current ? kDotWide : kDotHeight);
+        _dots[i]->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
+                                    .arg(Theme::css(current ? Colour::kGold : Colour::kDivider))
+                                    .arg(kDotHeight / 2));
+    }
+    QColor tint = Theme::colour(page.colour);
+    tint.setAlpha(40);
+    _icon->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: %2px;").arg(tint.name(QColor::HexArgb)).arg(kCircle / 2));
+    _icon->setPixmap(Icons::pixmap(page.icon, Theme::colour(page.colour), kIconSize));
+    _title->setText(AppTranslations::get(page.titleKey));
+    _description->setText(_currentPage == 0 ? welcomeText(keptDraws()) : AppTranslations::get(page.descriptionKey));
+    const bool last = _currentPage + 1 == pages().size();
+    _button->setText(AppTranslations::get(last ? QStringLiteral("onboard_start") : QStringLiteral("onboard_next")));
+    _button->setFocus();
+}

@@ -1,0 +1,628 @@
+#include "screens/walkthrough_screen.h"
+
+#include "controls/card.h"
+#include "controls/dialog_frame.h"
+#include "controls/focus.h"
+#include "controls/page_background.h"
+#include "i18n/app_texts.h"
+#include "i18n/translations.h"
+#include "models/tour_figures.h"
+#include "services/local_database.h"
+#include "services/log_line.h"
+#include "theme/icons.h"
+#include "theme/tokens.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSlideMs = 300;
+constexpr int kDotHeight = 8;
+constexpr int kDotWide = 24;
+constexpr int kSwipeDistance = 60;
+constexpr int kContentWidth = 520;
+
+QString text(const QString& key)
+{
+    return key.startsWith(QStringLiteral("tour_")) ? AppTexts::get(key) : AppTranslations::get(key);
+}
+
+QLabel* label(const QString& content, const TextStyle& style, QRgb colour, const char* name = "")
+{
+    auto* widget = new QLabel(content);
+    widget->setObjectName(QLatin1String(name));
+    widget->setWordWrap(true);
+    Theme::setText(widget, style, colour);
+    return widget;
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// A filled circle with its label, `text` coloured, on `fill`.
+QLabel* circle(const QString& content, int size, QRgb fill, QRgb textColour, const TextStyle& style)
+{
+    auto* ball = new QLabel(content);
+    ball->setFixedSize(size, size);
+    ball->setAlignment(Qt::AlignCenter);
+    ball->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; %3")
+                            .arg(Theme::css(fill))
+                            .arg(size / 2)
+                            .arg(Theme::textCss(style, textColour).remove(QStringLiteral("background: transparent;"))));
+    return ball;
+}
+
+} // namespace
+
+const QList<WalkthroughScreen::TourPage>& WalkthroughScreen::pages()
+{
+    // The first two pages say what the service does rather than what the design claimed it finds.
+    static const QList<TourPage> list{
+        {QStringLiteral("wt_step1_title"), QStringLiteral("tour_generation_desc"), Colour::kTourViolet,
+         Colour::kTourVioletFill, Colour::kTourVioletFillEnd, Colour::kTextOnPrimary},
+        {QStringLiteral("wt_step2_title"), QStringLiteral("tour_engines_desc"), Colour::kTourPurple,
+         Colour::kTourPurpleFill, Colour::kTourPurple, Colour::kTextOnPrimary},
+        {QStringLiteral("wt_step3_title"), QStringLiteral("wt_step3_desc"), Colour::kTourTeal, Colour::kTourTealFill,
+         Colour::kTourTeal, Colour::kTextOnAccent},
+        {QStringLiteral("wt_step4_title"), QStringLiteral("wt_step4_desc"), Colour::kTourOrange,
+         Colour::kTourOrangeFill, Colour::kTourOrange, Colour::kTextOnAccent},
+    };
+    return list;
+}
+
+WalkthroughScreen::WalkthroughScreen(std::function<void()> onComplete, QWidget* parent)
+    : QWidget(parent)
+    , _onComplete(std::move(onComplete))
+{
+    setObjectName(QStringLiteral("walkthroughScreen"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(Space::kXL, Space::kL, Space::kXL, Space::kXL);
+    column->setSpacing(Space::kM);
+    column->addWidget(_buildTopRow());
+    column->addWidget(_buildPages(), 1);
+    column->addWidget(_buildBottomRow());
+    _refreshControls();
+}
+
+WalkthroughScreen* WalkthroughScreen::openOver(QWidget* anchor, std::function<void()> onComplete)
+{
+    QWidget* window = anchor->window();
+    auto* tour = new WalkthroughScreen(std::move(onComplete), window);
+    tour->setAttribute(Qt::WA_DeleteOnClose);
+    tour->setGeometry(window->rect());
+    window->installEventFilter(tour);
+    tour->raise();
+    tour->show();
+    tour->_next->setFocus(Qt::OtherFocusReason);
+    return tour;
+}
+
+QWidget* WalkthroughScreen::_buildTopRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _position = label(QString(), Font::kBodyStrong, Colour::kTextSoft, "tourPosition");
+    layout->addWidget(_position);
+    layout->addStretch(1);
+    auto* skip = new QPushButton(AppTranslations::get(QStringLiteral("wt_skip")));
+    skip->setObjectName(QStringLiteral("tourSkip"));
+    Theme::setKind(skip, "ghost");
+    connect(skip, &QPushButton::clicked, this, &WalkthroughScreen::_skipWalkthrough);
+    layout->addWidget(skip);
+    return row;
+}
+
+QWidget* WalkthroughScreen::_buildPages()
+{
+    _viewport = new QWidget;
+    _viewport->setObjectName(QStringLiteral("tourViewport"));
+    _strip = new QWidget(_viewport);
+    const QList<QWidget*> examples{_buildStepKeyGeneration(), _buildStepCloudEngine(), _buildStepHistory(),
+                                   _buildStepStats()};
+    for (int i = 0; i < pages().size(); ++i) {
+        QWidget* page = _buildPage(i, examples.at(i));
+        page->setParent(_strip);
+        _pages.append(page);
+    }
+    return _viewport;
+}
+
+QWidget* WalkthroughScreen::_buildPage(int index, QWidget* example)
+{
+    const TourPage& page = pages().at(index);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("tourPage"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* canvas = new QWidget;
+    auto* centre = new QHBoxLayout(canvas);
+    centre->setContentsMargins(Space::kS, Space::kXL, Space::kS, Space::kXL);
+    auto* content = new QWidget;
+    content->setMaximumWidth(kContentWidth);
+    centre->addWidget(content);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Space::kL);
+    QLabel* title = label(text(page.titleKey), Font::kTitleLarge, Colour::kTextStrong, "tourTitle");
+    title->setAlignment(Qt::AlignCenter);
+    QLabel* description = label(text(page.descriptionKey), Font::kBody, Colour::kTextSoft, "tourDescription");
+    description->setAlignment(Qt::AlignCenter);
+    column->addStretch(1);
+    column->addWidget(title);
+    column->addWidget(description);
+    column->addSpacing(Space::kS);
+    column->addWidget(example);
+    column->addStretch(1);
+    scroll->setWidget(canvas);
+    scroll->viewport()->installEventFilter(this);
+    return scroll;
+}
+
+Card* WalkthroughScreen::_buildExampleCard(const QString& caption, bool example)
+{
+    auto* card = new Card(Card::Look::Panel);
+    card->setObjectName(QStringLiteral("tourExample"));
+    card->setPadding(Space::kXL, Space::kL);
+    auto* header = new QHBoxLayout;
+    header->addWidget(label(caption, Font::kSubtitle, Colour::kTextStrong, "tourCaption"), 1);
+    if (example) {
+        auto* badge = new QLabel(AppTexts::get("tour_example"));
+        badge->setObjectName(QStringLiteral("tourExampleBadge"));
+        badge->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: %3px; "
+                                            "padding: 2px 8px; %4")
+                                 .arg(Theme::css(Colour::kPillTint), Theme::css(Colour::kPillBorder))
+                                 .arg(Radius::kChip)
+                                 .arg(Theme::css(Font::kLabel) + QStringLiteral(" color: ") +
+                                      Theme::css(Colour::kTextLavender) + QLatin1Char(';')));
+        header->addWidget(badge, 0, Qt::AlignTop);
+    }
+    card->body()->addLayout(header);
+    return card;
+}
+
+QLabel* WalkthroughScreen::_buildNumberBall(int number, int size)
+{
+    return circle(QString::number(number), size, Colour::kTourVioletFill, Colour::kTextOnPrimary,
+                  size >= 40 ? Font::kSubtitle : Font::kLabel);
+}
+
+QLabel* WalkthroughScreen::_buildStarBall(int number, int size)
+{
+    return circle(QString::number(number), size, Colour::kGold, Colour::kBallText,
+                  size >= 40 ? Font::kSubtitle : Font::kLabel);
+}
+
+QWidget* WalkthroughScreen::_buildStepKeyGeneration()
+{
+    Card* card = _buildExampleCard(AppTexts::get("tour_caption_key"), true);
+    auto* balls = new QHBoxLayout;
+    balls->setSpacing(Space::kS);
+    balls->addStretch(1);
+    for (const int number : {7, 15, 23, 31, 42}) {
+        balls->addWidget(_buildNumberBall(number));
+    }
+    balls->addSpacing(Space::kS);
+    for (const int star : {3, 9}) {
+        balls->addWidget(_buildStarBall(star));
+    }
+    balls->addStretch(1);
+    card->body()->addLayout(balls);
+    auto* pill = new QLabel;
+    pill->setObjectName(QStringLiteral("tourGeneratePill"));
+    pill->setText(QStringLiteral("<span style='font-family:\"%1\"'>%2</span>&nbsp; %3")
+                      .arg(Icons::font(16).family(), Icons::glyph(QStringLiteral("auto_awesome")),
+                           AppTexts::get("tour_generate_pill").toHtmlEscaped()));
+    pill->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; padding: 8px 18px; %3")
+                            .arg(Theme::css(Colour::kTourVioletFill))
+                            .arg(Radius::kHero)
+                            .arg(Theme::css(Font::kButton) + QStringLiteral(" color: ") +
+                                 Theme::css(Colour::kTextOnPrimary) + QLatin1Char(';')));
+    card->body()->addWidget(pill, 0, Qt::AlignHCenter);
+    return card;
+}
+
+QWidget* WalkthroughScreen::_buildAlgorithmChip(const QString& content, QRgb colour, bool selected)
+{
+    auto* chip = new QFrame;
+    chip->setObjectName(QStringLiteral("tourEngine"));
+    QColor fill = Theme::colour(colour);
+    fill.setAlpha(selected ? 46 : 14);
+    QColor edge = Theme::colour(colour);
+    edge.setAlpha(selected ? 200 : 60);
+    chip->setStyleSheet(
+        QStringLiteral("QFrame#tourEngine { background: %1; border: 1px solid %2; border-radius: %3px; }")
+            .arg(fill.name(QColor::HexArgb), edge.name(QColor::HexArgb))
+            .arg(Radius::kControl));
+    auto* row = new QHBoxLayout(chip);
+    row->setContentsMargins(Space::kL, Space::kM - 2, Space::kL, Space::kM - 2);
+    row->addWidget(
+        label(content, selected ? Font::kBodyStrong : Font::kBody, selected ? Colour::kTextStrong : Colour::kTextSoft),
+        1);
+    if (selected) {
+        row->addWidget(Icons::label(QStringLiteral("check_circle"), colour, 20));
+    }
+    return chip;
+}
+
+QWidget* WalkthroughScreen::_buildStepCloudEngine()
+{
+    Card* card = _buildExampleCard(AppTexts::get("tour_caption_engines"), true);
+    // The service's own engines (their real names), not invented ones.
+    card->body()->addWidget(
+        _buildAlgorithmChip(QStringLiteral("🧩 ") + AppTexts::get("tour_engine_ensemble"), Colour::kTourPurple, true));
+    card->body()->addWidget(
+        _buildAlgorithmChip(QStringLiteral("🎯 ") + AppTexts::get("tour_engine_crowd"), Colour::kInfoBlue, false));
+    card->body()->addWidget(
+        _buildAlgorithmChip(QStringLiteral("📊 ") + AppTexts::get("tour_engine_frequency"), Colour::kTourTeal, false));
+    card->body()->addWidget(
+        _buildAlgorithmChip(QStringLiteral("⏳ ") + AppTexts::get("tour_engine_gap"), Colour::kTourOrange, false));
+    return card;
+}
+
+QWidget* WalkthroughScreen::_buildHistoryItem(const QString& date, const QList<int>& numbers, const QList<int>& stars,
+                                              int numberHits, int starHits)
+{
+    auto* item = new QWidget;
+    item->setObjectName(QStringLiteral("tourHistoryItem"));
+    auto* grid = new QGridLayout(item);
+    grid->setContentsMargins(0, Space::kXS, 0, Space::kXS);
+    grid->setHorizontalSpacing(Space::kXS);
+    grid->addWidget(label(date, Font::kCaption, Colour::kTextSecondary), 0, 0, 1, 8);
+    int column = 0;
+    for (const int number : numbers) {
+        grid->addWidget(_buildNumberBall(number, 26), 1, column++);
+    }
+    for (const int star : stars) {
+        grid->addWidget(_buildStarBall(star, 26), 1, column++);
+    }
+    const bool good = numberHits >= 2;
+    auto* chip = new QLabel(QStringLiteral("%1+%2").arg(numberHits).arg(starHits));
+    chip->setObjectName(QStringLiteral("tourHitChip"));
+    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; padding: 3px 10px; %3")
+                            .arg(Theme::css(good ? Colour::kSuccessFill : Colour::kDisabledFill))
+                            .arg(Radius::kChip)
+                            .arg(Theme::css(Font::kLabel) + QStringLiteral(" color: ") +
+                                 Theme::css(good ? Colour::kTextOnPrimary : Colour::kTextSoft) + QLatin1Char(';')));
+    grid->setColumnStretch(column, 1);
+    grid->addWidget(chip, 1, column + 1, Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QWidget* WalkthroughScreen::_buildStepHistory()
+{
+    Card* card = _buildExampleCard(AppTexts::get("tour_caption_history"), true);
+    card->body()->addWidget(_buildHistoryItem(QStringLiteral("14/12/2024"), {5, 12, 28, 33, 47}, {2, 8}, 2, 1));
+    card->body()->addWidget(_buildHistoryItem(QStringLiteral("13/12/2024"), {3, 17, 25, 38, 44}, {4, 11}, 1, 0));
+    card->body()->addWidget(_buildHistoryItem(QStringLiteral("10/12/2024"), {8, 19, 27, 35, 49}, {1, 7}, 3, 1));
+    return card;
+}
+
+QWidget* WalkthroughScreen::_buildStatNumber(int number, int count, QRgb colour)
+{
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("tourStatNumber"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Space::kXS);
+    column->addWidget(circle(twoDigits(number), 44, colour, Colour::kBallText, Font::kSubtitle), 0, Qt::AlignHCenter);
+    QLabel* times = label(QString::number(count) + QStringLiteral("×"), Font::kCaption, Colour::kTextSoft);
+    times->setAlignment(Qt::AlignCenter);
+    column->addWidget(times);
+    return box;
+}
+
+QWidget* WalkthroughScreen::_buildStepStats()
+{
+    // The real figures of the history kept here when there is one; the design's example otherwise, marked so.
+    QList<DrawRecord> draws;
+    try {
+        draws = LocalDatabase::instance().getHistoryDraws();
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Walkthrough] Draw history unavailable: ") + errorText(error));
+    }
+    QList<QPair<int, int>> figures = TourFigures::mostDrawnNumbers(draws, 5);
+    const bool example = figures.size() < 5;
+    if (example) {
+        figures = {{23, 187}, {44, 175}, {5, 168}, {17, 162}, {50, 159}};
+    }
+    Card* card = _buildExampleCard(AppTexts::get("tour_caption_stats"), example);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    const QList<QRgb> colours{Colour::kDanger, Colour::kWarning, Colour::kYellow, Colour::kSuccess, Colour::kTourTeal};
+    for (int i = 0; i < figures.size(); ++i) {
+        row->addWidget(_buildStatNumber(figures[i].first, figures[i].second, colours.at(i)));
+        row->addSpacing(Space::kS);
+    }
+    row->addStretch(1);
+    card->body()->addLayout(row);
+    QLabel* note = label(example ? AppTexts::get("tour_stats_example_note")
+                                 : AppTexts::get("tour_stats_real", {{"count", QString::number(draws.size())}}),
+                         Font::kCaption, Colour::kTextSecondary, "tourStatsNote");
+    note->setAlignment(Qt::AlignCenter);
+    card->body()->addWidget(note);
+    auto* legend = new QHBoxLayout;
+    legend->addStretch(1);
+    legend->addWidget(Icons::label(QStringLiteral("thermostat"), Colour::kDanger, 18));
+    legend->addWidget(label(AppTexts::get("tour_hot"), Font::kCaption, Colour::kErrorText));
+    legend->addSpacing(Space::kL);
+    legend->addWidget(Icons::label(QStringLiteral("ac_unit"), Colour::kInfoBlue, 18));
+    legend->addWidget(label(AppTexts::get("tour_cold"), Font::kCaption, Colour::kTextLavender));
+    legend->addStretch(1);
+    card->body()->addLayout(legend);
+    return card;
+}
+
+QPushButton* WalkthroughScreen::_buildNextButton()
+{
+    auto* button = new QPushButton;
+    button->setObjectName(QStringLiteral("tourNext"));
+    button->setMinimumHeight(46);
+    connect(button, &QPushButton::clicked, this, &WalkthroughScreen::_nextPage);
+    return button;
+}
+
+QWidget* WalkthroughScreen::_buildBottomRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _back = new QPushButton;
+    _back->setObjectName(QStringLiteral("tourBack"));
+    _back->setAccessibleName(AppTexts::get("tour_back"));
+    _back->setToolTip(AppTexts::get("tour_back"));
+    _back->setIcon(Icons::icon(QStringLiteral("arrow_back"), Theme::colour(Colour::kTextStrong), 24));
+    _back->setIconSize(QSize(24, 24));
+    _back->setFixedSize(46, 46);
+    Theme::setKind(_back, "icon");
+    connect(_back, &QPushButton::clicked, this, &WalkthroughScreen::_previousPage);
+    _backSpace = new QWidget;
+    _backSpace->setFixedSize(46, 46);
+    layout->addWidget(_back);
+    layout->addWidget(_backSpace);
+    layout->addStretch(1);
+    for (int i = 0; i < pages().size(); ++i) {
+        auto* dot = new QWidget;
+        dot->setObjectName(QStringLiteral("tourDot"));
+        dot->setAttribute(Qt::WA_StyledBackground);
+        dot->setFixedHeight(kDotHeight);
+        layout->addWidget(dot);
+        _dots.append(dot);
+    }
+    layout->addStretch(1);
+    _next = _buildNextButton();
+    layout->addWidget(_next);
+    return row;
+}
+
+void WalkthroughScreen::_refreshControls()
+{
+    const TourPage& page = pages().at(_currentPage);
+    const bool last = _currentPage + 1 == pages().size();
+    _position->setText(QStringLiteral("%1/%2").arg(_currentPage + 1).arg(pages().size()));
+    _back->setVisible(_currentPage > 0);
+    _backSpace->setVisible(_currentPage == 0);
+    for (qsizetype i = 0; i < _dots.size(); ++i) {
+        const bool current = i == _currentPage;
+        _dots[i]->setFixedWidth(current ? kDotWide : kDotHeight);
+        _dots[i]->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
+                                    .arg(Theme::css(current ? page.colour : Colour::kDivider))
+                                    .arg(kDotHeight / 2));
+    }
+    _next->setText(AppTranslations::get(last ? QStringLiteral("wt_start") : QStringLiteral("wt_next")));
+    _next->setIcon(Icons::icon(last ? QStringLiteral("check") : QStringLiteral("arrow_forward"),
+                               Theme::colour(page.buttonText), 20));
+    _next->setLayoutDirection(last ? Qt::LeftToRight : Qt::RightToLeft);
+    _next->setStyleSheet(
+        QStringLiteral("QPushButton#tourNext { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 "
+                       "%2); color: %3; border-radius: %4px; padding: 10px 24px; }"
+                       "QPushButton#tourNext:focus { border: 2px solid %5; }")
+            .arg(Theme::css(page.fillStart), Theme::css(page.fillEnd), Theme::css(page.buttonText))
+            .arg(Radius::kHero)
+            .arg(Theme::css(Colour::kFocusRing)));
+}
+
+void WalkthroughScreen::_goTo(int index, bool animate)
+{
+    index = std::clamp(index, 0, static_cast<int>(pages().size()) - 1);
+    if (index == _currentPage && !animate) {
+        _placeStrip();
+        return;
+    }
+    _currentPage = index;
+    _refreshControls();
+    emit pageChanged(_currentPage);
+    if (_slide) {
+        _slide->stop();
+    }
+    const QPoint target(-_currentPage * _viewport->width(), 0);
+    if (!animate) {
+        _strip->move(target);
+        return;
+    }
+    _slide = new QPropertyAnimation(_strip, "pos", this);
+    _slide->setDuration(kSlideMs);
+    _slide->setStartValue(_strip->pos());
+    _slide->setEndValue(target);
+    _slide->setEasingCurve(QEasingCurve::InOutCubic);
+    _slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void WalkthroughScreen::_placeStrip()
+{
+    const QSize page = _viewport->size();
+    _strip->setGeometry(-_currentPage * page.width(), 0, page.width() * static_cast<int>(_pages.size()), page.height());
+    for (int i = 0; i < _pages.size(); ++i) {
+        _pages[i]->setGeometry(i * page.width(), 0, page.width(), page.height());
+    }
+}
+
+void WalkthroughScreen::_nextPage()
+{
+    if (_currentPage + 1 >= pages().size()) {
+        _completeWalkthrough();
+        return;
+    }
+    _goTo(_currentPage + 1, true);
+}
+
+void WalkthroughScreen::_previousPage()
+{
+    if (_currentPage > 0) {
+        _goTo(_currentPage - 1, true);
+    }
+}
+
+void WalkthroughScreen::_skipWalkthrough()
+{
+    _completeWalkthrough();
+}
+
+void WalkthroughScreen::_completeWalkthrough()
+{
+    if (_completing) {
+        return;
+    }
+    _completing = true;
+    try {
+        LocalDatabase::instance().setWalkthroughSeen();
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Walkthrough] Seen flag not stored: ") + errorText(error));
+    }
+    if (_onComplete) {
+        _onComplete();
+    } else {
+        close();
+    }
+}
+
+void WalkthroughScreen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PageBackground::paint(painter, rect());
+}
+
+void WalkthroughScreen::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+        _nextPage();
+        break;
+    case Qt::Key_Left:
+        _previousPage();
+        break;
+    case Qt::Key_Escape:
+        _skipWalkthrough();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void WalkthroughScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (_slide) {
+        _slide->stop();
+    }
+    _placeStrip();
+}
+
+bool WalkthroughScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        _dragStart = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        _dragging = true;
+    } else if (event->type() == QEvent::MouseButtonRelease && _dragging) {
+        _dragging = false;
+        const int dx = static_cast<QMouseEvent*>(event)->globalPosition().toPoint().x() - _dragStart.x();
+        if (dx <= -kSwipeDistance) {
+            _goTo(_currentPage + 1, true);
+        } else if (dx >= kSwipeDistance) {
+            _goTo(_currentPage - 1, true);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool WalkthroughScreen::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> chain;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled()) {
+            chain.append(button);
+        }
+    }
+    std::sort(chain.begin(), chain.end(), [](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapToGlobal(QPoint());
+        const QPoint pb = b->mapToGlobal(QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    if (chain.isEmpty()) {
+        return true;
+    }
+    const qsizetype at = chain.indexOf(QApplication::focusWidget());
+    const qsizetype count = chain.size();
+    const qsizetype target = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    chain.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+QCoro::Task<bool> showWalkthroughPrompt(QWidget* anchor)
+{
+    auto* dialog = new DialogFrame(anchor);
+    dialog->setObjectName(QStringLiteral("walkthroughPrompt"));
+    dialog->setDismissible(false);
+    dialog->setCardWidth(380);
+    auto* icon = new QLabel;
+    icon->setFixedSize(72, 72);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(Icons::pixmap(QStringLiteral("waving_hand"), Theme::colour(Colour::kTextStrong), 36));
+    icon->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: %2px;").arg(Theme::css(Colour::kTourVioletFill)).arg(72 / 2));
+    dialog->body()->addWidget(icon, 0, Qt::AlignHCenter);
+    QLabel* title = label(AppTranslations::get(QStringLiteral("wt_welcome_title")), Font::kHeadline,
+                          Colour::kTextStrong, "walkthroughPromptTitle");
+    title->setAlignment(Qt::AlignCenter);
+    QLabel* message = label(AppTranslations::get(QStringLiteral("wt_welcome_msg")), Font::kBody, Colour::kTextSoft);
+    message->setAlignment(Qt::AlignCenter);
+    dialog->body()->addWidget(title);
+    dialog->body()->addWidget(message);
+    auto* yes = new QPushButton(AppTranslations::get(QStringLiteral("wt_yes_show")));
+    yes->setObjectName(QStringLiteral("walkthroughYes"));
+    Theme::setKind(yes, "gradient");
+    auto* no = new QPushButton(AppTranslations::get(QStringLiteral("wt_no_skip")));
+    no->setObjectName(QStringLiteral("walkthroughNo"));
+    Theme::setKind(no, "ghost");
+    QObject::connect(yes, &QPushButton::clicked, dialog, &DialogFrame::accept);
+    QObject::connect(no, &QPushButton::clicked, dialog, &DialogFrame::reject);
+    dialog->setDefaultButton(yes);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(Space::kS);
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    dialog->body()->addLayout(buttons);
+    const int answer = co_await DialogFrame::ask(dialog);
+    co_return answer == DialogFrame::Accepted;
+}
