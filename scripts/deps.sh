@@ -17,7 +17,7 @@ if [[ "${1:-}" == "test" ]]; then
     packages+=(g++-mingw-w64-x86-64-posix clang-format-16)
     packages+=(dpkg-dev file lintian appstream)
     # The service's tests on a real PostgreSQL server and behind nginx.
-    packages+=(postgresql-15 nginx-light python3)
+    packages+=(postgresql-15 nginx-light python3 openssl)
 fi
 
 missing=()
