@@ -427,7 +427,7 @@ QWidget* AILabScreen::_buildEngineDetails(const EngineData& engine)
         hitRate->setNote(AppTexts::get("ailab_chance_note", {{"chance", chance}}));
     }
     column->addWidget(hitRate);
-    column->addWidget(_buildMetricBar(translated("ai_lab_metric_vs_random"), engine.aiVsRng, Colour::kCyan, true,
+    column->addWidget(_buildMetricBar(translated("ai_lab_metric_vs_random"), engine.aiVsRng, Colour::kCyanDeep, true,
                                       AppTexts::get("ailab_metric_vs_random_desc")));
     column->addWidget(_buildMetricBar(translated("ai_lab_metric_consistency"), engine.consistency, Colour::kViolet,
                                       false, AppTexts::get("ailab_metric_consistency_desc")));

@@ -82,6 +82,84 @@ GenerateScreen* generatePage(QWidget* window)
 {
     PreferencesStore::instance().setBool(QLatin1String(GenerateScreen::kSeenSelectorEntry), true);
     return window->findChild<GenerateScreen*>();
+}
+
+// The personal keys page of a shell with a few keys kept, and the draw history being fetched.
+MyKeysScreen* myKeysWithKeys(QWidget* window)
+{
+    LocalDatabase& database = LocalDatabase::instance();
+    const DateTime now = DateTime::now();
+    database.saveFavoriteKey(FavoriteKey(QStringLiteral("1765000000001"), {3, 17, 22, 40, 45}, {2, 9},
+                                         QStringLiteral("Aniversário da Maria"), now));
+    database.saveFavoriteKey(
+        FavoriteKey(QStringLiteral("1765000000002"), {5, 11, 23, 28, 34, 41, 49}, {4, 10}, std::nullopt, now));
+    database.saveFavoriteKey(FavoriteKey(QStringLiteral("1765000000003"), {10, 14, 15, 19, 45}, {4, 12},
+                                         QStringLiteral("A do último sorteio"), now));
+    DrawHistoryService::instance().requestSync();
+    auto* page = window->findChild<MyKeysScreen*>();
+    page->_loadFavorites();
+    return page;
+}
+
+void clickLater(QWidget* window, const QString& name, int ms)
+{
+    QTimer::singleShot(ms, window, [window, name] {
+        if (auto* button = window->findChild<QAbstractButton*>(name)) {
+            button->click();
+        }
+    });
+}
+
+// Runs `action` on the page of `window` of type Page once it has stopped loading.
+template <typename Page> void whenLoaded(QWidget* window, std::function<void(Page*)> action)
+{
+    auto* poll = new QTimer(window);
+    poll->setInterval(100);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll, action] {
+        Page* page = qobject_cast<Page*>(window);
+        if (!page) {
+            page = window->findChild<Page*>();
+        }
+        if (!page || page->isLoading()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        action(page);
+    });
+    poll->start();
+}
+
+// Shows tab `tab` of a page and scrolls its visible scroll area to `fraction` of its length.
+void showTab(QWidget* page, const QString& tabBar, int tab, double fraction)
+{
+    if (auto* tabs = page->findChild<QTabBar*>(tabBar)) {
+        tabs->setCurrentIndex(tab);
+    }
+    QTimer::singleShot(50, page, [page, fraction] {
+        for (auto* scroll : page->findChildren<QScrollArea*>()) {
+            if (scroll->isVisible()) {
+                QScrollBar* bar = scroll->verticalScrollBar();
+                bar->setValue(static_cast<int>(bar->maximum() * fraction));
+            }
+        }
+    });
+}
+
+// A page whose service cannot be reached: the client points at a closed port
+// while the page sends its requests, and back once they are on their way.
+std::function<QWidget*()> unreachable(std::function<QWidget*()> create)
+{
+    return [create] {
+        ApiService& api = ApiService::instance();
+        const QUrl real = api.baseUrl();
+        api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
+        QWidget* window = create();
+        api.setBaseUrl(real);
+        return window;
+    };
+}
+
 } // namespace
 
 namespace {
@@ -203,6 +281,214 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
                                   info.changelog.clear();
                                   (new UpdateDialog(info, window))->open();
                               }));
+    entries.append({QStringLiteral("generate_multiple"), shell(QStringLiteral("generate")), 600, [](QWidget* window) {
+                        generatePage(window)->selectMode(GenerateScreen::Multiple);
+                    }});
+    entries.append({QStringLiteral("generate_enterprise"), shell(QStringLiteral("generate")), 600, [](QWidget* window) {
+                        generatePage(window)->selectMode(GenerateScreen::Enterprise);
+                    }});
+    entries.append({QStringLiteral("generate_keys"), shell(QStringLiteral("generate")), 3000, [](QWidget* window) {
+                        generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
+                    }});
+    entries.append(
+        {QStringLiteral("generate_multiple_keys"), shell(QStringLiteral("generate")), 4000, [](QWidget* window) {
+             GenerateScreen* page = generatePage(window);
+             page->selectMode(GenerateScreen::Multiple);
+             for (const char* name :
+                  {"keyCountStepperPlus", "keyCountStepperPlus", "numbersStepperPlus", "numbersStepperPlus"}) {
+                 page->findChild<QPushButton*>(QLatin1String(name))->click();
+             }
+             page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
+         }});
+    entries.append({QStringLiteral("generate_progress"), shell(QStringLiteral("generate")), 150, [](QWidget* window) {
+                        GenerateScreen* page = generatePage(window);
+                        page->selectMode(GenerateScreen::Multiple);
+                        for (int i = 0; i < 9; ++i) {
+                            page->findChild<QPushButton*>(QStringLiteral("keyCountStepperPlus"))->click();
+                        }
+                        page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
+                    }});
+    entries.append({QStringLiteral("generate_cancelled"), shell(QStringLiteral("generate")), 1500, [](QWidget* window) {
+                        GenerateScreen* page = generatePage(window);
+                        page->selectMode(GenerateScreen::Multiple);
+                        for (int i = 0; i < 9; ++i) {
+                            page->findChild<QPushButton*>(QStringLiteral("keyCountStepperPlus"))->click();
+                        }
+                        page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
+                        clickLater(window, QStringLiteral("genCancel"), 300);
+                    }});
+    entries.append(dialogOver(QStringLiteral("motor_selector"), shell(QStringLiteral("generate")),
+                              [](QWidget* window) { (new MotorSelectorPopup(window))->open(); }));
+    entries.append({QStringLiteral("explanation_sheet"), shell(QStringLiteral("generate")), 3500, [](QWidget* window) {
+                        generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
+                        clickLater(window, QStringLiteral("explainNumber"), 1500);
+                    }});
+    entries.append(
+        {QStringLiteral("explanation_sheet_star"), shell(QStringLiteral("generate")), 3500, [](QWidget* window) {
+             generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
+             clickLater(window, QStringLiteral("explainStar"), 1500);
+         }});
+    entries.append({QStringLiteral("my_keys_loaded"), shell(QStringLiteral("my_keys")), 4000, [](QWidget* window) {
+                        myKeysWithKeys(window);
+                    }});
+    entries.append({QStringLiteral("my_keys_check_open"), shell(QStringLiteral("my_keys")), 5000, [](QWidget* window) {
+                        myKeysWithKeys(window);
+                        clickLater(window, QStringLiteral("keyCheckToggle"), 3500);
+                    }});
+    entries.append(dialogOver(QStringLiteral("add_key_dialog"), shell(QStringLiteral("my_keys")), [](QWidget* window) {
+        auto* dialog = new AddKeyDialog(window);
+        dialog->open();
+        for (int number : {7, 12, 23, 38, 44}) {
+            dialog->numbers()->toggle(number);
+        }
+        dialog->stars()->toggle(3);
+    }));
+    entries.append(dialogOver(QStringLiteral("key_name_dialog"), shell(QStringLiteral("my_keys")), [](QWidget* window) {
+        (new KeyNameDialog(window, QStringLiteral("Aniversário da Maria")))->open();
+    }));
+    entries.append(
+        dialogOver(QStringLiteral("delete_key_dialog"), shell(QStringLiteral("my_keys")), [](QWidget* window) {
+            (new DeleteKeyDialog(window, FavoriteKey(QStringLiteral("1765000000001"), {3, 17, 22, 40, 45}, {2, 9},
+                                                     QStringLiteral("Aniversário da Maria"), DateTime::now())))
+                ->open();
+        }));
+    const auto historyPage = [](QWidget* window) {
+        return static_cast<HistoryScreen*>(static_cast<HomeScreen*>(window)->currentPage());
+    };
+    entries.append(
+        {QStringLiteral("history_archive"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             auto* page = historyPage(window);
+             page->_onArchiveYearSelected(page->years().value(1));
+         }});
+    entries.append(
+        {QStringLiteral("history_with_prize"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             historyPage(window)->setPrizeOnly(true);
+         }});
+    entries.append(
+        {QStringLiteral("history_today"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
+             historyPage(window)->setPeriodFilter(KeyHistory::Period::Today);
+         }});
+    const auto stats = [](const QString& name, int tab, double fraction) {
+        return Snapshot::Entry{name, [] { return new StatsScreen; }, 2500,
+                               [tab, fraction](QWidget* window) {
+                                   whenLoaded<StatsScreen>(window, [tab, fraction](StatsScreen* page) {
+                                       showTab(page, QStringLiteral("statsTabs"), tab, fraction);
+                                   });
+                               }};
+    };
+    entries.append(stats(QStringLiteral("stats_frequencies_charts"), 0, 0.33));
+    entries.append(stats(QStringLiteral("stats_frequencies_table"), 0, 0.62));
+    entries.append(stats(QStringLiteral("stats_frequencies_timeline"), 0, 1.0));
+    entries.append(stats(QStringLiteral("stats_pairs"), 1, 0.0));
+    entries.append(stats(QStringLiteral("stats_pairs_end"), 1, 1.0));
+    entries.append(stats(QStringLiteral("stats_gaps"), 2, 0.0));
+    entries.append(stats(QStringLiteral("stats_gaps_end"), 2, 1.0));
+    entries.append(stats(QStringLiteral("stats_analysis"), 3, 0.0));
+    entries.append(stats(QStringLiteral("stats_analysis_charts"), 3, 1.0));
+    entries.append({QStringLiteral("stats_empty_period"), [] { return new StatsScreen; }, 2500,
+                    [](QWidget* window) {
+                        whenLoaded<StatsScreen>(window, [](StatsScreen* page) {
+                            const QDate today = QDate::currentDate();
+                            page->chooseRange(today, today);
+                        });
+                    }});
+    entries.append({QStringLiteral("stats_offline"), unreachable([] { return new StatsScreen; }), 1500, {}});
+    entries.append({QStringLiteral("stats_unreachable"),
+                    unreachable([] {
+                        auto* page = new StatsScreen;
+                        page->chooseRange(QDate(2005, 1, 1), QDate(2005, 1, 2));
+                        return page;
+                    }),
+                    1500,
+                    {}});
+    entries.append(dialogOver(
+        QStringLiteral("stats_range_dialog"), [] { return new StatsScreen; },
+        [](QWidget* window) { static_cast<StatsScreen*>(window)->openRangeDialog(); }));
+    // Types a code into the M1lhão search and presses the search button.
+    const auto search = [](const QString& name, std::function<QString(M1lhaoScreen*)> code) {
+        return Snapshot::Entry{
+            name, [] { return new M1lhaoScreen; }, 2000,
+            [code](QWidget* window) {
+                whenLoaded<M1lhaoScreen>(window, [code](M1lhaoScreen* page) {
+                    page->findChild<QLineEdit*>(QStringLiteral("m1lhaoSearchField"))->setText(code(page));
+                    page->findChild<QPushButton*>(QStringLiteral("m1lhaoSearchButton"))->click();
+                });
+            }};
+    };
+    entries.append(search(QStringLiteral("m1lhao_search_found"), [](M1lhaoScreen* page) {
+        return page->latestResult() ? page->latestResult()->code.toLower() : QStringLiteral("abc12345");
+    }));
+    entries.append(
+        search(QStringLiteral("m1lhao_search_not_found"), [](M1lhaoScreen*) { return QStringLiteral("zz 99999"); }));
+    entries.append(
+        search(QStringLiteral("m1lhao_search_invalid"), [](M1lhaoScreen*) { return QStringLiteral("ab-12#"); }));
+    entries.append(
+        {QStringLiteral("m1lhao_search_unreachable"), [] { return new M1lhaoScreen; }, 1500,
+         [](QWidget* window) {
+             whenLoaded<M1lhaoScreen>(window, [](M1lhaoScreen* page) {
+                 page->findChild<QLineEdit*>(QStringLiteral("m1lhaoSearchField"))->setText(QStringLiteral("ABC 12345"));
+                 ApiService& api = ApiService::instance();
+                 const QUrl real = api.baseUrl();
+                 api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
+                 page->findChild<QPushButton*>(QStringLiteral("m1lhaoSearchButton"))->click();
+                 api.setBaseUrl(real);
+             });
+         }});
+    entries.append({QStringLiteral("m1lhao_unreachable"), unreachable([] { return new M1lhaoScreen; }), 1500, {}});
+    const auto aiLab = [](const QString& name, int tab, double fraction, std::function<void(AILabScreen*)> then) {
+        return Snapshot::Entry{name, [] { return new AILabScreen; }, 2500,
+                               [tab, fraction, then](QWidget* window) {
+                                   whenLoaded<AILabScreen>(window, [tab, fraction, then](AILabScreen* page) {
+                                       if (then) {
+                                           then(page);
+                                       }
+                                       showTab(page, QStringLiteral("aiLabTabs"), tab, fraction);
+                                   });
+                               }};
+    };
+    entries.append(aiLab(QStringLiteral("ai_lab_engines"), 0, 0.0, {}));
+    entries.append(aiLab(QStringLiteral("ai_lab_engine_open"), 0, 0.7, [](AILabScreen* page) {
+        if (!page->engines().isEmpty()) {
+            page->toggleEngine(page->engines().constFirst().id);
+        }
+    }));
+    entries.append(aiLab(QStringLiteral("ai_lab_ranking"), 1, 0.0, {}));
+    entries.append(aiLab(QStringLiteral("ai_lab_ranking_chart"), 1, 1.0, {}));
+    entries.append(aiLab(QStringLiteral("ai_lab_battle_empty"), 2, 0.0, {}));
+    entries.append(aiLab(QStringLiteral("ai_lab_battle"), 2, 0.0, [](AILabScreen* page) {
+        QCoro::connect(page->_loadBattleDraws(), page, [page] {
+            auto* box = page->findChild<QComboBox*>(QStringLiteral("aiLabDrawBox"));
+            if (box && box->count() > 0) {
+                page->selectBattleDraw(box->itemData(0).toString());
+                page->_runBattle();
+            }
+        });
+    }));
+    entries.append(aiLab(QStringLiteral("ai_lab_metric_help"), 0, 0.7, [](AILabScreen* page) {
+        if (page->engines().isEmpty()) {
+            return;
+        }
+        page->toggleEngine(page->engines().constFirst().id);
+        if (auto* bar = page->findChild<MetricBar*>()) {
+            bar->infoButton()->click();
+        }
+    }));
+    entries.append({QStringLiteral("ai_lab_unreachable"), unreachable([] { return new AILabScreen; }), 1500, {}});
+    const auto transparency = [](const QString& name, int tab, double fraction) {
+        return Snapshot::Entry{name, [] { return new TransparencyScreen; }, 2500,
+                               [tab, fraction](QWidget* window) {
+                                   whenLoaded<TransparencyScreen>(window, [tab, fraction](TransparencyScreen* page) {
+                                       showTab(page, QStringLiteral("transparencyTabs"), tab, fraction);
+                                   });
+                               }};
+    };
+    entries.append(transparency(QStringLiteral("transparency_randomness"), 0, 0.0));
+    entries.append(transparency(QStringLiteral("transparency_randomness_end"), 0, 1.0));
+    entries.append(transparency(QStringLiteral("transparency_comparison"), 1, 0.0));
+    entries.append(transparency(QStringLiteral("transparency_comparison_end"), 1, 1.0));
+    entries.append(transparency(QStringLiteral("transparency_truth"), 2, 0.0));
+    entries.append(
+        {QStringLiteral("transparency_unreachable"), unreachable([] { return new TransparencyScreen; }), 1500, {}});
     entries.append(dialogOver(QStringLiteral("block_window_dialog"), shell(QStringLiteral("home")),
                               [](QWidget* window) { (new BlockWindowDialog(window))->open(); }));
     entries.append(dialogOver(QStringLiteral("code_dialog"), signIn, [](QWidget* window) {
@@ -223,362 +509,3 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
     appendSettingsSnapshots(entries, shell);
     return entries;
 }
-
-// The personal keys page of a shell with a few keys kept, and the draw history being fetched.
-MyKeysScreen* myKeysWithKeys(QWidget* window)
-{
-    LocalDatabase& database = LocalDatabase::instance();
-    const DateTime now = DateTime::now();
-    database.saveFavoriteKey(FavoriteKey(QStringLiteral("1765000000001"), {3, 17, 22, 40, 45}, {2, 9},
-                                         QStringLiteral("Aniversário da Maria"), now));
-    database.saveFavoriteKey(
-        FavoriteKey(QStringLiteral("1765000000002"), {5, 11, 23, 28, 34, 41, 49}, {4, 10}, std::nullopt, now));
-    database.saveFavoriteKey(FavoriteKey(QStringLiteral("1765000000003"), {10, 14, 15, 19, 45}, {4, 12},
-                                         QStringLiteral("A do último sorteio"), now));
-    DrawHistoryService::instance().requestSync();
-    auto* page = window->findChild<MyKeysScreen*>();
-    page->_loadFavorites();
-    return page;
-}
-
-void clickLater(QWidget* window, const QString& name, int ms)
-{
-    QTimer::singleShot(ms, window, [window, name] {
-        if (auto* button = window->findChild<QAbstractButton*>(name)) {
-            button->click();
-            // Runs `action` on the page of `window` of type Page once it has stopped loading.
-            template <typename Page> void whenLoaded(QWidget * window, std::function<void(Page*)> action)
-            {
-                auto* poll = new QTimer(window);
-                poll->setInterval(100);
-                QObject::connect(poll, &QTimer::timeout, window, [window, poll, action] {
-                    Page* page = qobject_cast<Page*>(window);
-                    if (!page) {
-                        page = window->findChild<Page*>();
-                    }
-                    if (!page || page->isLoading()) {
-                        return;
-                    }
-                    poll->stop();
-                    poll->deleteLater();
-                    action(page);
-                });
-                poll->start();
-            }
-
-            // Shows tab `tab` of a page and scrolls its visible scroll area to `fraction` of its length.
-            void showTab(QWidget * page, const QString& tabBar, int tab, double fraction)
-            {
-                if (auto* tabs = page->findChild<QTabBar*>(tabBar)) {
-                    tabs->setCurrentIndex(tab);
-                }
-                QTimer::singleShot(50, page, [page, fraction] {
-                    for (auto* scroll : page->findChildren<QScrollArea*>()) {
-                        if (scroll->isVisible()) {
-                            QScrollBar* bar = scroll->verticalScrollBar();
-                            bar->setValue(static_cast<int>(bar->maximum() * fraction));
-                        }
-                    }
-                });
-            }
-
-            // A page whose service cannot be reached: the client points at a closed port
-            // while the page sends its requests, and back once they are on their way.
-            std::function<QWidget*()> unreachable(std::function<QWidget*()> create)
-            {
-                return [create] {
-                    ApiService& api = ApiService::instance();
-                    const QUrl real = api.baseUrl();
-                    api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
-                    QWidget* window = create();
-                    api.setBaseUrl(real);
-                    return window;
-                };
-            }
-
-        } // namespace
-
-        QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator & nowhere)
-        {
-            const AppWindow::Screens screens = application();
-            const auto shell = [screens, &nowhere](const QString& page) {
-                return [screens, &nowhere, page] {
-                    auto* home = new HomeScreen(nowhere, screens.pages, {true});
-                    home->selectPage(page);
-                    return home;
-                };
-            };
-            const auto signIn = [&nowhere] {
-                return new AuthScreen(nowhere);
-            };
-
-            QList<Snapshot::Entry> entries{
-                {QStringLiteral("splash"), [&nowhere] { return new SplashScreen(nowhere); }, 900, {}},
-                {QStringLiteral("sign_in"), signIn, 600, {}},
-                {QStringLiteral("sign_in_register"), signIn, 600,
-                 [](QWidget* window) {
-                     window->findChild<QTabBar*>(QStringLiteral("authTabs"))->setCurrentIndex(1);
-                 }},
-            };
-            for (const QString& page : screens.pages.keys()) {
-                entries.append({QStringLiteral("shell_") + page, shell(page), 2500, {}});
-            }
-            entries.append({QStringLiteral("shell_drawer"), shell(QStringLiteral("home")), 1200, [](QWidget* window) {
-                                static_cast<HomeScreen*>(window)->openDrawer();
-                            }});
-            entries.append(
-                dialogOver(QStringLiteral("update_dialog"), shell(QStringLiteral("home")), [](QWidget* window) {
-                    (new UpdateDialog(
-                         {QStringLiteral(QUINTARA_VERSION),
-                          QStringLiteral("2.6.0"),
-                          {},
-                          {QStringLiteral("Novo ecrã de estatísticas"), QStringLiteral("Sincronização mais rápida")}},
-                         window))
-                        ->open();
-                }));
-            entries.append(
-                {QStringLiteral("generate_multiple"), shell(QStringLiteral("generate")), 600, [](QWidget* window) {
-                     generatePage(window)->selectMode(GenerateScreen::Multiple);
-                 }});
-            entries.append(
-                {QStringLiteral("generate_enterprise"), shell(QStringLiteral("generate")), 600, [](QWidget* window) {
-                     generatePage(window)->selectMode(GenerateScreen::Enterprise);
-                 }});
-            entries.append(
-                {QStringLiteral("generate_keys"), shell(QStringLiteral("generate")), 3000, [](QWidget* window) {
-                     generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
-                 }});
-            entries.append({QStringLiteral("generate_multiple_keys"), shell(QStringLiteral("generate")), 4000,
-                            [](QWidget* window) {
-                                GenerateScreen* page = generatePage(window);
-                                page->selectMode(GenerateScreen::Multiple);
-                                for (const char* name : {"keyCountStepperPlus", "keyCountStepperPlus",
-                                                         "numbersStepperPlus", "numbersStepperPlus"}) {
-                                    page->findChild<QPushButton*>(QLatin1String(name))->click();
-                                }
-                                page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
-                            }});
-            entries.append(
-                {QStringLiteral("generate_progress"), shell(QStringLiteral("generate")), 150, [](QWidget* window) {
-                     GenerateScreen* page = generatePage(window);
-                     page->selectMode(GenerateScreen::Multiple);
-                     for (int i = 0; i < 9; ++i) {
-                         page->findChild<QPushButton*>(QStringLiteral("keyCountStepperPlus"))->click();
-                     }
-                     page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
-                 }});
-            entries.append(
-                {QStringLiteral("generate_cancelled"), shell(QStringLiteral("generate")), 1500, [](QWidget* window) {
-                     GenerateScreen* page = generatePage(window);
-                     page->selectMode(GenerateScreen::Multiple);
-                     for (int i = 0; i < 9; ++i) {
-                         page->findChild<QPushButton*>(QStringLiteral("keyCountStepperPlus"))->click();
-                     }
-                     page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
-                     clickLater(window, QStringLiteral("genCancel"), 300);
-                 }});
-            entries.append(dialogOver(QStringLiteral("motor_selector"), shell(QStringLiteral("generate")),
-                                      [](QWidget* window) { (new MotorSelectorPopup(window))->open(); }));
-            entries.append(
-                {QStringLiteral("explanation_sheet"), shell(QStringLiteral("generate")), 3500, [](QWidget* window) {
-                     generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
-                     clickLater(window, QStringLiteral("explainNumber"), 1500);
-                 }});
-            entries.append(
-                {QStringLiteral("explanation_sheet_star"), shell(QStringLiteral("generate")), 3500,
-                 [](QWidget* window) {
-                     generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
-                     clickLater(window, QStringLiteral("explainStar"), 1500);
-                 }});
-            entries.append(
-                {QStringLiteral("my_keys_loaded"), shell(QStringLiteral("my_keys")), 4000, [](QWidget* window) {
-                     myKeysWithKeys(window);
-                 }});
-            entries.append(
-                {QStringLiteral("my_keys_check_open"), shell(QStringLiteral("my_keys")), 5000, [](QWidget* window) {
-                     myKeysWithKeys(window);
-                     clickLater(window, QStringLiteral("keyCheckToggle"), 3500);
-                 }});
-            entries.append(
-                dialogOver(QStringLiteral("add_key_dialog"), shell(QStringLiteral("my_keys")), [](QWidget* window) {
-                    auto* dialog = new AddKeyDialog(window);
-                    dialog->open();
-                    for (int number : {7, 12, 23, 38, 44}) {
-                        dialog->numbers()->toggle(number);
-                    }
-                    dialog->stars()->toggle(3);
-                }));
-            entries.append(
-                dialogOver(QStringLiteral("key_name_dialog"), shell(QStringLiteral("my_keys")), [](QWidget* window) {
-                    (new KeyNameDialog(window, QStringLiteral("Aniversário da Maria")))->open();
-                }));
-            entries.append(
-                dialogOver(QStringLiteral("delete_key_dialog"), shell(QStringLiteral("my_keys")), [](QWidget* window) {
-                    (new DeleteKeyDialog(window,
-                                         FavoriteKey(QStringLiteral("1765000000001"), {3, 17, 22, 40, 45}, {2, 9},
-                                                     QStringLiteral("Aniversário da Maria"), DateTime::now())))
-                        ->open();
-                }));
-            const auto historyPage = [](QWidget* window) {
-                return static_cast<HistoryScreen*>(static_cast<HomeScreen*>(window)->currentPage());
-            };
-            entries.append({QStringLiteral("history_archive"), shell(QStringLiteral("history")), 2500,
-                            [historyPage](QWidget* window) {
-                                auto* page = historyPage(window);
-                                page->_onArchiveYearSelected(page->years().value(1));
-                            }});
-            entries.append({QStringLiteral("history_with_prize"), shell(QStringLiteral("history")), 2500,
-                            [historyPage](QWidget* window) {
-                                historyPage(window)->setPrizeOnly(true);
-                            }});
-            entries.append({QStringLiteral("history_today"), shell(QStringLiteral("history")), 2500,
-                            [historyPage](QWidget* window) {
-                                historyPage(window)->setPeriodFilter(KeyHistory::Period::Today);
-                            }});
-            const auto stats = [](const QString& name, int tab, double fraction) {
-                return Snapshot::Entry{name, [] { return new StatsScreen; }, 2500,
-                                       [tab, fraction](QWidget* window) {
-                                           whenLoaded<StatsScreen>(window, [tab, fraction](StatsScreen* page) {
-                                               showTab(page, QStringLiteral("statsTabs"), tab, fraction);
-                                           });
-                                       }};
-            };
-            entries.append(stats(QStringLiteral("stats_frequencies_charts"), 0, 0.33));
-            entries.append(stats(QStringLiteral("stats_frequencies_table"), 0, 0.62));
-            entries.append(stats(QStringLiteral("stats_frequencies_timeline"), 0, 1.0));
-            entries.append(stats(QStringLiteral("stats_pairs"), 1, 0.0));
-            entries.append(stats(QStringLiteral("stats_pairs_end"), 1, 1.0));
-            entries.append(stats(QStringLiteral("stats_gaps"), 2, 0.0));
-            entries.append(stats(QStringLiteral("stats_gaps_end"), 2, 1.0));
-            entries.append(stats(QStringLiteral("stats_analysis"), 3, 0.0));
-            entries.append(stats(QStringLiteral("stats_analysis_charts"), 3, 1.0));
-            entries.append({QStringLiteral("stats_empty_period"), [] { return new StatsScreen; }, 2500,
-                            [](QWidget* window) {
-                                whenLoaded<StatsScreen>(window, [](StatsScreen* page) {
-                                    const QDate today = QDate::currentDate();
-                                    page->chooseRange(today, today);
-                                });
-                            }});
-            entries.append({QStringLiteral("stats_offline"), unreachable([] { return new StatsScreen; }), 1500, {}});
-            entries.append({QStringLiteral("stats_unreachable"),
-                            unreachable([] {
-                                auto* page = new StatsScreen;
-                                page->chooseRange(QDate(2005, 1, 1), QDate(2005, 1, 2));
-                                return page;
-                            }),
-                            1500,
-                            {}});
-            entries.append(dialogOver(
-                QStringLiteral("stats_range_dialog"), [] { return new StatsScreen; },
-                [](QWidget* window) { static_cast<StatsScreen*>(window)->openRangeDialog(); }));
-            // Types a code into the M1lhão search and presses the search button.
-            const auto search = [](const QString& name, std::function<QString(M1lhaoScreen*)> code) {
-                return Snapshot::Entry{
-                    name, [] { return new M1lhaoScreen; }, 2000,
-                    [code](QWidget* window) {
-                        whenLoaded<M1lhaoScreen>(window, [code](M1lhaoScreen* page) {
-                            page->findChild<QLineEdit*>(QStringLiteral("m1lhaoSearchField"))->setText(code(page));
-                            page->findChild<QPushButton*>(QStringLiteral("m1lhaoSearchButton"))->click();
-                        });
-                    }};
-            };
-            entries.append(search(QStringLiteral("m1lhao_search_found"), [](M1lhaoScreen* page) {
-                return page->latestResult() ? page->latestResult()->code.toLower() : QStringLiteral("abc12345");
-            }));
-            entries.append(search(QStringLiteral("m1lhao_search_not_found"),
-                                  [](M1lhaoScreen*) { return QStringLiteral("zz 99999"); }));
-            entries.append(search(QStringLiteral("m1lhao_search_invalid"),
-                                  [](M1lhaoScreen*) { return QStringLiteral("ab-12#"); }));
-            entries.append({QStringLiteral("m1lhao_search_unreachable"), [] { return new M1lhaoScreen; }, 1500,
-                            [](QWidget* window) {
-                                whenLoaded<M1lhaoScreen>(window, [](M1lhaoScreen* page) {
-                                    page->findChild<QLineEdit*>(QStringLiteral("m1lhaoSearchField"))
-                                        ->setText(QStringLiteral("ABC 12345"));
-                                    ApiService& api = ApiService::instance();
-                                    const QUrl real = api.baseUrl();
-                                    api.setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
-                                    page->findChild<QPushButton*>(QStringLiteral("m1lhaoSearchButton"))->click();
-                                    api.setBaseUrl(real);
-                                });
-                            }});
-            entries.append(
-                {QStringLiteral("m1lhao_unreachable"), unreachable([] { return new M1lhaoScreen; }), 1500, {}});
-            const auto aiLab = [](const QString& name, int tab, double fraction,
-                                  std::function<void(AILabScreen*)> then) {
-                return Snapshot::Entry{name, [] { return new AILabScreen; }, 2500,
-                                       [tab, fraction, then](QWidget* window) {
-                                           whenLoaded<AILabScreen>(window, [tab, fraction, then](AILabScreen* page) {
-                                               if (then) {
-                                                   then(page);
-                                               }
-                                               showTab(page, QStringLiteral("aiLabTabs"), tab, fraction);
-                                           });
-                                       }};
-            };
-            entries.append(aiLab(QStringLiteral("ai_lab_engines"), 0, 0.0, {}));
-            entries.append(aiLab(QStringLiteral("ai_lab_engine_open"), 0, 0.7, [](AILabScreen* page) {
-                if (!page->engines().isEmpty()) {
-                    page->toggleEngine(page->engines().constFirst().id);
-                }
-            }));
-            entries.append(aiLab(QStringLiteral("ai_lab_ranking"), 1, 0.0, {}));
-            entries.append(aiLab(QStringLiteral("ai_lab_ranking_chart"), 1, 1.0, {}));
-            entries.append(aiLab(QStringLiteral("ai_lab_battle_empty"), 2, 0.0, {}));
-            entries.append(aiLab(QStringLiteral("ai_lab_battle"), 2, 0.0, [](AILabScreen* page) {
-                QCoro::connect(page->_loadBattleDraws(), page, [page] {
-                    auto* box = page->findChild<QComboBox*>(QStringLiteral("aiLabDrawBox"));
-                    if (box && box->count() > 0) {
-                        page->selectBattleDraw(box->itemData(0).toString());
-                        page->_runBattle();
-                    }
-                });
-            }));
-            entries.append(aiLab(QStringLiteral("ai_lab_metric_help"), 0, 0.7, [](AILabScreen* page) {
-                if (page->engines().isEmpty()) {
-                    return;
-                }
-                page->toggleEngine(page->engines().constFirst().id);
-                if (auto* bar = page->findChild<MetricBar*>()) {
-                    bar->infoButton()->click();
-                }
-            }));
-            entries.append(
-                {QStringLiteral("ai_lab_unreachable"), unreachable([] { return new AILabScreen; }), 1500, {}});
-            const auto transparency = [](const QString& name, int tab, double fraction) {
-                return Snapshot::Entry{name, [] { return new TransparencyScreen; }, 2500,
-                                       [tab, fraction](QWidget* window) {
-                                           whenLoaded<TransparencyScreen>(
-                                               window, [tab, fraction](TransparencyScreen* page) {
-                                                   showTab(page, QStringLiteral("transparencyTabs"), tab, fraction);
-                                               });
-                                       }};
-            };
-            entries.append(transparency(QStringLiteral("transparency_randomness"), 0, 0.0));
-            entries.append(transparency(QStringLiteral("transparency_randomness_end"), 0, 1.0));
-            entries.append(transparency(QStringLiteral("transparency_comparison"), 1, 0.0));
-            entries.append(transparency(QStringLiteral("transparency_comparison_end"), 1, 1.0));
-            entries.append(transparency(QStringLiteral("transparency_truth"), 2, 0.0));
-            entries.append({QStringLiteral("transparency_unreachable"),
-                            unreachable([] { return new TransparencyScreen; }),
-                            1500,
-                            {}});
-            entries.append(dialogOver(QStringLiteral("block_window_dialog"), shell(QStringLiteral("home")),
-                                      [](QWidget* window) { (new BlockWindowDialog(window))->open(); }));
-            entries.append(dialogOver(QStringLiteral("code_dialog"), signIn, [](QWidget* window) {
-                auto* dialog = new CodeDialog(window);
-                dialog->open();
-            }));
-            entries.append(dialogOver(QStringLiteral("code_dialog_error"), signIn, [](QWidget* window) {
-                auto* dialog = new CodeDialog(window);
-                dialog->open();
-                dialog->setCodeError(AppTexts::get("signin_code_invalid"));
-            }));
-            entries.append(dialogOver(QStringLiteral("login_confirmed"), signIn,
-                                      [](QWidget* window) { (new LoginConfirmedDialog(window))->open(); }));
-            entries.append(dialogOver(QStringLiteral("biometric_prompt"), signIn, [](QWidget* window) {
-                QCoro::connect(
-                    showBiometricSetupPrompt(window, QStringLiteral("ana@exemplo.pt"), QStringLiteral("snapshot")),
-                    window, [](bool) {});
-            }));
-            return entries;
-        }

@@ -368,7 +368,7 @@ QWidget* TransparencyScreen::_buildComparisonTab()
                                                      {"from", date(*comparison.period.from)},
                                                      {"to", date(*comparison.period.to)}})
                                     : AppTexts::get("transp_comparison_explanation_plain");
-    column->addWidget(_buildExplanationCard(translated("what_is_comparison"), explanation, Colour::kCyan));
+    column->addWidget(_buildExplanationCard(translated("what_is_comparison"), explanation, Colour::kCyanDeep));
     column->addWidget(text(translated("engine_comparison"), Font::kSubtitle, Colour::kTextStrong));
     column->addWidget(text(AppTexts::get("transp_comparison_help"), Font::kBodySmall, Colour::kTextSecondary,
                            QStringLiteral("comparisonHelp")));
@@ -382,10 +382,10 @@ QWidget* TransparencyScreen::_buildConclusionCard(const ScientificComparison& co
 {
     const bool any = comparison.anyBeatsChance.value_or(false);
     auto* card = new Card(Card::Look::Tinted);
-    card->setTint(any ? Colour::kWarning : Colour::kCyan);
+    card->setTint(any ? Colour::kWarning : Colour::kCyanDeep);
     card->setObjectName(QStringLiteral("comparisonConclusion"));
     card->body()->setSpacing(Space::kS);
-    card->body()->addLayout(iconTitle(QStringLiteral("fact_check"), any ? Colour::kWarning : Colour::kCyan,
+    card->body()->addLayout(iconTitle(QStringLiteral("fact_check"), any ? Colour::kWarning : Colour::kCyanDeep,
                                       AppTexts::get("transp_conclusion_title"), Font::kSubtitle));
     // The service's own words, as it wrote them.
     if (!comparison.conclusion.isEmpty()) {
@@ -482,10 +482,10 @@ QWidget* TransparencyScreen::_buildTruthTab()
     column->addWidget(_buildTruthSection(QStringLiteral("verified"), translated("truth_our_approach_title"),
                                          translated("truth_our_approach_content"), Colour::kSuccess));
     auto* conclusion = new Card(Card::Look::Tinted);
-    conclusion->setTint(Colour::kCyan);
+    conclusion->setTint(Colour::kCyanDeep);
     auto* row = new QHBoxLayout;
     row->setSpacing(Space::kS);
-    row->addWidget(Icons::label(QStringLiteral("lightbulb"), Colour::kCyan, 26), 0, Qt::AlignTop);
+    row->addWidget(Icons::label(QStringLiteral("lightbulb"), Colour::kCyanDeep, 26), 0, Qt::AlignTop);
     row->addWidget(text(translated("truth_conclusion"), Font::kBodyStrong, Colour::kTextStrong), 1);
     conclusion->body()->addLayout(row);
     column->addWidget(conclusion);

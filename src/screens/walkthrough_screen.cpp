@@ -269,7 +269,7 @@ QWidget* WalkthroughScreen::_buildStepCloudEngine()
     card->body()->addWidget(
         _buildAlgorithmChip(QStringLiteral("🧩 ") + AppTexts::get("tour_engine_ensemble"), Colour::kTourPurple, true));
     card->body()->addWidget(
-        _buildAlgorithmChip(QStringLiteral("🎯 ") + AppTexts::get("tour_engine_crowd"), Colour::kInfoBlue, false));
+        _buildAlgorithmChip(QStringLiteral("🎯 ") + AppTexts::get("tour_engine_crowd"), Colour::kInfoBlueDeep, false));
     card->body()->addWidget(
         _buildAlgorithmChip(QStringLiteral("📊 ") + AppTexts::get("tour_engine_frequency"), Colour::kTourTeal, false));
     card->body()->addWidget(
@@ -363,7 +363,7 @@ QWidget* WalkthroughScreen::_buildStepStats()
     legend->addWidget(Icons::label(QStringLiteral("thermostat"), Colour::kDanger, 18));
     legend->addWidget(label(AppTexts::get("tour_hot"), Font::kCaption, Colour::kErrorText));
     legend->addSpacing(Space::kL);
-    legend->addWidget(Icons::label(QStringLiteral("ac_unit"), Colour::kInfoBlue, 18));
+    legend->addWidget(Icons::label(QStringLiteral("ac_unit"), Colour::kInfoBlueDeep, 18));
     legend->addWidget(label(AppTexts::get("tour_cold"), Font::kCaption, Colour::kTextLavender));
     legend->addStretch(1);
     card->body()->addLayout(legend);

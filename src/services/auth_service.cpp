@@ -246,6 +246,7 @@ QCoro::Task<AuthService::SessionCheck> AuthService::checkSession()
         co_return SessionCheck::NoSession;
     }
     SessionCheck verdict = SessionCheck::Unknown;
+    const std::weak_ptr<int> alive = _lifetime;
     try {
         const HttpResponse response = co_await _request("GET", "/api/auth/verify", std::nullopt, *token);
         if (response.status == 401 || response.status == 403) {
@@ -261,6 +262,9 @@ QCoro::Task<AuthService::SessionCheck> AuthService::checkSession()
     } catch (const std::exception& error) {
         // No answer: a signed-in user may start offline.
         logLine(QStringLiteral("[AuthService] Session not checked: ") + errorText(error));
+    }
+    if (alive.expired()) {
+        co_return SessionCheck::Unknown;
     }
     _unconfirmed = verdict == SessionCheck::Unknown;
     if (verdict == SessionCheck::Refused) {

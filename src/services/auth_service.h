@@ -11,6 +11,7 @@
 
 #include <QCoroTask>
 
+#include <memory>
 #include <optional>
 
 // The signed-in user as the server describes them.
@@ -137,4 +138,7 @@ private:
     QCoro::Task<AuthResult> _signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage);
 
     bool _unconfirmed = false;
+    // Expires with this instance: a check still waiting for its answer when the
+    // instance goes (tests replace it) must not write into it.
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };

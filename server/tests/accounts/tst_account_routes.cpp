@@ -236,7 +236,7 @@ void TestAccountRoutes::emailsWithControlCharactersAreRefused_data()
     QTest::newRow("code e-mail, NUL") << QStringLiteral("/api/auth/magic-link") << nul << 422;
     QTest::newRow("code e-mail, bell") << QStringLiteral("/api/auth/magic-link") << bell << 422;
     QTest::newRow("code sign-in, NUL") << QStringLiteral("/api/auth/verify-code") << nul << 422;
-    QTest::newRow("password sign-in, NUL") << QStringLiteral("/api/auth/login") << nul << 401;
+    QTest::newRow("password sign-in, NUL") << QStringLiteral("/api/auth/login") << nul << 422;
 }
 
 void TestAccountRoutes::emailsWithControlCharactersAreRefused()
