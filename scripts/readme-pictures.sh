@@ -4,10 +4,11 @@
 # free loopback port with a fresh data folder, renders every screen with
 # `quintara --snapshot` against it (English, 1280 wide, a fresh profile), and
 # copies the shell's pages.
-#   scripts/readme-pictures.sh
+#   scripts/readme-pictures.sh            (optimised build, preset "release")
+#   QUINTARA_PICTURES_PRESET=ci scripts/readme-pictures.sh   (an existing build)
 #
 # A page appears in the snapshots as "shell_<page id>" once it is in the
-# application's page table (applicationScreens() in src/main.cpp). A page that
+# application's page table (AppScreens::application() in src/screens/app_screens.cpp). A page that
 # is not there yet is reported and its picture left as it is: rerun the script
 # when it is.
 set -euo pipefail
@@ -15,8 +16,10 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 
-cmake --preset release >/dev/null
-cmake --build --preset release --target quintara quintara-server
+preset="${QUINTARA_PICTURES_PRESET:-release}"
+build="build/$preset"
+cmake --preset "$preset" >/dev/null
+cmake --build "$build" --target quintara quintara-server
 
 work="$(mktemp -d)"
 server_pid=""
@@ -27,7 +30,7 @@ cleanup() {
 trap cleanup EXIT
 
 log="$work/server.log"
-./build/release/server/quintara-server --port 0 --data-dir "$work/service" --mail-outbox "$work/outbox" >"$log" 2>&1 &
+"./$build/server/quintara-server" --port 0 --data-dir "$work/service" --mail-outbox "$work/outbox" >"$log" 2>&1 &
 server_pid=$!
 port=""
 for _ in $(seq 1 300); do
@@ -39,8 +42,9 @@ done
 [[ -n "$port" ]] || { echo "readme-pictures: the service did not start; its log:" >&2; cat "$log" >&2; exit 1; }
 backend="http://127.0.0.1:$port"
 
-QT_QPA_PLATFORM=offscreen QUINTARA_NO_KEYRING=1 XDG_RUNTIME_DIR="$work" \
-    ./build/release/src/quintara --snapshot "$work/shots" --backend "$backend" --geo "$backend" \
+# Only the shell's pages are needed.
+QT_QPA_PLATFORM=offscreen QUINTARA_NO_KEYRING=1 XDG_RUNTIME_DIR="$work" QUINTARA_SNAPSHOT_ONLY=shell_ \
+    "./$build/src/quintara" --snapshot "$work/shots" --backend "$backend" --geo "$backend" \
     --documents-dir "$work/Documents" --data-dir "$work/AppData" >"$work/snapshot.log" 2>&1 ||
     { echo "readme-pictures: the snapshot run failed; its log:" >&2; cat "$work/snapshot.log" >&2; exit 1; }
 
