@@ -1,5 +1,6 @@
 #include "controls/bar_chart.h"
 
+#include "controls/chart_keys.h"
 #include "models/statistics_view.h"
 #include "theme/tokens.h"
 
@@ -269,24 +270,12 @@ void BarChart::leaveEvent(QEvent* event)
 
 void BarChart::keyPressEvent(QKeyEvent* event)
 {
-    const int last = static_cast<int>(_bars.size()) - 1;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        setCurrent(std::max(0, _current - 1));
-        break;
-    case Qt::Key_Right:
-        setCurrent(std::min(last, _current + 1));
-        break;
-    case Qt::Key_Home:
-        setCurrent(0);
-        break;
-    case Qt::Key_End:
-        setCurrent(last);
-        break;
-    default:
+    const std::optional<int> target = chartKeyTarget(*event, _current, static_cast<int>(_bars.size()));
+    if (!target) {
         QWidget::keyPressEvent(event);
         return;
     }
+    setCurrent(*target);
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #include "controls/line_chart.h"
 
+#include "controls/chart_keys.h"
 #include "models/engine_view.h"
 #include "theme/tokens.h"
 
@@ -267,24 +268,12 @@ void LineChart::mouseMoveEvent(QMouseEvent* event)
 
 void LineChart::keyPressEvent(QKeyEvent* event)
 {
-    const int last = static_cast<int>(_data.points.size()) - 1;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        setCurrent(std::max(0, _current - 1));
-        break;
-    case Qt::Key_Right:
-        setCurrent(std::min(last, _current + 1));
-        break;
-    case Qt::Key_Home:
-        setCurrent(0);
-        break;
-    case Qt::Key_End:
-        setCurrent(last);
-        break;
-    default:
+    const std::optional<int> target = chartKeyTarget(*event, _current, static_cast<int>(_data.points.size()));
+    if (!target) {
         QWidget::keyPressEvent(event);
         return;
     }
+    setCurrent(*target);
     event->accept();
 }
 
