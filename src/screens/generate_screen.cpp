@@ -12,6 +12,7 @@
 #include "models/draw_calendar.h"
 #include "models/multiple_bet.h"
 #include "platform/preferences_store.h"
+#include "screens/support_dialogs.h"
 #include "services/api_service.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
@@ -599,7 +600,13 @@ QWidget* GenerateScreen::_buildEnterpriseMode()
     card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("api"), "enterprise_api"));
     card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("dynamic_feed"), "enterprise_batch"));
     card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("support_agent"), "enterprise_support"));
-    // The contact button appears once the contact dialog it opens is part of the program.
+    auto* contact = new QPushButton(Icons::icon(QStringLiteral("email"), Theme::colour(Colour::kPink), 18),
+                                    translated("contact_us"));
+    contact->setObjectName(QStringLiteral("enterpriseContact"));
+    contact->setCursor(Qt::PointingHandCursor);
+    Theme::setKind(contact, "outline");
+    connect(contact, &QPushButton::clicked, this, [this] { SupportDialogs::showContactDialog(this); });
+    card->body()->addWidget(contact, 0, Qt::AlignLeft);
     return card;
 }
 

@@ -588,6 +588,18 @@ private slots:
         QCOMPARE(LocalDatabase::instance().getFavoriteKeys().size(), 2);
     }
 
+    void enterpriseContactOpensTheContactDialog()
+    {
+        Page page;
+        page.open();
+        page.screen->selectMode(GenerateScreen::Enterprise);
+        page.click(QStringLiteral("enterpriseContact"));
+        QPointer<DialogFrame> dialog = DialogFrame::current(page.screen.get());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("contactDialog"));
+        QVERIFY(page.requestsTo("/predict/next").isEmpty());
+    }
+
     void blockWindowGeneratesNothing()
     {
         TestEnvironment::pinClock(TestEnvironment::utc(2025, 3, 14, 20, 30));
