@@ -22,6 +22,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,6 +98,12 @@ WalkthroughScreen::WalkthroughScreen(std::function<void()> onComplete, QWidget* 
     column->addWidget(_buildPages(), 1);
     column->addWidget(_buildBottomRow());
     _refreshControls();
+    // The arrows turn the pages wherever the focus is inside the tour (a
+    // focused button would otherwise take them to move the focus).
+    new QShortcut(
+        QKeySequence(Qt::Key_Right), this, [this] { _nextPage(); }, Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        QKeySequence(Qt::Key_Left), this, [this] { _previousPage(); }, Qt::WidgetWithChildrenShortcut);
 }
 
 WalkthroughScreen* WalkthroughScreen::openOver(QWidget* anchor, std::function<void()> onComplete)

@@ -12,12 +12,14 @@
 #include "screens/home_screen.h"
 #include "screens/pro_account_screen.h"
 #include "screens/settings_screen.h"
+#include "screens/walkthrough_screen.h"
 #include "services/auth_service.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +223,24 @@ private slots:
         QVERIFY(LocalDatabase::instance().hasSeenOnboarding());
         QTRY_VERIFY(LocalDatabase::instance().hasSeenWalkthrough());
         QTRY_COMPARE(snackText(&shell), AppTranslations::get(QStringLiteral("wt_available_in_settings")));
+    }
+
+    // The arrows turn the tour's pages while its Next button has the focus.
+    void tourTurnsPagesWithTheArrowKeys()
+    {
+        QWidget window;
+        window.resize(1000, 800);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        WalkthroughScreen* tour = WalkthroughScreen::openOver(&window, {});
+        QTRY_VERIFY(QApplication::focusWidget() && tour->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(tour->currentPage(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(tour->currentPage(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(tour->currentPage(), 1);
     }
 
 private:
