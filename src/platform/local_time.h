@@ -4,7 +4,8 @@
 
 // Wall-clock time of the process time zone (TZ), in plain C++ so that it builds
 // for every platform: each platform's thread-safe conversion (localtime_r, or
-// localtime_s on Windows) and mktime. A moment the platform cannot convert
+// localtime_s on Windows), which reads the zone once and keeps it until
+// zoneChanged(); no conversion touches the file system after the first. A moment the platform cannot convert
 // (Windows refuses those before 1970 and after the year 3000) takes the offset
 // of the nearest moment it can, so every moment gets an answer.
 namespace LocalTime {
@@ -23,7 +24,12 @@ int utcOffsetAt(std::int64_t utcSeconds);
 
 // The moment, in seconds since 1970-01-01T00:00:00Z, that the local wall clock
 // shows as `wall`. Fields must name a real day and time. A time skipped or
-// repeated by a daylight-saving change resolves as the C library decides.
+// repeated by a daylight-saving change: a skipped time is read with the offset
+// before the change (02:30 becomes 03:30), a repeated one as its first moment.
 std::int64_t toUtc(const WallClock& wall);
+
+// Reads the time zone again (TZ and the system's zone); called when the
+// system says its zone changed, and by tests that change TZ.
+void zoneChanged();
 
 } // namespace LocalTime

@@ -1,5 +1,7 @@
 #include "support/test_environment.h"
 
+#include "platform/local_time.h"
+
 #include <QtGlobal>
 
 #include <ctime>
@@ -10,7 +12,7 @@ namespace TestEnvironment {
 void setTimeZone(const QByteArray& tz)
 {
     qputenv("TZ", tz);
-    tzset();
+    LocalTime::zoneChanged();
 }
 
 std::shared_ptr<PinnedClock> pinClock(const DateTime& moment)
