@@ -2,6 +2,7 @@
 
 #include "http/api_error.h"
 #include "http/api_request.h"
+#include "storage/database.h"
 
 #include <cstdio>
 
@@ -116,6 +117,14 @@ Reply refusalOf(const ApiError& error, const ApiRequest& request)
 
 } // namespace
 
+ApiError storageUnavailable()
+{
+    return ApiError(
+        503,
+        QStringLiteral("Os dados do serviço estão indisponíveis neste momento. Tenta novamente dentro de momentos."),
+        kStorageRetrySeconds);
+}
+
 std::optional<Reply> Router::respondFast(const Route& route, const HttpRequest& request)
 {
     if (!route.fastPath)
@@ -137,6 +146,11 @@ Reply Router::respond(const Route& route, const HttpRequest& request)
         return route.handler(api);
     } catch (const ApiError& error) {
         return refusalOf(error, api);
+    } catch (const DbError& error) {
+        std::fprintf(stderr, "[server] %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
+        if (!error.unavailable())
+            return Reply::refusal(500, defaultDetail(500));
+        return refusalOf(storageUnavailable(), api);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "[server] %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
         return Reply::refusal(500, defaultDetail(500));

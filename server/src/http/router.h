@@ -68,4 +68,11 @@ private:
 // The detail answered for a status when nothing more precise is known.
 QString defaultDetail(int status);
 
+class ApiError;
+// How long a client is asked to wait when the storage cannot serve.
+inline constexpr int kStorageRetrySeconds = 5;
+// The refusal (503, Retry-After) answered while the storage cannot serve:
+// unreachable, locked by someone else, full or refusing writes.
+ApiError storageUnavailable();
+
 } // namespace server

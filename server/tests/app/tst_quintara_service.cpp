@@ -24,6 +24,10 @@ class TestQuintaraService : public QObject {
 private slots:
     void filesArePrivate();
     void acknowledgedWritesAreSyncedToDisk();
+    void unavailableStorageAnswers503_data();
+    void unavailableStorageAnswers503();
+    void healthReportsTheStorage();
+    void aBrokenDatabaseIsStillAFault();
 };
 
 void TestQuintaraService::filesArePrivate()
@@ -59,6 +63,84 @@ void TestQuintaraService::acknowledgedWritesAreSyncedToDisk()
     QVERIFY(journal.step());
     QCOMPARE(journal.text(0), QStringLiteral("wal"));
     QCOMPARE(server.scalar("PRAGMA synchronous"), 2); // FULL
+}
+
+void TestQuintaraService::unavailableStorageAnswers503_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonObject>("body");
+    const QJsonObject account{{"email", "ana@example.pt"}, {"password", "correct horse"}};
+    QTest::newRow("registration") << QStringLiteral("/api/auth/register") << account;
+    QTest::newRow("password sign-in") << QStringLiteral("/api/auth/login") << account;
+    QTest::newRow("code request") << QStringLiteral("/api/auth/magic-link") << QJsonObject{{"email", "ana@example.pt"}};
+    QTest::newRow("support message") << QStringLiteral("/api/support/send")
+                                     << QJsonObject{{"topic", "general"}, {"subject", "Olá"}, {"message", "Teste"}};
+}
+
+// Storage that cannot serve (unreachable, refusing writes, full) is the
+// service's passing trouble, not a fault: 503 with Retry-After and a detail
+// in the client's language; the same request succeeds once it is back.
+void TestQuintaraService::unavailableStorageAnswers503()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonObject, body);
+    TestServer server;
+    server.registerUser(QStringLiteral("ana@example.pt"));
+    server.setStorageAvailable(false);
+    const TestReply refused = server.post(path, body, {{"Accept-Language", "en"}});
+    QCOMPARE(refused.status, 503);
+    QCOMPARE(refused.header("retry-after"), QByteArray("5"));
+    QCOMPARE(refused.detail(),
+             QStringLiteral("The service's data cannot be reached right now. Try again in a moment."));
+    QCOMPARE(
+        server.post(path, body).detail(),
+        QStringLiteral("Os dados do serviço estão indisponíveis neste momento. Tenta novamente dentro de momentos."));
+
+    server.setStorageAvailable(true);
+    const int expected = path.endsWith(QLatin1String("register")) ? 409 : 200;
+    QCOMPARE(server.post(path, body).status, expected);
+}
+
+// A load balancer takes an instance whose storage cannot serve out of turn,
+// and back as soon as it can.
+void TestQuintaraService::healthReportsTheStorage()
+{
+    TestServer server;
+    const TestReply healthy = server.get(QStringLiteral("/health"));
+    QCOMPARE(healthy.status, 200);
+    QCOMPARE(healthy.object()[QStringLiteral("storage")].toString(), QStringLiteral("ok"));
+
+    server.setStorageAvailable(false);
+    // A request that met the outage makes the next health check look again.
+    QCOMPARE(server.post(QStringLiteral("/api/auth/magic-link"), {{"email", "ana@example.pt"}}).status, 503);
+    for (int i = 0; i < 2; ++i) {
+        const TestReply down = server.get(QStringLiteral("/health"));
+        QCOMPARE(down.status, 503);
+        QCOMPARE(down.object()[QStringLiteral("storage")].toString(), QStringLiteral("unavailable"));
+        QVERIFY(!down.object()[QStringLiteral("detail")].toString().isEmpty());
+        QCOMPARE(down.header("retry-after"), QByteArray("5"));
+    }
+
+    server.setStorageAvailable(true);
+    QCOMPARE(server.get(QStringLiteral("/health")).status, 200);
+    QCOMPARE(server.post(QStringLiteral("/api/auth/magic-link"), {{"email", "ana@example.pt"}}).status, 200);
+}
+
+// What is wrong with the database itself (here a table gone) is no passing
+// trouble: 500, as for any other fault.
+void TestQuintaraService::aBrokenDatabaseIsStillAFault()
+{
+    TestServer server;
+    {
+        auto& db = server.service().database();
+        auto guard = db.lock();
+        db.exec("DROP TABLE support_messages");
+    }
+    const TestReply failed = server.post(QStringLiteral("/api/support/send"),
+                                         {{"topic", "general"}, {"subject", "Olá"}, {"message", "Teste"}});
+    QCOMPARE(failed.status, 500);
+    QVERIFY(failed.header("retry-after").isEmpty());
+    QCOMPARE(server.get(QStringLiteral("/health")).status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestQuintaraService)

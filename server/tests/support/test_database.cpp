@@ -69,6 +69,17 @@ Fresh::Fresh(const QString& sqliteDir)
     _url = urlOf(_database);
 }
 
+void Fresh::setConnectionsAllowed(bool allowed)
+{
+    if (_database.isEmpty())
+        return;
+    const auto admin = server::Database::open(postgresUrl());
+    const std::string name = _database.toStdString(); // digits of our own, never input
+    admin->exec(("ALTER DATABASE " + name + " ALLOW_CONNECTIONS " + (allowed ? "true" : "false")).c_str());
+    if (!allowed)
+        admin->exec(("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + name + "'").c_str());
+}
+
 Fresh::~Fresh()
 {
     if (_database.isEmpty())

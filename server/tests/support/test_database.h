@@ -24,6 +24,9 @@ public:
     Fresh& operator=(const Fresh&) = delete;
 
     QString url() const { return _url; }
+    // PostgreSQL only: refuses new connections to the database and ends the
+    // open ones (an outage as the service sees it), or lets them in again.
+    void setConnectionsAllowed(bool allowed);
 
 private:
     QString _url;
