@@ -28,6 +28,9 @@ private slots:
     void unavailableStorageAnswers503();
     void healthReportsTheStorage();
     void aBrokenDatabaseIsStillAFault();
+    void aLostDatabaseIsNotReplacedSilently_data();
+    void aLostDatabaseIsNotReplacedSilently();
+    void aDamagedDatabaseIsRefused();
 };
 
 void TestQuintaraService::filesArePrivate()
@@ -141,6 +144,83 @@ void TestQuintaraService::aBrokenDatabaseIsStillAFault()
     QCOMPARE(failed.status, 500);
     QVERIFY(failed.header("retry-after").isEmpty());
     QCOMPARE(server.get(QStringLiteral("/health")).status, 200);
+}
+
+namespace {
+
+server::QuintaraService::Settings settingsFor(const QString& dataDir, const QString& database)
+{
+    server::QuintaraService::Settings settings;
+    settings.dataDir = dataDir;
+    settings.database = TestDatabase::onPostgres() ? database : QString();
+    settings.seedDir = QStringLiteral(QUINTARA_SERVER_SEED_DIR);
+    settings.refreshSeconds = 0;
+    settings.fastPasswordHashing = true;
+    settings.precomputeEngines = false;
+    return settings;
+}
+
+} // namespace
+
+void TestQuintaraService::aLostDatabaseIsNotReplacedSilently_data()
+{
+    QTest::addColumn<bool>("truncate"); // SQLite: the file emptied rather than deleted
+    QTest::newRow("deleted") << false;
+    if (!TestDatabase::onPostgres())
+        QTest::newRow("emptied") << true;
+}
+
+// A first start in an empty data folder sets everything up; a database lost
+// later (deleted, emptied, a new server) beside the server key of the
+// service that used it is refused, unless the operator asks for a new one.
+void TestQuintaraService::aLostDatabaseIsNotReplacedSilently()
+{
+    QFETCH(bool, truncate);
+    QTemporaryDir dir;
+    auto first = std::make_unique<TestDatabase::Fresh>(dir.path(), false);
+    QString error;
+    auto settings = settingsFor(dir.path(), first->url());
+    QVERIFY2(server::QuintaraService::create(settings, &error), qPrintable(error));
+
+    TestDatabase::Fresh lost(dir.path(), false); // PostgreSQL: a new, empty database in its place
+    settings.database = TestDatabase::onPostgres() ? lost.url() : QString();
+    const QString file = server::QuintaraService::databasePath(dir.path());
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(file + suffix);
+    if (truncate) {
+        QFile empty(file);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(!server::QuintaraService::create(settings, &error));
+    QVERIFY2(error.contains(QLatin1String("--init")) && error.contains(QLatin1String("server.key")), qPrintable(error));
+    QVERIFY(!error.contains(QLatin1String("postgresql://"))); // a URL may hold a password
+
+    settings.initialise = true;
+    QVERIFY2(server::QuintaraService::create(settings, &error), qPrintable(error));
+}
+
+// A database that fails SQLite's quick check is refused at start, with or
+// without --init, rather than served with an error on every request.
+void TestQuintaraService::aDamagedDatabaseIsRefused()
+{
+    if (TestDatabase::onPostgres())
+        QSKIP("SQLite's own check");
+    QTemporaryDir dir;
+    QString error;
+    auto settings = settingsFor(dir.path(), {});
+    QVERIFY2(server::QuintaraService::create(settings, &error), qPrintable(error));
+    QFile file(server::QuintaraService::databasePath(dir.path()));
+    QVERIFY(file.size() > 16 * 4096);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(8 * 4096));
+    QVERIFY(file.write(QByteArray(4 * 4096, '\x55')) == 4 * 4096);
+    file.close();
+
+    for (const bool initialise : {false, true}) {
+        settings.initialise = initialise;
+        QVERIFY(!server::QuintaraService::create(settings, &error));
+        QVERIFY2(error.contains(QLatin1String("damaged")), qPrintable(error));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuintaraService)

@@ -53,7 +53,7 @@ QString postgresUrl()
     return qEnvironmentVariable("QUINTARA_TEST_DATABASE");
 }
 
-Fresh::Fresh(const QString& sqliteDir)
+Fresh::Fresh(const QString& sqliteDir, bool seeded)
 {
     if (!onPostgres()) {
         _url = QStringLiteral("sqlite:") + QDir(sqliteDir).filePath(QStringLiteral("quintara.sqlite3"));
@@ -62,10 +62,14 @@ Fresh::Fresh(const QString& sqliteDir)
     static std::atomic<int> counter{0};
     _database = QStringLiteral("t%1_%2").arg(::getpid()).arg(++counter);
     const auto admin = server::Database::open(postgresUrl());
-    ensureTemplate(*admin);
     // The name is made of digits of our own, never input.
-    admin->exec(
-        ("CREATE DATABASE " + _database.toStdString() + " TEMPLATE " + kTemplate + " STRATEGY FILE_COPY").c_str());
+    if (seeded) {
+        ensureTemplate(*admin);
+        admin->exec(
+            ("CREATE DATABASE " + _database.toStdString() + " TEMPLATE " + kTemplate + " STRATEGY FILE_COPY").c_str());
+    } else {
+        admin->exec(("CREATE DATABASE " + _database.toStdString()).c_str());
+    }
     _url = urlOf(_database);
 }
 

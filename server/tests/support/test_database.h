@@ -18,7 +18,8 @@ inline bool onPostgres()
 // file in sqliteDir.
 class Fresh {
 public:
-    explicit Fresh(const QString& sqliteDir);
+    // seeded false: on PostgreSQL an empty database, as a new server holds.
+    explicit Fresh(const QString& sqliteDir, bool seeded = true);
     ~Fresh();
     Fresh(const Fresh&) = delete;
     Fresh& operator=(const Fresh&) = delete;
