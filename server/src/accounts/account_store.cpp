@@ -251,8 +251,8 @@ QJsonObject AccountStore::exportAccount(qint64 userId, std::int64_t nowUs)
 
     QJsonArray messages;
     auto messageRows = _db.prepare("SELECT id, topic, subject, message, user_name, received_at, diagnostics FROM "
-                                   "support_messages WHERE user_email = ? ORDER BY id");
-    messageRows.bind(1, user->email);
+                                   "support_messages WHERE user_id = ? ORDER BY id");
+    messageRows.bind(1, id);
     while (messageRows.step())
         messages.append(QJsonObject{{QStringLiteral("id"), QJsonValue(qint64(messageRows.int64(0)))},
                                     {QStringLiteral("topic"), messageRows.text(1)},
@@ -264,8 +264,8 @@ QJsonObject AccountStore::exportAccount(qint64 userId, std::int64_t nowUs)
 
     QJsonArray devices;
     auto deviceRows = _db.prepare("SELECT device_id, platform, first_seen, last_seen, beats FROM devices "
-                                  "WHERE email = ? ORDER BY first_seen");
-    deviceRows.bind(1, user->email);
+                                  "WHERE user_id = ? ORDER BY first_seen, device_id");
+    deviceRows.bind(1, id);
     while (deviceRows.step())
         devices.append(QJsonObject{{QStringLiteral("device_id"), deviceRows.text(0)},
                                    {QStringLiteral("platform"), deviceRows.text(1)},
@@ -296,8 +296,9 @@ QList<QPair<QString, qint64>> AccountStore::deleteAccount(qint64 userId, const Q
         remove("sessions", "DELETE FROM sessions WHERE user_id = ?", id);
         remove("keys", "DELETE FROM submitted_keys WHERE user_id = ?", id);
         remove("favorites", "DELETE FROM favorite_hashes WHERE user_id = ?", id);
-        remove("support_messages", "DELETE FROM support_messages WHERE user_email = ?", email);
-        remove("devices", "DELETE FROM devices WHERE email = ?", email);
+        remove("support_messages", "DELETE FROM support_messages WHERE user_id = ?", id);
+        remove("devices", "DELETE FROM devices WHERE user_id = ?", id);
+        remove("sign_in_clients", "DELETE FROM sign_in_clients WHERE user_id = ?", id);
         remove("codes", "DELETE FROM login_codes WHERE email = ?", email);
         remove("email_changes", "DELETE FROM email_changes WHERE user_id = ?", id);
         remove("account", "DELETE FROM users WHERE id = ?", id);

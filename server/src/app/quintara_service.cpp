@@ -258,4 +258,9 @@ SnapshotHolder& QuintaraService::data()
     return *_data;
 }
 
+std::vector<std::pair<std::string, std::string>> QuintaraService::routes() const
+{
+    return _http->routes();
+}
+
 } // namespace server

@@ -81,6 +81,8 @@ public:
 
     Database& database();
     SnapshotHolder& data();
+    // Every route the service answers, as method and pattern.
+    std::vector<std::pair<std::string, std::string>> routes() const;
 
 private:
     explicit QuintaraService(const Settings& settings);

@@ -4,6 +4,7 @@
 #include "http/api_request.h"
 #include "storage/database.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace server {
@@ -100,6 +101,19 @@ std::string Router::allowed(const std::string& path) const
         if (std::regex_match(path, pattern.expression))
             return joined(pattern.methods);
     return {};
+}
+
+std::vector<std::pair<std::string, std::string>> Router::routes() const
+{
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& [path, exact] : _exact)
+        for (const std::string& method : exact.methods)
+            all.emplace_back(method, path);
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [source, pattern] : _patterns)
+        for (const std::string& method : pattern.methods)
+            all.emplace_back(method, source);
+    return all;
 }
 
 namespace {

@@ -42,6 +42,8 @@ public:
     const Route* find(HttpRequest& request) const;
     // The methods the path answers to ("GET, POST"), empty for an unknown path.
     std::string allowed(const std::string& path) const;
+    // Every route as method and pattern, paths first, then patterns in their order.
+    std::vector<std::pair<std::string, std::string>> routes() const;
 
     // The handler's answer; a refusal or failure becomes its JSON answer.
     static Reply respond(const Route& route, const HttpRequest& request);
