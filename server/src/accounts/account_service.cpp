@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "storage/database.h"
 
+#include <algorithm>
+
 namespace server {
 
 namespace {
@@ -52,14 +54,17 @@ std::int64_t AccountService::now() const
     return _clock.nowMicros();
 }
 
-AccountService::SignIn AccountService::openSession(const UserProfile& user)
+AccountService::SignIn AccountService::openSession(const UserProfile& user, std::int64_t createdUs)
 {
     const QString token = Secrets::newSessionToken();
-    _store.insertSession(user.id, Secrets::tokenDigest(token), now(), now() + _config.sessionDays * kDayUs);
+    std::int64_t expiresUs = now() + _config.sessionDays * kDayUs;
+    if (!user.confirmed)
+        expiresUs = std::min(expiresUs, createdUs + kUnconfirmedLifetimeUs);
+    _store.insertSession(user.id, Secrets::tokenDigest(token), now(), expiresUs);
     return {token, user};
 }
 
-AccountService::SignIn AccountService::registerUser(const Registration& registration)
+AccountService::SignIn AccountService::registerUser(const Registration& registration, const QString& language)
 {
     if (const auto problem = PasswordRule::problem(registration.password))
         throw ApiError::invalid(*problem);
@@ -75,13 +80,18 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
     user.countryCode = registration.countryCode;
     user.authProvider = QStringLiteral("password");
     user.hasPassword = true;
-    user.createdAt = DateTime::fromMicrosSinceEpoch(now(), true).toIsoString();
+    user.confirmed = false; // until a code sent to the address is entered
+    const std::int64_t createdUs = now();
+    user.createdAt = DateTime::fromMicrosSinceEpoch(createdUs, true).toIsoString();
     SignIn result;
     _db.transaction([&] {
         if (_store.userByEmail(registration.email)) // registered meanwhile by a concurrent request
             throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
-        user.id = _store.insertUser(user, hash);
-        result = openSession(user);
+        user.id = _store.insertUser(user, hash, std::nullopt);
+        result = openSession(user, createdUs);
+        if (!_outbox.write(SignInCodeMail::composeRegistration(language, _config.mailFrom, registration.email),
+                           createdUs))
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
     });
     return result;
 }
@@ -97,8 +107,11 @@ AccountService::SignIn AccountService::login(const QString& email, const QString
         _hasher.verifyNothing(password);
     if (!ok)
         throw wrongCredentials();
+    if (!user->profile.confirmed && now() >= user->createdUs + kUnconfirmedLifetimeUs)
+        throw ApiError(403, QStringLiteral("Esta conta ainda não foi confirmada. Entra com um código enviado para o "
+                                           "teu email."));
     _throttle.clear(email);
-    return openSession(user->profile);
+    return openSession(user->profile, user->createdUs);
 }
 
 AccountService::CodeRequest AccountService::requestCode(const QString& email, const QString& language)
@@ -140,15 +153,26 @@ AccountService::SignIn AccountService::verifyCode(const QString& email, const QS
         _store.updateCode(stored->id, attempts, true);
         auto existing = _store.userByEmail(email);
         UserProfile user;
+        bool discarded = false;
         if (existing) {
             user = existing->profile;
+            if (!user.confirmed) {
+                // The address's owner is here: whatever the registrant set up
+                // to get in (password, sessions) ends now.
+                discarded = existing->passwordHash.has_value();
+                _store.confirm(user.id, now(), true);
+                _store.revokeAllSessions(user.id, now());
+                user.confirmed = true;
+                user.hasPassword = false;
+            }
         } else {
             user.email = email;
             user.authProvider = QStringLiteral("email_code");
             user.createdAt = DateTime::fromMicrosSinceEpoch(now(), true).toIsoString();
-            user.id = _store.insertUser(user, std::nullopt);
+            user.id = _store.insertUser(user, std::nullopt, now());
         }
-        result = openSession(user);
+        result = openSession(user, now());
+        result->passwordDiscarded = discarded;
     });
     if (!result)
         throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado."));
@@ -226,6 +250,7 @@ UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QS
             return;
         }
         _store.setEmail(user.id, newEmail);
+        _store.confirm(user.id, now(), false); // the code proved the new address
         // Sign-in codes sent to the old address no longer open this account.
         _store.closeOpenCodes(user.email);
         result = _store.userById(user.id);

@@ -32,6 +32,9 @@ class AccountService {
 public:
     static constexpr std::int64_t kCodeLifetimeUs = 10LL * 60 * 1000000;
     static constexpr int kCodeTries = 5;
+    // How long the password of an unconfirmed account (and every session
+    // opened with it) lasts after its registration.
+    static constexpr std::int64_t kUnconfirmedLifetimeUs = 24LL * 3600 * 1000000;
 
     struct Registration {
         QString email;
@@ -41,6 +44,9 @@ public:
     struct SignIn {
         QString token;
         UserProfile user;
+        // A code sign-in confirmed an account registered with a password:
+        // that password is gone, and the owner should choose one.
+        bool passwordDiscarded = false;
     };
     struct CodeRequest {
         QString requestId;
@@ -50,14 +56,20 @@ public:
     AccountService(Database& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,
                    const ServerConfig& config, QByteArray serverKey, LimitStore& limits);
 
-    SignIn registerUser(const Registration& registration);
-    // The attempt is counted against the address before the password is checked.
+    // The account starts unconfirmed: its session and password last
+    // kUnconfirmedLifetimeUs, and a notice goes to the address.
+    SignIn registerUser(const Registration& registration, const QString& language = QStringLiteral("pt"));
+    // The attempt is counted against the address before the password is
+    // checked. The password of an unconfirmed account older than
+    // kUnconfirmedLifetimeUs no longer signs in (403).
     SignIn login(const QString& email, const QString& password);
     // Writes a six-digit code to the outbox, valid for ten minutes; earlier
     // codes of the address become void.
     CodeRequest requestCode(const QString& email, const QString& language);
     // One refusal for every failure ("Código inválido ou expirado."), so that
-    // the answer tells nothing about the address or the tries left.
+    // the answer tells nothing about the address or the tries left. The code
+    // proves the address: an unconfirmed account is confirmed, the password
+    // its registrant chose is discarded and every other session ends.
     SignIn verifyCode(const QString& email, const QString& code);
 
     // The user of a live session token.
@@ -84,7 +96,8 @@ public:
     QList<QPair<QString, qint64>> deleteAccount(const UserProfile& user, const std::optional<QString>& password);
 
 private:
-    SignIn openSession(const UserProfile& user);
+    // createdUs: when the account was registered, which bounds the session of an unconfirmed one.
+    SignIn openSession(const UserProfile& user, std::int64_t createdUs);
     // Checks the account's password (when it has one) against the sign-in limit.
     void checkPassword(const UserProfile& user, const std::optional<QString>& password);
     std::int64_t now() const;

@@ -30,10 +30,14 @@ std::optional<QString> optionalTrimmed(const JsonFields& body, const char* name)
 
 Reply signedIn(const AccountService::SignIn& signIn, const QString& message)
 {
-    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
-                                   {QStringLiteral("token"), signIn.token},
-                                   {QStringLiteral("user"), signIn.user.toJson()},
-                                   {QStringLiteral("message"), message}});
+    QJsonObject answer{{QStringLiteral("success"), true},
+                       {QStringLiteral("token"), signIn.token},
+                       {QStringLiteral("user"), signIn.user.toJson()},
+                       {QStringLiteral("message"), message}};
+    // The page then asks the owner to choose a password of their own.
+    if (signIn.passwordDiscarded)
+        answer.insert(QStringLiteral("password_discarded"), true);
+    return Reply::json(answer);
 }
 
 Reply done(const ApiRequest& request, const QString& message, const std::optional<UserProfile>& user = std::nullopt)
@@ -63,7 +67,7 @@ Reply registerUser(ServiceContext& context, const ApiRequest& request)
     registration.lastName = optionalTrimmed(body, "last_name");
     registration.phone = optionalTrimmed(body, "phone");
     registration.countryCode = optionalTrimmed(body, "country_code");
-    return signedIn(context.accounts.registerUser(registration),
+    return signedIn(context.accounts.registerUser(registration, request.language()),
                     request.text(QStringLiteral("Conta criada com sucesso.")));
 }
 

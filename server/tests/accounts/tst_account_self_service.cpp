@@ -139,9 +139,10 @@ void TestAccountSelfService::emailChangeRefusals()
     QFETCH(QString, email);
     QFETCH(int, status);
     _server->registerUser(QStringLiteral("rui@example.pt"));
+    const qsizetype mails = _server->outboxMessages().size(); // the registrations' notices
     QCOMPARE(requestChange(email).status, status);
     QCOMPARE(_server->scalar("SELECT count(*) FROM email_changes"), 0);
-    QCOMPARE(_server->outboxMessages().size(), 0);
+    QCOMPARE(_server->outboxMessages().size(), mails);
 }
 
 void TestAccountSelfService::emailChangeCodeExpiresAndAllowsFiveTries()
