@@ -96,10 +96,18 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
     return result;
 }
 
-AccountService::SignIn AccountService::login(const QString& email, const QString& password)
+bool AccountService::isKnownClient(const QString& email, const QString& client)
 {
-    _throttle.reserve(email, now());
     const auto user = _store.userByEmail(email);
+    return user && _store.isKnownClient(user->profile.id, client, now() - _config.sessionDays * kDayUs);
+}
+
+AccountService::SignIn AccountService::login(const QString& email, const QString& password, const QString& client)
+{
+    const auto user = _store.userByEmail(email);
+    _throttle.reserve(email, client,
+                      user && _store.isKnownClient(user->profile.id, client, now() - _config.sessionDays * kDayUs),
+                      now());
     bool ok = false;
     if (user && user->passwordHash)
         ok = _hasher.verify(*user->passwordHash, password);
@@ -110,7 +118,8 @@ AccountService::SignIn AccountService::login(const QString& email, const QString
     if (!user->profile.confirmed && now() >= user->createdUs + kUnconfirmedLifetimeUs)
         throw ApiError(403, QStringLiteral("Esta conta ainda não foi confirmada. Entra com um código enviado para o "
                                            "teu email."));
-    _throttle.clear(email);
+    _throttle.clear(email, client);
+    _store.rememberClient(user->profile.id, client, now());
     return openSession(user->profile, user->createdUs);
 }
 
@@ -129,7 +138,7 @@ AccountService::CodeRequest AccountService::requestCode(const QString& email, co
             QStringLiteral("Enviámos um código de 6 dígitos para %1. É válido durante 10 minutos.").arg(email)};
 }
 
-AccountService::SignIn AccountService::verifyCode(const QString& email, const QString& code)
+AccountService::SignIn AccountService::verifyCode(const QString& email, const QString& code, const QString& client)
 {
     std::optional<SignIn> result;
     // The try is spent in the same transaction that compares the code, so
@@ -173,6 +182,7 @@ AccountService::SignIn AccountService::verifyCode(const QString& email, const QS
         }
         result = openSession(user, now());
         result->passwordDiscarded = discarded;
+        _store.rememberClient(user.id, client, now());
     });
     if (!result)
         throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado."));
@@ -262,25 +272,28 @@ UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QS
     return *result;
 }
 
-void AccountService::checkPassword(const UserProfile& user, const std::optional<QString>& password)
+void AccountService::checkPassword(const UserProfile& user, const std::optional<QString>& password,
+                                   const QString& client)
 {
     const auto hash = _store.passwordHashOf(user.id);
     if (!hash)
         return; // an account made by code sign-in: the session is the proof
     if (!password || password->isEmpty())
         throw ApiError::invalid(QStringLiteral("Indica a password atual."));
-    _throttle.reserve(user.email, now());
+    _throttle.reserve(user.email, client, _store.isKnownClient(user.id, client, now() - _config.sessionDays * kDayUs),
+                      now());
     if (!_hasher.verify(*hash, *password))
         throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
-    _throttle.clear(user.email);
+    _throttle.clear(user.email, client);
 }
 
 UserProfile AccountService::changePassword(const UserProfile& user, const QString& token,
-                                           const std::optional<QString>& current, const QString& newPassword)
+                                           const std::optional<QString>& current, const QString& newPassword,
+                                           const QString& client)
 {
     if (const auto problem = PasswordRule::problem(newPassword))
         throw ApiError::invalid(*problem);
-    checkPassword(user, current);
+    checkPassword(user, current, client);
     const QString hash = _hasher.hash(newPassword);
     _db.transaction([&] {
         _store.setPassword(user.id, hash);
@@ -297,10 +310,10 @@ QJsonObject AccountService::exportAccount(const UserProfile& user)
     return data;
 }
 
-QList<QPair<QString, qint64>> AccountService::deleteAccount(const UserProfile& user,
-                                                            const std::optional<QString>& password)
+QList<QPair<QString, qint64>>
+AccountService::deleteAccount(const UserProfile& user, const std::optional<QString>& password, const QString& client)
 {
-    checkPassword(user, password);
+    checkPassword(user, password, client);
     QList<QPair<QString, qint64>> removed;
     _db.transaction([&] { removed = _store.deleteAccount(user.id, user.email); });
     return removed;

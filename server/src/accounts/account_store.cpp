@@ -88,6 +88,22 @@ int AccountStore::revokeAllSessions(qint64 userId, std::int64_t nowUs)
     return _db.changes();
 }
 
+void AccountStore::rememberClient(qint64 userId, const QString& client, std::int64_t nowUs)
+{
+    auto guard = _db.lock();
+    auto upsert = _db.prepare("INSERT INTO sign_in_clients (user_id, client, seen_us) VALUES (?, ?, ?) "
+                              "ON CONFLICT (user_id, client) DO UPDATE SET seen_us = excluded.seen_us");
+    upsert.bind(1, static_cast<std::int64_t>(userId)).bind(2, client).bind(3, nowUs).run();
+}
+
+bool AccountStore::isKnownClient(qint64 userId, const QString& client, std::int64_t sinceUs)
+{
+    auto guard = _db.lock();
+    auto query = _db.prepare("SELECT count(*) FROM sign_in_clients WHERE user_id = ? AND client = ? AND seen_us > ?");
+    query.bind(1, static_cast<std::int64_t>(userId)).bind(2, client).bind(3, sinceUs);
+    return query.step() && query.integer(0) > 0;
+}
+
 void AccountStore::insertSession(qint64 userId, const QByteArray& tokenDigest, std::int64_t createdUs,
                                  std::int64_t expiresUs)
 {

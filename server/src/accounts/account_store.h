@@ -47,6 +47,10 @@ public:
     // Ends every live session of the user.
     int revokeAllSessions(qint64 userId, std::int64_t nowUs);
 
+    // The client addresses the user signed in from, for the sign-in limits.
+    void rememberClient(qint64 userId, const QString& client, std::int64_t nowUs);
+    bool isKnownClient(qint64 userId, const QString& client, std::int64_t sinceUs);
+
     void insertSession(qint64 userId, const QByteArray& tokenDigest, std::int64_t createdUs, std::int64_t expiresUs);
     // The user of a session that is neither revoked nor expired at nowUs.
     std::optional<qint64> sessionUser(const QByteArray& tokenDigest, std::int64_t nowUs);

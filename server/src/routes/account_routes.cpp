@@ -79,7 +79,8 @@ Reply login(ServiceContext& context, const ApiRequest& request)
     const auto email = EmailAddress::normalize(body.requiredString("email", 320));
     if (!email)
         throw ApiError::unauthorized(QStringLiteral("Email ou password incorretos"));
-    return signedIn(context.accounts.login(*email, password), request.text(QStringLiteral("Sessão iniciada.")));
+    return signedIn(context.accounts.login(*email, password, request.client()),
+                    request.text(QStringLiteral("Sessão iniciada.")));
 }
 
 Reply requestCode(ServiceContext& context, const ApiRequest& request)
@@ -89,7 +90,11 @@ Reply requestCode(ServiceContext& context, const ApiRequest& request)
     const QString email = requiredEmail(body);
     const QString language = body.optionalString("lang", 10).value_or(QStringLiteral("pt"));
     body.optionalString("platform", 40);
-    context.limits.check(RateLimiter::Kind::CodeEmailForAddress, email);
+    // The limit per e-mail address keeps strangers from flooding a mailbox;
+    // the addresses its owner signs in from are not held to it, so that
+    // nobody can keep her from getting a code.
+    if (!context.accounts.isKnownClient(email, request.client()))
+        context.limits.check(RateLimiter::Kind::CodeEmailForAddress, email);
     const auto sent = context.accounts.requestCode(email, language);
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("message"), request.text(sent.message)},
@@ -104,7 +109,8 @@ Reply verifyCode(ServiceContext& context, const ApiRequest& request)
     const QString email = requiredEmail(body);
     QString code = body.requiredString("code", 20);
     code.remove(u' ');
-    return signedIn(context.accounts.verifyCode(email, code), request.text(QStringLiteral("Sessão iniciada.")));
+    return signedIn(context.accounts.verifyCode(email, code, request.client()),
+                    request.text(QStringLiteral("Sessão iniciada.")));
 }
 
 Reply verify(ServiceContext& context, const ApiRequest& request)
@@ -189,7 +195,7 @@ Reply changePassword(ServiceContext& context, const ApiRequest& request)
     const auto current = body.optionalString("current_password", 1024);
     const QString next = body.requiredString("new_password", 1024);
     return done(request, QStringLiteral("Password alterada."),
-                context.accounts.changePassword(user, *request.bearerToken(), current, next));
+                context.accounts.changePassword(user, *request.bearerToken(), current, next, request.client()));
 }
 
 Reply exportAccount(ServiceContext& context, const ApiRequest& request)
@@ -208,7 +214,7 @@ Reply deleteAccount(ServiceContext& context, const ApiRequest& request)
     if (body.object().value(QStringLiteral("confirm")) != QJsonValue(true))
         throw ApiError::invalid(QStringLiteral("Confirma a eliminação da conta."));
     QJsonObject removed;
-    for (const auto& [kind, count] : context.accounts.deleteAccount(user, password))
+    for (const auto& [kind, count] : context.accounts.deleteAccount(user, password, request.client()))
         removed.insert(kind, QJsonValue(count));
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("message"), request.text(QStringLiteral("Conta eliminada."))},

@@ -63,6 +63,7 @@ private slots:
     void sessionsEndAfterTheConfiguredDays();
     void aCodeSignInTakesAnAccountRegisteredByAStranger();
     void anUnconfirmedPasswordLastsADay();
+    void strangersCannotLockTheOwnerOut();
 
 private:
     // A session by code sign-in, and the answer that gave it.
@@ -513,6 +514,59 @@ void TestAccountRoutes::anUnconfirmedPasswordLastsADay()
     const TestReply confirmed = signInByCode(rui);
     QCOMPARE(confirmed.status, 200);
     QCOMPARE(confirmed.object()[QStringLiteral("password_discarded")].toBool(), true);
+}
+
+// Guesses are counted per pair of client and account, and those from
+// addresses the account never signed in from also per account: strangers
+// exhaust their own tries and then the account's, never the owner's.
+void TestAccountRoutes::strangersCannotLockTheOwnerOut()
+{
+    const QString ana = QStringLiteral("ana@example.pt");
+    const TestReply owner = signInByCode(ana); // from 127.0.0.1, her address from now on
+    QCOMPARE(owner.status, 200);
+    const QString token = owner.object()[QStringLiteral("token")].toString();
+    QCOMPARE(_server
+                 ->post(QStringLiteral("/api/auth/password"), {{QStringLiteral("new_password"), kPassword}},
+                        TestServer::bearer(token))
+                 .status,
+             200);
+    const auto login = [this, &ana](const QString& password, const char* from) {
+        return _server->post(QStringLiteral("/api/auth/login"), credentials(ana, password), TestServer::from(from))
+            .status;
+    };
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(login(QStringLiteral("guess %1").arg(i), "127.0.0.2"), 401);
+    QCOMPARE(login(kPassword, "127.0.0.2"), 429); // that stranger is done
+    QCOMPARE(login(kPassword, "127.0.0.1"), 200); // the owner is not
+
+    // Many strangers together reach the account's own limit; then only the
+    // owner's addresses and code sign-in still get in.
+    int guesses = 5;
+    for (int address = 10; guesses < 100; ++address)
+        for (int i = 0; i < 5 && guesses < 100; ++i, ++guesses)
+            QCOMPARE(login(QStringLiteral("guess"), QStringLiteral("127.0.%1.1").arg(address).toLatin1().constData()),
+                     401);
+    QCOMPARE(login(kPassword, "127.0.200.1"), 429);
+    QCOMPARE(login(kPassword, "127.0.0.1"), 200);
+    QCOMPARE(
+        _server
+            ->post(QStringLiteral("/api/auth/password"),
+                   {{QStringLiteral("current_password"), kPassword}, {QStringLiteral("new_password"), "new horse"}},
+                   TestServer::bearer(token))
+            .status,
+        200);
+    QCOMPARE(requestCode(ana).status, 200);
+    QCOMPARE(_server
+                 ->post(QStringLiteral("/api/auth/verify-code"), codeBody(ana, _server->latestCodeFor(ana)),
+                        TestServer::from("127.0.201.1"))
+                 .status,
+             200);
+    QCOMPARE(login(QStringLiteral("new horse"), "127.0.201.1"), 200); // known now: it entered her code
+
+    // The owner's own address still has its five tries.
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(login(QStringLiteral("typo %1").arg(i), "127.0.0.1"), 401);
+    QCOMPARE(login(QStringLiteral("new horse"), "127.0.0.1"), 429);
 }
 
 QTEST_GUILESS_MAIN(TestAccountRoutes)
