@@ -2,6 +2,7 @@
 
 #include "controls/block_window_dialog.h"
 #include "controls/card.h"
+#include "controls/click_guard.h"
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -326,6 +327,7 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     _generateButton->setObjectName(QStringLiteral("dashGenerateButton"));
     _generateButton->setCursor(Qt::PointingHandCursor);
     Theme::setKind(_generateButton, "gradient");
+    ClickGuard::singleClicks(_generateButton);
     // The dice follows the label.
     _generateButton->setLayoutDirection(Qt::RightToLeft);
     _generateButton->setIconSize(QSize(kSpinnerSize + 2, kSpinnerSize + 2));

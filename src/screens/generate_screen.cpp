@@ -3,6 +3,7 @@
 #include "controls/block_window_dialog.h"
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
+#include "controls/click_guard.h"
 #include "controls/generated_key_card.h"
 #include "controls/motor_selector_popup.h"
 #include "controls/number_stepper.h"
@@ -618,6 +619,7 @@ QPushButton* GenerateScreen::_buildGenerateButton(const QString& name, const QSt
     button->setIconSize(QSize(kSpinnerSize, kSpinnerSize));
     button->setCursor(Qt::PointingHandCursor);
     Theme::setKind(button, "gradient");
+    ClickGuard::singleClicks(button);
     connect(button, &QPushButton::clicked, this, [this, name] {
         if (name == QLatin1String("genSimpleButton")) {
             _generateSimpleKey();
@@ -667,6 +669,7 @@ QWidget* GenerateScreen::_buildNotice()
     _retry = new QPushButton(AppTexts::get("generate_retry"));
     _retry->setObjectName(QStringLiteral("genRetry"));
     Theme::setKind(_retry, "outline");
+    ClickGuard::singleClicks(_retry);
     connect(_retry, &QPushButton::clicked, this, [this] {
         const std::optional<int> mode = _retryMode;
         if (mode == Simple) {

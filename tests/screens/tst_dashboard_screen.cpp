@@ -5,6 +5,7 @@
 #include "screens/dashboard_screen.h"
 #include "services/draw_sync_service.h"
 #include "services/local_database.h"
+#include "support/double_click.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
@@ -330,6 +331,17 @@ private slots:
         QTRY_VERIFY(!page.screen->isGenerating());
         QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 2);
         QTRY_COMPARE(page.submissions().size(), 2);
+    }
+
+    // The key is made within one turn of the event loop: the second press of a
+    // double click comes after it and must not make another.
+    void doubleClickMakesOneKey()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page;
+        doubleClickWithPause(page.generateButton(), [&page] { return !page.screen->isGenerating(); });
+        QTRY_COMPARE(page.submissions().size(), 1);
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
     }
 
     void lastDrawCard_data()

@@ -7,6 +7,7 @@
 #include "platform/preferences_store.h"
 #include "screens/generate_screen.h"
 #include "services/local_database.h"
+#include "support/double_click.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
@@ -333,6 +334,41 @@ private slots:
         QTRY_COMPARE(page.requestsTo("/api/keys/submit").size(), 1);
         QCOMPARE(page.cachedKeys(), 1);
         QCOMPARE(page.screen->findChildren<XAINumberDisplay*>().size(), 1);
+    }
+
+    // A double click is one click, even when the first click's run has ended
+    // before the second press comes (a fast local service), and a running
+    // generation starts no other.
+    void doubleClickMakesOneRun_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("simple") << "genSimpleButton" << 1;
+        QTest::newRow("multiple bet, two keys") << "genMultipleButton" << 2;
+    }
+    void doubleClickMakesOneRun()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, requests);
+        Page page;
+        page.open();
+        if (button == QLatin1String("genMultipleButton")) {
+            page.screen->selectMode(GenerateScreen::Multiple);
+            page.step(QStringLiteral("keyCountStepper"), "Plus");
+        }
+        auto* target = page.find<QPushButton>(button);
+        doubleClickWithPause(target, [&] { return page.cards() == requests; });
+        // Clicks and keys while it runs.
+        QTRY_VERIFY(!page.screen->isGenerating());
+        QCOMPARE(page.requestsTo("/predict/next").size(), requests);
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), requests);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::keyClick(target, Qt::Key_Space);
+        QTRY_VERIFY(!page.screen->isGenerating());
+        QTRY_COMPARE(page.cards(), requests);
+        QCOMPARE(page.requestsTo("/predict/next").size(), 2 * requests);
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 2 * requests);
     }
 
     void failedSimpleGenerationSaysSoAndRetries()
