@@ -430,7 +430,7 @@ QWidget* GenerateScreen::_buildModeContent()
     _steppersBox = nullptr;
     _steppersWide.reset();
     _keyStepper = _numbersStepper = _starsStepper = nullptr;
-    _combinationsValue = _costValue = nullptr;
+    _combinationsValue = _costValue = _costPerKey = nullptr;
     switch (_mode) {
     case Multiple:
         return _buildMultiplaMode();
@@ -533,9 +533,15 @@ QWidget* GenerateScreen::_buildMultiplaMode()
         value->setWordWrap(false);
         row->addWidget(value);
         summary->body()->addLayout(row);
+        return row;
     };
     summaryRow(translated("combinations"), _combinationsValue, QStringLiteral("genCombinations"));
-    summaryRow(AppTexts::get("estimated_cost"), _costValue, QStringLiteral("genEstimatedCost"));
+    QHBoxLayout* costRow = summaryRow(AppTexts::get("estimated_cost"), _costValue, QStringLiteral("genEstimatedCost"));
+    // With more than one key, what one of them costs stands beside the total.
+    _costPerKey = textLabel(QString(), Font::kBodySmall, Colour::kTextSecondary, QStringLiteral("genCostPerKey"));
+    _costPerKey->setWordWrap(false);
+    costRow->insertWidget(2, _costPerKey);
+    costRow->insertSpacing(3, Space::kS);
     card->body()->addWidget(summary);
     card->body()->addWidget(_buildGenerateButton(QStringLiteral("genMultipleButton"), QStringLiteral("grid_view")), 0,
                             Qt::AlignHCenter);
@@ -574,7 +580,11 @@ void GenerateScreen::_refreshMultipleSummary()
         return;
     }
     _combinationsValue->setText(QString::number(_combinations()));
-    _costValue->setText(MultipleBet::priceText(_estimatedPrice()));
+    // Everything the button will generate: keys × combinations × the price of one simple bet.
+    _costValue->setText(MultipleBet::priceText(_keyCount * _estimatedPrice()));
+    _costPerKey->setText(
+        AppTexts::get("generate_cost_per_key", {{"price", MultipleBet::priceText(_estimatedPrice())}}));
+    _costPerKey->setVisible(_keyCount > 1);
     _refreshGenerateButtons();
 }
 

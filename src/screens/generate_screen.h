@@ -144,4 +144,5 @@ private:
     NumberStepper* _starsStepper = nullptr;
     QLabel* _combinationsValue = nullptr;
     QLabel* _costValue = nullptr;
+    QLabel* _costPerKey = nullptr;
 };
