@@ -31,6 +31,7 @@
 
 #include <QCoroFuture>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -85,7 +86,6 @@ HistoryScreen::HistoryScreen(QWidget* parent)
     setMinimumSize(1, 1);
     _history = new KeyHistoryModel(this);
     _archiveDraws = new ArchiveDrawModel(this);
-    _yearList = yearList(DateTime::now().toLocal().year());
     _spinner.setInterval(BusyIndicator::kStepMs);
     connect(&_spinner, &QTimer::timeout, this, [this] {
         _spinnerStep = (_spinnerStep + 1) % BusyIndicator::kSteps;
@@ -97,13 +97,40 @@ HistoryScreen::HistoryScreen(QWidget* parent)
 
 HistoryScreen::~HistoryScreen() = default;
 
-QList<int> HistoryScreen::yearList(int currentYear)
+QList<int> HistoryScreen::yearList(const QList<DrawRecord>& draws)
 {
+    int latest = 0;
+    for (const DrawRecord& draw : draws) {
+        if (draw.date) {
+            latest = std::max(latest, draw.date->year());
+        }
+    }
     QList<int> years;
-    for (int year = currentYear; year >= kFirstArchiveYear; --year) {
+    for (int year = latest; year >= kFirstArchiveYear; --year) {
         years.append(year);
     }
     return years;
+}
+
+void HistoryScreen::_refreshYearList()
+{
+    const QList<int> years = yearList(DrawHistoryService::instance().draws() + _recentDraws);
+    // Until a draw is known there is no year to browse.
+    _archiveButton->setEnabled(!years.isEmpty());
+    if (years == _yearList && _archiveYearBox->count() == years.size()) {
+        return;
+    }
+    _yearList = years;
+    QMenu* menu = _archiveButton->menu();
+    menu->clear();
+    _archiveYearBox->clear();
+    for (const int year : std::as_const(_yearList)) {
+        menu->addAction(QString::number(year), this, [this, year] { _onArchiveYearSelected(year); });
+        _archiveYearBox->addItem(QString::number(year), year);
+    }
+    if (_archiveYear) {
+        _archiveYearBox->setCurrentIndex(_archiveYearBox->findData(*_archiveYear));
+    }
 }
 
 void HistoryScreen::initState()
@@ -167,6 +194,7 @@ void HistoryScreen::_applyDraws()
     draws.add(DrawHistoryService::instance().draws());
     draws.add(_recentDraws);
     _history->setDraws(std::move(draws));
+    _refreshYearList();
     _refreshList();
 }
 
@@ -424,9 +452,6 @@ QPushButton* HistoryScreen::_buildArchiveButton()
         "subcontrol-origin: padding; subcontrol-position: center right; right: 10px; width: 16px; height: 16px; }"));
     auto* menu = new QMenu(_archiveButton);
     menu->setObjectName(QStringLiteral("historyArchiveMenu"));
-    for (const int year : std::as_const(_yearList)) {
-        menu->addAction(QString::number(year), this, [this, year] { _onArchiveYearSelected(year); });
-    }
     _archiveButton->setMenu(menu);
     return _archiveButton;
 }
@@ -576,9 +601,6 @@ QWidget* HistoryScreen::_buildArchiveView()
         label(AppTexts::get("history_archive_year"), QStringLiteral("archiveYearLabel"), Font::kBody, Colour::kText));
     _archiveYearBox = new QComboBox;
     _archiveYearBox->setObjectName(QStringLiteral("archiveYearBox"));
-    for (const int year : std::as_const(_yearList)) {
-        _archiveYearBox->addItem(QString::number(year), year);
-    }
     connect(_archiveYearBox, &QComboBox::activated, this,
             [this](int index) { _onArchiveYearSelected(_archiveYearBox->itemData(index).toInt()); });
     yearRow->addWidget(_archiveYearBox);

@@ -43,8 +43,9 @@ public:
     explicit HistoryScreen(QWidget* parent = nullptr);
     ~HistoryScreen() override;
 
-    // The years of the archive menus: this year down to 2004.
-    static QList<int> yearList(int currentYear);
+    // The years of the archive menus: the latest year with a dated draw among
+    // `draws` down to 2004; empty when none has a date.
+    static QList<int> yearList(const QList<DrawRecord>& draws);
 
     const KeyHistoryModel& model() const { return *_history; }
     bool isLoading() const { return _loading; }
@@ -103,6 +104,8 @@ private:
     void _refreshList();
     void _refreshExportButtons();
     void _refreshArchive();
+    // Follows the year list to the draws held now; refills the year choices when it changed.
+    void _refreshYearList();
 
     // Page state.
     KeyHistory::Period _periodFilter = KeyHistory::Period::All;
