@@ -3,6 +3,7 @@
 #include "controls/motor_selector_popup.h"
 #include "controls/number_stepper.h"
 #include "controls/xai_number_display.h"
+#include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/multiple_bet.h"
 #include "platform/preferences_store.h"
@@ -317,6 +318,10 @@ private slots:
             QVERIFY2(line->geometry().top() > name->geometry().bottom(), qPrintable(line->text()));
             QVERIFY2(line->geometry().bottom() < row->height(), qPrintable(line->text()));
         }
+        // The rates beside the engines say what they measure (this service states no backtest dates).
+        const QLabel* meaning = selector->findChild<QLabel*>(QStringLiteral("engineRateMeaning"));
+        QVERIFY(meaning);
+        QCOMPARE(meaning->text(), AppTexts::get("ailab_hit_rate_meaning_undated"));
         selector->reject();
         QTRY_VERIFY(!selector);
     }
