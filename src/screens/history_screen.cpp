@@ -3,6 +3,7 @@
 #include "controls/archive_draw_list.h"
 #include "controls/busy_indicator.h"
 #include "controls/history_card_delegate.h"
+#include "controls/results_notice.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -112,6 +113,29 @@ QList<int> HistoryScreen::yearList(const QList<DrawRecord>& draws)
     return years;
 }
 
+void HistoryScreen::_refreshFreshness()
+{
+    // The newest draw held anywhere on this page, the one the keys are scored against included.
+    std::optional<QDate> newest;
+    const auto consider = [&newest](const std::optional<QDate>& day) {
+        if (day && (!newest || *day > *newest)) {
+            newest = day;
+        }
+    };
+    for (const DrawRecord& draw : DrawHistoryService::instance().draws() + _recentDraws) {
+        consider(draw.date);
+    }
+    if (const auto& latest = DrawSyncService::instance().latestResult()) {
+        const DateTime local = latest->drawDate().toLocal();
+        consider(QDate(local.year(), local.month(), local.day()));
+    }
+    delete _staleNotice;
+    _staleNotice = newest ? ResultsNotice::forStatus(ResultsFreshness::check(*newest, DateTime::now())) : nullptr;
+    if (_staleNotice) {
+        _staleSlot->addWidget(_staleNotice);
+    }
+}
+
 void HistoryScreen::_refreshYearList()
 {
     const QList<int> years = yearList(DrawHistoryService::instance().draws() + _recentDraws);
@@ -195,6 +219,7 @@ void HistoryScreen::_applyDraws()
     draws.add(_recentDraws);
     _history->setDraws(std::move(draws));
     _refreshYearList();
+    _refreshFreshness();
     _refreshList();
 }
 
@@ -377,6 +402,9 @@ QWidget* HistoryScreen::_buildNormalView()
     column->addWidget(_buildHeader());
     column->addWidget(_buildSourceFilter());
     column->addWidget(_buildPeriodFilter());
+    _staleSlot = new QVBoxLayout;
+    _staleSlot->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_staleSlot);
 
     _body = new QStackedWidget;
     _body->setObjectName(QStringLiteral("historyBody"));

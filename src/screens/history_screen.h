@@ -19,6 +19,7 @@ class KeyHistoryModel;
 class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
+class QVBoxLayout;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -106,6 +107,8 @@ private:
     void _refreshArchive();
     // Follows the year list to the draws held now; refills the year choices when it changed.
     void _refreshYearList();
+    // Shows, above the list, whether the newest draw held is behind the draw calendar.
+    void _refreshFreshness();
 
     // Page state.
     KeyHistory::Period _periodFilter = KeyHistory::Period::All;
@@ -149,6 +152,8 @@ private:
     QWidget* _filterEmpty = nullptr;
 
     QComboBox* _archiveYearBox = nullptr;
+    QVBoxLayout* _staleSlot = nullptr;
+    QPointer<QWidget> _staleNotice;
     QLabel* _archiveCount = nullptr;
     QLabel* _archiveNote = nullptr;
     QStackedWidget* _archiveBody = nullptr;

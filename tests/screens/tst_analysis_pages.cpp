@@ -10,6 +10,7 @@
 #include "screens/transparency_screen.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "support/test_environment.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(DateTime)
 
 namespace {
 
@@ -358,6 +361,34 @@ private slots:
     }
 
     // ---- M1lhão ----
+
+    // The latest M1lhão result is not presented as current once the calendar has drawn since.
+    void m1lhaoLatestSaysWhenResultsAreBehind_data()
+    {
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("current") << *DateTime::fromLocal(2024, 11, 24, 12) << QString();
+        QTest::newRow("two draws missing") << *DateTime::fromLocal(2024, 11, 30, 10)
+                                           << "Resultados não atualizados desde 22/11/2024: faltam 2 sorteios.";
+    }
+    void m1lhaoLatestSaysWhenResultsAreBehind()
+    {
+        QFETCH(DateTime, now);
+        QFETCH(QString, notice);
+        TestEnvironment::pinClock(now);
+        FakeBackend backend;
+        backend.on("GET", "/public/m1lhao/latest",
+                   FakeBackend::json(200, R"({"draw_date":"2024-11-22","draw_number":"047/2024","code":"JTF 09481"})"));
+        backend.on("GET", "/public/m1lhao/resultados", FakeBackend::json(200, "[]"));
+        {
+            Shown<M1lhaoScreen> shown(backend);
+            QCOMPARE(shown.page->country().code, QStringLiteral("PT"));
+            QVERIFY(shown.find<QWidget>("m1lhaoLatestCard"));
+            const auto* line = shown.find<QLabel>("resultsStaleNotice");
+            QCOMPARE(line ? line->text() : QString(), notice);
+        }
+        TestEnvironment::releaseClock();
+    }
 
     void failedSearchSaysWhy_data()
     {

@@ -5,6 +5,7 @@
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "support/test_environment.h"
 #include "theme/app_theme.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(QList<DrawRecord>)
+Q_DECLARE_METATYPE(DateTime)
 
 namespace {
 
@@ -115,6 +117,8 @@ private slots:
     void archiveCountsTheYearsDraws();
     void archiveListsTheYearsWithDraws_data();
     void archiveListsTheYearsWithDraws();
+    void listSaysWhenResultsAreBehind_data();
+    void listSaysWhenResultsAreBehind();
 };
 
 void TestHistoryScreen::withoutKeysShowsTheEmptyState()
@@ -271,6 +275,27 @@ void TestHistoryScreen::archiveListsTheYearsWithDraws()
         QCOMPARE(box->itemText(0), QString::number(latest));
         QCOMPARE(button->menu()->actions().last()->text(), QStringLiteral("2004"));
     }
+}
+
+// The keys are scored against the newest draw held; when the calendar has drawn since, the list says so.
+void TestHistoryScreen::listSaysWhenResultsAreBehind_data()
+{
+    QTest::addColumn<DateTime>("now");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("current") << *DateTime::fromLocal(2026, 1, 1, 12) << QString();
+    QTest::newRow("friday's draw missing")
+        << *DateTime::fromLocal(2026, 1, 3, 10) << "Resultados não atualizados desde 30/12/2025: falta 1 sorteio.";
+}
+
+void TestHistoryScreen::listSaysWhenResultsAreBehind()
+{
+    QFETCH(DateTime, now);
+    QFETCH(QString, notice);
+    TestEnvironment::pinClock(now);
+    Page history({}, 1280, "[]", {keptDraw("2025-12-26"), keptDraw("2025-12-30")});
+    const auto* line = history.screen->findChild<QLabel*>(QStringLiteral("resultsStaleNotice"));
+    QCOMPARE(line ? line->text() : QString(), notice);
+    TestEnvironment::releaseClock();
 }
 
 QTEST_MAIN(TestHistoryScreen)
