@@ -1,5 +1,6 @@
 #include "screens/dashboard_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/block_window_dialog.h"
 #include "controls/card.h"
 #include "controls/click_guard.h"
@@ -255,6 +256,9 @@ QCoro::Task<> DashboardScreen::_generateKey()
     _setGenerating(false);
     if (kept) {
         _keyDisplay->setKey(key.numbers(), key.stars());
+        // The button was disabled under the focus: the focus goes to the new key, which is read out.
+        _keyDisplay->setFocus(Qt::OtherFocusReason);
+        Accessibility::announce(_keyDisplay);
     }
 }
 
@@ -322,6 +326,7 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     column->addWidget(pill, 0, Qt::AlignHCenter);
 
     _keyDisplay = new KeyDisplay;
+    _keyDisplay->setFocusPolicy(Qt::ClickFocus);
     column->addWidget(_keyDisplay);
 
     _generateButton = new QPushButton;
@@ -567,9 +572,11 @@ void DashboardScreen::_refreshGenerateButton()
         _generateButton->setIconSize(frame.deviceIndependentSize().toSize());
         _generateButton->setIcon(QIcon(frame));
         _generateButton->setText(QString());
+        _generateButton->setAccessibleName(translated("dash_generate"));
     } else {
         _generateButton->setIcon(
             Icons::icon(QStringLiteral("casino"), Theme::colour(Colour::kTextOnPrimary), kSpinnerSize + 2));
         _generateButton->setText(translated("dash_generate"));
+        _generateButton->setAccessibleName(QString());
     }
 }

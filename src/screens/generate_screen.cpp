@@ -1,5 +1,6 @@
 #include "screens/generate_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/block_window_dialog.h"
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
@@ -8,6 +9,7 @@
 #include "controls/motor_selector_popup.h"
 #include "controls/number_stepper.h"
 #include "controls/snack_bar.h"
+#include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
@@ -248,6 +250,7 @@ QCoro::Task<> GenerateScreen::_generateSimpleKey()
         co_return;
     }
     _showKeys({*key});
+    _presentNewKeys();
     _saveGeneratedKeys({*key});
     if (!kept) {
         SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
@@ -315,6 +318,7 @@ void GenerateScreen::_finishGeneration()
     const bool cancelled = _done < _asked;
     _setGenerating(false);
     _showKeys(_arrived);
+    _presentNewKeys();
     _saveGeneratedKeys(_arrived);
     const int got = static_cast<int>(_arrived.size());
     const AppTexts::Value counts[] = {{"got", QString::number(got)}, {"asked", QString::number(_asked)}};
@@ -374,6 +378,8 @@ void GenerateScreen::_build()
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("generateScroll"));
+    // The page scrolls with the focus (and PageUp/PageDown); the area itself is no Tab stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -413,6 +419,7 @@ QWidget* GenerateScreen::_buildModeTabs()
 {
     _tabs = new EqualTabBar;
     _tabs->setObjectName(QStringLiteral("genModeTabs"));
+    _tabs->setAccessibleName(AppTexts::get("a11y_sections"));
     _tabs->setExpanding(true);
     _tabs->setDrawBase(false);
     Theme::setKind(_tabs, "gradient");
@@ -742,6 +749,23 @@ void GenerateScreen::_showKeys(const QList<GeneratedKey>& keys)
     _pageColumn->replaceWidget(_keysSection, section);
     delete _keysSection;
     _keysSection = section;
+}
+
+void GenerateScreen::_presentNewKeys()
+{
+    if (_shownKeys.isEmpty()) {
+        return;
+    }
+    // The Generate button was disabled under the focus: the focus goes to the
+    // first ball of the new key, and a screen reader reads the keys out.
+    QStringList phrases;
+    for (const GeneratedKey& key : std::as_const(_shownKeys)) {
+        phrases.append(Accessibility::keyPhrase(key.numbers(), key.stars()));
+    }
+    Accessibility::announce(_keysSection, phrases.join(QStringLiteral(". ")));
+    if (auto* ball = _keysSection->findChild<ExplainBall*>()) {
+        ball->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void GenerateScreen::_setGenerating(bool generating)

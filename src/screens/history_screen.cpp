@@ -1,5 +1,6 @@
 #include "screens/history_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/archive_draw_list.h"
 #include "controls/busy_indicator.h"
 #include "controls/history_card_delegate.h"
@@ -57,6 +58,8 @@ QPushButton* chip(const QString& text, const QString& objectName)
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
     Theme::setKind(button, "chip");
+    // One chip of a row is chosen at a time; its emoji is not read.
+    Accessibility::setRole(button, QAccessible::RadioButton);
     return button;
 }
 
@@ -629,6 +632,7 @@ QWidget* HistoryScreen::_buildArchiveView()
         label(AppTexts::get("history_archive_year"), QStringLiteral("archiveYearLabel"), Font::kBody, Colour::kText));
     _archiveYearBox = new QComboBox;
     _archiveYearBox->setObjectName(QStringLiteral("archiveYearBox"));
+    _archiveYearBox->setAccessibleName(AppTexts::get("history_archive_year"));
     connect(_archiveYearBox, &QComboBox::activated, this,
             [this](int index) { _onArchiveYearSelected(_archiveYearBox->itemData(index).toInt()); });
     yearRow->addWidget(_archiveYearBox);
@@ -654,6 +658,7 @@ QWidget* HistoryScreen::_buildArchiveDrawsList()
     busyColumn->addStretch(2);
     _archiveBody->insertWidget(kArchiveBusy, busyPage);
     _archiveList = cardList(QStringLiteral("archiveList"));
+    _archiveList->setAccessibleName(AppTexts::get("history_archive_title"));
     _archiveList->setItemDelegate(new ArchiveDrawDelegate(_archiveList));
     _archiveList->setModel(_archiveDraws);
     _archiveList->setUniformItemSizes(true);

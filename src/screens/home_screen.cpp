@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/brand.h"
 #include "controls/focus.h"
 #include "controls/onboarding_dialog.h"
@@ -371,6 +372,7 @@ QWidget* HomeScreen::_buildTopBar()
     row->addStretch(1);
     auto* logo = new QLabel;
     logo->setPixmap(Brand::logo(32));
+    Accessibility::setDecorative(logo);
     row->addWidget(logo);
     row->addSpacing(8);
     row->addWidget(new BrandTitle(18, 13));

@@ -383,6 +383,7 @@ QWidget* StatsScreen::_buildOddEvenCard()
         bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
                                           "QProgressBar::chunk { background: %2; border-radius: 4px; }")
                                .arg(Theme::css(Colour::kChip), Theme::css(Colour::kChartBar)));
+        bar->setAccessibleName(shown);
         row->addWidget(bar, 1);
         QLabel* share = text(QString::number(split.percentage, 'f', 1) + QLatin1Char('%'), Font::kBodyStrong,
                              Colour::kText, QStringLiteral("statsOddEvenShare"));
