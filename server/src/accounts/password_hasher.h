@@ -37,7 +37,7 @@ public:
         int maxWaiting = 0; // 0: four per slot
         std::chrono::milliseconds admissionDeadline{2'000};
     };
-    static constexpr std::chrono::milliseconds kMinDeadline{100};
+    static constexpr std::chrono::milliseconds kMinDeadline{1'000};
 
     explicit PasswordHasher(Cost cost);
     explicit PasswordHasher(const Options& options);
