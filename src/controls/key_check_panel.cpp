@@ -87,7 +87,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setFont(Theme::font(TextStyle{10, QFont::Bold}));
+        painter.setFont(Theme::shapeFont(10, QFont::Bold));
         const QList<QRect> places = rects(width());
         for (qsizetype i = 0; i < _balls.size(); ++i) {
             const Ball& ball = _balls.at(i);
