@@ -342,6 +342,12 @@ QWidget* MotorSelectorPopup::_buildEngineList()
     for (const EngineChoice::Option& option : _choice.engines) {
         column->addWidget(_buildEngineOption(option, false));
     }
+    if (!_choice.offline && !_choice.rateMeaning.isEmpty()) {
+        QLabel* meaning = plainLabel(_choice.rateMeaning, Font::kCaption, Colour::kTextSecondary,
+                                     QStringLiteral("engineRateMeaning"));
+        meaning->setWordWrap(true);
+        column->addWidget(meaning);
+    }
     column->addStretch(1);
     _scroll->setWidget(list);
     _scroll->setMinimumHeight(std::min(kListMaxHeight, list->sizeHint().height()));

@@ -197,6 +197,10 @@ QWidget* AILabScreen::_buildMotoresTab()
     }
     column->addWidget(_buildHeaderCard());
     column->addWidget(_buildEngineSelectorCard());
+    if (!_engines.isEmpty()) {
+        column->addWidget(text(EngineView::hitRateMeaning(_engines), Font::kBodySmall, Colour::kTextSecondary,
+                               QStringLiteral("aiLabHitRateMeaning")));
+    }
     for (const EngineData& engine : _engines) {
         column->addWidget(_buildEngineCard(engine));
     }

@@ -3,11 +3,13 @@
 #include "controls/accessibility.h"
 #include "controls/block_window_dialog.h"
 #include "controls/card.h"
+#include "controls/click_guard.h"
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/generated_key.h"
+#include "models/results_freshness.h"
 #include "screens/dashboard_key_card.h"
 #include "services/api_service.h"
 #include "services/draw_sync_service.h"
@@ -331,6 +333,7 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     _generateButton->setObjectName(QStringLiteral("dashGenerateButton"));
     _generateButton->setCursor(Qt::PointingHandCursor);
     Theme::setKind(_generateButton, "gradient");
+    ClickGuard::singleClicks(_generateButton);
     // The dice follows the label.
     _generateButton->setLayoutDirection(Qt::RightToLeft);
     _generateButton->setIconSize(QSize(kSpinnerSize + 2, kSpinnerSize + 2));
@@ -421,6 +424,22 @@ QWidget* DashboardScreen::_buildAccuracyContent()
                                      .arg(Theme::css(Colour::kChip)));
     chip->setAlignment(Qt::AlignCenter);
     column->addWidget(chip, 0, Qt::AlignHCenter);
+    // A draw older than the calendar's last one with results due is not presented as the latest.
+    const QString behind =
+        draw.date ? ResultsFreshness::notice(ResultsFreshness::check(*draw.date, DateTime::now())) : QString();
+    if (!behind.isEmpty()) {
+        auto* stale = new QHBoxLayout;
+        stale->setSpacing(Space::kXS + 2);
+        stale->addStretch(1);
+        stale->addWidget(Icons::label(QStringLiteral("update"), Colour::kWarning, 14), 0, Qt::AlignTop);
+        QLabel* line =
+            styledLabel(behind, QStringLiteral("resultsStaleNotice"), Theme::textCss(Font::kCaption, Colour::kWarning));
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignCenter);
+        stale->addWidget(line, 1);
+        stale->addStretch(1);
+        column->addLayout(stale);
+    }
     if (_drawState == DrawState::Stored) {
         auto* stale = new QHBoxLayout;
         stale->setSpacing(Space::kXS + 2);

@@ -4,6 +4,7 @@
 #include "controls/block_window_dialog.h"
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
+#include "controls/click_guard.h"
 #include "controls/generated_key_card.h"
 #include "controls/motor_selector_popup.h"
 #include "controls/number_stepper.h"
@@ -436,7 +437,7 @@ QWidget* GenerateScreen::_buildModeContent()
     _steppersBox = nullptr;
     _steppersWide.reset();
     _keyStepper = _numbersStepper = _starsStepper = nullptr;
-    _combinationsValue = _costValue = nullptr;
+    _combinationsValue = _costValue = _costPerKey = nullptr;
     switch (_mode) {
     case Multiple:
         return _buildMultiplaMode();
@@ -539,9 +540,15 @@ QWidget* GenerateScreen::_buildMultiplaMode()
         value->setWordWrap(false);
         row->addWidget(value);
         summary->body()->addLayout(row);
+        return row;
     };
     summaryRow(translated("combinations"), _combinationsValue, QStringLiteral("genCombinations"));
-    summaryRow(AppTexts::get("estimated_cost"), _costValue, QStringLiteral("genEstimatedCost"));
+    QHBoxLayout* costRow = summaryRow(AppTexts::get("estimated_cost"), _costValue, QStringLiteral("genEstimatedCost"));
+    // With more than one key, what one of them costs stands beside the total.
+    _costPerKey = textLabel(QString(), Font::kBodySmall, Colour::kTextSecondary, QStringLiteral("genCostPerKey"));
+    _costPerKey->setWordWrap(false);
+    costRow->insertWidget(2, _costPerKey);
+    costRow->insertSpacing(3, Space::kS);
     card->body()->addWidget(summary);
     card->body()->addWidget(_buildGenerateButton(QStringLiteral("genMultipleButton"), QStringLiteral("grid_view")), 0,
                             Qt::AlignHCenter);
@@ -580,7 +587,11 @@ void GenerateScreen::_refreshMultipleSummary()
         return;
     }
     _combinationsValue->setText(QString::number(_combinations()));
-    _costValue->setText(MultipleBet::priceText(_estimatedPrice()));
+    // Everything the button will generate: keys × combinations × the price of one simple bet.
+    _costValue->setText(MultipleBet::priceText(_keyCount * _estimatedPrice()));
+    _costPerKey->setText(
+        AppTexts::get("generate_cost_per_key", {{"price", MultipleBet::priceText(_estimatedPrice())}}));
+    _costPerKey->setVisible(_keyCount > 1);
     _refreshGenerateButtons();
 }
 
@@ -625,6 +636,7 @@ QPushButton* GenerateScreen::_buildGenerateButton(const QString& name, const QSt
     button->setIconSize(QSize(kSpinnerSize, kSpinnerSize));
     button->setCursor(Qt::PointingHandCursor);
     Theme::setKind(button, "gradient");
+    ClickGuard::singleClicks(button);
     connect(button, &QPushButton::clicked, this, [this, name] {
         if (name == QLatin1String("genSimpleButton")) {
             _generateSimpleKey();
@@ -674,6 +686,7 @@ QWidget* GenerateScreen::_buildNotice()
     _retry = new QPushButton(AppTexts::get("generate_retry"));
     _retry->setObjectName(QStringLiteral("genRetry"));
     Theme::setKind(_retry, "outline");
+    ClickGuard::singleClicks(_retry);
     connect(_retry, &QPushButton::clicked, this, [this] {
         const std::optional<int> mode = _retryMode;
         if (mode == Simple) {

@@ -146,4 +146,5 @@ private:
     NumberStepper* _starsStepper = nullptr;
     QLabel* _combinationsValue = nullptr;
     QLabel* _costValue = nullptr;
+    QLabel* _costPerKey = nullptr;
 };

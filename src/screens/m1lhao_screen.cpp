@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/card.h"
+#include "controls/results_notice.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -290,6 +291,16 @@ QWidget* M1lhaoScreen::_buildLatestCard()
                         Font::kBodySmall, Colour::kTextSoft, QStringLiteral("m1lhaoLatestDraw"));
     line->setAlignment(Qt::AlignHCenter);
     card->body()->addWidget(line);
+    // Not the latest result when the calendar has drawn since. The Portuguese game is drawn once a
+    // month since mid-2025; the others keep to every EuroMillions draw.
+    const QDate day = QDate::fromString(latest.drawDate.left(10), Qt::ISODate);
+    if (day.isValid()) {
+        const auto game = _country.code == QLatin1String("PT") ? ResultsFreshness::Game::M1lhao
+                                                               : ResultsFreshness::Game::EuroMillions;
+        if (QWidget* behind = ResultsNotice::forStatus(ResultsFreshness::check(day, DateTime::now(), game))) {
+            card->body()->addWidget(behind);
+        }
+    }
     return card;
 }
 

@@ -361,7 +361,8 @@ QWidget* StatsScreen::_buildOddEvenCard()
     card->setObjectName(QStringLiteral("statsOddEvenCard"));
     card->body()->setSpacing(Space::kS);
     card->body()->addWidget(_buildSectionTitle(QStringLiteral("☯️"), translated("stats_odd_even")));
-    for (const auto& split : _statistics->oddEvenNumbers.mid(0, 5)) {
+    // Every split the service counted (six for five numbers), so that the shares add up.
+    for (const auto& split : std::as_const(_statistics->oddEvenNumbers)) {
         auto* row = new QHBoxLayout;
         row->setSpacing(Space::kM);
         // The Portuguese words replace "odd" and "even" as written; other languages get their own words.
