@@ -59,10 +59,10 @@ public:
         QStringList matched;
         for (const Ball& ball : _balls) {
             if (ball.matched) {
-                matched << (ball.star ? QStringLiteral("★") : QString()) + KeyDisplay::twoDigitLabel(ball.value);
+                matched << Accessibility::ballName(ball.value, ball.star);
             }
         }
-        setAccessibleName(matched.join(QLatin1Char(' ')));
+        setAccessibleName(matched.join(QStringLiteral(", ")));
     }
 
     bool hasHeightForWidth() const override { return true; }

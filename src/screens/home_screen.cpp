@@ -365,7 +365,7 @@ QWidget* HomeScreen::_buildTopBar()
     Theme::setKind(menu, "icon");
     menu->setIcon(Icons::icon(QStringLiteral("menu"), Theme::colour(Colour::kTextStrong), 24));
     menu->setIconSize(QSize(24, 24));
-    menu->setToolTip(AppTexts::get("shell_menu"));
+    Accessibility::setToolTip(menu, AppTexts::get("shell_menu"));
     menu->setAccessibleName(AppTexts::get("shell_menu"));
     menu->setFixedSize(44, 44);
     connect(menu, &QPushButton::clicked, this, &HomeScreen::openDrawer);
