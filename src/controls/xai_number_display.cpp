@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QPointer>
 
+// The contrast of the hint is checked at the low point of its pulse.
+static_assert(XAINumberDisplay::kHintLowOpacity == HintPulse::kLow);
+
 namespace {
 
 constexpr int kHintIcon = 16;
@@ -180,7 +183,8 @@ QWidget* XAINumberDisplay::_buildHint()
     row->addWidget(Icons::label(QStringLiteral("touch_app"), Colour::kSecondary, kHintIcon));
     auto* text = new ElidedLabel(AppTranslations::get(QStringLiteral("xai_tap_hint")));
     text->setObjectName(QStringLiteral("xaiHintText"));
-    text->setStyleSheet(Theme::textCss(Font::kCaption, Colour::kTextSecondary) + QStringLiteral("font-style: italic;"));
+    // A lighter grey than other secondary lines: it still reads at the low point of the pulse.
+    text->setStyleSheet(Theme::textCss(Font::kCaption, kHintColour) + QStringLiteral("font-style: italic;"));
     row->addWidget(text, 0);
     row->addStretch(1);
     return hint;
