@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -76,7 +78,23 @@ QJsonValue HttpResponse::json() const
     return document.object();
 }
 
-HttpClient::HttpClient() = default;
+namespace {
+
+// Keeps nothing: no cookie a server sets is stored, none is ever sent.
+class NoCookies final : public QNetworkCookieJar {
+public:
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+} // namespace
+
+HttpClient::HttpClient()
+{
+    // The program identifies itself by its headers only; a cookie would let a
+    // server follow every later request, heartbeats included.
+    _network.setCookieJar(new NoCookies);
+}
 
 HttpClient& HttpClient::shared()
 {
@@ -105,6 +123,8 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHead
     }
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     std::unique_ptr<QNetworkReply> reply(body ? _network.sendCustomRequest(request, method, *body)
                                               : _network.sendCustomRequest(request, method));

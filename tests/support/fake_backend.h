@@ -26,6 +26,7 @@ public:
         int delayMs = 0;            // answer only after this long
         bool hangUpMidBody = false; // announce the full length, send half, close
         bool closeWithoutAnswer = false;
+        QList<QPair<QByteArray, QByteArray>> headers{}; // more header lines, as given
     };
 
     struct Request {
