@@ -4,6 +4,7 @@
 #include "platform/data_protection.h"
 #include "platform/desktop_browser.h"
 #include "platform/first_frame.h"
+#include "platform/private_files.h"
 #include "platform/user_verification.h"
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
@@ -218,7 +219,7 @@ int main(int argc, char* argv[])
 #endif
 
     // 3. The box store lives in the documents folder.
-    QDir().mkpath(AppConfig::instance().documentsDir);
+    PrivateFiles::makeFolder(AppConfig::instance().documentsDir);
 
     // 5. Language from the saved preference or the system.
     AppTranslations::initializeLanguage();
