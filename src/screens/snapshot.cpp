@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace {
 
 void settle(int ms)
@@ -23,13 +25,17 @@ void settle(int ms)
 int Snapshot::run(const QString& folder, const QList<Entry>& entries)
 {
     QDir().mkpath(folder);
-    // QUINTARA_SNAPSHOT_ONLY=word renders only the entries whose name contains it.
-    const QString only = qEnvironmentVariable("QUINTARA_SNAPSHOT_ONLY");
+    // QUINTARA_SNAPSHOT_ONLY=word[,word...] renders only the entries whose name contains one of the words.
+    const QStringList only = qEnvironmentVariable("QUINTARA_SNAPSHOT_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto chosen = [&only](const QString& name) {
+        return only.isEmpty() ||
+               std::any_of(only.begin(), only.end(), [&name](const QString& word) { return name.contains(word); });
+    };
     int failures = 0;
     for (const QString& language : {QStringLiteral("pt"), QStringLiteral("en")}) {
         for (const QSize size : {QSize(1280, 800), QSize(480, 800)}) {
             for (const Entry& entry : entries) {
-                if (!only.isEmpty() && !entry.name.contains(only)) {
+                if (!chosen(entry.name)) {
                     continue;
                 }
                 AppTranslations::setLanguage(language);

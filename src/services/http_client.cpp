@@ -102,6 +102,31 @@ HttpClient& HttpClient::shared()
     return *client;
 }
 
+namespace {
+
+bool& readOnlyFlag()
+{
+    static bool value = false;
+    return value;
+}
+
+} // namespace
+
+void HttpClient::setReadOnly(bool readOnly)
+{
+    readOnlyFlag() = readOnly;
+}
+
+bool HttpClient::changesNothing(const QByteArray& method, const QUrl& url)
+{
+    if (method == "GET" || method == "HEAD") {
+        return true;
+    }
+    const QString path = url.path();
+    return method == "POST" && (path.endsWith(QStringLiteral("/predict/next")) ||
+                                path.endsWith(QStringLiteral("/public/draws/ai/explain")));
+}
+
 void HttpClient::setTimeoutOverrideForTests(std::optional<std::chrono::milliseconds> timeout)
 {
     timeoutOverride() = timeout;
@@ -115,6 +140,9 @@ std::chrono::milliseconds HttpClient::effectiveTimeout(std::chrono::milliseconds
 QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHeaders headers,
                                            std::optional<QByteArray> body, std::chrono::milliseconds timeout)
 {
+    if (readOnlyFlag() && !changesNothing(method, url)) {
+        throw HttpError("not sent: this run writes nothing to the service");
+    }
     QNetworkRequest request(url);
     // The service answers its messages in the interface language.
     request.setRawHeader("Accept-Language", AppTranslations::currentLanguage().toLatin1());

@@ -50,6 +50,14 @@ public:
     // lives for the whole process, never destroyed after the application object.
     static HttpClient& shared();
 
+    // While on, only requests that change nothing on a service leave the
+    // program: GET and the POSTs that merely ask (a generated key, an
+    // explanation). Any other request fails with HttpError before it is sent.
+    // For pictures of the screens made against a real service.
+    static void setReadOnly(bool readOnly);
+    // Whether `method` to `url` may be sent while read-only.
+    static bool changesNothing(const QByteArray& method, const QUrl& url);
+
     // Tests shorten every time-out to this.
     static void setTimeoutOverrideForTests(std::optional<std::chrono::milliseconds> timeout);
     static std::chrono::milliseconds effectiveTimeout(std::chrono::milliseconds timeout);
