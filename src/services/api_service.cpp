@@ -3,6 +3,7 @@
 #include "platform/app_config.h"
 #include "services/log_line.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 
@@ -49,6 +50,13 @@ ApiService& ApiService::instance()
 
 void ApiService::resetForTests()
 {
+    if (auto& service = sharedService()) {
+        // Requests still under way end now, while their service is whole.
+        service->_http.abortAll();
+        for (int round = 0; round < 100 && service->_http.hasRequestsUnderWay(); ++round) {
+            QCoreApplication::processEvents();
+        }
+    }
     sharedService().reset();
 }
 

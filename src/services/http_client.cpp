@@ -112,6 +112,16 @@ bool& readOnlyFlag()
 
 } // namespace
 
+void HttpClient::abortAll()
+{
+    const QList<QPointer<QNetworkReply>> underWay = _underWay;
+    for (const QPointer<QNetworkReply>& reply : underWay) {
+        if (reply) {
+            reply->abort();
+        }
+    }
+}
+
 void HttpClient::setReadOnly(bool readOnly)
 {
     readOnlyFlag() = readOnly;
@@ -157,7 +167,9 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHead
     std::unique_ptr<QNetworkReply> reply(body ? _network.sendCustomRequest(request, method, *body)
                                               : _network.sendCustomRequest(request, method));
     const auto limit = effectiveTimeout(timeout);
+    _underWay.append(reply.get());
     const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
+    _underWay.removeAll(reply.get());
     if (!finished) {
         reply->abort();
         throw HttpError("timed out after " + std::to_string(limit.count()) + " ms");

@@ -6,7 +6,9 @@
 #include <QJsonValue>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -46,6 +48,12 @@ public:
     QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers, std::optional<QByteArray> body,
                                    std::chrono::milliseconds timeout);
 
+    // Ends every request still under way: each fails with HttpError (its
+    // caller resumes once the events are processed), so that nothing is left
+    // waiting on a client about to go.
+    void abortAll();
+    bool hasRequestsUnderWay() const { return !_underWay.isEmpty(); }
+
     // One client shared by the services that keep no state of their own. It
     // lives for the whole process, never destroyed after the application object.
     static HttpClient& shared();
@@ -64,6 +72,7 @@ public:
 
 private:
     QNetworkAccessManager _network;
+    QList<QPointer<QNetworkReply>> _underWay;
 };
 
 // base + pathAndQuery (already encoded). Throws HttpError when the address is
