@@ -9,6 +9,7 @@
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
 #endif
+#include "controls/accessibility.h"
 #include "screens/app_screens.h"
 #include "screens/app_window.h"
 #include "screens/snapshot.h"
@@ -232,6 +233,7 @@ int main(int argc, char* argv[])
         HttpClient::setReadOnly(true);
     }
     AppTheme::apply(app, snapshot ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
+    Accessibility::install();
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
     UserVerification::setInstance(std::make_shared<WindowsUserVerification>());

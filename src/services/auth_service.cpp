@@ -185,7 +185,9 @@ QCoro::Task<AuthResult> AuthService::_signIn(QByteArray path, QByteArray body, Q
                 PreferencesStore::instance().remove(kUserEntry);
                 throw;
             }
-            co_return AuthResult::succeeded(token.toString());
+            AuthResult result = AuthResult::succeeded(token.toString());
+            result.passwordDiscarded = answer.value(QStringLiteral("password_discarded")) == QJsonValue(true);
+            co_return result;
         }
         const auto text = tryMessage ? failureText(answer, {"detail", "message"}) : failureText(answer, {"detail"});
         co_return AuthResult::error(text.value_or(fallback));
