@@ -1,9 +1,11 @@
+#include "controls/return_key.h"
 #include "i18n/translations.h"
 #include "platform/app_config.h"
 #include "platform/browser.h"
 #include "platform/data_protection.h"
 #include "platform/desktop_browser.h"
 #include "platform/first_frame.h"
+#include "platform/preferences_store.h"
 #include "platform/user_verification.h"
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
@@ -18,6 +20,7 @@
 #include "services/draw_sync_service.h"
 #include "theme/app_theme.h"
 #include "theme/fonts.h"
+#include "theme/tokens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -211,7 +214,10 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     const AppConfig::Options options = readCommandLine(parser, QApplication::arguments());
     AppConfig::setInstance(AppConfig::resolve(options, QProcessEnvironment::systemEnvironment()));
+    // The theme the user chose last time (dark unless the dark-mode switch was turned off).
+    Theme::setLight(!PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)).value_or(true));
     AppTheme::apply(app, options.contains(QStringLiteral("snapshot")) ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
+    ReturnKey::install(app);
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
     UserVerification::setInstance(std::make_shared<WindowsUserVerification>());

@@ -148,7 +148,7 @@ void ExplanationSheet::_buildHeader()
             .arg(Theme::css(top), Theme::css(bottom))
             .arg(kHeaderBall / 2)
             .arg(Theme::css(TextStyle{20, QFont::ExtraBold}) +
-                 QStringLiteral("color: %1;").arg(Theme::css(_star ? Colour::kTextStrong : Colour::kTextOnAccent))));
+                 QStringLiteral("color: %1;").arg(Theme::css(_star ? Colour::kTextOnStar : Colour::kTextOnAccent))));
     row->addWidget(ball, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;

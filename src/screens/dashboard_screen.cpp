@@ -438,7 +438,7 @@ QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)
                                  .arg(Theme::css(star ? Colour::kStar : Colour::kBall),
                                       Theme::css(star ? Colour::kStarBottom : Colour::kBallDeep));
     auto* ball = styledLabel(text, star ? QStringLiteral("miniDrawStar") : QStringLiteral("miniDrawNumber"),
-                             Theme::textCss(Font::kMiniBall, star ? Colour::kTextStrong : Colour::kBallText) +
+                             Theme::textCss(Font::kMiniBall, star ? Colour::kTextOnStar : Colour::kBallText) +
                                  QStringLiteral(" border-radius: 16px; "
                                                 "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, %1);")
                                      .arg(gradient));

@@ -1,6 +1,7 @@
 #include "screens/m1lhao_screen.h"
 
 #include "controls/card.h"
+#include "controls/focus.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -12,6 +13,7 @@
 #include "theme/icons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -257,6 +259,10 @@ void M1lhaoScreen::_showLoaded()
     _latestSlot->setVisible(_latestResult.has_value());
     _replace(_historySlot, _buildHistorySection());
     _body->setCurrentIndex(kContent);
+    // While it loaded the page had nothing to take the keyboard: now it has.
+    if (QWidget* focused = QApplication::focusWidget(); !focused || focused == this) {
+        Focus::moveToFirstField(this);
+    }
 }
 
 QWidget* M1lhaoScreen::_buildLatestCard()

@@ -1,6 +1,8 @@
 #include "screens/snapshot.h"
 
 #include "i18n/translations.h"
+#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -25,34 +27,50 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
     QDir().mkpath(folder);
     // QUINTARA_SNAPSHOT_ONLY=word renders only the entries whose name contains it.
     const QString only = qEnvironmentVariable("QUINTARA_SNAPSHOT_ONLY");
+    // QUINTARA_SNAPSHOT_LANGUAGES=pt,fr,de picks the languages (Portuguese and English
+    // unless told), QUINTARA_SNAPSHOT_THEMES=dark,light the themes (dark unless told).
+    const auto list = [](const char* name, const QString& fallback) {
+        const QString value = qEnvironmentVariable(name);
+        return (value.isEmpty() ? fallback : value).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
+    const QStringList languages = list("QUINTARA_SNAPSHOT_LANGUAGES", QStringLiteral("pt,en"));
+    const QStringList themes = list("QUINTARA_SNAPSHOT_THEMES", QStringLiteral("dark"));
+    const bool wasLight = Theme::isLight();
     int failures = 0;
-    for (const QString& language : {QStringLiteral("pt"), QStringLiteral("en")}) {
-        for (const QSize size : {QSize(1280, 800), QSize(480, 800)}) {
-            for (const Entry& entry : entries) {
-                if (!only.isEmpty() && !entry.name.contains(only)) {
-                    continue;
+    for (const QString& theme : themes) {
+        AppTheme::setLight(theme == u"light");
+        const QString suffix = theme == u"light" ? QStringLiteral("_light") : QString();
+        for (const QString& language : languages) {
+            for (const QSize size : {QSize(1280, 800), QSize(480, 800)}) {
+                for (const Entry& entry : entries) {
+                    if (!only.isEmpty() && !entry.name.contains(only)) {
+                        continue;
+                    }
+                    AppTranslations::setLanguage(language);
+                    QWidget* window = entry.create();
+                    window->setAttribute(Qt::WA_DontShowOnScreen);
+                    window->resize(size);
+                    window->show();
+                    if (entry.prepare) {
+                        settle(100);
+                        entry.prepare(window);
+                    }
+                    settle(entry.settleMs);
+                    const QString file = QStringLiteral("%1/%2_%3_%4%5.png")
+                                             .arg(folder, entry.name, language)
+                                             .arg(size.width())
+                                             .arg(suffix);
+                    // Dialogs are children of the window: the grab shows them as users see them.
+                    if (!window->grab().save(file)) {
+                        qWarning().noquote() << "Cannot write" << file;
+                        ++failures;
+                    }
+                    delete window;
+                    settle(50);
                 }
-                AppTranslations::setLanguage(language);
-                QWidget* window = entry.create();
-                window->setAttribute(Qt::WA_DontShowOnScreen);
-                window->resize(size);
-                window->show();
-                if (entry.prepare) {
-                    settle(100);
-                    entry.prepare(window);
-                }
-                settle(entry.settleMs);
-                const QString file =
-                    QStringLiteral("%1/%2_%3_%4.png").arg(folder, entry.name, language).arg(size.width());
-                // Dialogs are children of the window: the grab shows them as users see them.
-                if (!window->grab().save(file)) {
-                    qWarning().noquote() << "Cannot write" << file;
-                    ++failures;
-                }
-                delete window;
-                settle(50);
             }
         }
     }
+    AppTheme::setLight(wasLight);
     return failures == 0 ? 0 : 1;
 }

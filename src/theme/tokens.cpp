@@ -4,6 +4,20 @@
 #include <QStyle>
 #include <QVariant>
 
+namespace {
+bool lightTheme = false;
+} // namespace
+
+bool Theme::isLight()
+{
+    return lightTheme;
+}
+
+void Theme::setLight(bool light)
+{
+    lightTheme = light;
+}
+
 QColor Theme::colour(QRgb rgba)
 {
     return QColor::fromRgba(rgba);

@@ -92,16 +92,26 @@ private slots:
 
     // Every text colour the screens draw on each background they draw it on, translucent
     // backgrounds taken over what lies beneath; gradients at the colour under the text.
+    // Each pair in both themes.
     void textPairsMeetWcagAA_data()
     {
         QTest::addColumn<QRgb>("text");
         QTest::addColumn<QRgb>("background");
         QTest::addColumn<bool>("large"); // 24 px, or 18.66 px bold: 3:1 is enough
+        const bool wasLight = Theme::isLight();
+        for (const bool light : {false, true}) {
+            Theme::setLight(light);
+            addTextPairs(light ? "light: " : "dark: ");
+        }
+        Theme::setLight(wasLight);
+    }
+    static void addTextPairs(const char* theme)
+    {
         using namespace Colour;
         const QRgb card = Theme::over(kCardFill, kBackground);
         const QRgb glass = Theme::over(kGlassTop, kBackground);
-        const auto row = [](const char* name, QRgb text, QRgb background, bool large = false) {
-            QTest::newRow(name) << text << background << large;
+        const auto row = [theme](const char* name, QRgb text, QRgb background, bool large = false) {
+            QTest::newRow((QByteArray(theme) + name).constData()) << text << background << large;
         };
         row("text on page", kText, kBackground);
         row("text on surface", kText, kSurface);
@@ -123,7 +133,14 @@ private slots:
         row("white on gradient middle", kTextOnPrimary, mix(kGradientStart, kGradientEnd));
         row("white on gradient end", kTextOnPrimary, kGradientEnd);
         row("white on gradient hover end", kTextOnPrimary, kGradientEndHover);
-        row("white on drawer selection", kTextStrong, Theme::over(kSelectionTint, kDrawer));
+        row("strong on drawer selection", kTextStrong, Theme::over(kSelectionTint, kDrawer));
+        row("white on the sidebar selection", kTextOnPrimary, kGradientStart);
+        row("strong on page", kTextStrong, kBackground);
+        row("soft on card", kTextSoft, card);
+        row("soft on settings panel", kTextSoft, Theme::over(kPanelFill, kPageGradientMiddle));
+        row("secondary on settings panel", kTextSecondary, Theme::over(kPanelFill, kPageGradientEnd));
+        row("white on a short message", kTextOnStar, kSnackBar);
+        row("violet on settings panel", kTextViolet, Theme::over(kPanelFill, kPageGradientStart));
         row("white on success fill", kTextOnPrimary, kSuccessFill);
         row("white on success hover", kTextOnPrimary, kSuccessFillHover);
         row("ink on amber", kTextOnAccent, kAmber);
@@ -143,8 +160,9 @@ private slots:
         row("theme error on page", kError, kBackground);
         row("ink on gold ball", kBallText, kBall);
         row("ink on small ball end", kBallText, kBallDeep);
-        row("white on star middle", kTextStrong, kStarMiddle);
-        row("white on small star middle", kTextStrong, mix(kStar, kStarBottom));
+        row("white on star middle", kTextOnStar, kStarMiddle);
+        row("white on small star middle", kTextOnStar, mix(kStar, kStarBottom));
+        row("white on a hit ball", kTextOnStar, mix(kSuccessFill, kHitGreenDeep));
         row("light blue on its tint", kInfoBlue, Card::tintedFill(kInfoBlue, card));
         row("amber on its tint", kAmber, Card::tintedFill(kAmber, card));
         row("green on its tint", kSuccess, Card::tintedFill(kSuccess, card));
@@ -158,7 +176,7 @@ private slots:
         row("lavender on a violet chip", kTextLavender, Card::tintedFill(kSecondary, Theme::over(kPillTint, kSurface)));
         row("soft on the cyan box", kTextSoft, Card::tintedFill(kCyan, kSurface));
         row("white on the coming-soon badge", kTextOnPrimary, kStarBottom);
-        row("white on an explained star", kTextStrong, kExplainStarTop);
+        row("white on an explained star", kTextOnStar, kExplainStarTop);
         row("white on orange fill", kTextOnPrimary, kWarningFill);
         row("white on danger fill", kTextOnPrimary, kDangerFill);
         row("white on danger hover", kTextOnPrimary, kDangerFillHover);
@@ -176,7 +194,24 @@ private slots:
     }
 
     // A known failing pair, so that the computation above is known to refuse one.
-    void whiteOnOrangeFails() { QVERIFY(contrast(0xFFFFFFFF, Colour::kWarning) < 4.5); }
+    void whiteOnOrangeFails() { QVERIFY(contrast(0xFFFFFFFF, Colour::kWarning.dark()) < 4.5); }
+
+    // Switching the theme restyles the running application and every token reads the new value.
+    void switchingTheThemeRestylesTheApplication()
+    {
+        AppTheme::setLight(true);
+        const QRgb lightWindow = qApp->palette().color(QPalette::Window).rgba();
+        const QString lightSheet = qApp->styleSheet();
+        const QRgb lightText = Colour::kText;
+        AppTheme::setLight(false);
+        QCOMPARE(lightWindow, Colour::kBackground.light());
+        QCOMPARE(lightText, Colour::kText.light());
+        QVERIFY(lightSheet.contains(Theme::css(Colour::kText.light())));
+        QVERIFY(lightSheet.contains(QStringLiteral("expand_more_light.png")));
+        QCOMPARE(qApp->palette().color(QPalette::Window).rgba(), AppTheme::kBackground);
+        QCOMPARE(static_cast<QRgb>(Colour::kText), AppTheme::kOnSurface);
+        QVERIFY(qApp->styleSheet().contains(Theme::css(AppTheme::kOnSurface)));
+    }
 
     void everyFocusableControlShowsTheRing_data()
     {
