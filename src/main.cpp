@@ -10,6 +10,7 @@
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
 #endif
+#include "controls/accessibility.h"
 #include "screens/app_screens.h"
 #include "screens/app_window.h"
 #include "screens/snapshot.h"
@@ -218,6 +219,7 @@ int main(int argc, char* argv[])
     Theme::setLight(!PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)).value_or(true));
     AppTheme::apply(app, options.contains(QStringLiteral("snapshot")) ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
     ReturnKey::install(app);
+    Accessibility::install();
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
     UserVerification::setInstance(std::make_shared<WindowsUserVerification>());

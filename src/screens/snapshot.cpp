@@ -1,5 +1,6 @@
 #include "screens/snapshot.h"
 
+#include "controls/dialog_frame.h"
 #include "i18n/translations.h"
 #include "theme/app_theme.h"
 #include "theme/tokens.h"
@@ -8,6 +9,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <cstdio>
 
 namespace {
 
@@ -27,28 +33,40 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
     QDir().mkpath(folder);
     // QUINTARA_SNAPSHOT_ONLY=word renders only the entries whose name contains it.
     const QString only = qEnvironmentVariable("QUINTARA_SNAPSHOT_ONLY");
+    // QUINTARA_SNAPSHOT_STEP=language shows each entry on screen in that language at
+    // 1280×800, says "snapshot-ready <name> <page|dialog>" on standard output and
+    // waits for a line on standard input: a checker walks the screen meanwhile.
+    const QString step = qEnvironmentVariable("QUINTARA_SNAPSHOT_STEP");
     // QUINTARA_SNAPSHOT_LANGUAGES=pt,fr,de picks the languages (Portuguese and English
     // unless told), QUINTARA_SNAPSHOT_THEMES=dark,light the themes (dark unless told).
     const auto list = [](const char* name, const QString& fallback) {
         const QString value = qEnvironmentVariable(name);
         return (value.isEmpty() ? fallback : value).split(QLatin1Char(','), Qt::SkipEmptyParts);
     };
-    const QStringList languages = list("QUINTARA_SNAPSHOT_LANGUAGES", QStringLiteral("pt,en"));
+    QStringList languages = list("QUINTARA_SNAPSHOT_LANGUAGES", QStringLiteral("pt,en"));
     const QStringList themes = list("QUINTARA_SNAPSHOT_THEMES", QStringLiteral("dark"));
+    QList<QSize> sizes{QSize(1280, 800), QSize(480, 800)};
+    if (!step.isEmpty()) {
+        languages = {step};
+        sizes = {QSize(1280, 800)};
+    }
+    QTextStream input(stdin);
     const bool wasLight = Theme::isLight();
     int failures = 0;
     for (const QString& theme : themes) {
         AppTheme::setLight(theme == u"light");
         const QString suffix = theme == u"light" ? QStringLiteral("_light") : QString();
         for (const QString& language : languages) {
-            for (const QSize size : {QSize(1280, 800), QSize(480, 800)}) {
+            for (const QSize size : sizes) {
                 for (const Entry& entry : entries) {
                     if (!only.isEmpty() && !entry.name.contains(only)) {
                         continue;
                     }
                     AppTranslations::setLanguage(language);
                     QWidget* window = entry.create();
-                    window->setAttribute(Qt::WA_DontShowOnScreen);
+                    if (step.isEmpty()) {
+                        window->setAttribute(Qt::WA_DontShowOnScreen);
+                    }
                     window->resize(size);
                     window->show();
                     if (entry.prepare) {
@@ -56,6 +74,17 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
                         entry.prepare(window);
                     }
                     settle(entry.settleMs);
+                    if (!step.isEmpty()) {
+                        const bool dialog = DialogFrame::current(window) != nullptr;
+                        std::printf("snapshot-ready %s %s\n", qPrintable(entry.name), dialog ? "dialog" : "page");
+                        std::fflush(stdout);
+                        // The checker asks over the accessibility bus: keep answering while waiting.
+                        QSocketNotifier notifier(0, QSocketNotifier::Read);
+                        QEventLoop wait;
+                        QObject::connect(&notifier, &QSocketNotifier::activated, &wait, &QEventLoop::quit);
+                        wait.exec();
+                        input.readLine();
+                    }
                     const QString file = QStringLiteral("%1/%2_%3_%4%5.png")
                                              .arg(folder, entry.name, language)
                                              .arg(size.width())
