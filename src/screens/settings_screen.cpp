@@ -228,15 +228,12 @@ QWidget* SettingsScreen::_buildSupportSection()
         new ActionCard(QStringLiteral("bug_report"), mainText("bug_report_title"), mainText("bug_report_subtitle"));
     bug->setObjectName(QStringLiteral("bugReportCard"));
     connect(bug, &ActionCard::clicked, this, [this] { SupportDialogs::showBugReportDialog(this); });
-    auto* chat =
-        new ActionCard(QStringLiteral("chat"), mainText("support_chat_title"), mainText("support_coming_soon"));
-    chat->setObjectName(QStringLiteral("chatCard"));
-    chat->setUnavailable();
+    // No chat and no social pages exist: the page offers only what works.
     auto* tour =
         new ActionCard(QStringLiteral("school"), mainText("walkthrough_title"), mainText("walkthrough_subtitle"));
     tour->setObjectName(QStringLiteral("tourCard"));
     connect(tour, &ActionCard::clicked, this, &SettingsScreen::_openTour);
-    return _buildSection(QStringLiteral("🆘"), mainText("set_support_section"), {faq, contact, bug, chat, tour});
+    return _buildSection(QStringLiteral("🆘"), mainText("set_support_section"), {faq, contact, bug, tour});
 }
 
 QWidget* SettingsScreen::_buildNewsSection()
@@ -263,15 +260,6 @@ QWidget* SettingsScreen::_buildLinksSection()
         website->setUnavailable();
     }
     QList<QWidget*> cards{website};
-    const QList<QPair<QString, QString>> social{{QStringLiteral("facebook"), QStringLiteral("Facebook")},
-                                                {QStringLiteral("photo_camera"), QStringLiteral("Instagram")},
-                                                {QStringLiteral("tag"), QStringLiteral("X (Twitter)")}};
-    for (const auto& [icon, name] : social) {
-        auto* card = new ActionCard(icon, name, mainText("support_coming_soon"), ActionCard::Mark::External);
-        card->setObjectName(QStringLiteral("socialCard"));
-        card->setUnavailable();
-        cards.append(card);
-    }
     return _buildSection(QStringLiteral("🔗"), mainText("set_links_section"), cards);
 }
 
