@@ -3,6 +3,7 @@
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "theme/icons.h"
 
 #include <QBoxLayout>
@@ -146,10 +147,9 @@ Card* keptBanner(const DateTime& receivedAt, const QString& objectName)
     row->setSpacing(Space::kS);
     row->addWidget(Icons::label(QStringLiteral("cloud_off"), Colour::kWarning, 18));
     const QDateTime local = receivedAt.toLocal().toQDateTime();
-    row->addWidget(
-        text(AppTexts::get("analysis_kept_from", {{"date", local.toString(QStringLiteral("dd/MM/yyyy HH:mm"))}}),
-             Font::kBodySmall, Colour::kText, objectName + QStringLiteral("Text")),
-        1);
+    row->addWidget(text(AppTexts::get("analysis_kept_from", {{"date", LocalFormat::dateTime(local)}}), Font::kBodySmall,
+                        Colour::kText, objectName + QStringLiteral("Text")),
+                   1);
     card->body()->addLayout(row);
     return card;
 }
@@ -182,7 +182,7 @@ QTabBar* tabBar(const QList<QPair<QString, QString>>& iconsAndLabels, const QStr
 
 QString date(const QDate& value)
 {
-    return value.toString(QStringLiteral("dd/MM/yyyy"));
+    return LocalFormat::date(value);
 }
 
 } // namespace AnalysisWidgets

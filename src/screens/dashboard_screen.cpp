@@ -318,7 +318,7 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     QVBoxLayout* column = _keyCard->body();
     column->setSpacing(Space::kL);
 
-    auto* pill = styledLabel(translated("dash_prediction"), QStringLiteral("predictionPill"),
+    auto* pill = styledLabel(AppTexts::get("home_key_pill_random"), QStringLiteral("predictionPill"),
                              QStringLiteral("color: %1; %2 padding: 6px 16px; border-radius: 14px; "
                                             "background: %3; border: 1px solid %4;")
                                  .arg(Theme::css(Colour::kTextLavender), Theme::css(Font::kBodySmallBold),

@@ -140,6 +140,7 @@ private slots:
         row("soft on settings panel", kTextSoft, Theme::over(kPanelFill, kPageGradientMiddle));
         row("secondary on settings panel", kTextSecondary, Theme::over(kPanelFill, kPageGradientEnd));
         row("white on a short message", kTextOnStar, kSnackBar);
+        row("engine preference on its badge", kTextLavender, Card::tintedFill(kTextLavender, kSurface));
         row("violet on settings panel", kTextViolet, Theme::over(kPanelFill, kPageGradientStart));
         row("white on success fill", kTextOnPrimary, kSuccessFill);
         row("white on success hover", kTextOnPrimary, kSuccessFillHover);
