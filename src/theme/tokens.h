@@ -57,10 +57,10 @@ inline constexpr Token kGlassBottom{0x08FFFFFF, 0xFFF3F5FB};
 inline constexpr Token kGlassBorder{0x1EFFFFFF, 0x2E0F172A};
 inline constexpr Token kChip{0x10FFFFFF, 0x0F0F172A}; // small rounded labels on a card
 inline constexpr Token kFieldFill{0x0DFFFFFF, 0xFFFFFFFF};
-inline constexpr Token kFieldBorder{0x2DFFFFFF, 0x5C0F172A};
-inline constexpr Token kHairline{0x0FFFFFFF, 0x1A0F172A}; // edges of the chrome
-inline constexpr Token kDivider{0x21FFFFFF, 0x260F172A};  // separator lines
-inline constexpr Token kHover{0x0EFFFFFF, 0x0F0F172A};    // under the pointer
+inline constexpr Token kFieldBorder{0x66FFFFFF, 0x8C0F172A}; // 3:1 against what is around a field
+inline constexpr Token kHairline{0x0FFFFFFF, 0x1A0F172A};    // edges of the chrome
+inline constexpr Token kDivider{0x21FFFFFF, 0x260F172A};     // separator lines
+inline constexpr Token kHover{0x0EFFFFFF, 0x0F0F172A};       // under the pointer
 inline constexpr Token kPressed{0x1AFFFFFF, 0x1C0F172A};
 inline constexpr Token kOutlineHover{0x8CFFFFFF, 0x990F172A};
 inline constexpr Token kScrim{0x99000000, 0x73000000}; // dims the window under a dialog or the drawer
@@ -72,7 +72,7 @@ inline constexpr Token kPageGradientMiddle{0xFF0F1E36, 0xFFF6F8FD};
 inline constexpr Token kPageGradientEnd{0xFF0A1222, 0xFFE9EEF8};
 inline constexpr Token kPanelFill{0xB31A2744, 0xEBFFFFFF};
 inline constexpr Token kPanelBorder{0x403D5A80, 0x4D3D5A80};
-inline constexpr Token kSwitchTrack{0xFF3A4560, 0xFFAEB6CB}; // a switch that is off
+inline constexpr Token kSwitchTrack{0xFF64708F, 0xFF7C869E}; // a switch that is off: 3:1 against its card
 inline constexpr Token kSwitchKnob{0xFFF5F7FF, 0xFFFFFFFF};
 inline constexpr Token kSnackBar{0xFF323A55, 0xFF323A55}; // short messages at the bottom of the window
 
@@ -184,8 +184,8 @@ inline constexpr Token kHot = kWarning;                      // orange: came out
 inline constexpr Token kNormalMark{0x8AFFFFFF, 0x9E0F172A};  // white at 54 %
 inline constexpr Token kCold{0xFF64B5F6, 0xFF1565C0};        // blue: out for a long while
 inline constexpr Token kColdLight{0xFF90CAF9, 0xFF1976D2};   // "cold" badge, lighter than "very cold"
-inline constexpr Token kStarBallTop{0xFF90A4AE, 0xFF90A4AE}; // blue-grey star balls
-inline constexpr Token kStarBallBottom{0xFF546E7A, 0xFF546E7A};
+inline constexpr Token kStarBallTop{0xFF5C7583, 0xFF5C7583}; // blue-grey star balls
+inline constexpr Token kStarBallBottom{0xFF3B4F5A, 0xFF3B4F5A};
 inline constexpr Token kHitGreen{0xFF22C55E, 0xFF15803D};        // hit-rate pills, matched balls
 inline constexpr Token kHitGreenDeep{0xFF15803D, 0xFF15803D};    // fill of matched balls, under white labels
 inline constexpr Token kViolet{0xFF8B5CF6, 0xFF7C3AED};          // middle hit-rate tier, consistency
@@ -226,7 +226,9 @@ inline constexpr int kXXL = 24;
 inline constexpr int kXXXL = 32;
 } // namespace Space
 
-// A text style: size in pixels and weight.
+// A text style: its design size and weight. The size is in logical pixels at the
+// usual 9-point system font; on screen it is in points and follows the user's
+// system font (Theme::points), never under 10 points.
 struct TextStyle {
     int pixelSize;
     QFont::Weight weight;
@@ -261,15 +263,28 @@ inline constexpr TextStyle kMiniBall{13, QFont::ExtraBold}; // labels of the sma
 
 namespace Theme {
 
+// The system font the design sizes are made for, and the smallest text shown.
+inline constexpr qreal kReferencePoints = 9;
+inline constexpr qreal kMinimumPoints = 10;
+// The user's system font size in points (the platform's default font, read
+// before the theme sets its own); kReferencePoints until it is set.
+void setSystemPointSize(qreal points);
+qreal systemPointSize();
+// A design size in pixels as points for the user's system font.
+qreal points(int designPixels);
+
 QColor colour(QRgb rgba);
 // A colour as a style-sheet value, alpha included ("#AARRGGBB").
 QString css(QRgb rgba);
-// "font-size: 14px; font-weight: 600;"
+// "font-size: 10.5pt; font-weight: 600;" (a 14-pixel design size at the reference system font)
 QString css(const TextStyle& style);
 // "color: …; font-size: …; font-weight: …; background: transparent;": a label's whole look.
 QString textCss(const TextStyle& style, QRgb colour);
 // The application font at a text style.
 QFont font(const TextStyle& style);
+// The application font in pixels, for a label drawn inside a shape of fixed pixel
+// size (a ball's number): it keeps to the shape, not to the system font.
+QFont shapeFont(int pixelSize, QFont::Weight weight);
 
 // Gives a label a text style and colour.
 void setText(QLabel* label, const TextStyle& style, QRgb colour);
