@@ -189,8 +189,8 @@ private slots:
             Theme::over(qRgba(hint.red(), hint.green(), hint.blue(), qRound(255 * XAINumberDisplay::kHintLowOpacity)),
                         card),
             card);
-        row("white on a statistics star ball top", kTextStrong, kStarBallTop);
-        row("white on a statistics star ball bottom", kTextStrong, kStarBallBottom);
+        row("white on a statistics star ball top", kTextOnStar, kStarBallTop);
+        row("white on a statistics star ball bottom", kTextOnStar, kStarBallBottom);
         // Secondary lines in tinted boxes, on a page, on a card and in a dialog.
         for (const QRgb tint : {kWarning, kInfoBlue, kAmber, kSuccess, kDanger, kCyan, kGold, kPrimary, kSecondary}) {
             for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface)}) {
@@ -208,17 +208,23 @@ private slots:
         QTest::addColumn<QRgb>("part");
         QTest::addColumn<QRgb>("around");
         using namespace Colour;
-        const QRgb card = Theme::over(kCardFill, kBackground);
-        for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface), QRgb(kSurfaceHigh)}) {
-            QTest::addRow("field border outside, on %s", qPrintable(Theme::css(base)))
-                << Theme::over(kFieldBorder, base) << base;
-            QTest::addRow("field border inside, on %s", qPrintable(Theme::css(base)))
-                << Theme::over(kFieldBorder, base) << Theme::over(kFieldFill, base);
+        const bool wasLight = Theme::isLight();
+        for (const bool light : {false, true}) {
+            Theme::setLight(light);
+            const char* theme = light ? "light" : "dark";
+            const QRgb card = Theme::over(kCardFill, kBackground);
+            for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface), QRgb(kSurfaceHigh)}) {
+                QTest::addRow("%s: field border outside, on %s", theme, qPrintable(Theme::css(base)))
+                    << Theme::over(kFieldBorder, base) << base;
+                QTest::addRow("%s: field border inside, on %s", theme, qPrintable(Theme::css(base)))
+                    << Theme::over(kFieldBorder, base) << Theme::over(kFieldFill, base);
+            }
+            QTest::addRow("%s: switch off on a page", theme) << QRgb(kSwitchTrack) << QRgb(kBackground);
+            QTest::addRow("%s: switch off on a card", theme) << QRgb(kSwitchTrack) << card;
+            QTest::addRow("%s: switch off in a dialog", theme) << QRgb(kSwitchTrack) << QRgb(kSurface);
+            QTest::addRow("%s: knob on the track", theme) << QRgb(kSwitchKnob) << QRgb(kSwitchTrack);
         }
-        QTest::newRow("switch off on a page") << kSwitchTrack << QRgb(kBackground);
-        QTest::newRow("switch off on a card") << kSwitchTrack << card;
-        QTest::newRow("switch off in a dialog") << kSwitchTrack << QRgb(kSurface);
-        QTest::newRow("knob on the track") << kSwitchKnob << kSwitchTrack;
+        Theme::setLight(wasLight);
     }
     void componentBoundariesMeetWcagAA()
     {
