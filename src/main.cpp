@@ -5,6 +5,7 @@
 #include "platform/data_protection.h"
 #include "platform/desktop_browser.h"
 #include "platform/first_frame.h"
+#include "platform/preferences_store.h"
 #include "platform/private_files.h"
 #include "platform/user_verification.h"
 #ifdef Q_OS_WIN
@@ -217,12 +218,6 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     const AppConfig::Options options = readCommandLine(parser, QApplication::arguments());
     AppConfig::setInstance(AppConfig::resolve(options, QProcessEnvironment::systemEnvironment()));
-<<<<<<< HEAD
-    // The theme the user chose last time (dark unless the dark-mode switch was turned off).
-    Theme::setLight(!PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)).value_or(true));
-    AppTheme::apply(app, options.contains(QStringLiteral("snapshot")) ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
-    ReturnKey::install(app);
-=======
     // Pictures of the screens are made in a profile of their own, thrown away
     // at the end, and write nothing to the service: the user's keys, settings,
     // keyring and account stay as they were.
@@ -240,8 +235,10 @@ int main(int argc, char* argv[])
         qputenv("QUINTARA_NO_KEYRING", "1");
         HttpClient::setReadOnly(true);
     }
+    // The theme the user chose last time (dark unless the dark-mode switch was turned off).
+    Theme::setLight(!PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)).value_or(true));
     AppTheme::apply(app, snapshot ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
->>>>>>> origin/main
+    ReturnKey::install(app);
     Accessibility::install();
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
