@@ -127,8 +127,7 @@ std::vector<double> burst(int clients, int& refused)
             } catch (const server::ApiError&) {
                 ++busy;
             }
-            times[static_cast<std::size_t>(i)] =
-                std::chrono::duration<double>(Clock::now() - admission.arrived).count();
+            times[static_cast<std::size_t>(i)] = std::chrono::duration<double>(Clock::now() - arrived).count();
         });
     }
     go = true;

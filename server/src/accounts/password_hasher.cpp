@@ -236,10 +236,13 @@ PasswordHasher::~PasswordHasher() = default;
 PasswordHasher::Slot& PasswordHasher::acquire()
 {
     const Admission* admission = Admission::current();
-    const auto now = std::chrono::steady_clock::now();
-    const auto deadline = (admission ? admission->arrived : now) + admissionWindow();
-    if (now >= deadline || clientGone(admission))
+    // The time a request may spend queued, for a worker and then for a slot
+    // (its own work before the hash does not count).
+    const auto window = admissionWindow();
+    const auto queued = admission ? admission->queued : std::chrono::steady_clock::duration{0};
+    if (queued >= window || clientGone(admission))
         refuseBusy();
+    const auto deadline = std::chrono::steady_clock::now() + (window - queued);
     std::unique_lock lock(_mutex);
     const auto freeSlot = [this]() -> Slot* {
         for (Slot& slot : _slots)

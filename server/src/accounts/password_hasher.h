@@ -23,10 +23,10 @@ namespace server {
 // unmapping the process's memory. A request that finds every slot taken waits
 // for one, but only so many wait: past `maxWaiting`, past its admission
 // deadline, or when its client has gone, it is refused with 503 instead of
-// hashed for nobody. The deadline, counted from the request's arrival, is the
-// time the whole waiting line takes to clear at the recent pace of hashing
-// (at least kMinDeadline, at most `admissionDeadline`), so that a burst
-// leaves no long tail of late answers behind it.
+// hashed for nobody. The deadline bounds the time a request spends queued (for
+// a worker, then for a slot): the time the whole waiting line takes to clear
+// at the recent pace of hashing, at least kMinDeadline and at most
+// `admissionDeadline`, so that a burst leaves no long tail of late answers.
 class PasswordHasher {
 public:
     enum class Cost { Interactive, Minimal };

@@ -5,11 +5,12 @@
 
 namespace server {
 
-// What the work of a request may ask about it while it runs on a worker: when
-// it arrived and whether its client is still there. Set for the length of the
-// request by the server (Scope); absent for work that no client waits for.
+// What the work of a request may ask about it while it runs on a worker: how
+// long it waited for the worker and whether its client is still there. Set for
+// the length of the request by the server (Scope); absent for work that no
+// client waits for.
 struct Admission {
-    std::chrono::steady_clock::time_point arrived;
+    std::chrono::steady_clock::duration queued{0};
     // True once the client has closed its connection: nobody would read the answer.
     std::function<bool()> clientGone;
 

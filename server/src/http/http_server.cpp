@@ -372,7 +372,7 @@ private:
         const bool queued = _server.workers->submit([self, route, request, arrived] {
             // The connection stays open while this runs (the session is held
             // and nothing reads it), so its descriptor is still this client's.
-            const Admission admission{arrived, [descriptor = self->_descriptor] {
+            const Admission admission{SteadyClock::now() - arrived, [descriptor = self->_descriptor] {
                                           return peerHasLeft(descriptor);
                                       }};
             const Admission::Scope scope(admission);

@@ -114,21 +114,21 @@ private slots:
     // Work for nobody is refused with 503 before it is hashed.
     void requestsNotWorthAHashAreRefused_data()
     {
-        QTest::addColumn<int>("waitedMs");
+        QTest::addColumn<int>("queuedMs");
         QTest::addColumn<bool>("gone");
         QTest::addColumn<int>("status");
         QTest::newRow("fresh, client there") << 0 << false << 0;
         QTest::newRow("client gone") << 0 << true << 503;
-        QTest::newRow("past its admission deadline") << 2'500 << false << 503;
+        QTest::newRow("queued past its admission deadline") << 2'500 << false << 503;
     }
     void requestsNotWorthAHashAreRefused()
     {
-        QFETCH(int, waitedMs);
+        QFETCH(int, queuedMs);
         QFETCH(bool, gone);
         QFETCH(int, status);
         PasswordHasher hasher(minimal(1));
         const QString stored = hasher.hash(QStringLiteral("correct horse"));
-        const Admission admission{std::chrono::steady_clock::now() - std::chrono::milliseconds(waitedMs), [gone] {
+        const Admission admission{std::chrono::milliseconds(queuedMs), [gone] {
                                       return gone;
                                   }};
         const Admission::Scope scope(admission);
