@@ -117,6 +117,8 @@ int main(int argc, char* argv[])
     switch (line->command) {
     case CommandLine::Command::ImportDraws:
         return report(OperatorImport::draws(database, line->seedDir, line->arguments[0]), line->arguments[0]);
+    case CommandLine::Command::ImportPrizes:
+        return report(OperatorImport::prizes(database, line->seedDir, line->arguments[0]), line->arguments[0]);
     case CommandLine::Command::ImportCodes:
         return report(OperatorImport::codes(database, line->seedDir, line->arguments[0].toUpper(), line->arguments[1]),
                       line->arguments[1]);

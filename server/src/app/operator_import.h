@@ -6,12 +6,13 @@
 
 namespace server {
 
-// The operator commands import-draws and import-codes, run against the
+// The operator commands import-draws, import-prizes and import-codes, run against the
 // database at databaseUrl (created and seeded first when new). Running
 // services, here or on other machines, see the new data on their next check.
 namespace OperatorImport {
 
 ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QString& csvPath);
+ImportReport prizes(const QString& databaseUrl, const QString& seedDir, const QString& csvPath);
 ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath);
 
 } // namespace OperatorImport

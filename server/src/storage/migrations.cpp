@@ -137,6 +137,20 @@ CREATE TABLE email_changes (
 CREATE INDEX email_changes_by_user ON email_changes (user_id, created_us);
 ALTER TABLE support_messages ADD COLUMN diagnostics TEXT;
 )sql",
+    // 4: prize breakdowns per draw and tier, and each draw's jackpot outcome.
+    R"sql(
+CREATE TABLE draw_prizes (
+    draw_date   TEXT NOT NULL,
+    tier        INTEGER NOT NULL,
+    winners     INTEGER,
+    prize_cents INTEGER,
+    PRIMARY KEY (draw_date, tier)
+);
+CREATE TABLE draw_outcomes (
+    draw_date       TEXT PRIMARY KEY,
+    jackpot_outcome TEXT NOT NULL
+);
+)sql",
 };
 
 // The same steps for PostgreSQL: BIGINT for every integer (the times are
@@ -268,6 +282,20 @@ CREATE TABLE email_changes (
 );
 CREATE INDEX email_changes_by_user ON email_changes (user_id, created_us);
 ALTER TABLE support_messages ADD COLUMN diagnostics TEXT;
+)sql",
+    // 4: prize breakdowns per draw and tier, and each draw's jackpot outcome.
+    R"sql(
+CREATE TABLE draw_prizes (
+    draw_date   TEXT NOT NULL,
+    tier        BIGINT NOT NULL,
+    winners     BIGINT,
+    prize_cents BIGINT,
+    PRIMARY KEY (draw_date, tier)
+);
+CREATE TABLE draw_outcomes (
+    draw_date       TEXT PRIMARY KEY,
+    jackpot_outcome TEXT NOT NULL
+);
 )sql",
 };
 
