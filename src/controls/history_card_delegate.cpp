@@ -234,7 +234,10 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 x += boxes.last().right() + 1 + Space::kS;
             }
             if (own.tier) {
-                paintToneBadge(p, x, centre, KeyHistoryTexts::tier(*own.tier), KeyHistoryTexts::Tone::High);
+                paintToneBadge(p, x, centre,
+                               KeyHistoryTexts::prizesWon(own) + QStringLiteral(" · ") +
+                                   KeyHistoryTexts::amountWon(own),
+                               KeyHistoryTexts::Tone::High);
             } else {
                 paintToneBadge(p, x, centre, AppTexts::get("history_no_prize"), KeyHistoryTexts::Tone::None);
             }

@@ -3,12 +3,14 @@
 #include "controls/block_window_dialog.h"
 #include "controls/card.h"
 #include "controls/key_display.h"
+#include "controls/prize_table_dialog.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/generated_key.h"
 #include "screens/dashboard_key_card.h"
 #include "services/api_service.h"
+#include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/key_generator.h"
 #include "services/key_sync_service.h"
@@ -387,6 +389,14 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     titleRow->addWidget(styledLabel(translated("dash_last_draw") + QLatin1Char(' ') + drawDateText(draw),
                                     QStringLiteral("lastDrawTitle"),
                                     Theme::textCss(Font::kSubtitle, Colour::kTextStrong)));
+    if (draw.date) {
+        auto* prizes = new QPushButton(AppTexts::get("prizes_show"));
+        prizes->setObjectName(QStringLiteral("lastDrawPrizes"));
+        Theme::setKind(prizes, "ghost");
+        prizes->setIcon(Icons::icon(QStringLiteral("receipt_long"), Theme::colour(Colour::kTextSoft), 18));
+        connect(prizes, &QPushButton::clicked, this, &DashboardScreen::_showPrizeTable);
+        titleRow->addWidget(prizes);
+    }
     titleRow->addStretch(1);
     column->addLayout(titleRow);
 
@@ -428,6 +438,25 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     }
     column->addStretch(1);
     return content;
+}
+
+void DashboardScreen::_showPrizeTable()
+{
+    if (!_latestDraw || !_latestDraw->date) {
+        return;
+    }
+    std::optional<PrizeBreakdown> prizes = _latestDraw->prizes;
+    bool kept = false;
+    if (_drawState == DrawState::Stored) {
+        // Offline: the breakdown of the draw history kept on this computer.
+        for (const DrawRecord& draw : DrawHistoryService::instance().draws()) {
+            if (draw.date == _latestDraw->date) {
+                prizes = draw.prizes;
+                kept = prizes.has_value();
+            }
+        }
+    }
+    (new PrizeTableDialog(this, *_latestDraw->date, prizes, kept))->open();
 }
 
 QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)

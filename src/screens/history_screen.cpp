@@ -699,7 +699,9 @@ void HistoryScreen::_refreshList()
     const bool shown = _history->rowCount() > 0;
     _list->setVisible(shown);
     _filterEmpty->setVisible(!shown);
-    _summary->setText(KeyHistoryTexts::summary(_history->summary()));
+    // Amounts on the cards are the operator's published ones.
+    _summary->setText(KeyHistoryTexts::summary(_history->summary()) + QStringLiteral(" · ") +
+                      AppTexts::get("prizes_note"));
     _summary->setVisible(shown);
     _exportViewButton->setEnabled(shown);
 }

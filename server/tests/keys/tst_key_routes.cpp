@@ -463,6 +463,8 @@ void TestKeyRoutes::favoritesOfAnAccountMoveToItOnUpgrade()
         db.exec("DROP TABLE limit_events");
         db.exec("DROP TABLE email_changes");
         db.exec("ALTER TABLE support_messages DROP COLUMN diagnostics");
+        db.exec("DROP TABLE draw_prizes");
+        db.exec("DROP TABLE draw_outcomes");
         db.setSchemaVersion(1);
         auto insert = db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, 0)");
         insert.bind(1, QStringLiteral("device:device-1")).bind(2, std::int64_t{ana}).bind(3, QStringLiteral("h1"));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "controls/dialog_frame.h"
+#include "models/prize_breakdown.h"
+
+#include <QDate>
+
+#include <optional>
+
+// The prize table of one draw: per tier the match, the Europe-wide winners and
+// the amount each got, what became of the jackpot, and the note that amounts
+// are before tax and rounded as published. A draw whose breakdown is not
+// published says so; `keptOnDevice` marks a breakdown read from the history
+// kept on this computer (the service did not answer).
+class PrizeTableDialog final : public DialogFrame {
+    Q_OBJECT
+
+public:
+    PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const std::optional<PrizeBreakdown>& prizes,
+                     bool keptOnDevice);
+
+    // The outcome line: "Jackpot won (1 × €15,000,000.00)." and the like; empty when unknown.
+    static QString outcomeText(const PrizeBreakdown& prizes);
+};
