@@ -328,6 +328,9 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
              generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
              clickLater(window, QStringLiteral("explainStar"), 1500);
          }});
+    entries.append({QStringLiteral("home_prize_table"), shell(QStringLiteral("home")), 3000, [](QWidget* window) {
+                        clickLater(window, QStringLiteral("lastDrawPrizes"), 2000);
+                    }});
     entries.append({QStringLiteral("my_keys_loaded"), shell(QStringLiteral("my_keys")), 4000, [](QWidget* window) {
                         myKeysWithKeys(window);
                     }});
