@@ -1,5 +1,6 @@
 #include "controls/key_check_panel.h"
 
+#include "controls/accessibility.h"
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -263,6 +264,7 @@ void KeyCheckPanel::_refresh()
         _expanded = false;
     }
     _toggle->setText(AppTexts::get(_expanded ? "mykeys_check_hide" : "mykeys_check_show"));
+    Accessibility::setExpanded(_toggle, _expanded);
     delete _details;
     _details = nullptr;
     _winsColumn = nullptr;

@@ -1,5 +1,7 @@
 #include "controls/nav_item.h"
 
+#include "controls/accessibility.h"
+#include "i18n/app_texts.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -20,7 +22,7 @@ NavItem::NavItem(QString id, QString icon, QString label, Style style, QWidget* 
 {
     setObjectName(QStringLiteral("navItem_") + _pageId);
     setText(label);
-    setToolTip(label);
+    Accessibility::setToolTip(this, label);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(label);
@@ -40,7 +42,8 @@ void NavItem::setSelected(bool selected)
 {
     if (_selected != selected) {
         _selected = selected;
-        setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+        // Said after the name, in the user's language.
+        setAccessibleDescription(selected ? AppTexts::get("a11y_current_page") : QString());
         update();
     }
 }

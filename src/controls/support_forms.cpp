@@ -268,6 +268,7 @@ QWidget* BugReportDialog::_buildAttachment()
     toggle->setAutoDefault(false);
     auto* shown = new QPlainTextEdit(_diagnostics);
     shown->setObjectName(QStringLiteral("bugAttachment"));
+    shown->setAccessibleName(AppTexts::get("a11y_attachment"));
     shown->setReadOnly(true);
     shown->setTabChangesFocus(true);
     shown->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,5 +1,6 @@
 #include "controls/xai_number_display.h"
 
+#include "controls/accessibility.h"
 #include "controls/explanation_sheet.h"
 #include "controls/key_display.h"
 #include "i18n/translations.h"
@@ -61,7 +62,7 @@ ExplainBall::ExplainBall(int value, bool star, QWidget* parent)
     setFixedSize(kDiameter, kDiameter);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(KeyDisplay::twoDigitLabel(value));
+    setAccessibleName(Accessibility::ballName(value, star));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     QColor glow = Theme::colour(star ? Colour::kExplainStarTop : Colour::kGold);
     glow.setAlphaF(0.4F);

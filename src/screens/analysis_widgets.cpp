@@ -75,6 +75,8 @@ QScrollArea* scrollColumn(QVBoxLayout*& column, const QString& objectName)
 {
     auto* scroll = new QScrollArea;
     scroll->setObjectName(objectName);
+    // The page scrolls with the focus (and PageUp/PageDown); the area itself is no Tab stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -155,6 +157,7 @@ QTabBar* tabBar(const QList<QPair<QString, QString>>& iconsAndLabels, const QStr
 {
     auto* tabs = new QTabBar;
     tabs->setObjectName(objectName);
+    tabs->setAccessibleName(AppTexts::get("a11y_sections"));
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     tabs->setUsesScrollButtons(true);

@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/brand.h"
 #include "controls/focus.h"
 #include "controls/onboarding_dialog.h"
@@ -14,6 +15,7 @@
 #include "screens/walkthrough_screen.h"
 #include "services/api_service.h"
 #include "services/auth_service.h"
+#include "services/connection_state.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "services/version_service.h"
@@ -85,6 +87,13 @@ HomeScreen::~HomeScreen()
 
 void HomeScreen::_startTasks()
 {
+    // The chip follows every exchange with the service: a failed request or heartbeat, then its next answer.
+    connect(&ConnectionState::instance(), &ConnectionState::changed, this, [this](bool answering) {
+        _connected = answering;
+        if (_statusBar) {
+            _statusBar->setConnected(answering);
+        }
+    });
     QCoro::connect(_loadInitialData(), this, [] {});
     _sendHeartbeat();
     _heartbeat.setInterval(kHeartbeatInterval);
@@ -133,7 +142,8 @@ QCoro::Task<> HomeScreen::_loadInitialData()
     if (!self) {
         co_return;
     }
-    // Only an answering server counts as a connection.
+    // Only an answering, healthy server counts as a connection; later exchanges move the chip on.
+    ConnectionState::instance().report(healthy);
     _connected = healthy;
     if (_statusBar) {
         _statusBar->setConnected(healthy);
@@ -362,6 +372,7 @@ QWidget* HomeScreen::_buildTopBar()
     row->addStretch(1);
     auto* logo = new QLabel;
     logo->setPixmap(Brand::logo(32));
+    Accessibility::setDecorative(logo);
     row->addWidget(logo);
     row->addSpacing(8);
     row->addWidget(new BrandTitle(18, 13));

@@ -5,6 +5,7 @@
 #include "screens/dashboard_screen.h"
 #include "services/draw_sync_service.h"
 #include "services/local_database.h"
+#include "support/double_click.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
@@ -332,6 +333,17 @@ private slots:
         QTRY_COMPARE(page.submissions().size(), 2);
     }
 
+    // The key is made within one turn of the event loop: the second press of a
+    // double click comes after it and must not make another.
+    void doubleClickMakesOneKey()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page;
+        doubleClickWithPause(page.generateButton(), [&page] { return !page.screen->isGenerating(); });
+        QTRY_COMPARE(page.submissions().size(), 1);
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
+    }
+
     void lastDrawCard_data()
     {
         QTest::addColumn<int>("status");
@@ -401,6 +413,37 @@ private slots:
         QCOMPARE(page.log.linesStartingWith(QStringLiteral("[Dashboard] Latest draw data: ")).size(), 1);
     }
 
+    // The 07/03/2025 draw is the latest only until the next one's results are due.
+    void lastDrawCardSaysWhenResultsAreBehind_data()
+    {
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<QString>("notice"); // empty: none
+        QTest::newRow("before the next draw") << local(2025, 3, 11, 18) << QString();
+        QTest::newRow("the night of the next draw") << local(2025, 3, 11, 23, 30) << QString();
+        QTest::newRow("one draw missing")
+            << local(2025, 3, 12, 9, 15) << "Resultados não atualizados desde 07/03/2025: falta 1 sorteio.";
+        QTest::newRow("four draws missing")
+            << local(2025, 3, 22, 10) << "Resultados não atualizados desde 07/03/2025: faltam 4 sorteios.";
+    }
+    void lastDrawCardSaysWhenResultsAreBehind()
+    {
+        QFETCH(DateTime, now);
+        QFETCH(QString, notice);
+        TestEnvironment::pinClock(now);
+        Page page(1280, FakeBackend::json(200, kFullDraw));
+        QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
+        QCOMPARE(page.text(QStringLiteral("lastDrawTitle")), QStringLiteral("Último Sorteio 07/03/2025"));
+        auto* line = page.find<QLabel>(QStringLiteral("resultsStaleNotice"));
+        QCOMPARE(line ? line->text() : QString(), notice);
+        if (line) {
+            // Whole inside its card.
+            const QWidget* card = page.find<QWidget>(QStringLiteral("lastDrawCard"));
+            const QRect box(line->mapTo(card, QPoint(0, 0)), line->size());
+            QVERIFY2(card->rect().contains(box),
+                     qPrintable(QStringLiteral("%1 in %2").arg(box.bottom()).arg(card->height())));
+        }
+    }
+
     // Without the service the card shows the draw kept on this machine, marked as not updated.
     void lastDrawCardFallsBackToTheStoredDraw()
     {
@@ -419,6 +462,12 @@ private slots:
         QCOMPARE(page.text(QStringLiteral("lastDrawTitle")), QStringLiteral("Último Sorteio 07/03/2025"));
         QCOMPARE(page.text(QStringLiteral("lastDrawStale")),
                  QStringLiteral("Ainda não atualizado: sem ligação ao servidor"));
+        // Kept from before the last draw: it says so too, and both lines fit the card.
+        QCOMPARE(page.text(QStringLiteral("resultsStaleNotice")),
+                 QStringLiteral("Resultados não atualizados desde 07/03/2025: falta 1 sorteio."));
+        const QWidget* card = page.find<QWidget>(QStringLiteral("lastDrawCard"));
+        const QWidget* last = page.find<QLabel>(QStringLiteral("lastDrawStale"));
+        QVERIFY(QRect(last->mapTo(card, QPoint(0, 0)), last->size()).bottom() < card->height());
         QCOMPARE(page.text(QStringLiteral("lastDrawInfo")),
                  QStringLiteral("N. Sorteio: 019/2025 • ID Máquina: 3 • ID Bolas: 7"));
         QStringList numbers;

@@ -4,6 +4,8 @@
 #include "screens/app_navigator.h"
 #include "screens/home_screen.h"
 #include "screens/page_table.h"
+#include "services/api_service.h"
+#include "services/http_client.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <QCoroTask>
 
 namespace {
 
@@ -300,6 +304,38 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(shell.statusBar()->labelText(), label);
         QCOMPARE(shell.statusBar()->iconName(), icon);
+    }
+
+    // The chip follows the service after start: a failed exchange (a gateway
+    // without the service, a time-out) turns it to local, the next answer back.
+    void statusBarFollowsTheService()
+    {
+        _backend->on("GET", "/health", FakeBackend::json(200, "{}"));
+        _backend->on("POST", "/api/heartbeat", FakeBackend::json(200, "{}"));
+        HomeScreen shell(_navigator, allPages(), {true});
+        shell.resize(1000, 700);
+        shell.show();
+        QTRY_COMPARE(shell.statusBar()->iconName(), QStringLiteral("hub"));
+        const auto askHealth = [] {
+            QCoro::waitFor(ApiService::instance().checkHealth());
+        };
+
+        _backend->on("GET", "/health", FakeBackend::json(502, "{}"));
+        askHealth();
+        QCOMPARE(shell.statusBar()->iconName(), QStringLiteral("computer"));
+        QCOMPARE(shell.statusBar()->labelText(), QStringLiteral("Ligado a: IA Local"));
+
+        _backend->on("GET", "/health", FakeBackend::json(200, "{}"));
+        askHealth();
+        QCOMPARE(shell.statusBar()->iconName(), QStringLiteral("hub"));
+
+        FakeBackend::Reply silent = FakeBackend::json(200, "{}");
+        silent.delayMs = 2000;
+        _backend->on("GET", "/health", silent);
+        HttpClient::setTimeoutOverrideForTests(std::chrono::milliseconds(100));
+        askHealth();
+        HttpClient::setTimeoutOverrideForTests(std::nullopt);
+        QCOMPARE(shell.statusBar()->iconName(), QStringLiteral("computer"));
     }
 
     void startTasksIdentifyTheClientAndBeat()

@@ -1,5 +1,6 @@
 #include "screens/auth/auth_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/card.h"
 #include "controls/focus.h"
 #include "i18n/app_texts.h"
@@ -131,6 +132,7 @@ QWidget* AuthScreen::_buildTabs()
     row->setContentsMargins(Space::kXXS, Space::kXXS, Space::kXXS, Space::kXXS);
     _tabs = new QTabBar;
     _tabs->setObjectName(QStringLiteral("authTabs"));
+    _tabs->setAccessibleName(AppTexts::get("a11y_sections"));
     Theme::setKind(_tabs, "accent");
     _tabs->setExpanding(true);
     _tabs->setDrawBase(false);
@@ -232,6 +234,9 @@ void AuthScreen::_setError(std::optional<QString> message)
     _error = std::move(message);
     _errorText->setText(_error.value_or(QString()));
     _errorBox->setVisible(_error.has_value());
+    if (_error) {
+        Accessibility::announce(_errorText);
+    }
 }
 
 void AuthScreen::_setErrorKey(const QString& key)
