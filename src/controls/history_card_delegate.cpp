@@ -234,9 +234,12 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 x += boxes.last().right() + 1 + Space::kS;
             }
             if (own.tier) {
+                // A long list of a multiple bet's prizes gives way: the amount stays whole.
+                const QFontMetrics metrics(Theme::font(Font::kLabel));
+                const QString amount = QStringLiteral(" · ") + KeyHistoryTexts::amountWon(own);
+                const int room = std::max(0, right - x - 2 * kBadgePadding - metrics.horizontalAdvance(amount));
                 paintToneBadge(p, x, centre,
-                               KeyHistoryTexts::prizesWon(own) + QStringLiteral(" · ") +
-                                   KeyHistoryTexts::amountWon(own),
+                               metrics.elidedText(KeyHistoryTexts::prizesWon(own), Qt::ElideRight, room) + amount,
                                KeyHistoryTexts::Tone::High);
             } else {
                 paintToneBadge(p, x, centre, AppTexts::get("history_no_prize"), KeyHistoryTexts::Tone::None);

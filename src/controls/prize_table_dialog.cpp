@@ -56,7 +56,7 @@ QString PrizeTableDialog::outcomeText(const PrizeBreakdown& prizes)
 }
 
 PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const std::optional<PrizeBreakdown>& prizes,
-                                   bool keptOnDevice)
+                                   bool keptOnDevice, const std::optional<Announced>& nextJackpot)
     : DialogFrame(anchor)
 {
     setObjectName(QStringLiteral("prizeTableDialog"));
@@ -114,6 +114,13 @@ PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const
                                QStringLiteral("prizeTableNote"));
         note->setWordWrap(true);
         body()->addWidget(note);
+    }
+    if (nextJackpot && nextJackpot->drawDate > drawDate) {
+        body()->addWidget(
+            textLabel(AppTexts::get("prizes_next_jackpot",
+                                    {{"date", nextJackpot->drawDate.toString(QStringLiteral("dd/MM/yyyy"))},
+                                     {"amount", KeyHistoryTexts::money(nextJackpot->euros * 100)}}),
+                      Font::kBodySmall, Colour::kGold, QStringLiteral("prizeTableNextJackpot")));
     }
     if (keptOnDevice) {
         auto* kept = textLabel(AppTexts::get("prizes_kept", {{"date", date}}), Font::kCaption, Colour::kWarning,

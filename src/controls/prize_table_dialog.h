@@ -16,8 +16,13 @@ class PrizeTableDialog final : public DialogFrame {
     Q_OBJECT
 
 public:
+    // The jackpot the operator announced for the next draw, shown below the table when known.
+    struct Announced {
+        QDate drawDate;
+        qint64 euros = 0;
+    };
     PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const std::optional<PrizeBreakdown>& prizes,
-                     bool keptOnDevice);
+                     bool keptOnDevice, const std::optional<Announced>& nextJackpot = std::nullopt);
 
     // The outcome line: "Jackpot won (1 × €15,000,000.00)." and the like; empty when unknown.
     static QString outcomeText(const PrizeBreakdown& prizes);

@@ -188,6 +188,10 @@ QCoro::Task<> DashboardScreen::_loadLatestDraw()
         _latestDraw = first;
         _drawState = DrawState::Fresh;
         _showLatestDraw();
+        const std::optional<NextJackpot> next = co_await ApiService::instance().getNextJackpot();
+        if (self && next && !next->isEstimate && next->jackpotEuros && next->drawDate) {
+            _announcedJackpot = next;
+        }
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Dashboard] Error loading latest draw: ") + errorText(error));
         if (self) {
@@ -480,7 +484,11 @@ void DashboardScreen::_showPrizeTable()
             }
         }
     }
-    (new PrizeTableDialog(this, *_latestDraw->date, prizes, kept))->open();
+    std::optional<PrizeTableDialog::Announced> announced;
+    if (_announcedJackpot) {
+        announced = PrizeTableDialog::Announced{*_announcedJackpot->drawDate, *_announcedJackpot->jackpotEuros};
+    }
+    (new PrizeTableDialog(this, *_latestDraw->date, prizes, kept, announced))->open();
 }
 
 QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)

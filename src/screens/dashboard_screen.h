@@ -95,6 +95,8 @@ private:
     // Page state.
     bool _generating = false;
     std::optional<DrawRecord> _latestDraw;
+    // The operator's announced jackpot of the next draw (never an estimate).
+    std::optional<NextJackpot> _announcedJackpot;
     DrawState _drawState = DrawState::Loading;
     std::int64_t _remainingMicros = 0;
     DateTime _nextDraw;

@@ -99,5 +99,29 @@
         <source>Jackpot announced for {date}: {amount}</source>
         <translation>Angekündigter Jackpot für {date}: {amount}</translation>
     </message>
+    <message id="prizes_card_won">
+        <source>Jackpot won: {winners} × {amount}</source>
+        <translation>Jackpot geknackt: {winners} × {amount}</translation>
+    </message>
+    <message id="prizes_card_rolled_over">
+        <source>Jackpot rolled over</source>
+        <translation>Jackpot nicht geknackt</translation>
+    </message>
+    <message id="prizes_card_capped">
+        <source>Jackpot at its cap: excess paid to 5+1</source>
+        <translation>Jackpot an der Obergrenze: Überschuss an 5+1</translation>
+    </message>
+    <message id="prizes_card_rolled_down">
+        <source>Jackpot shared out to 5+1</source>
+        <translation>Jackpot auf 5+1 verteilt</translation>
+    </message>
+    <message id="prizes_card_not_published">
+        <source>Prizes not published yet</source>
+        <translation>Gewinne noch nicht veröffentlicht</translation>
+    </message>
+    <message id="prizes_card_open">
+        <source>Enter or double-click on a draw: its prize table.</source>
+        <translation>Eingabe oder Doppelklick auf eine Ziehung: ihre Gewinntabelle.</translation>
+    </message>
 </context>
 </TS>

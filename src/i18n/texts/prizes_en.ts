@@ -99,5 +99,29 @@
         <source>Jackpot announced for {date}: {amount}</source>
         <translation>Jackpot announced for {date}: {amount}</translation>
     </message>
+    <message id="prizes_card_won">
+        <source>Jackpot won: {winners} × {amount}</source>
+        <translation>Jackpot won: {winners} × {amount}</translation>
+    </message>
+    <message id="prizes_card_rolled_over">
+        <source>Jackpot rolled over</source>
+        <translation>Jackpot rolled over</translation>
+    </message>
+    <message id="prizes_card_capped">
+        <source>Jackpot at its cap: excess paid to 5+1</source>
+        <translation>Jackpot at its cap: excess paid to 5+1</translation>
+    </message>
+    <message id="prizes_card_rolled_down">
+        <source>Jackpot shared out to 5+1</source>
+        <translation>Jackpot shared out to 5+1</translation>
+    </message>
+    <message id="prizes_card_not_published">
+        <source>Prizes not published yet</source>
+        <translation>Prizes not published yet</translation>
+    </message>
+    <message id="prizes_card_open">
+        <source>Enter or double-click on a draw: its prize table.</source>
+        <translation>Enter or double-click on a draw: its prize table.</translation>
+    </message>
 </context>
 </TS>

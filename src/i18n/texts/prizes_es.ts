@@ -99,5 +99,29 @@
         <source>Jackpot announced for {date}: {amount}</source>
         <translation>Bote anunciado para el {date}: {amount}</translation>
     </message>
+    <message id="prizes_card_won">
+        <source>Jackpot won: {winners} × {amount}</source>
+        <translation>Bote ganado: {winners} × {amount}</translation>
+    </message>
+    <message id="prizes_card_rolled_over">
+        <source>Jackpot rolled over</source>
+        <translation>Bote acumulado</translation>
+    </message>
+    <message id="prizes_card_capped">
+        <source>Jackpot at its cap: excess paid to 5+1</source>
+        <translation>Bote en su tope: excedente pagado al 5+1</translation>
+    </message>
+    <message id="prizes_card_rolled_down">
+        <source>Jackpot shared out to 5+1</source>
+        <translation>Bote repartido en el 5+1</translation>
+    </message>
+    <message id="prizes_card_not_published">
+        <source>Prizes not published yet</source>
+        <translation>Premios aún no publicados</translation>
+    </message>
+    <message id="prizes_card_open">
+        <source>Enter or double-click on a draw: its prize table.</source>
+        <translation>Intro o doble clic en un sorteo: su tabla de premios.</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,29 @@
         <source>Jackpot announced for {date}: {amount}</source>
         <translation>Jackpot annoncé pour le {date} : {amount}</translation>
     </message>
+    <message id="prizes_card_won">
+        <source>Jackpot won: {winners} × {amount}</source>
+        <translation>Jackpot remporté : {winners} × {amount}</translation>
+    </message>
+    <message id="prizes_card_rolled_over">
+        <source>Jackpot rolled over</source>
+        <translation>Jackpot reporté</translation>
+    </message>
+    <message id="prizes_card_capped">
+        <source>Jackpot at its cap: excess paid to 5+1</source>
+        <translation>Jackpot au plafond : excédent versé au 5+1</translation>
+    </message>
+    <message id="prizes_card_rolled_down">
+        <source>Jackpot shared out to 5+1</source>
+        <translation>Jackpot réparti sur le 5+1</translation>
+    </message>
+    <message id="prizes_card_not_published">
+        <source>Prizes not published yet</source>
+        <translation>Gains pas encore publiés</translation>
+    </message>
+    <message id="prizes_card_open">
+        <source>Enter or double-click on a draw: its prize table.</source>
+        <translation>Entrée ou double clic sur un tirage : son tableau des gains.</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,29 @@
         <source>Jackpot announced for {date}: {amount}</source>
         <translation>Jackpot anunciado para {date}: {amount}</translation>
     </message>
+    <message id="prizes_card_won">
+        <source>Jackpot won: {winners} × {amount}</source>
+        <translation>Jackpot ganho: {winners} × {amount}</translation>
+    </message>
+    <message id="prizes_card_rolled_over">
+        <source>Jackpot rolled over</source>
+        <translation>Jackpot acumulou</translation>
+    </message>
+    <message id="prizes_card_capped">
+        <source>Jackpot at its cap: excess paid to 5+1</source>
+        <translation>Jackpot no limite: excedente pago ao 5+1</translation>
+    </message>
+    <message id="prizes_card_rolled_down">
+        <source>Jackpot shared out to 5+1</source>
+        <translation>Jackpot repartido pelo 5+1</translation>
+    </message>
+    <message id="prizes_card_not_published">
+        <source>Prizes not published yet</source>
+        <translation>Prémios ainda não publicados</translation>
+    </message>
+    <message id="prizes_card_open">
+        <source>Enter or double-click on a draw: its prize table.</source>
+        <translation>Enter ou duplo clique num sorteio: a sua tabela de prémios.</translation>
+    </message>
 </context>
 </TS>
