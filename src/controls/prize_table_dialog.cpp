@@ -32,6 +32,17 @@ QString grouped(std::int64_t value)
 
 } // namespace
 
+void PrizeTableDialog::showAnnounced(const Announced& nextJackpot)
+{
+    if (nextJackpot.drawDate <= _drawDate) {
+        return;
+    }
+    _announced->setText(
+        AppTexts::get("prizes_next_jackpot", {{"date", nextJackpot.drawDate.toString(QStringLiteral("dd/MM/yyyy"))},
+                                              {"amount", KeyHistoryTexts::money(nextJackpot.euros * 100)}}));
+    _announced->show();
+}
+
 QString PrizeTableDialog::outcomeText(const PrizeBreakdown& prizes)
 {
     switch (prizes.outcome) {
@@ -56,8 +67,9 @@ QString PrizeTableDialog::outcomeText(const PrizeBreakdown& prizes)
 }
 
 PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const std::optional<PrizeBreakdown>& prizes,
-                                   bool keptOnDevice, const std::optional<Announced>& nextJackpot)
+                                   bool keptOnDevice)
     : DialogFrame(anchor)
+    , _drawDate(drawDate)
 {
     setObjectName(QStringLiteral("prizeTableDialog"));
     setCardWidth(520);
@@ -115,13 +127,9 @@ PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const
         note->setWordWrap(true);
         body()->addWidget(note);
     }
-    if (nextJackpot && nextJackpot->drawDate > drawDate) {
-        body()->addWidget(
-            textLabel(AppTexts::get("prizes_next_jackpot",
-                                    {{"date", nextJackpot->drawDate.toString(QStringLiteral("dd/MM/yyyy"))},
-                                     {"amount", KeyHistoryTexts::money(nextJackpot->euros * 100)}}),
-                      Font::kBodySmall, Colour::kGold, QStringLiteral("prizeTableNextJackpot")));
-    }
+    _announced = textLabel(QString(), Font::kBodySmall, Colour::kGold, QStringLiteral("prizeTableNextJackpot"));
+    _announced->hide();
+    body()->addWidget(_announced);
     if (keptOnDevice) {
         auto* kept = textLabel(AppTexts::get("prizes_kept", {{"date", date}}), Font::kCaption, Colour::kWarning,
                                QStringLiteral("prizeTableKept"));

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+class QLabel;
+
 #include <optional>
 
 // The prize table of one draw: per tier the match, the Europe-wide winners and
@@ -22,8 +24,15 @@ public:
         qint64 euros = 0;
     };
     PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const std::optional<PrizeBreakdown>& prizes,
-                     bool keptOnDevice, const std::optional<Announced>& nextJackpot = std::nullopt);
+                     bool keptOnDevice);
+
+    // Adds the announced jackpot of a later draw (it may come after the dialog opened).
+    void showAnnounced(const Announced& nextJackpot);
 
     // The outcome line: "Jackpot won (1 × €15,000,000.00)." and the like; empty when unknown.
     static QString outcomeText(const PrizeBreakdown& prizes);
+
+private:
+    QDate _drawDate;
+    QLabel* _announced = nullptr;
 };

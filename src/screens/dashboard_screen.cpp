@@ -188,10 +188,6 @@ QCoro::Task<> DashboardScreen::_loadLatestDraw()
         _latestDraw = first;
         _drawState = DrawState::Fresh;
         _showLatestDraw();
-        const std::optional<NextJackpot> next = co_await ApiService::instance().getNextJackpot();
-        if (self && next && !next->isEstimate && next->jackpotEuros && next->drawDate) {
-            _announcedJackpot = next;
-        }
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Dashboard] Error loading latest draw: ") + errorText(error));
         if (self) {
@@ -406,7 +402,7 @@ QWidget* DashboardScreen::_buildAccuracyContent()
         prizes->setObjectName(QStringLiteral("lastDrawPrizes"));
         Theme::setKind(prizes, "ghost");
         prizes->setIcon(Icons::icon(QStringLiteral("receipt_long"), Theme::colour(Colour::kTextSoft), 18));
-        connect(prizes, &QPushButton::clicked, this, &DashboardScreen::_showPrizeTable);
+        connect(prizes, &QPushButton::clicked, this, [this] { QCoro::connect(_showPrizeTable(), this, [] {}); });
         titleRow->addWidget(prizes);
     }
     titleRow->addStretch(1);
@@ -468,10 +464,10 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     return content;
 }
 
-void DashboardScreen::_showPrizeTable()
+QCoro::Task<> DashboardScreen::_showPrizeTable()
 {
     if (!_latestDraw || !_latestDraw->date) {
-        return;
+        co_return;
     }
     std::optional<PrizeBreakdown> prizes = _latestDraw->prizes;
     bool kept = false;
@@ -484,11 +480,13 @@ void DashboardScreen::_showPrizeTable()
             }
         }
     }
-    std::optional<PrizeTableDialog::Announced> announced;
-    if (_announcedJackpot) {
-        announced = PrizeTableDialog::Announced{*_announcedJackpot->drawDate, *_announcedJackpot->jackpotEuros};
+    QPointer dialog(new PrizeTableDialog(this, *_latestDraw->date, prizes, kept));
+    dialog->open();
+    // The operator's announced jackpot of the next draw, never an estimate.
+    const std::optional<NextJackpot> next = co_await ApiService::instance().getNextJackpot();
+    if (dialog && next && !next->isEstimate && next->jackpotEuros && next->drawDate) {
+        dialog->showAnnounced({*next->drawDate, *next->jackpotEuros});
     }
-    (new PrizeTableDialog(this, *_latestDraw->date, prizes, kept, announced))->open();
 }
 
 QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)

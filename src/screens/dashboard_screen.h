@@ -71,7 +71,7 @@ private:
     QCoro::Task<> _loadLatestDraw();
     void _fallBackToStoredDraw();
     void _showLatestDraw();
-    void _showPrizeTable();
+    QCoro::Task<> _showPrizeTable();
     QString _nextDrawDate() const;
     QCoro::Task<> _generateKey();
     static bool _isInBlockWindow();
@@ -95,8 +95,6 @@ private:
     // Page state.
     bool _generating = false;
     std::optional<DrawRecord> _latestDraw;
-    // The operator's announced jackpot of the next draw (never an estimate).
-    std::optional<NextJackpot> _announcedJackpot;
     DrawState _drawState = DrawState::Loading;
     std::int64_t _remainingMicros = 0;
     DateTime _nextDraw;

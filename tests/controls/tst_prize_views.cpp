@@ -75,9 +75,11 @@ private slots:
         window.resize(800, 700);
         window.show();
         auto* dialog =
-            new PrizeTableDialog(&window, QDate(2020, 1, 31), breakdown(PrizeBreakdown::Outcome::Capped, false), true,
-                                 PrizeTableDialog::Announced{QDate(2020, 2, 4), 40857417});
+            new PrizeTableDialog(&window, QDate(2020, 1, 31), breakdown(PrizeBreakdown::Outcome::Capped, false), true);
         dialog->open();
+        dialog->showAnnounced({QDate(2020, 1, 31), 1}); // not a later draw: not shown
+        QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("prizeTableNextJackpot"))->isHidden());
+        dialog->showAnnounced({QDate(2020, 2, 4), 40857417});
         // Winner counts never published: "not yet known", never 0.
         QCOMPARE(textOf(dialog, QStringLiteral("prizeWinners2")), QStringLiteral("not yet known"));
         QCOMPARE(textOf(dialog, QStringLiteral("prizeAmount2")), QStringLiteral("€90,934.60"));
