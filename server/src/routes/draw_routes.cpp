@@ -65,7 +65,7 @@ Reply prizes(const ServiceContext& context, const ApiRequest& request)
     const auto snapshot = context.data.current();
     const Draw* draw = snapshot->findByDate(*date);
     if (!draw)
-        throw ApiError::notFound(QStringLiteral("Não há sorteio registado em %1.").arg(date->toString(Qt::ISODate)));
+        throw ApiError::notFound(QStringLiteral("Não há nenhum sorteio a %1.").arg(date->toString(Qt::ISODate)));
     return Reply::json(DrawJson::prizes(*draw));
 }
 
