@@ -70,6 +70,14 @@ std::optional<int> JsonFields::optionalInt(const char* name, int min, int max) c
     return number;
 }
 
+int JsonFields::requiredInt(const char* name, int min, int max) const
+{
+    const auto value = optionalInt(name, min, max);
+    if (!value)
+        throw ApiError::invalid(QStringLiteral("O campo \"%1\" é obrigatório.").arg(fieldName(name)));
+    return *value;
+}
+
 std::vector<int> JsonFields::distinctInts(const char* name, int min, int max, int minCount, int maxCount) const
 {
     const QJsonValue value = _object.value(fieldName(name));
@@ -98,6 +106,24 @@ std::vector<int> JsonFields::distinctInts(const char* name, int min, int max, in
     if (std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end())
         throw refuse();
     return numbers;
+}
+
+std::vector<QString> JsonFields::stringList(const char* name, int maxCount, int maxLength) const
+{
+    const QJsonValue value = _object.value(fieldName(name));
+    const auto refuse = [&] {
+        return ApiError::invalid(
+            QStringLiteral("O campo \"%1\" deve ser uma lista de até %2 textos.").arg(fieldName(name)).arg(maxCount));
+    };
+    if (!value.isArray() || value.toArray().size() > maxCount)
+        throw refuse();
+    std::vector<QString> texts;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isString() || element.toString().size() > maxLength)
+            throw refuse();
+        texts.push_back(element.toString());
+    }
+    return texts;
 }
 
 QJsonArray JsonFields::list(const char* name, int maxCount) const

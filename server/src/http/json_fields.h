@@ -25,8 +25,10 @@ public:
     // Absent or null: nullopt.
     std::optional<QString> optionalString(const char* name, int maxLength) const;
     std::optional<int> optionalInt(const char* name, int min, int max) const;
+    int requiredInt(const char* name, int min, int max) const;
     // A list of distinct integers in [min, max] with a size in [minCount, maxCount], returned ascending.
     std::vector<int> distinctInts(const char* name, int min, int max, int minCount, int maxCount) const;
+    std::vector<QString> stringList(const char* name, int maxCount, int maxLength) const;
     // A list of at most maxCount elements of any kind, for callers that judge each element on its own.
     QJsonArray list(const char* name, int maxCount) const;
 
