@@ -47,6 +47,12 @@ int DataSnapshot::indexOfDate(const QDate& date) const
     return static_cast<int>(it - _draws.begin());
 }
 
+const Draw* DataSnapshot::findByDate(const QDate& date) const
+{
+    const int index = indexOfDate(date);
+    return index < 0 ? nullptr : &_draws[static_cast<std::size_t>(index)];
+}
+
 std::vector<const AddonResult*> DataSnapshot::addonResults(const QString& country) const
 {
     std::vector<const AddonResult*> results;

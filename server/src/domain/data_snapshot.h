@@ -32,6 +32,7 @@ public:
     // Oldest first.
     const std::vector<Draw>& draws() const { return _draws; }
     const Draw* latest() const { return _draws.empty() ? nullptr : &_draws.back(); }
+    const Draw* findByDate(const QDate& date) const;
     // Index in draws() of the draw on that date, or -1.
     int indexOfDate(const QDate& date) const;
 
