@@ -453,17 +453,12 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     const QString behind =
         draw.date ? ResultsFreshness::notice(ResultsFreshness::check(*draw.date, DateTime::now())) : QString();
     if (!behind.isEmpty()) {
-        auto* stale = new QHBoxLayout;
-        stale->setSpacing(Space::kXS + 2);
-        stale->addStretch(1);
-        stale->addWidget(Icons::label(QStringLiteral("update"), Colour::kWarning, 14), 0, Qt::AlignTop);
+        // The whole width of the card: the line says since when and how many draws are missing.
         QLabel* line =
             styledLabel(behind, QStringLiteral("resultsStaleNotice"), Theme::textCss(Font::kCaption, Colour::kWarning));
         line->setWordWrap(true);
         line->setAlignment(Qt::AlignCenter);
-        stale->addWidget(line, 1);
-        stale->addStretch(1);
-        column->addLayout(stale);
+        column->addWidget(line);
     }
     if (_drawState == DrawState::Stored) {
         auto* stale = new QHBoxLayout;
@@ -607,14 +602,13 @@ void DashboardScreen::_refreshWins()
         _winSlot->addWidget(_winNotice);
     }
     delete _sidePanel;
+    while (QLayoutItem* item = _sideColumn->takeAt(0)) {
+        delete item;
+    }
     _sidePanel = _side.value_or(false) ? _buildPersonalKeysPanel() : nullptr;
     if (_sidePanel) {
         _sideColumn->addWidget(_sidePanel);
         _sideColumn->addStretch(1);
-    } else {
-        while (QLayoutItem* item = _sideColumn->takeAt(0)) {
-            delete item;
-        }
     }
     _sideBox->setVisible(_sidePanel != nullptr);
 }

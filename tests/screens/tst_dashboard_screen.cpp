@@ -568,6 +568,8 @@ private slots:
         const QRect beside(side->mapTo(page.screen.get(), QPoint(0, 0)), side->size());
         const QRect card(page.find<QWidget>(QStringLiteral("mainKeyCard"))->mapTo(page.screen.get(), QPoint(0, 0)),
                          main.size());
+        // At the top of the page, beside the first card, however often the page refreshed it.
+        QVERIFY2(beside.top() <= card.top(), qPrintable(QStringLiteral("%1 vs %2").arg(beside.top()).arg(card.top())));
         QVERIFY2(beside.left() > card.right(),
                  qPrintable(QStringLiteral("%1 vs %2").arg(beside.left()).arg(card.right())));
     }
