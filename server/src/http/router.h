@@ -42,6 +42,8 @@ public:
     const Route* find(HttpRequest& request) const;
     // The methods the path answers to ("GET, POST"), empty for an unknown path.
     std::string allowed(const std::string& path) const;
+    // Every route as method and pattern, paths first, then patterns in their order.
+    std::vector<std::pair<std::string, std::string>> routes() const;
 
     // The handler's answer; a refusal or failure becomes its JSON answer.
     static Reply respond(const Route& route, const HttpRequest& request);
@@ -67,5 +69,12 @@ private:
 
 // The detail answered for a status when nothing more precise is known.
 QString defaultDetail(int status);
+
+class ApiError;
+// How long a client is asked to wait when the storage cannot serve.
+inline constexpr int kStorageRetrySeconds = 5;
+// The refusal (503, Retry-After) answered while the storage cannot serve:
+// unreachable, locked by someone else, full or refusing writes.
+ApiError storageUnavailable();
 
 } // namespace server

@@ -24,6 +24,7 @@ struct RateLimits {
     int supportMessagesPerClient = 10;
     int anonymousKeysPerClient = 1000;
     int heartbeatsPerClient = 1200;
+    int favoriteSyncsPerClient = 300; // personal-key fingerprints sent without a session
     int accountChangesPerClient = 60; // profile, e-mail, password, export and deletion requests
 
     QJsonObject toJson() const;
@@ -46,6 +47,7 @@ public:
         AnonymousKey,
         Heartbeat,
         AccountChange,
+        FavoriteSync,
     };
 
     RateLimiter(LimitStore& store, const RateLimits& limits, const Clock& clock)

@@ -5,6 +5,7 @@
 #include "controls/focus.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "screens/account_dialogs.h"
 #include "screens/app_navigator.h"
 #include "screens/auth/auth_forms.h"
 #include "screens/auth/auth_widgets.h"
@@ -387,6 +388,13 @@ QCoro::Task<> AuthScreen::_verifyCode(QString email, QString code)
     }
     if (confirmed) {
         confirmed->done(DialogFrame::Accepted);
+    }
+    if (result.passwordDiscarded) {
+        // The registrant's password is gone: the owner chooses one now, or later on the account page.
+        co_await DialogFrame::ask(PasswordChangeDialog::afterTakeOver(this));
+        if (!self) {
+            co_return;
+        }
     }
     _setLoading(false);
     _enterShell();
