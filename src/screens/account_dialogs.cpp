@@ -199,22 +199,25 @@ QCoro::Task<> EmailChangeDialog::_confirm()
 }
 
 PasswordChangeDialog::PasswordChangeDialog(bool hasPassword, QWidget* anchor)
-    : PasswordChangeDialog(hasPassword, AppTexts::get("profile_password_first"), anchor)
+    : PasswordChangeDialog(hasPassword, AppTexts::get("profile_password_title"),
+                           AppTexts::get("profile_password_first"), anchor)
 {
 }
 
 PasswordChangeDialog* PasswordChangeDialog::afterTakeOver(QWidget* anchor)
 {
-    auto* dialog = new PasswordChangeDialog(false, AppTexts::get("signin_password_discarded"), anchor);
+    auto* dialog = new PasswordChangeDialog(false, AppTexts::get("signin_password_choose_title"),
+                                            AppTexts::get("signin_password_discarded"), anchor);
     dialog->cancelButton()->setText(AppTexts::get("signin_password_later"));
     return dialog;
 }
 
-PasswordChangeDialog::PasswordChangeDialog(bool hasPassword, const QString& intro, QWidget* anchor)
+PasswordChangeDialog::PasswordChangeDialog(bool hasPassword, const QString& title, const QString& intro,
+                                           QWidget* anchor)
     : AccountDialog(anchor)
 {
     setObjectName(QStringLiteral("passwordChangeDialog"));
-    addTitle(AppTexts::get("profile_password_title"), QStringLiteral("lock_reset"), Colour::kSecondary);
+    addTitle(title, QStringLiteral("lock_reset"), Colour::kSecondary);
     if (hasPassword) {
         _current = addField(AppTexts::get("profile_current_password"), "currentPassword", true);
     } else {

@@ -77,7 +77,7 @@ signals:
     void changed(const QString& message);
 
 private:
-    PasswordChangeDialog(bool hasPassword, const QString& intro, QWidget* anchor);
+    PasswordChangeDialog(bool hasPassword, const QString& title, const QString& intro, QWidget* anchor);
     QCoro::Task<> _submit();
 
     QLineEdit* _current = nullptr;

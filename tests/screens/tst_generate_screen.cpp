@@ -490,7 +490,7 @@ private slots:
             FakeBackend::Reply reply = (i == 2 || i == 5 || i == 9)
                                            ? FakeBackend::json(502, R"({"detail":"x"})")
                                            : FakeBackend::json(200, keyAnswer({1, 2, 3, 4, 5, 6, 7}, {1, 2}));
-            reply.delayMs = 30;
+            reply.held = i == 3; // the page waits on the fourth answer until the test lets it through
             return reply;
         });
         page.open();
@@ -499,8 +499,10 @@ private slots:
         page.step(QStringLiteral("numbersStepper"), "Plus", 2);
         page.click(QStringLiteral("genMultipleButton"));
         QVERIFY(page.screen->isGenerating());
-        QTRY_COMPARE(page.text(QStringLiteral("genProgress")), QStringLiteral("A gerar 3/10"));
+        QTRY_COMPARE(page.backend.heldCount(), 1);
+        QCOMPARE(page.text(QStringLiteral("genProgress")), QStringLiteral("A gerar 3/10"));
         QVERIFY(page.find<QWidget>(QStringLiteral("genProgressRow"))->isVisible());
+        page.backend.releaseHeld();
         QTRY_VERIFY_WITH_TIMEOUT(!page.screen->isGenerating(), 10000);
         QCOMPARE(page.generations, 10);
         QCOMPARE(page.cards(), 7);

@@ -119,8 +119,17 @@ AccountService::SignIn AccountService::login(const QString& email, const QString
         throw ApiError(403, QStringLiteral("Esta conta ainda não foi confirmada. Entra com um código enviado para o "
                                            "teu email."));
     _throttle.clear(email, client);
-    _store.rememberClient(user->profile.id, client, now());
-    return openSession(user->profile, user->createdUs);
+    SignIn result;
+    // The password was checked outside any transaction (hashing is slow): a
+    // code sign-in that confirmed the account meanwhile discarded it, and
+    // then it opens nothing.
+    _db.transaction([&] {
+        if (_store.passwordHashOf(user->profile.id) != user->passwordHash)
+            throw wrongCredentials();
+        _store.rememberClient(user->profile.id, client, now());
+        result = openSession(user->profile, user->createdUs);
+    });
+    return result;
 }
 
 AccountService::CodeRequest AccountService::requestCode(const QString& email, const QString& language)
@@ -272,12 +281,12 @@ UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QS
     return *result;
 }
 
-void AccountService::checkPassword(const UserProfile& user, const std::optional<QString>& password,
-                                   const QString& client)
+std::optional<QString> AccountService::checkPassword(const UserProfile& user, const std::optional<QString>& password,
+                                                     const QString& client)
 {
     const auto hash = _store.passwordHashOf(user.id);
     if (!hash)
-        return; // an account made by code sign-in: the session is the proof
+        return std::nullopt; // an account made by code sign-in: the session is the proof
     if (!password || password->isEmpty())
         throw ApiError::invalid(QStringLiteral("Indica a password atual."));
     _throttle.reserve(user.email, client, _store.isKnownClient(user.id, client, now() - _config.sessionDays * kDayUs),
@@ -285,6 +294,16 @@ void AccountService::checkPassword(const UserProfile& user, const std::optional<
     if (!_hasher.verify(*hash, *password))
         throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
     _throttle.clear(user.email, client);
+    return hash;
+}
+
+void AccountService::ensureUnchanged(const UserProfile& user, const QString& token,
+                                     const std::optional<QString>& checkedHash)
+{
+    if (_store.sessionUser(Secrets::tokenDigest(token), now()) != user.id)
+        throw ApiError::unauthorized(QStringLiteral("Sessão inválida ou expirada."));
+    if (_store.passwordHashOf(user.id) != checkedHash)
+        throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
 }
 
 UserProfile AccountService::changePassword(const UserProfile& user, const QString& token,
@@ -293,9 +312,10 @@ UserProfile AccountService::changePassword(const UserProfile& user, const QStrin
 {
     if (const auto problem = PasswordRule::problem(newPassword))
         throw ApiError::invalid(*problem);
-    checkPassword(user, current, client);
+    const auto checked = checkPassword(user, current, client);
     const QString hash = _hasher.hash(newPassword);
     _db.transaction([&] {
+        ensureUnchanged(user, token, checked);
         _store.setPassword(user.id, hash);
         _store.revokeOtherSessions(user.id, Secrets::tokenDigest(token), now());
     });
@@ -310,12 +330,16 @@ QJsonObject AccountService::exportAccount(const UserProfile& user)
     return data;
 }
 
-QList<QPair<QString, qint64>>
-AccountService::deleteAccount(const UserProfile& user, const std::optional<QString>& password, const QString& client)
+QList<QPair<QString, qint64>> AccountService::deleteAccount(const UserProfile& user, const QString& token,
+                                                            const std::optional<QString>& password,
+                                                            const QString& client)
 {
-    checkPassword(user, password, client);
+    const auto checked = checkPassword(user, password, client);
     QList<QPair<QString, qint64>> removed;
-    _db.transaction([&] { removed = _store.deleteAccount(user.id, user.email); });
+    _db.transaction([&] {
+        ensureUnchanged(user, token, checked);
+        removed = _store.deleteAccount(user.id, user.email);
+    });
     return removed;
 }
 

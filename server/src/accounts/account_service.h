@@ -97,14 +97,21 @@ public:
                                const QString& newPassword, const QString& client);
     QJsonObject exportAccount(const UserProfile& user);
     // Removes the account and everything kept about it; what was removed, by kind.
-    QList<QPair<QString, qint64>> deleteAccount(const UserProfile& user, const std::optional<QString>& password,
-                                                const QString& client);
+    QList<QPair<QString, qint64>> deleteAccount(const UserProfile& user, const QString& token,
+                                                const std::optional<QString>& password, const QString& client);
 
 private:
     // createdUs: when the account was registered, which bounds the session of an unconfirmed one.
     SignIn openSession(const UserProfile& user, std::int64_t createdUs);
     // Checks the account's password (when it has one) against the sign-in limit.
-    void checkPassword(const UserProfile& user, const std::optional<QString>& password, const QString& client);
+    // The hash it checked the password against (none for an account without one).
+    std::optional<QString> checkPassword(const UserProfile& user, const std::optional<QString>& password,
+                                         const QString& client);
+    // Inside the transaction that acts on a checked request: the session is
+    // still live and the password still the one checked, which a code
+    // sign-in confirming the account (or another change) may have ended
+    // while the password was being hashed.
+    void ensureUnchanged(const UserProfile& user, const QString& token, const std::optional<QString>& checkedHash);
     std::int64_t now() const;
 
     Database& _db;

@@ -214,7 +214,8 @@ Reply deleteAccount(ServiceContext& context, const ApiRequest& request)
     if (body.object().value(QStringLiteral("confirm")) != QJsonValue(true))
         throw ApiError::invalid(QStringLiteral("Confirma a eliminação da conta."));
     QJsonObject removed;
-    for (const auto& [kind, count] : context.accounts.deleteAccount(user, password, request.client()))
+    for (const auto& [kind, count] :
+         context.accounts.deleteAccount(user, *request.bearerToken(), password, request.client()))
         removed.insert(kind, QJsonValue(count));
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("message"), request.text(QStringLiteral("Conta eliminada."))},

@@ -75,7 +75,9 @@ bool isPlausibleGenerationTime(std::int64_t momentUs, std::int64_t nowUs)
 Reply submit(ServiceContext& context, const ApiRequest& request)
 {
     const auto user = sessionUser(context, request);
-    if (!user)
+    if (user)
+        context.limits.check(RateLimiter::Kind::AccountKey, QString::number(user->id));
+    else
         context.limits.check(RateLimiter::Kind::AnonymousKey, request.client());
     const JsonFields body = request.jsonBody();
     KeyStore::Submission submission;

@@ -51,5 +51,9 @@
         <source>Not now</source>
         <translation>Jetzt nicht</translation>
     </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Wähle dein Passwort</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,9 @@
         <source>Not now</source>
         <translation>Not now</translation>
     </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Choose your password</translation>
+    </message>
 </context>
 </TS>

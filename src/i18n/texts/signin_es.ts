@@ -51,5 +51,9 @@
         <source>Not now</source>
         <translation>Ahora no</translation>
     </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Elige tu contraseña</translation>
+    </message>
 </context>
 </TS>

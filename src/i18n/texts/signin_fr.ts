@@ -51,5 +51,9 @@
         <source>Not now</source>
         <translation>Pas maintenant</translation>
     </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Choisissez votre mot de passe</translation>
+    </message>
 </context>
 </TS>

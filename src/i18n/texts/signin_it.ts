@@ -51,5 +51,9 @@
         <source>Not now</source>
         <translation>Non ora</translation>
     </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Scegli la tua password</translation>
+    </message>
 </context>
 </TS>

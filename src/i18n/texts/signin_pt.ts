@@ -51,5 +51,9 @@
         <source>Not now</source>
         <translation>Agora não</translation>
     </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Escolhe a tua password</translation>
+    </message>
 </context>
 </TS>
