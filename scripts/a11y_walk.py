@@ -122,6 +122,7 @@ def main():
     app = None
     screens = dialogs = 0
     unnamed = []
+    actionable_count = 0
     bad_dialogs = []
     key_phrase = None
     for line in process.stdout:
@@ -138,8 +139,10 @@ def main():
         screens += 1
         objects = list(walk(app))
         for acc, role, name, path, dialog in objects:
-            if actionable(acc, role) and not name.strip():
-                unnamed.append(f"{entry}: {describe(path)}")
+            if actionable(acc, role):
+                actionable_count += 1
+                if not name.strip():
+                    unnamed.append(f"{entry}: {describe(path)}")
         if kind == "dialog":
             dialogs += 1
             found = [acc for acc, role, name, path, dialog in objects if role == pyatspi.ROLE_DIALOG]
@@ -171,7 +174,7 @@ def main():
     for line in bad_dialogs:
         print(f"dialog: {line}")
     print(f"a11y-walk: {screens} screens, {dialogs} with a dialog")
-    print(f"a11y-walk: {len(unnamed)} unnamed actionable objects")
+    print(f"a11y-walk: {len(unnamed)} unnamed actionable objects (of {actionable_count} seen)")
     print(f"a11y-walk: {len(bad_dialogs)} dialog faults "
           f"({sum(1 for b in bad_dialogs if 'dialog role' in b)} without the dialog role)")
     print(f"a11y-walk: home key phrase: {key_phrase!r}")

@@ -356,7 +356,9 @@ void refresh(QWidget* widget)
         return; // their own interfaces read the settings
     }
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface && !dynamic_cast<OwnAccessible*>(iface)) {
+    const bool current =
+        dynamic_cast<OwnAccessible*>(iface) || (dynamic_cast<PlainAccessible*>(iface) && !usesOwnInterface(widget));
+    if (iface && !current) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     }
 }
@@ -481,6 +483,9 @@ void setModalOverlay(QWidget* overlay)
 {
     overlay->setProperty(kModalProperty, true);
     refresh(overlay);
+    if (QWidget* window = overlay->parentWidget(); window && isPlainWidget(window)) {
+        refresh(window); // it shows only the overlay while that is visible
+    }
 }
 
 void setDecorative(QWidget* widget)

@@ -615,7 +615,7 @@ QWidget* HistoryScreen::_buildArchiveView()
     back->setIcon(Icons::icon(QStringLiteral("arrow_back"), Theme::colour(Colour::kTextStrong), 22));
     back->setIconSize(QSize(22, 22));
     back->setAccessibleName(AppTexts::get("history_back"));
-    back->setToolTip(back->accessibleName());
+    Accessibility::setToolTip(back, back->accessibleName());
     back->setCursor(Qt::PointingHandCursor);
     Theme::setKind(back, "icon");
     connect(back, &QPushButton::clicked, this, &HistoryScreen::_exitArchiveMode);

@@ -30,6 +30,8 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <QCoroSignal>
@@ -363,7 +365,7 @@ QWidget* HomeScreen::_buildTopBar()
     Theme::setKind(menu, "icon");
     menu->setIcon(Icons::icon(QStringLiteral("menu"), Theme::colour(Colour::kTextStrong), 24));
     menu->setIconSize(QSize(24, 24));
-    menu->setToolTip(AppTexts::get("shell_menu"));
+    Accessibility::setToolTip(menu, AppTexts::get("shell_menu"));
     menu->setAccessibleName(AppTexts::get("shell_menu"));
     menu->setFixedSize(44, 44);
     connect(menu, &QPushButton::clicked, this, &HomeScreen::openDrawer);
@@ -456,6 +458,25 @@ void HomeScreen::keyPressEvent(QKeyEvent* event)
         closeDrawer();
         event->accept();
         return;
+    }
+    // PageDown / PageUp that no control took (the focus on a control above the
+    // page's scroll area, or on the menu) scroll the page.
+    if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) && _page) {
+        QScrollArea* widest = nullptr;
+        for (QScrollArea* area : _page->findChildren<QScrollArea*>()) {
+            if (area->isVisible() && area->verticalScrollBar()->maximum() > 0 &&
+                (!widest || area->viewport()->width() * area->viewport()->height() >
+                                widest->viewport()->width() * widest->viewport()->height())) {
+                widest = area;
+            }
+        }
+        if (widest) {
+            widest->verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageDown
+                                                           ? QAbstractSlider::SliderPageStepAdd
+                                                           : QAbstractSlider::SliderPageStepSub);
+            event->accept();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

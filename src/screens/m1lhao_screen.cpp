@@ -224,7 +224,7 @@ QWidget* M1lhaoScreen::_buildTitleBar()
     _refreshButton->setCursor(Qt::PointingHandCursor);
     _refreshButton->setIcon(Icons::icon(QStringLiteral("refresh"), Theme::colour(Colour::kTextSoft),
                                         Theme::colour(Colour::kTextSecondary), 22));
-    _refreshButton->setToolTip(AppTexts::get("millionaire_refresh"));
+    Accessibility::setToolTip(_refreshButton, AppTexts::get("millionaire_refresh"));
     _refreshButton->setAccessibleName(AppTexts::get("millionaire_refresh"));
     Theme::setKind(_refreshButton, "icon");
     connect(_refreshButton, &QPushButton::clicked, this, [this] { _loadData(); });

@@ -41,6 +41,12 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
         languages = {step};
         sizes = {QSize(1280, 800)};
     }
+    // QUINTARA_SNAPSHOT_SIZE=640x368 renders at that size only (with QT_SCALE_FACTOR=2: a
+    // 1280×800 screen at 200 %, less the title bar).
+    const QStringList fixedSize = qEnvironmentVariable("QUINTARA_SNAPSHOT_SIZE").split(QLatin1Char('x'));
+    if (fixedSize.size() == 2 && fixedSize[0].toInt() > 0 && fixedSize[1].toInt() > 0) {
+        sizes = {QSize(fixedSize[0].toInt(), fixedSize[1].toInt())};
+    }
     QTextStream input(stdin);
     int failures = 0;
     for (const QString& language : languages) {

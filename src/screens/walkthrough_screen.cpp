@@ -400,7 +400,7 @@ QWidget* WalkthroughScreen::_buildBottomRow()
     _back = new QPushButton;
     _back->setObjectName(QStringLiteral("tourBack"));
     _back->setAccessibleName(AppTexts::get("tour_back"));
-    _back->setToolTip(AppTexts::get("tour_back"));
+    Accessibility::setToolTip(_back, AppTexts::get("tour_back"));
     _back->setIcon(Icons::icon(QStringLiteral("arrow_back"), Theme::colour(Colour::kTextStrong), 24));
     _back->setIconSize(QSize(24, 24));
     _back->setFixedSize(46, 46);

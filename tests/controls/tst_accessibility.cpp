@@ -1,6 +1,7 @@
 #include "controls/accessibility.h"
 #include "controls/dialog_frame.h"
 #include "controls/key_display.h"
+#include "controls/snack_bar.h"
 #include "i18n/translations.h"
 #include "theme/app_theme.h"
 
@@ -161,6 +162,19 @@ private slots:
         Accessibility::announce(&notice, QStringLiteral("Código encontrado"));
         QCOMPARE(heard().last().type, QAccessible::Alert);
         QCOMPARE(heard().last().name, QStringLiteral("Código encontrado"));
+    }
+
+    void snackBarIsAnnounced()
+    {
+        QWidget window;
+        window.resize(600, 400);
+        window.show();
+        SnackBar::show(&window, QStringLiteral("Chave guardada nas tuas chaves pessoais"));
+        const bool alerted = std::any_of(heard().cbegin(), heard().cend(), [](const Heard& event) {
+            return event.type == QAccessible::Alert &&
+                   event.name == QStringLiteral("Chave guardada nas tuas chaves pessoais");
+        });
+        QVERIFY(alerted);
     }
 
     void plainNameDropsEmojiAndMarkup_data()

@@ -1,3 +1,4 @@
+#include "controls/accessibility.h"
 #include "controls/metric_bar.h"
 #include "controls/p_value_chart.h"
 #include "i18n/app_texts.h"
@@ -12,6 +13,7 @@
 #include "support/isolated_profile.h"
 #include "support/test_environment.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -410,12 +412,21 @@ private slots:
         backend.on("GET", "/public/m1lhao/resultados", FakeBackend::json(200, "[]"));
         backend.on("GET", "/public/m1lhao/search", FakeBackend::json(status, R"({"detail":"Código inválido"})"));
         Shown<M1lhaoScreen> shown(backend);
+        QStringList alerts; // what a screen reader is told at once
+        Accessibility::setObserverForTests([&alerts](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Alert && event->accessibleInterface()) {
+                alerts << event->accessibleInterface()->text(QAccessible::Name);
+            }
+        });
         shown.find<QLineEdit>("m1lhaoSearchField")->setText(typed);
         shown.find<QPushButton>("m1lhaoSearchButton")->click();
         QVERIFY(QTest::qWaitFor([&] { return shown.find<QWidget>("m1lhaoSearchFailure"); }, 5000));
+        Accessibility::setObserverForTests({});
         const QString reason = shown.text("m1lhaoSearchFailureReason");
         const QString expected = AppTexts::get(reasonKey, {{"status", QString::number(status)}, {"code", typed}});
         QCOMPARE(reason, expected);
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts.first().contains(reason), qPrintable(alerts.first()));
     }
 };
 

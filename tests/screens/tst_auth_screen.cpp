@@ -1,3 +1,4 @@
+#include "controls/accessibility.h"
 #include "controls/dialog_frame.h"
 #include "i18n/translations.h"
 #include "platform/preferences_store.h"
@@ -12,6 +13,7 @@
 #include "support/scripted_user_verification.h"
 #include "theme/tokens.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -263,11 +265,19 @@ private slots:
         QFETCH(QString, expected);
         _backend->on("POST", "/api/auth/login", FakeBackend::Reply{status, body, "application/json"});
         openScreen();
+        QStringList alerts; // what a screen reader is told at once
+        Accessibility::setObserverForTests([&alerts](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Alert && event->accessibleInterface()) {
+                alerts << event->accessibleInterface()->text(QAccessible::Name);
+            }
+        });
         type("loginEmail", QStringLiteral("ana@exemplo.pt"));
         type("loginPassword", QStringLiteral("errada"));
         click("loginButton");
         QTRY_VERIFY(!_screen->isLoading());
+        Accessibility::setObserverForTests({});
         QVERIFY2(errorText().startsWith(expected), qPrintable(errorText()));
+        QCOMPARE(alerts, QStringList{errorText()});
         if (!expected.endsWith(QLatin1Char(' '))) {
             QCOMPARE(errorText(), expected);
         }

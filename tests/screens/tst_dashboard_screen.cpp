@@ -1,3 +1,4 @@
+#include "controls/accessibility.h"
 #include "controls/dialog_frame.h"
 #include "controls/key_display.h"
 #include "i18n/translations.h"
@@ -13,6 +14,7 @@
 #include "support/test_environment.h"
 #include "theme/app_theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QJsonArray>
@@ -325,6 +327,33 @@ private slots:
         QCOMPARE(sent("numbers"), key.numbers());
         QCOMPARE(sent("stars"), key.stars());
         QCOMPARE(body.value(QStringLiteral("source")).toString(), QStringLiteral("local"));
+    }
+
+    // Space on the focused Generate button: the button is disabled while the key
+    // is made, so the focus goes to the new key, which is read out as one phrase;
+    // the busy button keeps its name.
+    void generatingFromTheKeyboardLeavesTheFocusOnTheNewKey()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page;
+        QList<std::pair<QAccessible::Event, QString>> heard;
+        Accessibility::setObserverForTests([&heard](QAccessibleEvent* event) {
+            if (QAccessibleInterface* iface = event->accessibleInterface()) {
+                heard.append({event->type(), iface->text(QAccessible::Name)});
+            }
+        });
+        QApplication::setActiveWindow(page.screen.get());
+        page.generateButton()->setFocus();
+        const QString buttonName = page.generateButton()->text();
+        QTest::keyClick(page.generateButton(), Qt::Key_Space);
+        QCOMPARE(QAccessible::queryAccessibleInterface(page.generateButton())->text(QAccessible::Name), buttonName);
+        QTRY_VERIFY(!page.screen->isGenerating());
+        Accessibility::setObserverForTests({});
+
+        QCOMPARE(QApplication::focusWidget(), page.keyDisplay());
+        const QString phrase = Accessibility::keyPhrase(*page.keyDisplay()->numbers(), *page.keyDisplay()->stars());
+        QVERIFY(phrase.startsWith(QStringLiteral("números ")));
+        QVERIFY2(heard.contains(std::pair(QAccessible::Alert, phrase)), qPrintable(phrase));
     }
 
     void secondClickWhileGeneratingIsIgnored()

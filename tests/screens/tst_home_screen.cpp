@@ -1,3 +1,4 @@
+#include "controls/nav_item.h"
 #include "controls/sidebar.h"
 #include "controls/status_bar.h"
 #include "i18n/translations.h"
@@ -9,6 +10,8 @@
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -61,6 +64,7 @@ class TestHomeScreen : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { AppTheme::apply(*qApp); }
     void init()
     {
         _backend = std::make_unique<FakeBackend>();
@@ -71,6 +75,35 @@ private slots:
     {
         _profile.reset();
         _backend.reset();
+    }
+
+    // A menu label too long for the sidebar's width takes a second line instead of
+    // losing its end to "…"; the menu stays one line per entry where it fits.
+    void menuLabelsWrapInsteadOfBeingCut_data()
+    {
+        QTest::addColumn<qreal>("systemPoints");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short") << 9.0 << QStringLiteral("Início") << 1;
+        QTest::newRow("short at twice the system font") << 18.0 << QStringLiteral("Início") << 1;
+        QTest::newRow("two words") << 9.0 << QStringLiteral("Chaves Geradas") << 1;
+        QTest::newRow("two words at twice the system font") << 18.0 << QStringLiteral("Chaves Geradas") << 2;
+        QTest::newRow("very long") << 9.0 << QStringLiteral("Gerar Chaves com Inteligência Artificial") << 2;
+    }
+    void menuLabelsWrapInsteadOfBeingCut()
+    {
+        QFETCH(qreal, systemPoints);
+        QFETCH(QString, label);
+        QFETCH(int, lines);
+        Theme::setSystemPointSize(systemPoints);
+        NavItem item(QStringLiteral("generate"), QStringLiteral("casino"), label, NavItem::Style::Sidebar);
+        NavItem oneLine(QStringLiteral("home"), QStringLiteral("home"), QStringLiteral("A"), NavItem::Style::Sidebar);
+        for (NavItem* each : {&item, &oneLine}) {
+            each->resize(204, each->height());
+        }
+        Theme::setSystemPointSize(Theme::kReferencePoints);
+        QCOMPARE(item.height() > oneLine.height(), lines == 2);
+        QVERIFY(oneLine.height() >= 44);
     }
 
     void frameFollowsTheWidth_data()

@@ -111,6 +111,7 @@ QWidget* AuthScreen::_buildHeader()
     auto* image = new QLabel;
     image->setObjectName(QStringLiteral("brandLogo"));
     image->setPixmap(logo());
+    Accessibility::setDecorative(image);
     image->setAlignment(Qt::AlignCenter);
     auto* name = new QLabel(QStringLiteral("Quintara Pro"));
     name->setObjectName(QStringLiteral("brandName"));
