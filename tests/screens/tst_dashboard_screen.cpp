@@ -485,13 +485,13 @@ private slots:
         auto* line = page.find<QLabel>(QStringLiteral("resultsStaleNotice"));
         QCOMPARE(line ? line->text() : QString(), notice);
         if (line) {
-            // Whole inside its card, once laid out.
+            // Whole inside its card, once the layout has taken the new line in (a busy machine may be a pass behind).
             const QWidget* card = page.find<QWidget>(QStringLiteral("lastDrawCard"));
-            QTRY_VERIFY(line->isVisible());
-            QCoreApplication::processEvents();
-            const QRect box(line->mapTo(card, QPoint(0, 0)), line->size());
-            QVERIFY2(card->rect().contains(box),
-                     qPrintable(QStringLiteral("%1 in %2").arg(box.bottom()).arg(card->height())));
+            const auto box = [&] {
+                return QRect(line->mapTo(card, QPoint(0, 0)), line->size());
+            };
+            QTRY_VERIFY2(card->rect().contains(box()),
+                         qPrintable(QStringLiteral("%1 in %2").arg(box().bottom()).arg(card->height())));
         }
     }
 

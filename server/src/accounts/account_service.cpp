@@ -91,7 +91,8 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
         result = openSession(user, createdUs);
         if (!_outbox.write(SignInCodeMail::composeRegistration(language, _config.mailFrom, registration.email),
                            createdUs))
-            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
+                           kStorageRetrySeconds);
     });
     return result;
 }
@@ -141,7 +142,8 @@ AccountService::CodeRequest AccountService::requestCode(const QString& email, co
         _store.insertCode(email, requestId, Secrets::codeDigest(code, requestId, _serverKey), now(),
                           now() + kCodeLifetimeUs);
         if (!_outbox.write(SignInCodeMail::compose(code, language, _config.mailFrom, email), now()))
-            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
+                           kStorageRetrySeconds);
     });
     return {requestId,
             QStringLiteral("Enviámos um código de 6 dígitos para %1. É válido durante 10 minutos.").arg(email)};
@@ -236,7 +238,8 @@ AccountService::CodeRequest AccountService::requestEmailChange(const UserProfile
         _store.insertEmailChange(user.id, newEmail, requestId, Secrets::codeDigest(code, requestId, _serverKey), now(),
                                  now() + kCodeLifetimeUs);
         if (!_outbox.write(EmailChangeMail::compose(code, language, _config.mailFrom, newEmail), now()))
-            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
+                           kStorageRetrySeconds);
     });
     return {requestId, QStringLiteral("Enviámos um código de 6 dígitos para %1 para confirmar o novo email. "
                                       "É válido durante 10 minutos.")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "http/api_error.h"
 #include "http/http_request.h"
 #include "http/reply.h"
 
@@ -70,9 +71,6 @@ private:
 // The detail answered for a status when nothing more precise is known.
 QString defaultDetail(int status);
 
-class ApiError;
-// How long a client is asked to wait when the storage cannot serve.
-inline constexpr int kStorageRetrySeconds = 5;
 // The refusal (503, Retry-After) answered while the storage cannot serve:
 // unreachable, locked by someone else, full or refusing writes.
 ApiError storageUnavailable();

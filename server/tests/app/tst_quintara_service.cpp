@@ -27,6 +27,7 @@ private slots:
     void unavailableStorageAnswers503_data();
     void unavailableStorageAnswers503();
     void healthReportsTheStorage();
+    void anOutboxThatCannotBeWrittenAnswers503();
     void aBrokenDatabaseIsStillAFault();
     void aLostDatabaseIsNotReplacedSilently_data();
     void aLostDatabaseIsNotReplacedSilently();
@@ -127,6 +128,24 @@ void TestQuintaraService::healthReportsTheStorage()
     server.setStorageAvailable(true);
     QCOMPARE(server.get(QStringLiteral("/health")).status, 200);
     QCOMPARE(server.post(QStringLiteral("/api/auth/magic-link"), {{"email", "ana@example.pt"}}).status, 200);
+}
+
+// The mail outbox is storage too: when no e-mail can be written there, the
+// request that would send one is refused as passing trouble and stores nothing.
+void TestQuintaraService::anOutboxThatCannotBeWrittenAnswers503()
+{
+    TestServer server;
+    QVERIFY(QDir(server.outboxDir()).removeRecursively());
+    QFile blocker(server.outboxDir()); // a file where the folder was
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const TestReply refused =
+        server.post(QStringLiteral("/api/auth/register"), {{"email", "ana@example.pt"}, {"password", "correct horse"}});
+    QCOMPARE(refused.status, 503);
+    QCOMPARE(refused.header("retry-after"), QByteArray("5"));
+    QCOMPARE(server.scalar("SELECT count(*) FROM users"), 0);
+    QCOMPARE(server.post(QStringLiteral("/api/auth/magic-link"), {{"email", "ana@example.pt"}}).status, 503);
+    QCOMPARE(server.scalar("SELECT count(*) FROM login_codes"), 0);
 }
 
 // What is wrong with the database itself (here a table gone) is no passing
