@@ -190,7 +190,7 @@ void ExplanationSheet::_loadData()
     } else {
         content = _buildUnavailable();
     }
-    body()->replaceWidget(_content, content);
+    delete body()->replaceWidget(_content, content);
     delete _content;
     _content = content;
 }

@@ -224,7 +224,7 @@ QCoro::Task<> MotorSelectorPopup::_loadEngines()
     _loading = false;
     QScrollArea* spinner = _scroll;
     QWidget* engines = _buildEngineList();
-    body()->replaceWidget(spinner, engines);
+    delete body()->replaceWidget(spinner, engines);
     delete spinner;
     _refreshHeader();
     emit loaded();

@@ -218,7 +218,7 @@ void DashboardScreen::_fallBackToStoredDraw()
 void DashboardScreen::_showLatestDraw()
 {
     auto* content = _buildAccuracyContent();
-    _accuracyCard->body()->replaceWidget(_accuracyContent, content);
+    delete _accuracyCard->body()->replaceWidget(_accuracyContent, content);
     delete _accuracyContent;
     _accuracyContent = content;
     _refreshWins();

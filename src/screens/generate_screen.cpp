@@ -451,7 +451,7 @@ QWidget* GenerateScreen::_buildModeContent()
 void GenerateScreen::_rebuildModeContent()
 {
     QWidget* content = _buildModeContent();
-    _pageColumn->replaceWidget(_modeContent, content);
+    delete _pageColumn->replaceWidget(_modeContent, content);
     delete _modeContent;
     _modeContent = content;
     _refreshGenerateButtons();
@@ -746,7 +746,7 @@ void GenerateScreen::_showKeys(const QList<GeneratedKey>& keys)
 {
     _shownKeys = keys;
     QWidget* section = _buildGeneratedKeysDisplay();
-    _pageColumn->replaceWidget(_keysSection, section);
+    delete _pageColumn->replaceWidget(_keysSection, section);
     delete _keysSection;
     _keysSection = section;
 }

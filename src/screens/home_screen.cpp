@@ -35,7 +35,6 @@
 #include <QVBoxLayout>
 
 #include <QCoroSignal>
-#include <QCoroTimer>
 
 #include <memory>
 
@@ -175,18 +174,18 @@ QCoro::Task<> HomeScreen::_checkUpdatesThenWalkthrough()
             co_return;
         }
     }
-    co_await _checkFirstLaunch();
-}
-
-QCoro::Task<> HomeScreen::_checkFirstLaunch()
-{
     if (_firstLaunchStarted || !_options.firstLaunch) {
         co_return;
     }
     _firstLaunchStarted = true;
+    // The pause belongs to the page: nothing waits on when the page is gone.
+    QTimer::singleShot(kFirstLaunchPause, this, [this] { QCoro::connect(_checkFirstLaunch(), this, [] {}); });
+}
+
+QCoro::Task<> HomeScreen::_checkFirstLaunch()
+{
     QPointer<HomeScreen> self(this);
-    co_await QCoro::sleepFor(kFirstLaunchPause);
-    if (!self || !isVisible()) {
+    if (!isVisible()) {
         co_return;
     }
     const auto seen = [](bool (LocalDatabase::*flag)()) {

@@ -254,7 +254,7 @@ QWidget* M1lhaoScreen::_buildContent()
 void M1lhaoScreen::_replace(QPointer<QWidget>& slot, QWidget* widget)
 {
     if (slot) {
-        _column->replaceWidget(slot, widget);
+        delete _column->replaceWidget(slot, widget);
         slot->deleteLater();
     }
     slot = widget;

@@ -78,7 +78,8 @@ QCoro::Task<> MyKeysScreen::_loadFavorites()
     if (draws && !draws->isEmpty()) {
         latest = draws->first();
         QStringList names;
-        for (const auto& entry : latest->toStored().entries()) {
+        const OrderedRecord stored = latest->toStored();
+        for (const auto& entry : stored.entries()) {
             names.append(entry.name);
         }
         logLine(QStringLiteral("[MyKeys] Last draw keys: (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
@@ -201,7 +202,7 @@ void MyKeysScreen::_build()
 void MyKeysScreen::_showBody()
 {
     QWidget* body = _buildBody();
-    _column->replaceWidget(_body, body);
+    delete _column->replaceWidget(_body, body);
     delete _body;
     _body = body;
 }

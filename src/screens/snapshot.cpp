@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -29,8 +30,12 @@ void settle(int ms)
 int Snapshot::run(const QString& folder, const QList<Entry>& entries)
 {
     QDir().mkpath(folder);
-    // QUINTARA_SNAPSHOT_ONLY=word renders only the entries whose name contains it.
-    const QString only = qEnvironmentVariable("QUINTARA_SNAPSHOT_ONLY");
+    // QUINTARA_SNAPSHOT_ONLY=word[,word...] renders only the entries whose name contains one of the words.
+    const QStringList only = qEnvironmentVariable("QUINTARA_SNAPSHOT_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto chosen = [&only](const QString& name) {
+        return only.isEmpty() ||
+               std::any_of(only.begin(), only.end(), [&name](const QString& word) { return name.contains(word); });
+    };
     // QUINTARA_SNAPSHOT_STEP=language shows each entry on screen in that language at
     // 1280×800, says "snapshot-ready <name> <page|dialog>" on standard output and
     // waits for a line on standard input: a checker walks the screen meanwhile.
@@ -52,7 +57,7 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
     for (const QString& language : languages) {
         for (const QSize size : sizes) {
             for (const Entry& entry : entries) {
-                if (!only.isEmpty() && !entry.name.contains(only)) {
+                if (!chosen(entry.name)) {
                     continue;
                 }
                 AppTranslations::setLanguage(language);
