@@ -1,9 +1,11 @@
+#include "controls/return_key.h"
 #include "i18n/translations.h"
 #include "platform/app_config.h"
 #include "platform/browser.h"
 #include "platform/data_protection.h"
 #include "platform/desktop_browser.h"
 #include "platform/first_frame.h"
+#include "platform/preferences_store.h"
 #include "platform/private_files.h"
 #include "platform/user_verification.h"
 #ifdef Q_OS_WIN
@@ -21,6 +23,7 @@
 #include "services/http_client.h"
 #include "theme/app_theme.h"
 #include "theme/fonts.h"
+#include "theme/tokens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -232,7 +235,10 @@ int main(int argc, char* argv[])
         qputenv("QUINTARA_NO_KEYRING", "1");
         HttpClient::setReadOnly(true);
     }
+    // The theme the user chose last time (dark unless the dark-mode switch was turned off).
+    Theme::setLight(!PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)).value_or(true));
     AppTheme::apply(app, snapshot ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
+    ReturnKey::install(app);
     Accessibility::install();
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN

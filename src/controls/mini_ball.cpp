@@ -78,12 +78,12 @@ void MiniBall::paintEvent(QPaintEvent*)
     case Kind::Star:
         fill.setColorAt(0, Theme::colour(Colour::kStarBallTop));
         fill.setColorAt(1, Theme::colour(Colour::kStarBallBottom));
-        text = Colour::kTextStrong;
+        text = Colour::kTextOnStar;
         break;
     case Kind::Hit:
-        fill.setColorAt(0, Theme::colour(Colour::kHitGreen));
+        fill.setColorAt(0, Theme::colour(Colour::kSuccessFill));
         fill.setColorAt(1, Theme::colour(Colour::kHitGreenDeep));
-        text = Colour::kTextStrong;
+        text = Colour::kTextOnStar;
         break;
     }
     painter.setPen(Qt::NoPen);

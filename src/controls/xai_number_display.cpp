@@ -91,7 +91,7 @@ void ExplainBall::paintEvent(QPaintEvent*)
 
     QFont font = Theme::font({kLabelPixels, QFont::ExtraBold});
     painter.setFont(font);
-    painter.setPen(Theme::colour(_star ? Colour::kTextStrong : Colour::kTextOnAccent));
+    painter.setPen(Theme::colour(_star ? Colour::kTextOnStar : Colour::kTextOnAccent));
     painter.drawText(rect().adjusted(0, -2, 0, -2), Qt::AlignCenter, KeyDisplay::twoDigitLabel(_value));
 
     painter.setPen(Qt::NoPen);

@@ -343,7 +343,7 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     _winSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(_winSlot);
 
-    auto* pill = styledLabel(translated("dash_prediction"), QStringLiteral("predictionPill"),
+    auto* pill = styledLabel(AppTexts::get("home_key_pill_random"), QStringLiteral("predictionPill"),
                              QStringLiteral("color: %1; %2 padding: 6px 16px; border-radius: 14px; "
                                             "background: %3; border: 1px solid %4;")
                                  .arg(Theme::css(Colour::kTextLavender), Theme::css(Font::kBodySmallBold),
@@ -482,7 +482,7 @@ QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)
                                  .arg(Theme::css(star ? Colour::kStar : Colour::kBall),
                                       Theme::css(star ? Colour::kStarBottom : Colour::kBallDeep));
     auto* ball = styledLabel(text, star ? QStringLiteral("miniDrawStar") : QStringLiteral("miniDrawNumber"),
-                             Theme::textCss(Font::kMiniBall, star ? Colour::kTextStrong : Colour::kBallText) +
+                             Theme::textCss(Font::kMiniBall, star ? Colour::kTextOnStar : Colour::kBallText) +
                                  QStringLiteral(" border-radius: 16px; "
                                                 "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, %1);")
                                      .arg(gradient));

@@ -238,17 +238,6 @@ QWidget* WalkthroughScreen::_buildStepKeyGeneration()
     }
     balls->addStretch(1);
     card->body()->addLayout(balls);
-    auto* pill = new QLabel;
-    pill->setObjectName(QStringLiteral("tourGeneratePill"));
-    pill->setText(QStringLiteral("<span style='font-family:\"%1\"'>%2</span>&nbsp; %3")
-                      .arg(Icons::font(16).family(), Icons::glyph(QStringLiteral("auto_awesome")),
-                           AppTexts::get("tour_generate_pill").toHtmlEscaped()));
-    pill->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; padding: 8px 18px; %3")
-                            .arg(Theme::css(Colour::kTourVioletFill))
-                            .arg(Radius::kHero)
-                            .arg(Theme::css(Font::kButton) + QStringLiteral(" color: ") +
-                                 Theme::css(Colour::kTextOnPrimary) + QLatin1Char(';')));
-    card->body()->addWidget(pill, 0, Qt::AlignHCenter);
     return card;
 }
 

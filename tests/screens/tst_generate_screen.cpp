@@ -4,6 +4,7 @@
 #include "controls/number_stepper.h"
 #include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/multiple_bet.h"
 #include "platform/preferences_store.h"
@@ -457,7 +458,8 @@ private slots:
         auto* perKeyLabel = page.find<QLabel>(QStringLiteral("genCostPerKey"));
         QCOMPARE(!perKeyLabel->isHidden(), perKey > 0);
         if (perKey > 0) {
-            QCOMPARE(perKeyLabel->text(), MultipleBet::priceText(perKey) + QStringLiteral(" por chave"));
+            QCOMPARE(perKeyLabel->text(),
+                     LocalFormat::price(perKey, QStringLiteral("pt")) + QStringLiteral(" por chave"));
         }
         QCOMPARE(page.find<QPushButton>(QStringLiteral("genMultipleButton"))->text(), button);
     }
@@ -710,7 +712,7 @@ private slots:
             QVERIFY(sheet->findChild<QWidget*>(QStringLiteral("sheetContent")));
             if (value == 1) {
                 QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("confidenceText"))->text(),
-                         QStringLiteral("Confiança: 70%"));
+                         QStringLiteral("Preferência do motor: 70%"));
             }
             sheet->reject();
             QTRY_VERIFY(!sheet);

@@ -17,6 +17,8 @@
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -144,6 +146,38 @@ private slots:
         QCOMPARE(shell.findChild<QLabel*>(QStringLiteral("settingsTitle"))->text(),
                  AppTranslations::get(QStringLiteral("set_title")));
         AppTranslations::setLanguage(QStringLiteral("pt"));
+    }
+
+    // The dark-mode switch turns the light theme on and off at once, keeps the choice,
+    // and the keyboard stays on the switch of the rebuilt page.
+    void darkModeSwitchChangesAndKeepsTheTheme()
+    {
+        RecordingNavigator navigator;
+        HomeScreen shell(navigator, AppScreens::application().pages, {false, false});
+        shell.resize(1000, 800);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        shell.selectPage(QStringLiteral("settings"));
+        QTRY_VERIFY(shell.focusWidget());
+        for (const bool dark : {false, true}) {
+            QPointer<QAbstractButton> toggle = shell.findChild<QAbstractButton*>(QStringLiteral("darkModeSwitch"));
+            QVERIFY(toggle);
+            QCOMPARE(toggle->isChecked(), !dark);
+            QPointer<QWidget> page = shell.currentPage();
+            toggle->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(toggle, Qt::Key_Space);
+            QTRY_VERIFY(!page);
+            QCOMPARE(Theme::isLight(), !dark);
+            QCOMPARE(PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)),
+                     std::optional<bool>(dark));
+            QCOMPARE(qApp->palette().color(QPalette::Window).rgba(),
+                     dark ? Colour::kBackground.dark() : Colour::kBackground.light());
+            auto* rebuilt = shell.findChild<QAbstractButton*>(QStringLiteral("darkModeSwitch"));
+            QVERIFY(rebuilt);
+            QCOMPARE(rebuilt->isChecked(), dark);
+            // The window's focus child (the offscreen platform may leave the window inactive meanwhile).
+            QTRY_COMPARE(shell.focusWidget(), rebuilt);
+        }
     }
 
     void profileSaveReportsFailureAndKeepsTheForm()

@@ -51,5 +51,9 @@
         <source>Your session has ended. Sign in again to continue.</source>
         <translation>Your session has ended. Sign in again to continue.</translation>
     </message>
+    <message id="settings_theme_not_saved">
+        <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
+        <translation>The theme changed but could not be saved: the previous one returns at the next start.</translation>
+    </message>
 </context>
 </TS>
