@@ -46,6 +46,7 @@
     <message id="home_personal_more">
         <source>And {count} more on the personal keys page.</source>
         <translation>E altre {count} nella pagina delle chiavi personali.</translation>
+    </message>
     <message id="home_key_pill_random">
         <source>Random key</source>
         <translation>Chiave a caso</translation>
