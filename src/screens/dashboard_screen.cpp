@@ -5,6 +5,7 @@
 #include "controls/card.h"
 #include "controls/click_guard.h"
 #include "controls/key_display.h"
+#include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
@@ -263,11 +264,13 @@ QCoro::Task<> DashboardScreen::_generateKey()
         co_return;
     }
     _setGenerating(false);
-    if (kept) {
-        _keyDisplay->setKey(key.numbers(), key.stars());
-        // The button was disabled under the focus: the focus goes to the new key, which is read out.
-        _keyDisplay->setFocus(Qt::OtherFocusReason);
-        Accessibility::announce(_keyDisplay);
+    // Shown either way: a key that could not be stored is still the key drawn, and the page says so.
+    _keyDisplay->setKey(key.numbers(), key.stars());
+    // The button was disabled under the focus: the focus goes to the new key, which is read out.
+    _keyDisplay->setFocus(Qt::OtherFocusReason);
+    Accessibility::announce(_keyDisplay);
+    if (!kept) {
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
     }
 }
 

@@ -168,7 +168,8 @@ QWidget* SettingsScreen::_buildSection(const QString& emoji, const QString& titl
 
 QWidget* SettingsScreen::_buildAccountSection()
 {
-    auto* signOut = new ActionCard(QStringLiteral("logout"), mainText("auth_logout"), mainText("auth_logout_subtitle"));
+    auto* signOut =
+        new ActionCard(QStringLiteral("logout"), mainText("auth_logout"), AppTexts::get("settings_sign_out_subtitle"));
     signOut->setObjectName(QStringLiteral("signOutCard"));
     connect(signOut, &ActionCard::clicked, this, [this] { launch(_signOut()); });
     return _buildSection(QStringLiteral("👤"), mainText("auth_account"), {signOut});

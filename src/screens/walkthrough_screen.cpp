@@ -623,11 +623,11 @@ QCoro::Task<bool> showWalkthroughPrompt(QWidget* anchor)
     auto* icon = new QLabel;
     icon->setFixedSize(72, 72);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(Icons::pixmap(QStringLiteral("waving_hand"), Theme::colour(Colour::kTextStrong), 36));
+    icon->setPixmap(Icons::pixmap(QStringLiteral("school"), Theme::colour(Colour::kTextOnPrimary), 36));
     icon->setStyleSheet(
         QStringLiteral("background: %1; border-radius: %2px;").arg(Theme::css(Colour::kTourVioletFill)).arg(72 / 2));
     dialog->body()->addWidget(icon, 0, Qt::AlignHCenter);
-    QLabel* title = label(AppTranslations::get(QStringLiteral("wt_welcome_title")), Font::kHeadline,
+    QLabel* title = label(AppTranslations::get(QStringLiteral("walkthrough_title")), Font::kHeadline,
                           Colour::kTextStrong, "walkthroughPromptTitle");
     title->setAlignment(Qt::AlignCenter);
     QLabel* message = label(AppTranslations::get(QStringLiteral("wt_welcome_msg")), Font::kBody, Colour::kTextSoft);

@@ -201,8 +201,7 @@ QCoro::Task<AuthResult> AuthService::login(QString email, QString password)
     OrderedRecord body;
     body.append(QStringLiteral("email"), email);
     body.append(QStringLiteral("password"), password);
-    co_return co_await _signIn("/api/auth/login", body.toJsonText(), QStringLiteral("Email ou password incorretos"),
-                               false);
+    co_return co_await _signIn("/api/auth/login", body.toJsonText(), AppTexts::get("account_login_failed"), false);
 }
 
 QCoro::Task<AuthResult> AuthService::registerUser(RegistrationForm form)
@@ -214,7 +213,8 @@ QCoro::Task<AuthResult> AuthService::registerUser(RegistrationForm form)
     body.append(QStringLiteral("last_name"), orNull(form.lastName));
     body.append(QStringLiteral("phone"), orNull(form.phone));
     body.append(QStringLiteral("country_code"), orNull(form.countryCode));
-    co_return co_await _signIn("/api/auth/register", body.toJsonText(), QStringLiteral("Erro ao registar"), false);
+    co_return co_await _signIn("/api/auth/register", body.toJsonText(), AppTexts::get("account_register_failed"),
+                               false);
 }
 
 QCoro::Task<AuthResult> AuthService::verifyCode(QString email, QString code)
@@ -242,7 +242,7 @@ QCoro::Task<AuthResult> AuthService::requestMagicLink(QString email, QString lan
             co_return result;
         }
         co_return AuthResult::error(
-            failureText(answer, {"detail", "message"}).value_or(QStringLiteral("Erro ao enviar email")));
+            failureText(answer, {"detail", "message"}).value_or(AppTexts::get("account_email_send_failed")));
     } catch (const std::exception& error) {
         co_return AuthResult::error(connectionError(error));
     }

@@ -98,6 +98,9 @@ QComboBox QAbstractItemView {
     selection-background-color: @primaryFill; selection-color: @onPrimary;
 }
 
+/* A required field left empty, until typed into. */
+QLineEdit[missing="true"] { border: 1px solid @danger; }
+
 /* Other focusable controls. */
 QTabBar { background: transparent; border: 2px solid transparent; border-radius: 12px; outline: none; }
 QTabBar::tab {
@@ -159,6 +162,7 @@ QString styleSheet()
         {QStringLiteral("successMuted"), Colour::kSuccessMuted},
         {QStringLiteral("successTint"), Colour::kSuccessTint},
         {QStringLiteral("dangerFill"), Colour::kDangerFill},
+        {QStringLiteral("danger"), Colour::kDanger},
         {QStringLiteral("dangerFillHover"), Colour::kDangerFillHover},
         {QStringLiteral("fieldFill"), Colour::kFieldFill},
         {QStringLiteral("fieldBorder"), Colour::kFieldBorder},

@@ -399,6 +399,23 @@ private slots:
         QCOMPARE(page.generations, 3);
     }
 
+    // A key of 7 numbers and 2 stars, at every width from a narrow window up: the two stars share a line.
+    void starsOfALargeKeyStayTogether()
+    {
+        XAINumberDisplay display({4, 8, 10, 33, 37, 38, 48}, {8, 9}, QStringLiteral("auto"));
+        for (int width = 200; width <= 520; width += 10) {
+            display.resize(width, display.heightForWidth(width));
+            QList<int> starRows;
+            for (const ExplainBall* ball : display.findChildren<ExplainBall*>()) {
+                if (ball->isStar()) {
+                    starRows << ball->y();
+                }
+            }
+            QCOMPARE(starRows.size(), 2);
+            QVERIFY2(starRows.first() == starRows.last(), qPrintable(QString::number(width)));
+        }
+    }
+
     void multipleBetSteppers_data()
     {
         QTest::addColumn<int>("numbersUp");

@@ -238,8 +238,14 @@ private slots:
                                        R"("minimum_version":"1.0.0","update_url_windows":"https://quintara.pro/d",)"
                                        R"("update_url_android":null,"force_update":false,"changelog":null}})"));
         QStringList opened;
-        DialogFrame::setAnswerForTests([&opened](DialogFrame* dialog) -> std::optional<int> {
+        QStringList titles; // of the onboarding's first page and of the tour question: not the same welcome twice
+        DialogFrame::setAnswerForTests([&opened, &titles](DialogFrame* dialog) -> std::optional<int> {
             opened << dialog->objectName();
+            for (const char* name : {"onboardingTitle", "walkthroughPromptTitle"}) {
+                if (auto* title = dialog->findChild<QLabel*>(QLatin1String(name))) {
+                    titles << title->text();
+                }
+            }
             if (dialog->objectName() == QLatin1String("onboardingDialog")) {
                 return std::nullopt; // gone through below, page by page
             }
@@ -256,6 +262,8 @@ private slots:
             next->click();
         }
         QTRY_COMPARE(opened, (QStringList{"updateDialog", "onboardingDialog", "walkthroughPrompt"}));
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(titles.first() != titles.last(), qPrintable(titles.join(QLatin1String(" / "))));
         QVERIFY(LocalDatabase::instance().hasSeenOnboarding());
         QTRY_VERIFY(LocalDatabase::instance().hasSeenWalkthrough());
         QTRY_COMPARE(snackText(&shell), AppTranslations::get(QStringLiteral("wt_available_in_settings")));

@@ -55,5 +55,9 @@
         <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
         <translation>Das Design wurde gewechselt, aber nicht gespeichert: Beim nächsten Start gilt wieder das vorige.</translation>
     </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Sitzung beenden und zur Anmeldung zurückkehren</translation>
+    </message>
 </context>
 </TS>

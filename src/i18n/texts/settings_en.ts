@@ -55,5 +55,9 @@
         <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
         <translation>The theme changed but could not be saved: the previous one returns at the next start.</translation>
     </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>End the session and return to sign-in</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
         <translation>El tema cambió pero no se pudo guardar: en el próximo inicio vuelve el anterior.</translation>
     </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Cerrar la sesión y volver al inicio de sesión</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
         <translation>Il tema è cambiato ma non è stato salvato: al prossimo avvio torna quello precedente.</translation>
     </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Chiudi la sessione e torna all'accesso</translation>
+    </message>
 </context>
 </TS>

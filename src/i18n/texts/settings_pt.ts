@@ -55,5 +55,9 @@
         <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
         <translation>O tema mudou, mas não foi guardado: na próxima abertura volta o anterior.</translation>
     </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Terminar sessão e voltar ao início de sessão</translation>
+    </message>
 </context>
 </TS>
