@@ -5,8 +5,8 @@
 #include "controls/card.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
-#include "platform/preferences_store.h"
 #include "services/api_service.h"
+#include "services/settings.h"
 #include "theme/icons.h"
 
 #include <QApplication>
@@ -219,12 +219,9 @@ QCoro::Task<> MotorSelectorPopup::_loadEngines()
     if (!self) {
         co_return;
     }
-    PreferencesStore& preferences = PreferencesStore::instance();
-    const QLatin1String keptEntry(kKeptEngines);
-    _choice = EngineChoice::fromAnswers(list, best,
-                                        EngineChoice::fromKept(preferences.getString(keptEntry).value_or(QString())));
+    _choice = EngineChoice::fromAnswers(list, best, EngineChoice::fromKept(Settings::read(Settings::kKeptEngines)));
     if (!_choice.offline && !_choice.engines.isEmpty()) {
-        preferences.setString(keptEntry, QString::fromUtf8(EngineChoice::toKept(_choice.engines)));
+        Settings::write(Settings::kKeptEngines, QString::fromUtf8(EngineChoice::toKept(_choice.engines)));
     }
     _loading = false;
     QScrollArea* spinner = _scroll;

@@ -53,7 +53,6 @@ public:
     static constexpr int kWidth = 380;
     static constexpr int kMaxHeight = 520;
     // Preferences entry with the engines of the last list fetched.
-    static constexpr const char* kKeptEngines = "kept_engines";
 
     explicit MotorSelectorPopup(QWidget* anchor);
 

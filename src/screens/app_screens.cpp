@@ -11,7 +11,6 @@
 #include "i18n/app_texts.h"
 #include "models/draw_calendar.h"
 #include "platform/app_config.h"
-#include "platform/preferences_store.h"
 #include "screens/account_dialogs.h"
 #include "screens/ai_lab_screen.h"
 #include "screens/app_navigator.h"
@@ -35,6 +34,7 @@
 #include "services/api_service.h"
 #include "services/draw_history_service.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -81,7 +81,7 @@ Snapshot::Entry dialogOver(const QString& name, std::function<QWidget*()> screen
 // The generate page of a shell, with the engine already chosen so that its buttons generate at once.
 GenerateScreen* generatePage(QWidget* window)
 {
-    PreferencesStore::instance().setBool(QLatin1String(GenerateScreen::kSeenSelectorEntry), true);
+    Settings::write(Settings::kSeenEngineSelector, true);
     return window->findChild<GenerateScreen*>();
 }
 

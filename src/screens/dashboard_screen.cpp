@@ -16,7 +16,6 @@
 #include "models/last_draw_mark.h"
 #include "models/results_freshness.h"
 #include "models/win_notice.h"
-#include "platform/preferences_store.h"
 #include "screens/dashboard_key_card.h"
 #include "screens/home_screen.h"
 #include "services/api_service.h"
@@ -26,6 +25,7 @@
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -632,7 +632,7 @@ void DashboardScreen::_refreshWins()
     _personalKeys = personal;
     const bool drawKnown = _latestDraw && _latestDraw->isComplete() && _drawState != DrawState::Loading;
     _wins = drawKnown ? WinNotice::winsOn(*_latestDraw, keys, personal) : WinNotice::Wins{};
-    const QString seen = PreferencesStore::instance().getString(QLatin1String(kWinSeenEntry)).value_or(QString());
+    const QString seen = Settings::read(Settings::kHomeWinSeen);
     const bool show = !_wins.keys.isEmpty() && seen != _wins.drawDate.toString(Qt::ISODate);
     delete _winNotice;
     _winNotice = show ? _buildWinNotice() : nullptr;
@@ -697,7 +697,7 @@ QWidget* DashboardScreen::_buildWinNotice()
 void DashboardScreen::_openWins(const char* page)
 {
     // Opened: the notice of this draw does not come back.
-    PreferencesStore::instance().setString(QLatin1String(kWinSeenEntry), _wins.drawDate.toString(Qt::ISODate));
+    Settings::write(Settings::kHomeWinSeen, _wins.drawDate.toString(Qt::ISODate));
     QPointer self(this);
     for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
         if (auto* shell = qobject_cast<HomeScreen*>(up)) {

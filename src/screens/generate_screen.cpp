@@ -15,12 +15,12 @@
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/multiple_bet.h"
-#include "platform/preferences_store.h"
 #include "screens/support_dialogs.h"
 #include "services/api_service.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -122,7 +122,7 @@ void GenerateScreen::_loadUserStatus()
 void GenerateScreen::_restoreGeneratedKeys()
 {
     try {
-        const std::optional<QString> text = PreferencesStore::instance().getString(QLatin1String(kCacheEntry));
+        const std::optional<QString> text = Settings::find(Settings::kGeneratedKeysCache);
         if (!text || text->isEmpty()) {
             return;
         }
@@ -139,8 +139,7 @@ void GenerateScreen::_restoreGeneratedKeys()
             keys.append(GeneratedKey::fromJson(item.toObject()));
         }
         if (!keys.isEmpty() && isCacheFresh(keys.first().createdAt(), DateTime::now())) {
-            _engineUsed =
-                PreferencesStore::instance().getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
+            _engineUsed = Settings::read(Settings::kPreferredEngine);
             _showKeys(keys);
         }
     } catch (const std::exception& error) {
@@ -150,9 +149,8 @@ void GenerateScreen::_restoreGeneratedKeys()
 
 void GenerateScreen::_saveGeneratedKeys(const QList<GeneratedKey>& keys)
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
     if (keys.isEmpty()) {
-        preferences.remove(QLatin1String(kCacheEntry));
+        Settings::forget(Settings::kGeneratedKeysCache);
         return;
     }
     QByteArray array = "[";
@@ -163,7 +161,7 @@ void GenerateScreen::_saveGeneratedKeys(const QList<GeneratedKey>& keys)
         array += key.toJson().toJsonText();
     }
     array += ']';
-    preferences.setString(QLatin1String(kCacheEntry), QString::fromUtf8(array));
+    Settings::write(Settings::kGeneratedKeysCache, QString::fromUtf8(array));
 }
 
 bool GenerateScreen::_isInBlockWindow()
@@ -198,17 +196,16 @@ bool GenerateScreen::_keepKey(const GeneratedKey& key)
 
 QCoro::Task<std::optional<QString>> GenerateScreen::_showMotorSelectorIfNeeded()
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
-    if (preferences.getBool(QLatin1String(kSeenSelectorEntry)).value_or(false)) {
-        co_return preferences.getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
+    if (Settings::read(Settings::kSeenEngineSelector)) {
+        co_return Settings::read(Settings::kPreferredEngine);
     }
     QPointer self(this);
     const std::optional<QString> chosen = co_await MotorSelectorPopup::choose(this);
     if (!self || !chosen) {
         co_return std::nullopt;
     }
-    preferences.setString(QLatin1String(kEngineEntry), *chosen);
-    preferences.setBool(QLatin1String(kSeenSelectorEntry), true);
+    Settings::write(Settings::kPreferredEngine, *chosen);
+    Settings::write(Settings::kSeenEngineSelector, true);
     co_return chosen;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/engine_choice.h"
 #include "models/generated_key.h"
 
 #include <QList>
@@ -38,9 +39,6 @@ public:
     static constexpr int kSteppersSideBySide = 350;
 
     // Preferences entries.
-    static constexpr const char* kCacheEntry = "generated_keys_cache";
-    static constexpr const char* kSeenSelectorEntry = "has_seen_motor_popup";
-    static constexpr const char* kEngineEntry = "preferred_engine";
 
     explicit GenerateScreen(QWidget* parent = nullptr);
     ~GenerateScreen() override;
@@ -120,7 +118,7 @@ private:
     QList<GeneratedKey> _arrived;
     int _asked = 0;
     int _done = 0;
-    QString _engineUsed = QStringLiteral("auto");
+    QString _engineUsed = EngineChoice::kAuto;
     std::optional<bool> _wide;
     int _spinnerStep = 0;
 

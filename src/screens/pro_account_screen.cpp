@@ -272,14 +272,11 @@ void ProAccountScreen::_loadData()
     try {
         LocalDatabase& database = LocalDatabase::instance();
         database.init();
-        const auto read = [&database](const char* name) {
-            return database.getSetting(QLatin1String(name)).value_or(QString());
-        };
-        _email = read("user_email");
-        _firstName = read("user_first_name");
-        _lastName = read("user_last_name");
-        _phone = read("user_phone");
-        if (const QString code = read("user_country_code"); !code.isEmpty()) {
+        _email = database.setting(Settings::kUserEmail);
+        _firstName = database.setting(Settings::kUserFirstName);
+        _lastName = database.setting(Settings::kUserLastName);
+        _phone = database.setting(Settings::kUserPhone);
+        if (const QString code = database.getSetting(Settings::kUserCountryCode).value_or(QString()); !code.isEmpty()) {
             _countryCode = code;
         }
     } catch (const std::exception& error) {

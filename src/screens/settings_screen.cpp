@@ -10,7 +10,6 @@
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "platform/app_config.h"
-#include "platform/preferences_store.h"
 #include "screens/home_screen.h"
 #include "screens/support_dialogs.h"
 #include "screens/update_dialog.h"
@@ -19,6 +18,7 @@
 #include "services/biometric_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 #include "services/version_service.h"
 #include "theme/app_theme.h"
 #include "theme/icons.h"
@@ -339,7 +339,7 @@ void SettingsScreen::_onLanguageChosen(int index)
 void SettingsScreen::_onDarkModeToggled(bool on)
 {
     _darkMode = on;
-    if (!PreferencesStore::instance().setBool(QLatin1String(AppTheme::kDarkModePreference), on)) {
+    if (!Settings::write(Settings::kDarkMode, on)) {
         // The theme changes for this session all the same; the next start opens in the previous one.
         logLine(QStringLiteral("[Settings] Theme preference not stored"));
         SnackBar::show(this, AppTexts::get("settings_theme_not_saved"), Theme::colour(Colour::kWarningFill));

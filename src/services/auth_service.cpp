@@ -4,11 +4,11 @@
 #include "models/ordered_record.h"
 #include "platform/app_config.h"
 #include "platform/data_protection.h"
-#include "platform/preferences_store.h"
 #include "services/biometric_service.h"
 #include "services/http_client.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 
 #include <QJsonDocument>
 
@@ -40,9 +40,6 @@ void AuthService::resetForTests()
 
 namespace {
 
-const QString kTokenEntry = QStringLiteral("auth_token");
-const QString kUserEntry = QStringLiteral("auth_user");
-const QString kDefaultCountryCode = QStringLiteral("+351");
 QString sessionRefused()
 {
     return AppTexts::get("account_session_expired");
@@ -181,8 +178,8 @@ QCoro::Task<AuthResult> AuthService::_signIn(QByteArray path, QByteArray body, Q
                 _saveSession(token.toString(), user.toObject());
             } catch (const std::exception&) {
                 // A session half kept (the token without its user) would sign the next start in.
-                PreferencesStore::instance().remove(kTokenEntry);
-                PreferencesStore::instance().remove(kUserEntry);
+                Settings::forget(Settings::kAuthToken);
+                Settings::forget(Settings::kAuthUser);
                 throw;
             }
             AuthResult result = AuthResult::succeeded(token.toString());
@@ -516,7 +513,7 @@ QCoro::Task<AccountDeletion> AuthService::deleteAccount(std::optional<QString> p
 
 std::optional<QString> AuthService::getToken()
 {
-    const auto stored = PreferencesStore::instance().getString(kTokenEntry);
+    const auto stored = Settings::find(Settings::kAuthToken);
     if (!stored) {
         return std::nullopt;
     }
@@ -525,7 +522,7 @@ std::optional<QString> AuthService::getToken()
 
 std::optional<UserProfile> AuthService::getCachedUser()
 {
-    const auto stored = PreferencesStore::instance().getString(kUserEntry);
+    const auto stored = Settings::find(Settings::kAuthUser);
     if (!stored) {
         return std::nullopt;
     }
@@ -546,21 +543,20 @@ void AuthService::_saveSession(const QString& token, const QJsonObject& user)
     const auto field = [&](const char* name, const QString& fallback) {
         return RecordRead::optionalText(user.value(QLatin1String(name)), name).value_or(fallback);
     };
-    const QList<QPair<QString, QString>> settings{
-        {QStringLiteral("user_email"), field("email", QString())},
-        {QStringLiteral("user_first_name"), field("first_name", QString())},
-        {QStringLiteral("user_last_name"), field("last_name", QString())},
-        {QStringLiteral("user_phone"), field("phone", QString())},
-        {QStringLiteral("user_country_code"), field("country_code", kDefaultCountryCode)},
+    const QList<std::pair<Settings::BoxText, QString>> settings{
+        {Settings::kUserEmail, field("email", QString())},
+        {Settings::kUserFirstName, field("first_name", QString())},
+        {Settings::kUserLastName, field("last_name", QString())},
+        {Settings::kUserPhone, field("phone", QString())},
+        {Settings::kUserCountryCode, field("country_code", Settings::kUserCountryCode.fallback)},
     };
     const QString protectedToken = DataProtection::instance().protectText(token);
     if (protectedToken.isEmpty()) {
         throw RecordFormatError("the session token could not be protected");
     }
 
-    PreferencesStore& preferences = PreferencesStore::instance();
-    preferences.setString(kTokenEntry, protectedToken);
-    preferences.setString(kUserEntry, QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
+    Settings::write(Settings::kAuthToken, protectedToken);
+    Settings::write(Settings::kAuthUser, QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
     LocalDatabase& database = LocalDatabase::instance();
     database.init();
     database.setSettings(settings);
@@ -568,16 +564,15 @@ void AuthService::_saveSession(const QString& token, const QJsonObject& user)
 
 void AuthService::_clearSession()
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
-    preferences.remove(kTokenEntry);
-    preferences.remove(kUserEntry);
+    Settings::forget(Settings::kAuthToken);
+    Settings::forget(Settings::kAuthUser);
     LocalDatabase& database = LocalDatabase::instance();
     database.init();
     database.setSettings({
-        {QStringLiteral("user_email"), QString()},
-        {QStringLiteral("user_first_name"), QString()},
-        {QStringLiteral("user_last_name"), QString()},
-        {QStringLiteral("user_phone"), QString()},
-        {QStringLiteral("user_country_code"), kDefaultCountryCode},
+        {Settings::kUserEmail, QString()},
+        {Settings::kUserFirstName, QString()},
+        {Settings::kUserLastName, QString()},
+        {Settings::kUserPhone, QString()},
+        {Settings::kUserCountryCode, Settings::kUserCountryCode.fallback},
     });
 }
