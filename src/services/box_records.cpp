@@ -1,5 +1,7 @@
 #include "services/box_records.h"
 
+#include "models/record_reader.h"
+
 #include <QJsonArray>
 
 #include <array>
@@ -18,7 +20,7 @@ std::string utf8(const QString& text)
 bool allIntegers(const QJsonArray& array)
 {
     for (const QJsonValue& element : array) {
-        if (!RecordRead::isInteger(element)) {
+        if (!RecordReader::isInteger(element)) {
             return false;
         }
     }
@@ -173,7 +175,7 @@ BoxValue toBox(const QJsonValue& value)
     case QJsonValue::Bool:
         return BoxValue(value.toBool());
     case QJsonValue::Double:
-        if (RecordRead::isInteger(value)) {
+        if (RecordReader::isInteger(value)) {
             return BoxValue(static_cast<std::int64_t>(value.toDouble()));
         }
         return BoxValue(value.toDouble());

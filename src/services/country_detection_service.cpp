@@ -1,6 +1,7 @@
 #include "services/country_detection_service.h"
 
 #include "models/ordered_record.h"
+#include "models/record_reader.h"
 #include "platform/app_config.h"
 #include "platform/clock.h"
 #include "services/http_client.h"
@@ -64,7 +65,7 @@ QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountry()
             co_return std::nullopt;
         }
         const QJsonObject answer = requireObject(response.json());
-        const auto code = RecordRead::optionalText(answer.value(QStringLiteral("countryCode")), "countryCode");
+        const auto code = RecordReader(answer).optionalText("countryCode");
         if (!code) {
             co_return std::nullopt;
         }

@@ -1,6 +1,7 @@
 #include "services/local_database.h"
 
 #include "box_store/box_store.h"
+#include "models/record_reader.h"
 #include "platform/app_config.h"
 #include "platform/clock.h"
 #include "services/box_records.h"
@@ -202,9 +203,10 @@ QList<LocalDatabase::UnsyncedKey> LocalDatabase::getUnsyncedLocalKeys()
         const QJsonObject record = BoxRecords::toObject(value);
         UnsyncedKey key;
         key.index = static_cast<int>(i);
-        key.numbers = RecordRead::integerList(entry(record, "numbers"), "numbers");
-        key.stars = RecordRead::integerList(entry(record, "stars"), "stars");
-        key.source = RecordRead::optionalText(entry(record, "source"), "source").value_or(QStringLiteral("local"));
+        const RecordReader read(record);
+        key.numbers = read.integers("numbers");
+        key.stars = read.integers("stars");
+        key.source = read.optionalText("source").value_or(QStringLiteral("local"));
         key.createdAt = entry(record, "created_at");
         key.targetDrawDate = entry(record, "target_draw_date");
         unsynced.append(key);
