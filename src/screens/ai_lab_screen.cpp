@@ -13,6 +13,7 @@
 #include "services/log_line.h"
 #include "services/settings.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -27,10 +28,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 enum BodyPage { kBusy, kTabs };
 

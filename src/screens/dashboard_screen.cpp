@@ -27,6 +27,7 @@
 #include "services/log_line.h"
 #include "services/settings.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QBoxLayout>
@@ -49,10 +50,7 @@ namespace {
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 constexpr int kSpinnerSize = 18;
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QLabel* styledLabel(const QString& text, const QString& objectName, const QString& style)
 {
@@ -272,7 +270,7 @@ QCoro::Task<> DashboardScreen::_generateKey()
     _keyDisplay->setFocus(Qt::OtherFocusReason);
     Accessibility::announce(_keyDisplay);
     if (!kept) {
-        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), SnackBar::Kind::Warning);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "services/log_line.h"
 #include "services/settings.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QEvent>
@@ -40,19 +41,9 @@ namespace {
 constexpr int kSpinnerSize = 18;
 constexpr std::int64_t kMicrosPerHour = 3'600'000'000;
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::setText(label, style, colour);
-    return label;
-}
+using Theme::textLabel;
 
 // Three tabs of equal width across the whole bar.
 class EqualTabBar final : public QTabBar {
@@ -251,7 +242,7 @@ QCoro::Task<> GenerateScreen::_generateSimpleKey()
     _presentNewKeys();
     _saveGeneratedKeys({*key});
     if (!kept) {
-        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), SnackBar::Kind::Warning);
     }
 }
 
@@ -299,7 +290,7 @@ QCoro::Task<> GenerateScreen::_generateMultipleKey()
     _loadUserStatus();
     _finishGeneration();
     if (!allKept) {
-        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), SnackBar::Kind::Warning);
     }
 }
 
@@ -337,7 +328,7 @@ QCoro::Task<> GenerateScreen::_saveFavorite(GeneratedKey key)
     try {
         LocalDatabase& database = LocalDatabase::instance();
         if (database.isFavorite(key.numbers(), key.stars())) {
-            SnackBar::show(this, translated("my_keys_already_saved"), Theme::colour(Colour::kWarningFill));
+            SnackBar::show(this, translated("my_keys_already_saved"), SnackBar::Kind::Warning);
             co_return;
         }
         database.saveFavoriteKey(favourite);
@@ -349,10 +340,10 @@ QCoro::Task<> GenerateScreen::_saveFavorite(GeneratedKey key)
         ApiService::instance().syncFavoriteHashes(hashes);
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Generate] Error saving personal key: ") + errorText(error));
-        SnackBar::show(this, AppTexts::get("generate_save_failed"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("generate_save_failed"), SnackBar::Kind::Warning);
         co_return;
     }
-    SnackBar::show(this, translated("my_keys_saved"), Theme::colour(Colour::kSuccessFill));
+    SnackBar::show(this, translated("my_keys_saved"), SnackBar::Kind::Success);
 }
 
 void GenerateScreen::selectMode(int mode)

@@ -323,10 +323,9 @@ QCoro::Task<> HistoryScreen::_export(bool view)
     _exporting = false;
     _refreshExportButtons();
     if (path) {
-        SnackBar::show(this, AppTexts::get("history_exported_to", {{"path", *path}}),
-                       Theme::colour(Colour::kSuccessFill), 6000);
+        SnackBar::show(this, AppTexts::get("history_exported_to", {{"path", *path}}), SnackBar::Kind::Success, 6000);
     } else {
-        SnackBar::show(this, AppTexts::get("history_export_failed"), Theme::colour(Colour::kDanger));
+        SnackBar::show(this, AppTexts::get("history_export_failed"), SnackBar::Kind::Error);
     }
     emit exportFinished(path.value_or(QString()));
 }

@@ -13,6 +13,7 @@
 #include "services/country_detection_service.h"
 #include "services/settings.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,10 +30,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QString countryName(const QString& code)
 {

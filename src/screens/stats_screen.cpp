@@ -11,6 +11,7 @@
 #include "services/draw_history_service.h"
 #include "services/export_service.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QActionGroup>
 #include <QBoxLayout>
@@ -26,10 +27,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 enum BodyPage { kBusy, kFailed, kContent };
 
@@ -84,10 +82,9 @@ void StatsScreen::exportCsv()
     }
     const std::optional<QString> path = ExportService::instance().exportStatisticsToCSV(*_statistics);
     if (path) {
-        SnackBar::show(this, AppTexts::get("statistics_exported", {{"path", *path}}),
-                       Theme::colour(Colour::kSuccessFill));
+        SnackBar::show(this, AppTexts::get("statistics_exported", {{"path", *path}}), SnackBar::Kind::Success);
     } else {
-        SnackBar::show(this, AppTexts::get("statistics_export_failed"), Theme::colour(Colour::kDanger));
+        SnackBar::show(this, AppTexts::get("statistics_export_failed"), SnackBar::Kind::Error);
     }
 }
 
