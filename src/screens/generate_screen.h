@@ -2,6 +2,7 @@
 
 #include "models/engine_choice.h"
 #include "models/generated_key.h"
+#include "usecases/generate_keys.h"
 
 #include <QList>
 #include <QPointer>
@@ -38,8 +39,6 @@ public:
     // Narrower than this, the key-count stepper stands above the other two.
     static constexpr int kSteppersSideBySide = 350;
 
-    // Preferences entries.
-
     explicit GenerateScreen(QWidget* parent = nullptr);
     ~GenerateScreen() override;
 
@@ -53,9 +52,6 @@ public:
     std::int64_t _combinations() const;
     double _estimatedPrice() const;
 
-    // Whether a cache written at `written` is still shown at `now`: less than one whole hour before.
-    static bool isCacheFresh(const DateTime& written, const DateTime& now);
-
     void selectMode(int mode);
     // Cancels a running multiple bet: the keys that arrived are shown, the rest not asked for.
     void cancelGeneration();
@@ -66,17 +62,13 @@ protected:
 
 private:
     void initState();
-    void _loadUserStatus();
     void _restoreGeneratedKeys();
-    static void _saveGeneratedKeys(const QList<GeneratedKey>& keys);
     QCoro::Task<> _generateSimpleKey();
     QCoro::Task<> _generateMultipleKey();
     QCoro::Task<std::optional<QString>> _showMotorSelectorIfNeeded();
     static bool _isInBlockWindow();
     void _showBlockWindowDialog();
-    // Keeps a key the engines made and starts its report; false when the box refused it.
-    static bool _keepKey(const GeneratedKey& key);
-    QCoro::Task<> _saveFavorite(GeneratedKey key);
+    void _saveFavorite(const GeneratedKey& key);
 
     void _build();
     QWidget* _buildModeTabs();

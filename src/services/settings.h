@@ -49,7 +49,7 @@ inline const TextPreference kPreferredLanguage{"preferred_language", {}, "AppTra
 inline const FlagPreference kDarkMode{"dark_mode", true, "AppTheme"};
 inline const TextPreference kWindowGeometry{"window_geometry", {}, "AppWindow"};
 inline const FlagPreference kWindowMaximized{"window_maximized", false, "AppWindow"};
-inline const TextPreference kGeneratedKeysCache{"generated_keys_cache", {}, "GenerateScreen"};
+inline const TextPreference kGeneratedKeysCache{"generated_keys_cache", {}, "GenerateKeys"};
 inline const FlagPreference kSeenEngineSelector{"has_seen_motor_popup", false, "GenerateScreen"};
 inline const TextPreference kPreferredEngine{"preferred_engine", EngineChoice::kAuto, "GenerateScreen"};
 inline const TextPreference kKeptEngines{"kept_engines", {}, "MotorSelectorPopup"};
