@@ -9,6 +9,7 @@
 #include "controls/support_forms.h"
 #include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
+#include "models/date_time.h"
 #include "models/draw_calendar.h"
 #include "platform/app_config.h"
 #include "screens/account_dialogs.h"
@@ -432,7 +433,7 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
     entries.append({QStringLiteral("stats_empty_period"), [] { return new StatsScreen; }, 2500,
                     [](QWidget* window) {
                         whenLoaded<StatsScreen>(window, [](StatsScreen* page) {
-                            const QDate today = QDate::currentDate();
+                            const QDate today = DateTime::today();
                             page->chooseRange(today, today);
                         });
                     }});

@@ -5,6 +5,7 @@
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "models/date_time.h"
 #include "screens/analysis_widgets.h"
 #include "screens/stats_range_dialog.h"
 #include "services/api_service.h"
@@ -67,7 +68,7 @@ void StatsScreen::chooseRange(const QDate& from, const QDate& to)
 
 void StatsScreen::openRangeDialog()
 {
-    const QDate to = _rangeTo.isValid() ? _rangeTo : QDate::currentDate();
+    const QDate to = _rangeTo.isValid() ? _rangeTo : DateTime::today();
     const QDate from = _rangeFrom.isValid() ? _rangeFrom : to.addYears(-1);
     auto* dialog = new StatsRangeDialog(this, from, to);
     QPointer self(this);
