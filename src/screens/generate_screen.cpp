@@ -130,7 +130,7 @@ QCoro::Task<std::optional<QString>> GenerateScreen::_showMotorSelectorIfNeeded()
         co_return preferences.getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
     }
     QPointer self(this);
-    const std::optional<QString> chosen = co_await MotorSelectorPopup::choose(this);
+    const std::optional<QString> chosen = co_await MotorSelectorPopup::choose(this, &GenerateKeys::engineOffer);
     if (!self || !chosen) {
         co_return std::nullopt;
     }
@@ -648,7 +648,7 @@ QWidget* GenerateScreen::_buildGeneratedKeysDisplay()
 
 QWidget* GenerateScreen::_buildKeyCard(const GeneratedKey& key)
 {
-    auto* card = new GeneratedKeyCard(key, _engineUsed);
+    auto* card = new GeneratedKeyCard(key, _engineUsed, &GenerateKeys::explain);
     connect(card, &GeneratedKeyCard::saveRequested, this, [this](const GeneratedKey& saved) { _saveFavorite(saved); });
     return card;
 }
