@@ -9,7 +9,6 @@
 #include "theme/icons.h"
 #include "theme/labels.h"
 #include "theme/tokens.h"
-#include "usecases/archive_year.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,8 +34,9 @@ QLabel* label(const QString& text, const char* objectName, const TextStyle& styl
 
 } // namespace
 
-YearArchive::YearArchive(QWidget* parent)
+YearArchive::YearArchive(Loader load, QWidget* parent)
     : QWidget(parent)
+    , _loader(std::move(load))
 {
     setObjectName(QStringLiteral("historyArchiveView"));
     _draws = new ArchiveDrawModel(this);
@@ -194,7 +194,7 @@ QCoro::Task<> YearArchive::_load(int year)
     _year = year;
     _refresh();
     QPointer self(this);
-    const ArchiveYear::Draws draws = co_await ArchiveYear::load(year);
+    const ArchiveYear::Draws draws = co_await _loader(year);
     if (!self || _year != year) {
         co_return;
     }

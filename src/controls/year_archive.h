@@ -1,12 +1,14 @@
 #pragma once
 
 #include "models/draw_record.h"
+#include "usecases/archive_year.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class ArchiveDrawModel;
@@ -27,7 +29,10 @@ class YearArchive final : public QWidget {
 public:
     static constexpr int kFirstYear = 2004;
 
-    explicit YearArchive(QWidget* parent = nullptr);
+    // Brings the draws of a year (the page passes its use case in).
+    using Loader = std::function<QCoro::Task<ArchiveYear::Draws>(int year)>;
+
+    explicit YearArchive(Loader load, QWidget* parent = nullptr);
 
     // The years for `draws`: the latest year with a dated draw down to kFirstYear; empty when none has a date.
     static QList<int> yearList(const QList<DrawRecord>& draws);
@@ -65,6 +70,7 @@ private:
     bool _fromLocal = false;
     std::optional<int> _year;
     QList<int> _years;
+    Loader _loader;
 
     ArchiveDrawModel* _draws = nullptr;
     QPushButton* _button = nullptr;

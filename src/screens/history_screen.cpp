@@ -20,6 +20,7 @@
 #include "services/log_line.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/archive_year.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -293,7 +294,7 @@ void HistoryScreen::_build()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     _views = new QStackedWidget;
-    _archive = new YearArchive;
+    _archive = new YearArchive(&ArchiveYear::load);
     connect(_archive, &YearArchive::opened, this, [this] { _views->setCurrentIndex(1); });
     connect(_archive, &YearArchive::left, this, [this] { _views->setCurrentIndex(0); });
     connect(_archive, &YearArchive::loaded, this, &HistoryScreen::archiveLoaded);

@@ -13,6 +13,7 @@
 #include "theme/icons.h"
 #include "theme/labels.h"
 #include "theme/tokens.h"
+#include "usecases/support_message.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -210,12 +211,12 @@ void SupportDialogs::showFAQDialog(QWidget* page)
 
 void SupportDialogs::showContactDialog(QWidget* page)
 {
-    (new ContactDialog(page))->open();
+    (new ContactDialog(page, &SupportMessage::send))->open();
 }
 
 void SupportDialogs::showBugReportDialog(QWidget* page)
 {
-    (new BugReportDialog(page))->open();
+    (new BugReportDialog(page, SupportMessage::diagnostics(), &SupportMessage::send))->open();
 }
 
 void SupportDialogs::showChangelogDialog(QWidget* page)

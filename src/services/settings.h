@@ -52,7 +52,7 @@ inline const FlagPreference kWindowMaximized{"window_maximized", false, "AppWind
 inline const TextPreference kGeneratedKeysCache{"generated_keys_cache", {}, "GenerateKeys"};
 inline const FlagPreference kSeenEngineSelector{"has_seen_motor_popup", false, "GenerateScreen"};
 inline const TextPreference kPreferredEngine{"preferred_engine", EngineChoice::kAuto, "GenerateScreen"};
-inline const TextPreference kKeptEngines{"kept_engines", {}, "MotorSelectorPopup"};
+inline const TextPreference kKeptEngines{"kept_engines", {}, "GenerateKeys"};
 inline const TextPreference kHomeWinSeen{"home_win_seen_draw", {}, "DashboardScreen"};
 inline const TextPreference kM1lhaoCountry{"m1lhao_country", {}, "M1lhaoScreen"};
 

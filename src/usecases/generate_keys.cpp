@@ -49,6 +49,26 @@ QCoro::Task<Generated> multiple(int numbers, int stars, QString engine)
     co_return keptNow(co_await ApiService::instance().generateMultipleKey(numbers, stars, std::move(engine)));
 }
 
+QCoro::Task<EngineChoice> engineOffer()
+{
+    ApiService& api = ApiService::instance();
+    const std::optional<QList<EngineData>> list = co_await api.getAIEngines();
+    const std::optional<QString> best = co_await api.getBestEngine();
+    EngineChoice choice =
+        EngineChoice::fromAnswers(list, best, EngineChoice::fromKept(Settings::read(Settings::kKeptEngines)));
+    if (!choice.offline && !choice.engines.isEmpty()) {
+        Settings::write(Settings::kKeptEngines, QString::fromUtf8(EngineChoice::toKept(choice.engines)));
+    }
+    co_return choice;
+}
+
+QCoro::Task<std::optional<KeyExplanation>> explain(QList<int> numbers, QList<int> stars, QString engine)
+{
+    // The client logs its own failures and answers none.
+    co_return co_await ApiService::instance().getXAIExplanation(std::move(numbers), std::move(stars),
+                                                                std::move(engine));
+}
+
 bool isFresh(const DateTime& written, const DateTime& now)
 {
     return (now.microsSinceEpoch() - written.microsSinceEpoch()) / kMicrosPerHour < 1;
