@@ -28,6 +28,7 @@
 #include "services/log_line.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/keep_key.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -232,21 +233,6 @@ bool DashboardScreen::_isInBlockWindow()
     return DrawCalendar::isInBlockWindow(DateTime::now());
 }
 
-bool DashboardScreen::_keepKey(const GeneratedKey& key)
-{
-    std::optional<LocalDatabase::StoredKey> stored;
-    try {
-        stored = LocalDatabase::instance().saveLocalKey(key);
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("[Dashboard] Error saving key: ") + errorText(error));
-        return false;
-    }
-    // Reported in the background with the creation time it is stored with;
-    // its outcome never reaches the page.
-    KeySyncService::instance().submitNewKey(*stored);
-    return true;
-}
-
 QCoro::Task<> DashboardScreen::_generateKey()
 {
     if (_generating) {
@@ -261,7 +247,7 @@ QCoro::Task<> DashboardScreen::_generateKey()
     QPointer self(this);
     // One turn of the event loop lets the spinner show before the write.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    const bool kept = _keepKey(key);
+    const bool kept = KeepKey::keep(key).kept();
     if (!self) {
         co_return;
     }

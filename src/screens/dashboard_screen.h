@@ -81,8 +81,6 @@ private:
     QCoro::Task<> _generateKey();
     static bool _isInBlockWindow();
     void _showBlockWindowDialog();
-    // Stores the key and starts its report; false when the store refused it.
-    static bool _keepKey(const GeneratedKey& key);
 
     void _build();
     QWidget* _buildMainKeyCard();
