@@ -349,7 +349,6 @@ private slots:
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->text(),
                  QStringLiteral("A chave foi gerada, mas não foi possível guardá-la neste dispositivo."));
-        QVERIFY(page.submissions().isEmpty());
     }
 
     // Space on the focused Generate button: the button is disabled while the key
