@@ -1,10 +1,11 @@
 // Menus and calendars that open over a page, in a narrow window: every entry of a field's menu is
 // in sight without scrolling and with room around its text, and the month grid shows all its weeks.
 
-#include "controls/support_forms.h"
+#include "controls/dialog_frame.h"
 #include "i18n/translations.h"
 #include "screens/settings_screen.h"
 #include "screens/stats_range_dialog.h"
+#include "screens/support_dialogs.h"
 #include "support/isolated_profile.h"
 #include "theme/app_theme.h"
 
@@ -40,9 +41,9 @@ private slots:
             return settings->findChild<QComboBox*>(QStringLiteral("languageMenu"));
         };
         const Open topics = [](QWidget* window) -> QComboBox* {
-            auto* contact = new ContactDialog(window);
-            contact->open();
-            return contact->findChild<QComboBox*>(QStringLiteral("contactTopic"));
+            SupportDialogs::showContactDialog(window);
+            DialogFrame* contact = DialogFrame::current(window);
+            return contact ? contact->findChild<QComboBox*>(QStringLiteral("contactTopic")) : nullptr;
         };
         for (const char* language : {"pt", "de"}) {
             QTest::addRow("language menu, %s", language) << QString::fromLatin1(language) << languages;
