@@ -218,6 +218,7 @@ OwnDrawResult resultOn(const QList<int>& numbers, const QList<int>& stars, const
     if (draw.prizes) {
         own.prizesKnown = true;
         own.prizeCents = draw.prizes->amountFor(own.keysByTier);
+        own.unpaidTier = draw.prizes->nobodyWonAnyOf(own.keysByTier);
     }
     return own;
 }
@@ -466,7 +467,10 @@ QString amountWon(const OwnDrawResult& own)
     if (!own.tier) {
         return {};
     }
-    return own.prizeCents ? money(*own.prizeCents) : AppTexts::get("prizes_unknown");
+    if (own.prizeCents) {
+        return money(*own.prizeCents);
+    }
+    return own.unpaidTier ? AppTexts::get("prizes_tier_unpaid") : AppTexts::get("prizes_unknown");
 }
 
 QString identifiers(const KeyHistory::DrawIdentifiers& ids)

@@ -43,6 +43,7 @@ struct OwnDrawResult {
     bool prizesKnown = false;     // the draw's breakdown is held
     // What those single keys were paid; none while the breakdown (or an amount won) is not known.
     std::optional<std::int64_t> prizeCents;
+    bool unpaidTier = false; // a tier won that the breakdown says nobody won: no amount, ever
 
     int numbersMatched() const;
     int starsMatched() const;

@@ -49,6 +49,17 @@ std::optional<std::int64_t> PrizeBreakdown::amountFor(const TierCounts& counts) 
     return total;
 }
 
+bool PrizeBreakdown::nobodyWonAnyOf(const TierCounts& counts) const
+{
+    for (int tier = 1; tier <= PrizeTier::kCount; ++tier) {
+        const Tier* paid = find(tier);
+        if (counts[static_cast<std::size_t>(tier)] > 0 && paid && paid->winners == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString PrizeBreakdown::outcomeCode(Outcome outcome)
 {
     switch (outcome) {

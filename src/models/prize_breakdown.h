@@ -48,6 +48,9 @@ struct PrizeBreakdown {
     // The amount won by these single keys on this draw: none when one of the
     // tiers they won has no published amount.
     std::optional<std::int64_t> amountFor(const TierCounts& counts) const;
+    // Whether one of the tiers counted is one the breakdown says nobody won: its
+    // amount was never published and never will be.
+    bool nobodyWonAnyOf(const TierCounts& counts) const;
 
     // {"tiers": [{"tier", "match", "winners", "prize_eur"}...], "jackpot_outcome", "winners_known"}.
     QJsonObject toJson() const;

@@ -267,6 +267,16 @@ void TestKeyHistory::multipleBetWinsAsItsSingleKeysWithTheirAmount()
     const auto pending = KeyHistory::ownResult(bet, kFriday, unpublished);
     QVERIFY(pending && pending->tier && !pending->prizeCents);
     QCOMPARE(KeyHistoryTexts::amountWon(*pending), QStringLiteral("amount not yet known"));
+
+    // A tier of the bet that nobody won in the draw has no amount and never will.
+    DrawRecord unpaid = drawn;
+    unpaid.prizes->tiers[7] = {8, 0, std::nullopt};
+    DrawsByDate withUnpaidTier;
+    withUnpaidTier.add({unpaid});
+    const auto unpaidOwn = KeyHistory::ownResult(bet, kFriday, withUnpaidTier);
+    QVERIFY(unpaidOwn && unpaidOwn->tier && !unpaidOwn->prizeCents);
+    QCOMPARE(KeyHistoryTexts::amountWon(*unpaidOwn),
+             QStringLiteral("no published amount: nobody won this tier in the draw"));
     AppTranslations::setLanguage(QStringLiteral("pt"));
     QCOMPARE(KeyHistoryTexts::amountWon(*own), QStringLiteral("5800,00\u00a0€"));
 
