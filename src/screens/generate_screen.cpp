@@ -22,6 +22,7 @@
 #include "theme/tokens.h"
 #include "usecases/generate_keys.h"
 #include "usecases/personal_keys.h"
+#include "usecases/user_identity.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -74,7 +75,7 @@ GenerateScreen::~GenerateScreen()
 
 void GenerateScreen::initState()
 {
-    GenerateKeys::identifyUser();
+    UserIdentity::refresh();
     _restoreGeneratedKeys();
 }
 

@@ -23,6 +23,7 @@
 #include "theme/icons.h"
 #include "theme/tokens.h"
 #include "usecases/first_launch.h"
+#include "usecases/user_identity.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -186,15 +187,8 @@ QCoro::Task<> HomeScreen::_recheckSession()
 QCoro::Task<> HomeScreen::_loadInitialData()
 {
     QPointer<HomeScreen> self(this);
+    UserIdentity::refresh();
     ApiService& api = ApiService::instance();
-    try {
-        LocalDatabase& database = LocalDatabase::instance();
-        api.setApiKey(QString());
-        api.setDeviceId(database.getDeviceId());
-        api.setUserEmail(database.getEffectiveEmail());
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("[HomeScreen] Local data unavailable: ") + errorText(error));
-    }
     QCoro::connect(api.syncLocalKeysToServer(), this, [](int) {});
     const bool healthy = co_await api.checkHealth();
     if (!self) {

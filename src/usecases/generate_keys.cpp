@@ -2,9 +2,9 @@
 
 #include "models/ordered_record.h"
 #include "services/api_service.h"
-#include "services/local_database.h"
 #include "services/log_line.h"
 #include "services/settings.h"
+#include "usecases/user_identity.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,22 +22,11 @@ Generated keptNow(std::optional<GeneratedKey> key)
         generated.keeping = KeepKey::keep(*key);
     }
     generated.key = std::move(key);
-    identifyUser();
+    UserIdentity::refresh();
     return generated;
 }
 
 } // namespace
-
-void identifyUser()
-{
-    ApiService& api = ApiService::instance();
-    api.setApiKey(QString());
-    try {
-        api.setUserEmail(LocalDatabase::instance().getEffectiveEmail());
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("[Generate] Error reading the user's e-mail: ") + errorText(error));
-    }
-}
 
 QCoro::Task<Generated> simple(QString engine)
 {

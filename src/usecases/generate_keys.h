@@ -28,9 +28,6 @@ struct Generated {
     bool notKept() const { return key && !keeping.kept(); }
 };
 
-// Sends the user's identity (the e-mail kept on this device) with the next requests.
-void identifyUser();
-
 QCoro::Task<Generated> simple(QString engine);
 // One key of a multiple bet of `numbers` numbers and `stars` stars.
 QCoro::Task<Generated> multiple(int numbers, int stars, QString engine);
