@@ -1,5 +1,7 @@
 #include "controls/p_value_chart.h"
 
+#include "i18n/local_format.h"
+#include "i18n/translations.h"
 #include "theme/tokens.h"
 
 #include <QFontMetrics>
@@ -19,7 +21,12 @@ constexpr double kFloor = -4; // log10 of the smallest p-value on the scale
 
 QString pText(double value)
 {
-    return value < 0.001 ? QString::number(value, 'e', 1) : QString::number(value, 'f', 3);
+    if (value >= 0.001) {
+        return LocalFormat::decimal(value, 3);
+    }
+    // 1.2e-05 with the language's decimal separator.
+    return QString::number(value, 'e', 1)
+        .replace(u'.', LocalFormat::locale(AppTranslations::currentLanguage()).decimalPoint());
 }
 
 } // namespace
