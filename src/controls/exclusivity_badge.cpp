@@ -1,5 +1,6 @@
 #include "controls/exclusivity_badge.h"
 
+#include "i18n/local_format.h"
 #include "models/generated_key.h"
 #include "theme/tokens.h"
 
@@ -149,7 +150,7 @@ int ExclusivityBar::percent(double score)
 
 QString ExclusivityBar::percentText(double score)
 {
-    return QString::number(percent(score)) + QLatin1Char('%');
+    return LocalFormat::percent(percent(score), 0);
 }
 
 void ExclusivityBar::_refresh()

@@ -5,6 +5,7 @@
 #include "controls/card.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "models/engine_view.h"
 #include "theme/icons.h"
 
 #include <QApplication>
@@ -81,9 +82,9 @@ EngineOptionRow::EngineOptionRow(const EngineChoice::Option& option, bool automa
     text->setSpacing(Space::kXXS);
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(Space::kXS + 2);
-    const QString name = automatic
-                             ? AppTexts::get("generate_engine_auto")
-                             : QStringLiteral("\"%1\"").arg(option.name) + (best ? QStringLiteral(" ⭐") : QString());
+    const QString name = automatic ? AppTexts::get("generate_engine_auto")
+                                   : QStringLiteral("\"%1\"").arg(EngineView::engineName(option.id, option.name)) +
+                                         (best ? QStringLiteral(" ⭐") : QString());
     _name = plainLabel(name, Font::kBodyStrong, Colour::kTextStrong, QStringLiteral("engineName"));
     _name->setWordWrap(true);
     nameRow->addWidget(_name);

@@ -1,5 +1,7 @@
 #include "controls/p_value_chart.h"
 
+#include "i18n/local_format.h"
+#include "i18n/translations.h"
 #include "theme/tokens.h"
 
 #include <QFontMetrics>
@@ -17,9 +19,15 @@ constexpr int kAxisHeight = 20;
 constexpr int kCurrentHeight = 20;
 constexpr double kFloor = -4; // log10 of the smallest p-value on the scale
 
+// A figure in its shortest form (0.01, 1.2e-05) with the language's decimal separator.
+QString localised(QString text)
+{
+    return text.replace(u'.', LocalFormat::locale(AppTranslations::currentLanguage()).decimalPoint());
+}
+
 QString pText(double value)
 {
-    return value < 0.001 ? QString::number(value, 'e', 1) : QString::number(value, 'f', 3);
+    return value >= 0.001 ? LocalFormat::decimal(value, 3) : localised(QString::number(value, 'e', 1));
 }
 
 } // namespace
@@ -57,7 +65,7 @@ QString PValueChart::describe(int row) const
     }
     const PValueRow& r = _rows.at(row);
     return r.label + QStringLiteral(" — p = ") + pText(r.pValue) + QStringLiteral(" · α = ") +
-           QString::number(r.alpha) + QStringLiteral(" · ") + (r.isBelowAlpha() ? _below : _above);
+           localised(QString::number(r.alpha)) + QStringLiteral(" · ") + (r.isBelowAlpha() ? _below : _above);
 }
 
 QString PValueChart::textAlternative() const
@@ -112,7 +120,7 @@ void PValueChart::paintEvent(QPaintEvent*)
         painter.drawLine(QPointF(xOf(tick), scale.top()), QPointF(xOf(tick), scale.bottom()));
         painter.setPen(Theme::colour(Colour::kTextSecondary));
         painter.drawText(QRectF(xOf(tick) - 30, scale.bottom() + 2, 60, kAxisHeight), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::number(tick));
+                         localised(QString::number(tick)));
     }
     for (int i = 0; i < _rows.size(); ++i) {
         const PValueRow& row = _rows.at(i);
@@ -133,7 +141,7 @@ void PValueChart::paintEvent(QPaintEvent*)
         painter.setPen(Theme::colour(Colour::kChartExpected));
         const double alphaX = xOf(_rows.constFirst().alpha);
         painter.drawText(QRectF(alphaX - 40, 0, 80, kAxisHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("α = ") + QString::number(_rows.constFirst().alpha));
+                         QStringLiteral("α = ") + localised(QString::number(_rows.constFirst().alpha)));
     }
     painter.setPen(Theme::colour(Colour::kTextSoft));
     painter.setFont(Theme::font(Font::kCaption));

@@ -105,3 +105,36 @@ QString LocalFormat::price(double euros)
 {
     return price(euros, AppTranslations::currentLanguage());
 }
+
+QString LocalFormat::decimal(double value, int decimals, const QString& language)
+{
+    const QLocale conventions = locale(language);
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(u'.', conventions.decimalPoint());
+    if (text.startsWith(u'-')) {
+        text.replace(0, 1, conventions.negativeSign());
+    }
+    return text;
+}
+
+QString LocalFormat::decimal(double value, int decimals)
+{
+    return decimal(value, decimals, AppTranslations::currentLanguage());
+}
+
+QString LocalFormat::percent(double percentage, int decimals, const QString& language)
+{
+    // French sets the sign off by a narrow no-break space, as it does its thousands.
+    QString space;
+    if (language == u"fr") {
+        space = QChar(0x202F);
+    } else if (language != u"en" && language != u"it") {
+        space = QChar(0x00A0);
+    }
+    return decimal(percentage, decimals, language) + space + QLatin1Char('%');
+}
+
+QString LocalFormat::percent(double percentage, int decimals)
+{
+    return percent(percentage, decimals, AppTranslations::currentLanguage());
+}

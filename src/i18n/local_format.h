@@ -5,9 +5,10 @@
 #include <QLocale>
 #include <QString>
 
-// Dates, weekdays, counts and prices as the interface language writes them, for
-// the texts of the second catalogue: 13/02/2004 in most languages, 13.02.2004 in
-// German; weekday names in the language; "€2.50" in English, "2,50 €" elsewhere.
+// Dates, weekdays, counts, prices, decimals and percentages as the interface
+// language writes them, for the texts of the second catalogue: 13/02/2004 in most
+// languages, 13.02.2004 in German; weekday names in the language; "€2.50" in
+// English, "2,50 €" elsewhere; "12.5%" in English, "12,5 %" in French.
 namespace LocalFormat {
 
 // The number conventions of a language, one country each: Portugal's for
@@ -29,5 +30,14 @@ QString count(qint64 value);
 // A euro amount with two decimals: 157 317,30 € in Portuguese, €157,317.30 in English.
 QString price(double euros, const QString& language);
 QString price(double euros);
+// A number with `decimals` digits after the language's decimal separator: 0.586 in
+// English, 0,586 elsewhere.
+QString decimal(double value, int decimals, const QString& language);
+QString decimal(double value, int decimals);
+// A percentage (12.5 for 12.5 %) with `decimals` digits: "12.5%" in English,
+// "12,5%" in Italian, "12,5 %" (a no-break space before the sign, a narrow one in
+// French) in Portuguese, French, German and Spanish.
+QString percent(double percentage, int decimals, const QString& language);
+QString percent(double percentage, int decimals);
 
 } // namespace LocalFormat

@@ -1,5 +1,6 @@
 #include "models/engine_choice.h"
 
+#include "i18n/local_format.h"
 #include "models/engine_view.h"
 
 #include <QJsonArray>
@@ -81,7 +82,7 @@ EngineChoice::Band EngineChoice::bandOf(double hitRate)
 
 QString EngineChoice::rateText(double hitRate)
 {
-    return QString::number(hitRate * 100.0, 'f', 1) + QLatin1Char('%');
+    return LocalFormat::percent(hitRate * 100.0, 1);
 }
 
 QString EngineChoice::codeOf(const QString& id)

@@ -12,6 +12,10 @@ namespace EngineView {
 
 QString formatNumber(qint64 value)
 {
+    const QString language = AppTranslations::currentLanguage();
+    if (language != u"pt") {
+        return LocalFormat::count(value, language);
+    }
     QString digits = QString::number(value < 0 ? -value : value);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
         digits.insert(at, QLatin1Char('.'));
@@ -22,7 +26,7 @@ QString formatNumber(qint64 value)
 QString percent(double fraction, bool signedValue)
 {
     const double tenths = std::round(fraction * 1000.0);
-    QString text = QString::number(std::abs(tenths) / 10.0, 'f', 1) + QLatin1Char('%');
+    QString text = LocalFormat::percent(std::abs(tenths) / 10.0, 1);
     if (tenths < 0) {
         text.prepend(QLatin1Char('-'));
     } else if (signedValue && tenths > 0) {
@@ -201,7 +205,7 @@ QString comparisonFigures(const EngineComparison& engine)
                                    {{"rate", percent(*engine.hitRate)}, {"chance", percent(*engine.chanceHitRate)}}));
     }
     if (engine.pValue) {
-        parts.append(QStringLiteral("p = ") + QString::number(*engine.pValue, 'f', 3));
+        parts.append(QStringLiteral("p = ") + LocalFormat::decimal(*engine.pValue, 3));
     }
     if (engine.diversityIndex) {
         parts.append(

@@ -12,10 +12,12 @@
 // service's.
 namespace EngineView {
 
-// 1234567 → "1.234.567".
+// A count of draws or predictions: 1234567 → "1.234.567" in Portuguese, the form the
+// pages' counts have always had; the language's grouping elsewhere (1,234,567 in English).
 QString formatNumber(qint64 value);
-// A fraction as a percentage with one decimal: 0.1224 → "12.2%"; with
-// `signedValue`, a "+" before values above 0 and "-" before those below.
+// A fraction as a percentage with one decimal in the interface language: 0.1224 →
+// "12.2%" in English, "12,2 %" in German; with `signedValue`, a "+" before values
+// above 0 and "-" before those below.
 QString percent(double fraction, bool signedValue = false);
 
 // The hit-rate colour: 0.75 and above, 0.60 and above, below.

@@ -165,7 +165,7 @@ QString figure(double value)
     if (std::abs(value - whole) < 1e-9) {
         return QString::number(static_cast<qint64>(whole));
     }
-    return QString::number(value, 'f', 1);
+    return LocalFormat::decimal(value, 1);
 }
 
 QList<ChartBar> ballBars(const DrawStatistics::Balls& balls)

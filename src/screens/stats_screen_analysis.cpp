@@ -5,6 +5,7 @@
 #include "controls/flow_layout.h"
 #include "controls/mini_ball.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "screens/analysis_widgets.h"
 #include "screens/stats_screen.h"
@@ -383,8 +384,8 @@ QWidget* StatsScreen::_buildOddEvenCard()
                                .arg(Theme::css(Colour::kChip), Theme::css(Colour::kChartBar)));
         bar->setAccessibleName(shown);
         row->addWidget(bar, 1);
-        QLabel* share = text(QString::number(split.percentage, 'f', 1) + QLatin1Char('%'), Font::kBodyStrong,
-                             Colour::kText, QStringLiteral("statsOddEvenShare"));
+        QLabel* share = text(LocalFormat::percent(split.percentage, 1), Font::kBodyStrong, Colour::kText,
+                             QStringLiteral("statsOddEvenShare"));
         share->setWordWrap(false);
         if (split.count) {
             share->setToolTip(AppTexts::get("statistics_draws_count", {{"count", QString::number(*split.count)}}));

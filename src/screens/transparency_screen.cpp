@@ -3,6 +3,7 @@
 #include "controls/card.h"
 #include "controls/p_value_chart.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/engine_view.h"
 #include "screens/analysis_widgets.h"
@@ -290,7 +291,7 @@ QWidget* TransparencyScreen::_buildTestCard(const RandomnessReport::Test& test)
     lines->addWidget(text(EngineView::testText(test), Font::kBodySmall, Colour::kText, QStringLiteral("testText")));
     row->addLayout(lines, 1);
     if (test.pValue) {
-        QLabel* badge = text(QStringLiteral("p=") + QString::number(*test.pValue, 'f', 3), Font::kLabel, colour,
+        QLabel* badge = text(QStringLiteral("p=") + LocalFormat::decimal(*test.pValue, 3), Font::kLabel, colour,
                              QStringLiteral("testPValue"));
         badge->setWordWrap(false);
         badge->setStyleSheet(badge->styleSheet() + QStringLiteral(" background: %1; border-radius: 10px; padding: 4px "

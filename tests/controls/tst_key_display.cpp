@@ -312,14 +312,14 @@ private slots:
     {
         QTest::addColumn<double>("score");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0.876") << 0.876 << "87%";
-        QTest::newRow("0.999") << 0.999 << "99%";
-        QTest::newRow("0") << 0.0 << "0%";
-        QTest::newRow("0.29") << 0.29 << "29%";
-        QTest::newRow("1") << 1.0 << "100%";
-        QTest::newRow("above 1") << 1.7 << "100%";
-        QTest::newRow("below 0") << -0.3 << "0%";
-        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "0%";
+        QTest::newRow("0.876") << 0.876 << "87\u00A0%";
+        QTest::newRow("0.999") << 0.999 << "99\u00A0%";
+        QTest::newRow("0") << 0.0 << "0\u00A0%";
+        QTest::newRow("0.29") << 0.29 << "29\u00A0%";
+        QTest::newRow("1") << 1.0 << "100\u00A0%";
+        QTest::newRow("above 1") << 1.7 << "100\u00A0%";
+        QTest::newRow("below 0") << -0.3 << "0\u00A0%";
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "0\u00A0%";
     }
 
     void percentageIsTruncated()

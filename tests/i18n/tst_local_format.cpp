@@ -1,9 +1,13 @@
+#include "controls/exclusivity_badge.h"
 #include "i18n/app_texts.h"
 #include "i18n/local_format.h"
 #include "i18n/translations.h"
+#include "models/engine_choice.h"
+#include "models/engine_view.h"
 #include "models/generated_key.h"
 #include "models/key_history.h"
 #include "models/prize_breakdown.h"
+#include "models/statistics_view.h"
 
 #include <QTest>
 
@@ -100,6 +104,73 @@ private slots:
         AppTranslations::setLanguage(language);
         QCOMPARE(LocalFormat::count(1103731), count);
         QCOMPARE(KeyHistoryTexts::money(15731730), price);
+    }
+
+    // Decimals and percentages take the language's separator and its way of writing the sign,
+    // in the figures of the statistics, the transparency page, the AI Lab and the battle.
+    void decimalsAndPercentagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("pValue");    // 0.586
+        QTest::addColumn<QString>("share");     // 12.5 %
+        QTest::addColumn<QString>("trend");     // a fraction of -0.034, signed
+        QTest::addColumn<QString>("hitRate");   // a fraction of 0.1224
+        QTest::addColumn<QString>("exclusive"); // 85 % of the bar
+        const QString nbsp(QChar(0x00A0));
+        const QString thin(QChar(0x202F));
+        QTest::newRow("pt") << "pt"
+                            << "0,586"
+                            << "12,5" + nbsp + "%"
+                            << "-3,4" + nbsp + "%"
+                            << "12,2" + nbsp + "%"
+                            << "85" + nbsp + "%";
+        QTest::newRow("en") << "en"
+                            << "0.586"
+                            << "12.5%"
+                            << "-3.4%"
+                            << "12.2%"
+                            << "85%";
+        QTest::newRow("fr") << "fr"
+                            << "0,586"
+                            << "12,5" + thin + "%"
+                            << "-3,4" + thin + "%"
+                            << "12,2" + thin + "%"
+                            << "85" + thin + "%";
+        QTest::newRow("de") << "de"
+                            << "0,586"
+                            << "12,5" + nbsp + "%"
+                            << "-3,4" + nbsp + "%"
+                            << "12,2" + nbsp + "%"
+                            << "85" + nbsp + "%";
+        QTest::newRow("it") << "it"
+                            << "0,586"
+                            << "12,5%"
+                            << "-3,4%"
+                            << "12,2%"
+                            << "85%";
+        QTest::newRow("es") << "es"
+                            << "0,586"
+                            << "12,5" + nbsp + "%"
+                            << "-3,4" + nbsp + "%"
+                            << "12,2" + nbsp + "%"
+                            << "85" + nbsp + "%";
+    }
+    void decimalsAndPercentagesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, pValue);
+        QFETCH(QString, share);
+        QFETCH(QString, trend);
+        QFETCH(QString, hitRate);
+        QFETCH(QString, exclusive);
+        QCOMPARE(LocalFormat::decimal(0.586, 3, language), pValue);
+        QCOMPARE(LocalFormat::percent(12.5, 1, language), share);
+        AppTranslations::setLanguage(language);
+        QCOMPARE(EngineView::percent(-0.034, true), trend);
+        QCOMPARE(EngineView::percent(0.1224), hitRate);
+        QCOMPARE(EngineChoice::rateText(0.1224), hitRate);
+        QCOMPARE(ExclusivityBar::percentText(0.85), exclusive);
+        QCOMPARE(StatsView::figure(358.5), LocalFormat::decimal(358.5, 1, language));
     }
 
     // The history's title of a key names its draw's weekday in the interface language.

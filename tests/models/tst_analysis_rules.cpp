@@ -31,11 +31,11 @@ private slots:
         QTest::addColumn<double>("fraction");
         QTest::addColumn<bool>("signedValue");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("below chance") << -0.0264 << true << "-2.6%";
-        QTest::newRow("above chance") << 0.0104 << true << "+1.0%";
-        QTest::newRow("exactly chance") << 0.0 << true << "0.0%";
-        QTest::newRow("a rate") << 0.1224 << false << "12.2%";
-        QTest::newRow("trend on a card") << -0.034 << true << "-3.4%";
+        QTest::newRow("below chance") << -0.0264 << true << "-2,6\u00A0%";
+        QTest::newRow("above chance") << 0.0104 << true << "+1,0\u00A0%";
+        QTest::newRow("exactly chance") << 0.0 << true << "0,0\u00A0%";
+        QTest::newRow("a rate") << 0.1224 << false << "12,2\u00A0%";
+        QTest::newRow("trend on a card") << -0.034 << true << "-3,4\u00A0%";
     }
     void percentKeepsTheSign()
     {
@@ -183,7 +183,7 @@ private slots:
         engine.chanceHitRate = 0.123;
         engine.pValue = 0.3171;
         QCOMPARE(EngineView::comparisonFigures(engine),
-                 QStringLiteral("Acertos 12.4% · ao acaso 12.3% · p = 0.317 · Diversidade: 88%"));
+                 QStringLiteral("Acertos 12,4\u00A0% · ao acaso 12,3\u00A0% · p = 0,317 · Diversidade: 88%"));
         QCOMPARE(EngineView::comparisonFigures(EngineComparison{}), QString());
     }
 

@@ -95,10 +95,10 @@ private slots:
         QTest::addColumn<double>("rate");
         QTest::addColumn<EngineChoice::Band>("band");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0.75 green") << 0.75 << EngineChoice::Band::High << "75.0%";
-        QTest::newRow("0.6 violet") << 0.6 << EngineChoice::Band::Medium << "60.0%";
-        QTest::newRow("0.5999 orange") << 0.5999 << EngineChoice::Band::Low << "60.0%";
-        QTest::newRow("0.123 orange") << 0.123 << EngineChoice::Band::Low << "12.3%";
+        QTest::newRow("0.75 green") << 0.75 << EngineChoice::Band::High << "75,0\u00A0%";
+        QTest::newRow("0.6 violet") << 0.6 << EngineChoice::Band::Medium << "60,0\u00A0%";
+        QTest::newRow("0.5999 orange") << 0.5999 << EngineChoice::Band::Low << "60,0\u00A0%";
+        QTest::newRow("0.123 orange") << 0.123 << EngineChoice::Band::Low << "12,3\u00A0%";
     }
     void chipBands()
     {

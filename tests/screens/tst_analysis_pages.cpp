@@ -120,10 +120,10 @@ private slots:
         QTest::addColumn<QString>("vsRandom");
         QTest::newRow("small history") << qint64(12) << qint64(1990) << -0.026 << "2.002"
                                        << "1.990"
-                                       << "-2.6%";
+                                       << "-2,6\u00A0%";
         QTest::newRow("full history") << qint64(1924) << qint64(1924) << 0.0104 << "3.848"
                                       << "1.924"
-                                      << "+1.0%";
+                                      << "+1,0\u00A0%";
     }
     void aiLabFiguresFollowTheService()
     {
@@ -141,7 +141,7 @@ private slots:
         QVERIFY2(banner.contains(total) && banner.contains("28/01/2005") && banner.contains("21/08/2026"),
                  qPrintable(banner));
         QVERIFY(shown.text("aiLabDrawsAnalyzed").startsWith(drawn + ' '));
-        QVERIFY(shown.text("aiLabVerdict").contains("12.4%"));
+        QVERIFY(shown.text("aiLabVerdict").contains("12,4\u00A0%"));
         // The rates beside the engines say what they measure and over which draws.
         QCOMPARE(
             shown.text("aiLabHitRateMeaning"),
@@ -152,7 +152,7 @@ private slots:
         const QList<MetricBar*> bars = shown.page->findChildren<MetricBar*>();
         QCOMPARE(bars.size(), 3);
         QCOMPARE(bars[1]->valueText(), vsRandom);
-        QCOMPARE(shown.text("engineTrend"), "-3.4%");
+        QCOMPARE(shown.text("engineTrend"), "-3,4\u00A0%");
     }
 
     void aiLabWithoutEnginesShowsNoFigures()
@@ -276,7 +276,7 @@ private slots:
         QVERIFY(shown.find<QWidget>("testCard_number_frequency")->property("passed").toBool());
         QVERIFY(!shown.find<QWidget>("testCard_runs_test")->property("passed").toBool());
         QVERIFY(!shown.find<QWidget>("testCard_bogus"));
-        QCOMPARE(shown.find<QWidget>("testCard_number_frequency")->findChild<QLabel*>("testPValue")->text(), "p=0.450");
+        QCOMPARE(shown.find<QWidget>("testCard_number_frequency")->findChild<QLabel*>("testPValue")->text(), "p=0,450");
         auto* chart = shown.find<PValueChart>("pValueChart");
         QCOMPARE(chart->rows().size(), 2);
         QCOMPARE(chart->rows().at(0).alpha, 0.01);
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(help.contains("Diversidade"));
         auto* known = shown.find<QWidget>("comparisonCard_nn1");
         QCOMPARE(known->findChild<QLabel*>("comparisonName")->text(), EngineView::engineName("nn1"));
-        QVERIFY(known->findChild<QLabel*>("comparisonFigures")->text().contains("12.2%"));
+        QVERIFY(known->findChild<QLabel*>("comparisonFigures")->text().contains("12,2\u00A0%"));
         auto* unknown = shown.find<QWidget>("comparisonCard_zz7");
         QCOMPARE(unknown->findChild<QLabel*>("comparisonName")->text(), "zz7");
         QCOMPARE(unknown->findChild<QLabel*>("comparisonGrade")->text(), "F");
@@ -365,7 +365,8 @@ private slots:
         for (const QLabel* share : card->findChildren<QLabel*>("statsOddEvenShare")) {
             shares << share->text();
         }
-        QCOMPARE(shares, (QStringList{"32.1%", "31.9%", "15.2%", "14.6%", "4.0%", "2.2%"}));
+        QCOMPARE(shares,
+                 (QStringList{"32,1\u00A0%", "31,9\u00A0%", "15,2\u00A0%", "14,6\u00A0%", "4,0\u00A0%", "2,2\u00A0%"}));
         QCOMPARE(card->findChildren<QLabel*>("statsOddEvenLabel").last()->text(),
                  AppTexts::get("statistics_odd_even_split", {{"odd", "0"}, {"even", "5"}}));
     }

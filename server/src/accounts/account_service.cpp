@@ -21,7 +21,7 @@ constexpr std::int64_t kDayUs = 24LL * 3600 * 1000000;
 
 ApiError wrongCredentials()
 {
-    return ApiError::unauthorized(QStringLiteral("Email ou password incorretos"));
+    return ApiError::unauthorized(serviceText("auth_wrong_credentials"));
 }
 
 bool isSixDigits(const QString& code)
@@ -69,7 +69,7 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
     if (const auto problem = PasswordRule::problem(registration.password))
         throw ApiError::invalid(*problem);
     if (_store.userByEmail(registration.email))
-        throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
+        throw ApiError::conflict(serviceText("auth_email_taken"));
     const QString hash = _hasher.hash(registration.password);
 
     UserProfile user;
@@ -86,13 +86,12 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
     SignIn result;
     _db.transaction([&] {
         if (_store.userByEmail(registration.email)) // registered meanwhile by a concurrent request
-            throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
+            throw ApiError::conflict(serviceText("auth_email_taken"));
         user.id = _store.insertUser(user, hash, std::nullopt);
         result = openSession(user, createdUs);
         if (!_outbox.write(SignInCodeMail::composeRegistration(language, _config.mailFrom, registration.email),
                            createdUs))
-            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
-                           kStorageRetrySeconds);
+            throw ApiError(503, serviceText("mail_not_sent"), kStorageRetrySeconds);
     });
     return result;
 }
@@ -119,8 +118,7 @@ AccountService::SignIn AccountService::login(const QString& email, const QString
     if (_passwordChecked)
         _passwordChecked();
     if (!user->profile.confirmed && now() >= user->createdUs + kUnconfirmedLifetimeUs)
-        throw ApiError(403, QStringLiteral("Esta conta ainda não foi confirmada. Entra com um código enviado para o "
-                                           "teu email."));
+        throw ApiError(403, serviceText("auth_unconfirmed"));
     _throttle.clear(email, client);
     SignIn result;
     // The password was checked outside any transaction (hashing is slow): a
@@ -144,11 +142,9 @@ AccountService::CodeRequest AccountService::requestCode(const QString& email, co
         _store.insertCode(email, requestId, Secrets::codeDigest(code, requestId, _serverKey), now(),
                           now() + kCodeLifetimeUs);
         if (!_outbox.write(SignInCodeMail::compose(code, language, _config.mailFrom, email), now()))
-            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
-                           kStorageRetrySeconds);
+            throw ApiError(503, serviceText("mail_not_sent"), kStorageRetrySeconds);
     });
-    return {requestId,
-            QStringLiteral("Enviámos um código de 6 dígitos para %1. É válido durante 10 minutos.").arg(email)};
+    return {requestId, serviceText("auth_code_sent", email)};
 }
 
 AccountService::SignIn AccountService::verifyCode(const QString& email, const QString& code, const QString& client)
@@ -198,7 +194,7 @@ AccountService::SignIn AccountService::verifyCode(const QString& email, const QS
         _store.rememberClient(user.id, client, now());
     });
     if (!result)
-        throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado."));
+        throw ApiError::unauthorized(serviceText("auth_invalid_code"));
     return *result;
 }
 
@@ -230,22 +226,19 @@ AccountService::CodeRequest AccountService::requestEmailChange(const UserProfile
                                                                const QString& language)
 {
     if (newEmail == user.email)
-        throw ApiError::invalid(QStringLiteral("O novo email é igual ao atual."));
+        throw ApiError::invalid(serviceText("email_change_same"));
     const QString code = Secrets::newSignInCode();
     const QString requestId = Secrets::newRequestId();
     _db.transaction([&] {
         if (_store.userByEmail(newEmail))
-            throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
+            throw ApiError::conflict(serviceText("auth_email_taken"));
         _store.closeOpenEmailChanges(user.id);
         _store.insertEmailChange(user.id, newEmail, requestId, Secrets::codeDigest(code, requestId, _serverKey), now(),
                                  now() + kCodeLifetimeUs);
         if (!_outbox.write(EmailChangeMail::compose(code, language, _config.mailFrom, newEmail), now()))
-            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
-                           kStorageRetrySeconds);
+            throw ApiError(503, serviceText("mail_not_sent"), kStorageRetrySeconds);
     });
-    return {requestId, QStringLiteral("Enviámos um código de 6 dígitos para %1 para confirmar o novo email. "
-                                      "É válido durante 10 minutos.")
-                           .arg(newEmail)};
+    return {requestId, serviceText("email_change_code_sent", newEmail)};
 }
 
 UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QString& newEmail, const QString& code)
@@ -280,9 +273,9 @@ UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QS
         result = _store.userById(user.id);
     });
     if (taken)
-        throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
+        throw ApiError::conflict(serviceText("auth_email_taken"));
     if (!result)
-        throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado."));
+        throw ApiError::unauthorized(serviceText("auth_invalid_code"));
     return *result;
 }
 
@@ -293,11 +286,11 @@ std::optional<QString> AccountService::checkPassword(const UserProfile& user, co
     if (!hash)
         return std::nullopt; // an account made by code sign-in: the session is the proof
     if (!password || password->isEmpty())
-        throw ApiError::invalid(QStringLiteral("Indica a password atual."));
+        throw ApiError::invalid(serviceText("password_current_missing"));
     _throttle.reserve(user.email, client, _store.isKnownClient(user.id, client, now() - _config.sessionDays * kDayUs),
                       now());
     if (!_hasher.verify(*hash, *password))
-        throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
+        throw ApiError::invalid(serviceText("password_current_wrong"));
     _throttle.clear(user.email, client);
     if (_passwordChecked)
         _passwordChecked();
@@ -308,9 +301,9 @@ void AccountService::ensureUnchanged(const UserProfile& user, const QString& tok
                                      const std::optional<QString>& checkedHash)
 {
     if (_store.sessionUser(Secrets::tokenDigest(token), now()) != user.id)
-        throw ApiError::unauthorized(QStringLiteral("Sessão inválida ou expirada."));
+        throw ApiError::unauthorized(serviceText("auth_invalid_session"));
     if (_store.passwordHashOf(user.id) != checkedHash)
-        throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
+        throw ApiError::invalid(serviceText("password_current_wrong"));
 }
 
 UserProfile AccountService::changePassword(const UserProfile& user, const QString& token,

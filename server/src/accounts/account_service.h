@@ -3,6 +3,7 @@
 #include "accounts/account_store.h"
 #include "accounts/login_throttle.h"
 #include "accounts/user_profile.h"
+#include "http/service_texts.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -51,7 +52,7 @@ public:
     };
     struct CodeRequest {
         QString requestId;
-        QString message;
+        ServiceText message;
     };
 
     AccountService(Database& db, const Clock& clock, PasswordHasher& hasher, const Outbox& outbox,

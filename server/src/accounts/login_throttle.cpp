@@ -22,10 +22,7 @@ void refuse(const LimitStore::Decision& decision)
     const auto seconds = static_cast<int>((decision.retryAfterUs + 999999) / 1000000);
     const int minutes = (seconds + 59) / 60;
     throw ApiError::tooMany(
-        minutes == 1
-            ? QStringLiteral("Demasiadas tentativas falhadas. Tenta novamente dentro de 1 minuto.")
-            : QStringLiteral("Demasiadas tentativas falhadas. Tenta novamente dentro de %1 minutos.").arg(minutes),
-        seconds);
+        minutes == 1 ? serviceText("throttle_wait_minute") : serviceText("throttle_wait_minutes", minutes), seconds);
 }
 
 } // namespace

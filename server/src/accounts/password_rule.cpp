@@ -17,14 +17,14 @@ constexpr std::array<const char*, 40> kCommon = {
 
 } // namespace
 
-std::optional<QString> problem(const QString& password)
+std::optional<ServiceText> problem(const QString& password)
 {
     if (password.size() < kMinimumLength)
-        return QStringLiteral("A password deve ter pelo menos 6 caracteres");
+        return serviceText("password_too_short");
     const QString folded = password.toLower();
     for (const char* common : kCommon)
         if (folded == QLatin1String(common))
-            return QStringLiteral("Essa password é uma das mais usadas. Escolhe outra.");
+            return serviceText("password_too_common");
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "http/service_texts.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,8 +15,8 @@ namespace PasswordRule {
 
 inline constexpr int kMinimumLength = 6;
 
-// The Portuguese refusal, or nothing when the password is acceptable.
-std::optional<QString> problem(const QString& password);
+// The refusal, or nothing when the password is acceptable.
+std::optional<ServiceText> problem(const QString& password);
 
 } // namespace PasswordRule
 

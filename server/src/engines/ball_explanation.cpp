@@ -2,28 +2,17 @@
 
 #include "engines/ball_weights.h"
 #include "engines/engine.h"
+#include "http/service_texts.h"
 #include "models/star_era.h"
 
 #include <QJsonArray>
 
 #include <cmath>
+#include <vector>
 
 namespace server::BallExplanation {
 
 namespace {
-
-// Portuguese decimal comma; whole values without decimals.
-QString decimal(double value, int places = 1)
-{
-    if (value == std::round(value))
-        return QString::number(static_cast<qint64>(std::round(value)));
-    return QString::number(value, 'f', places).replace(u'.', u',');
-}
-
-QString shortDate(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
 
 struct BallHistory {
     int count = 0;
@@ -93,7 +82,7 @@ template <std::size_t N> double percentile(const std::array<double, N>& weights,
     return others > 0 ? below / others : 0.5;
 }
 
-QString engineReason(const Engine& engine, bool isStar, int ball, double weight, std::span<const Draw> draws)
+ServiceText engineReason(const Engine& engine, bool isStar, int ball, double weight, std::span<const Draw> draws)
 {
     switch (engine.weighting()) {
     case Engine::Weighting::Frequency: {
@@ -101,63 +90,52 @@ QString engineReason(const Engine& engine, bool isStar, int ball, double weight,
         int recent = 0;
         for (const Draw& d : window)
             recent += isStar ? (d.hasStar(ball) ? 1 : 0) : (d.hasNumber(ball) ? 1 : 0);
-        return QStringLiteral("Nos últimos %1 sorteios saiu %2 vezes; o motor de frequência dá mais peso a quem "
-                              "saiu mais.")
-            .arg(window.size())
-            .arg(recent);
+        return serviceText("explain_frequency_engine", window.size(), recent);
     }
     case Engine::Weighting::Gap:
-        return QStringLiteral("O motor de atraso dá mais peso a quem não sai há mais tempo: peso %1 (1 = saiu no "
-                              "último sorteio).")
-            .arg(decimal(weight, 2));
+        return serviceText("explain_gap_engine", Decimal{weight, 2});
     case Engine::Weighting::Ensemble:
-        return QStringLiteral("O motor conjunto mistura os pesos de frequência e de atraso com uma escolha "
-                              "uniforme e evita combinações populares.");
+        return serviceText("explain_ensemble_engine");
     case Engine::Weighting::Uniform:
-        return QStringLiteral("Escolhido ao acaso, sem qualquer preferência.");
+        return serviceText("explain_uniform_engine");
     case Engine::Weighting::Exclusivity:
         break;
     }
     if (isStar)
-        return QStringLiteral("Não se conhece preferência dos jogadores entre estrelas: esta foi escolhida ao acaso.");
+        return serviceText("explain_star_no_preference");
     if (ball > 31)
-        return QStringLiteral("Acima de 31: não pode ser um dia do mês, por isso é escolhido por menos jogadores.");
+        return serviceText("explain_above_31");
     if (ball > 12)
-        return QStringLiteral("Pode ser um dia do mês (1-31): é escolhido por muitos jogadores que jogam datas.");
-    return QStringLiteral("Pode ser dia e mês (1-12): está entre os números mais escolhidos pelos jogadores.");
+        return serviceText("explain_day_of_month");
+    return serviceText("explain_day_and_month");
 }
 
 QJsonObject explainBall(std::span<const Draw> draws, const Engine& engine, const BallWeights& weights, bool isStar,
-                        int ball, int maxStar)
+                        int ball, int maxStar, const QString& language)
 {
     const BallHistory h = isStar ? starHistory(draws, ball) : numberHistory(draws, ball);
     const std::size_t index = static_cast<std::size_t>(ball);
     const double weight = isStar ? weights.stars[index] : weights.numbers[index];
     const double confidence = isStar ? percentile(weights.stars, index) : percentile(weights.numbers, index);
 
-    QJsonArray reasons;
-    reasons.append(QStringLiteral("Saiu %1 vezes em %2 sorteios; ao acaso seriam de esperar %3.")
-                       .arg(h.count)
-                       .arg(draws.size())
-                       .arg(decimal(h.expected)));
+    std::vector<ServiceText> reasons;
+    reasons.push_back(serviceText("explain_count", h.count, draws.size(), Decimal{h.expected}));
     const double meanInterval = isStar ? maxStar / 2.0 : 10.0;
     if (!h.seen)
-        reasons.append(QStringLiteral("Ainda não saiu."));
+        reasons.push_back(serviceText("explain_never_drawn"));
     else if (h.gap == 0)
-        reasons.append(QStringLiteral("Saiu no último sorteio (%1).").arg(shortDate(h.lastSeen)));
+        reasons.push_back(serviceText("explain_last_draw", h.lastSeen));
     else if (h.gap == 1)
-        reasons.append(QStringLiteral("Saiu no penúltimo sorteio (%1).").arg(shortDate(h.lastSeen)));
+        reasons.push_back(serviceText("explain_draw_before_last", h.lastSeen));
     else
-        reasons.append(QStringLiteral("Não sai há %1 sorteios (última vez a %2); em média volta a sair a cada %3 "
-                                      "sorteios.")
-                           .arg(h.gap)
-                           .arg(shortDate(h.lastSeen), decimal(meanInterval)));
-    reasons.append(engineReason(engine, isStar, ball, weight, draws));
+        reasons.push_back(serviceText("explain_gap", h.gap, h.lastSeen, Decimal{meanInterval}));
+    reasons.push_back(engineReason(engine, isStar, ball, weight, draws));
     const double chance = isStar ? 200.0 / maxStar : 10.0;
-    reasons.append(
-        QStringLiteral("Como %1, tem %2% de probabilidade de sair no próximo sorteio; a confiança mede a "
-                       "preferência do motor, não uma previsão.")
-            .arg(isStar ? QStringLiteral("qualquer estrela") : QStringLiteral("qualquer número"), decimal(chance)));
+    reasons.push_back(isStar ? serviceText("explain_chance_star", Decimal{chance})
+                             : serviceText("explain_chance_number", Decimal{chance}));
+    QJsonArray reasonTexts;
+    for (const ServiceText& reason : reasons)
+        reasonTexts.append(ServiceTexts::text(reason, language));
 
     QJsonObject item{{QStringLiteral("number"), ball},
                      {QStringLiteral("is_star"), isStar},
@@ -166,7 +144,7 @@ QJsonObject explainBall(std::span<const Draw> draws, const Engine& engine, const
                      {QStringLiteral("expected_frequency"), std::round(h.expected * 10.0) / 10.0},
                      {QStringLiteral("gap"), h.gap},
                      {QStringLiteral("engine_weight"), std::round(weight * 10000.0) / 10000.0},
-                     {QStringLiteral("reasons"), reasons}};
+                     {QStringLiteral("reasons"), reasonTexts}};
     if (h.seen)
         item.insert(QStringLiteral("last_seen"), h.lastSeen.toString(Qt::ISODate));
     return item;
@@ -175,15 +153,16 @@ QJsonObject explainBall(std::span<const Draw> draws, const Engine& engine, const
 } // namespace
 
 QJsonObject explain(std::span<const Draw> draws, const PastCombinations& past, const Engine& engine,
-                    const QDate& target, std::span<const int> numbers, std::span<const int> stars)
+                    const QDate& target, std::span<const int> numbers, std::span<const int> stars,
+                    const QString& language)
 {
     const BallWeights weights = engine.weights(PredictionInput{draws, target, past});
     const int maxStar = StarEra::maxStarOn(target);
     QJsonArray numberItems, starItems;
     for (int n : numbers)
-        numberItems.append(explainBall(draws, engine, weights, false, n, maxStar));
+        numberItems.append(explainBall(draws, engine, weights, false, n, maxStar, language));
     for (int s : stars)
-        starItems.append(explainBall(draws, engine, weights, true, s, maxStar));
+        starItems.append(explainBall(draws, engine, weights, true, s, maxStar, language));
     return QJsonObject{{QStringLiteral("engine_id"), engine.id()},
                        {QStringLiteral("numbers"), numberItems},
                        {QStringLiteral("stars"), starItems}};

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QJsonObject>
+#include <QString>
 
 #include <span>
 
@@ -21,9 +22,11 @@ class PastCombinations;
 // it. It is not a chance of being drawn, which is the same for every ball.
 namespace BallExplanation {
 
-// draws: the whole history, oldest first; target: the date of the next draw.
+// draws: the whole history, oldest first; target: the date of the next draw;
+// language: the reasons' language (pt, en, fr, de, it, es).
 QJsonObject explain(std::span<const Draw> draws, const PastCombinations& past, const Engine& engine,
-                    const QDate& target, std::span<const int> numbers, std::span<const int> stars);
+                    const QDate& target, std::span<const int> numbers, std::span<const int> stars,
+                    const QString& language);
 
 } // namespace BallExplanation
 

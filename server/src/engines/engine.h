@@ -2,6 +2,7 @@
 
 #include "domain/draw.h"
 #include "engines/ball_weights.h"
+#include "http/service_texts.h"
 
 #include <QDate>
 #include <QString>
@@ -34,14 +35,15 @@ class Engine {
 public:
     enum class Weighting { Uniform, Frequency, Gap, Ensemble, Exclusivity };
 
+    // The texts are written in the language of each answer.
     struct Description {
         QString id;
-        QString name;
+        ServiceText name;
         QString icon;
-        QString type;
-        QString framework;
-        QStringList features;
-        QString summary;      // Portuguese, one sentence
+        ServiceText type;
+        ServiceText framework;
+        std::vector<ServiceText> features;
+        ServiceText summary;  // one sentence
         bool offered = false; // offered to players in the engine selector
     };
 

@@ -8,71 +8,62 @@ namespace {
 
 constexpr int kCandidates = 16;
 
-const QString kFramework = QStringLiteral("C++ (stand-in service)");
-
 std::vector<Engine> build()
 {
     std::vector<Engine> engines;
     engines.emplace_back(
-        Engine::Description{
-            QStringLiteral("nn1"),
-            QStringLiteral("Frequência Histórica"),
-            QStringLiteral("📈"),
-            QStringLiteral("frequency-weighted sampler"),
-            kFramework,
-            {QStringLiteral("frequência de cada bola nos últimos 200 sorteios"),
-             QStringLiteral("suavização para a taxa justa (10 sorteios a priori)"),
-             QStringLiteral("sorteio ponderado sem reposição")},
-            QStringLiteral("Escolhe com mais peso as bolas que saíram mais vezes nos últimos 200 sorteios."),
-            true},
+        Engine::Description{QStringLiteral("nn1"),
+                            serviceText("engine_name_nn1"),
+                            QStringLiteral("📈"),
+                            serviceText("engine_type_nn1"),
+                            serviceText("engine_framework"),
+                            {serviceText("engine_feature_frequency_window"), serviceText("engine_feature_smoothing"),
+                             serviceText("engine_feature_weighted_draw")},
+                            serviceText("engine_summary_nn1"),
+                            true},
         Engine::Weighting::Frequency, 1);
     engines.emplace_back(
         Engine::Description{QStringLiteral("nn4"),
-                            QStringLiteral("Atraso"),
+                            serviceText("engine_name_nn4"),
                             QStringLiteral("⏳"),
-                            QStringLiteral("gap-weighted sampler"),
-                            kFramework,
-                            {QStringLiteral("sorteios desde a última saída de cada bola"),
-                             QStringLiteral("peso 1 + atraso / atraso médio"),
-                             QStringLiteral("estrelas contadas só nos sorteios em que existiam")},
-                            QStringLiteral("Escolhe com mais peso as bolas que não saem há mais sorteios."),
+                            serviceText("engine_type_nn4"),
+                            serviceText("engine_framework"),
+                            {serviceText("engine_feature_gap_count"), serviceText("engine_feature_gap_weight"),
+                             serviceText("engine_feature_star_eras")},
+                            serviceText("engine_summary_nn4"),
                             true},
         Engine::Weighting::Gap, 1);
-    engines.emplace_back(
-        Engine::Description{
-            QStringLiteral("nn3"),
-            QStringLiteral("Anti-Multidão"),
-            QStringLiteral("⚡"),
-            QStringLiteral("anti-crowding sampler"),
-            kFramework,
-            {QStringLiteral("%1 chaves candidatas ao acaso").arg(kCandidates),
-             QStringLiteral("modelo de popularidade (aniversários, sequências, dezenas, boletim, vencedoras)"),
-             QStringLiteral("fica com a chave menos jogada")},
-            QStringLiteral("Escolhe ao acaso, evitando as combinações que muitos jogadores também escolhem."),
-            true},
-        Engine::Weighting::Exclusivity, kCandidates);
-    engines.emplace_back(
-        Engine::Description{QStringLiteral("ens1"),
-                            QStringLiteral("Conjunto"),
-                            QStringLiteral("🔄"),
-                            QStringLiteral("ensemble of the frequency, gap and anti-crowding samplers"),
-                            kFramework,
-                            {QStringLiteral("média dos pesos de frequência, atraso e uniforme"),
-                             QStringLiteral("%1 chaves candidatas").arg(kCandidates),
-                             QStringLiteral("fica com a chave menos jogada")},
-                            QStringLiteral("Mistura os pesos de frequência e de atraso e evita combinações populares."),
-                            true},
-        Engine::Weighting::Ensemble, kCandidates);
-    engines.emplace_back(
-        Engine::Description{QStringLiteral("baseline"),
-                            QStringLiteral("Aleatório Puro"),
-                            QStringLiteral("🎲"),
-                            QStringLiteral("uniform random (reference)"),
-                            kFramework,
-                            {QStringLiteral("todas as bolas com a mesma probabilidade")},
-                            QStringLiteral("Escolhe ao acaso, sem qualquer preferência: a referência de comparação."),
-                            false},
-        Engine::Weighting::Uniform, 1);
+    engines.emplace_back(Engine::Description{QStringLiteral("nn3"),
+                                             serviceText("engine_name_nn3"),
+                                             QStringLiteral("⚡"),
+                                             serviceText("engine_type_nn3"),
+                                             serviceText("engine_framework"),
+                                             {serviceText("engine_feature_random_candidates", kCandidates),
+                                              serviceText("engine_feature_popularity_model"),
+                                              serviceText("engine_feature_least_played")},
+                                             serviceText("engine_summary_nn3"),
+                                             true},
+                         Engine::Weighting::Exclusivity, kCandidates);
+    engines.emplace_back(Engine::Description{QStringLiteral("ens1"),
+                                             serviceText("engine_name_ens1"),
+                                             QStringLiteral("🔄"),
+                                             serviceText("engine_type_ens1"),
+                                             serviceText("engine_framework"),
+                                             {serviceText("engine_feature_mean_weights"),
+                                              serviceText("engine_feature_candidates", kCandidates),
+                                              serviceText("engine_feature_least_played")},
+                                             serviceText("engine_summary_ens1"),
+                                             true},
+                         Engine::Weighting::Ensemble, kCandidates);
+    engines.emplace_back(Engine::Description{QStringLiteral("baseline"),
+                                             serviceText("engine_name_baseline"),
+                                             QStringLiteral("🎲"),
+                                             serviceText("engine_type_baseline"),
+                                             serviceText("engine_framework"),
+                                             {serviceText("engine_feature_equal_chance")},
+                                             serviceText("engine_summary_baseline"),
+                                             false},
+                         Engine::Weighting::Uniform, 1);
     return engines;
 }
 

@@ -46,23 +46,18 @@ void insertFigures(QJsonObject& object, const EngineMetrics& m)
     object.insert(QStringLiteral("diversity_index"), rounded(m.diversityIndex));
 }
 
-QString conclusion(const Backtest& backtest)
+ServiceText conclusion(const Backtest& backtest, const QString& language)
 {
     const auto engines = EngineCatalogue::all();
     QStringList winners;
     for (std::size_t e = 0; e < engines.size(); ++e)
         if (backtest.metrics()[e].verdict.beatsChance)
-            winners << engines[e].id();
+            winners << ServiceTexts::text(engines[e].description().name, language);
     if (backtest.metrics().empty() || backtest.metrics().front().predictions == 0)
-        return QStringLiteral("Ainda não há sorteios suficientes para avaliar os motores.");
+        return serviceText("engines_not_enough_draws");
     if (winners.isEmpty())
-        return QStringLiteral("Nenhum motor acerta mais do que o acaso: em %1 previsões por motor, as diferenças para "
-                              "uma escolha aleatória estão dentro da variação normal do acaso.")
-            .arg(backtest.metrics().front().predictions);
-    return QStringLiteral("Acima do acaso com p < %1: %2. Com vários motores comparados, um resultado assim pode "
-                          "ainda ser sorte; confirma-se com os sorteios seguintes.")
-        .arg(ChanceTest::kAlpha)
-        .arg(winners.join(QStringLiteral(", ")));
+        return serviceText("engines_none_beats_chance", backtest.metrics().front().predictions);
+    return serviceText("engines_above_chance", Decimal{ChanceTest::kAlpha, 2}, winners.join(QStringLiteral(", ")));
 }
 
 // The engine's hit rate per block of EngineMetrics::kBlock consecutive scored
@@ -95,20 +90,26 @@ QJsonArray blocks(const Backtest& backtest, std::span<const Draw> draws, std::si
 
 } // namespace
 
-QJsonArray engines(const Backtest& backtest, std::span<const Draw> draws)
+QJsonArray engines(const Backtest& backtest, std::span<const Draw> draws, const QString& language)
 {
+    const auto text = [&language](const ServiceText& message) {
+        return ServiceTexts::text(message, language);
+    };
     const auto engines = EngineCatalogue::all();
     QJsonArray list;
     for (std::size_t e = 0; e < engines.size(); ++e) {
         const Engine::Description& d = engines[e].description();
         const EngineMetrics& m = backtest.metrics()[e];
+        QStringList features;
+        for (const ServiceText& feature : d.features)
+            features.append(text(feature));
         QJsonObject entry{{QStringLiteral("id"), d.id},
-                          {QStringLiteral("name"), d.name},
+                          {QStringLiteral("name"), text(d.name)},
                           {QStringLiteral("icon"), d.icon},
-                          {QStringLiteral("type"), d.type},
-                          {QStringLiteral("framework"), d.framework},
-                          {QStringLiteral("features"), QJsonArray::fromStringList(d.features)},
-                          {QStringLiteral("description"), d.summary},
+                          {QStringLiteral("type"), text(d.type)},
+                          {QStringLiteral("framework"), text(d.framework)},
+                          {QStringLiteral("features"), QJsonArray::fromStringList(features)},
+                          {QStringLiteral("description"), text(d.summary)},
                           {QStringLiteral("is_pro"), d.offered},
                           {QStringLiteral("consistency"), rounded(m.consistency)},
                           {QStringLiteral("trend"), rounded(m.trend)},
@@ -140,7 +141,7 @@ std::size_t bestIndex(const Backtest& backtest)
 
 } // namespace
 
-QJsonObject best(const Backtest& backtest)
+QJsonObject best(const Backtest& backtest, const QString& language)
 {
     const auto engines = EngineCatalogue::all();
     const std::size_t chosen = bestIndex(backtest);
@@ -148,9 +149,9 @@ QJsonObject best(const Backtest& backtest)
         return QJsonObject{{QStringLiteral("engine_id"), QJsonValue::Null}};
     const EngineMetrics& m = backtest.metrics()[chosen];
     QJsonObject answer{{QStringLiteral("engine_id"), engines[chosen].id()},
-                       {QStringLiteral("name"), engines[chosen].description().name},
+                       {QStringLiteral("name"), ServiceTexts::text(engines[chosen].description().name, language)},
                        {QStringLiteral("criterion"), QStringLiteral("highest hit_rate among the offered engines")},
-                       {QStringLiteral("note"), conclusion(backtest)}};
+                       {QStringLiteral("note"), ServiceTexts::text(conclusion(backtest, language), language)}};
     insertFigures(answer, m);
     return answer;
 }
@@ -165,7 +166,7 @@ const Engine& chosen(const Backtest& backtest, const std::optional<QString>& eng
     return index < engines.size() ? engines[index] : EngineCatalogue::generator();
 }
 
-QJsonObject comparison(const Backtest& backtest, std::span<const Draw> draws)
+QJsonObject comparison(const Backtest& backtest, std::span<const Draw> draws, const QString& language)
 {
     const auto engines = EngineCatalogue::all();
     QJsonArray list;
@@ -173,7 +174,7 @@ QJsonObject comparison(const Backtest& backtest, std::span<const Draw> draws)
     for (std::size_t e = 0; e < engines.size(); ++e) {
         const EngineMetrics& m = backtest.metrics()[e];
         QJsonObject entry{{QStringLiteral("engine_id"), engines[e].id()},
-                          {QStringLiteral("name"), engines[e].description().name},
+                          {QStringLiteral("name"), ServiceTexts::text(engines[e].description().name, language)},
                           {QStringLiteral("expected_hits"), rounded(m.chance.mean, 2)},
                           {QStringLiteral("observed_hits"), m.numberHits + m.starHits}};
         insertFigures(entry, m);
@@ -183,7 +184,7 @@ QJsonObject comparison(const Backtest& backtest, std::span<const Draw> draws)
     return QJsonObject{
         {QStringLiteral("engines"), list},
         {QStringLiteral("any_beats_chance"), anyBeatsChance},
-        {QStringLiteral("conclusion"), conclusion(backtest)},
+        {QStringLiteral("conclusion"), ServiceTexts::text(conclusion(backtest, language), language)},
         {QStringLiteral("method"),
          QStringLiteral("walk-forward backtest; one-sided z-test of the total matches against the hypergeometric "
                         "expectation of random keys")},
@@ -200,7 +201,8 @@ QJsonArray battleDraws(const Backtest& backtest, std::span<const Draw> draws, in
     return list;
 }
 
-QJsonObject battle(const Backtest& backtest, std::span<const Draw> draws, std::size_t drawIndex)
+QJsonObject battle(const Backtest& backtest, std::span<const Draw> draws, std::size_t drawIndex,
+                   const QString& language)
 {
     const Draw& draw = draws[drawIndex];
     const auto engines = EngineCatalogue::all();
@@ -212,21 +214,21 @@ QJsonObject battle(const Backtest& backtest, std::span<const Draw> draws, std::s
     for (std::size_t e = 0; e < predictions.size(); ++e) {
         const ScoredPrediction& p = predictions[e];
         const bool winner = bestHits > 0 && p.numberMatches + p.starMatches == bestHits;
-        results.append(QJsonObject{{QStringLiteral("engine_id"), engines[e].id()},
-                                   {QStringLiteral("name"), engines[e].description().name},
-                                   {QStringLiteral("is_winner"), winner},
-                                   {QStringLiteral("predicted_nums"), toArray(p.numbers)},
-                                   {QStringLiteral("predicted_stars"), toArray(p.stars)},
-                                   {QStringLiteral("num_matches"), p.numberMatches},
-                                   {QStringLiteral("star_matches"), p.starMatches}});
+        results.append(
+            QJsonObject{{QStringLiteral("engine_id"), engines[e].id()},
+                        {QStringLiteral("name"), ServiceTexts::text(engines[e].description().name, language)},
+                        {QStringLiteral("is_winner"), winner},
+                        {QStringLiteral("predicted_nums"), toArray(p.numbers)},
+                        {QStringLiteral("predicted_stars"), toArray(p.stars)},
+                        {QStringLiteral("num_matches"), p.numberMatches},
+                        {QStringLiteral("star_matches"), p.starMatches}});
     }
     return QJsonObject{{QStringLiteral("draw_date"), draw.date.toString(Qt::ISODate)},
                        {QStringLiteral("draw_number"), draw.formattedNumber()},
                        {QStringLiteral("actual_nums"), toArray(draw.numbers)},
                        {QStringLiteral("actual_stars"), toArray(draw.stars)},
                        {QStringLiteral("results"), results},
-                       {QStringLiteral("note"), QStringLiteral("Cada previsão usou apenas os sorteios anteriores a %1.")
-                                                    .arg(draw.date.toString(QStringLiteral("dd/MM/yyyy")))}};
+                       {QStringLiteral("note"), ServiceTexts::text(serviceText("battle_note", draw.date), language)}};
 }
 
 } // namespace server::EngineReport

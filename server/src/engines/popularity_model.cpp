@@ -104,48 +104,40 @@ PopularityAssessment assess(std::span<const int> numbers, std::span<const int> s
     };
 
     const auto days = std::count_if(sorted.begin(), sorted.end(), [](int n) { return n <= 31; });
-    add("birthdays", 2.0 * std::max(0.0, static_cast<double>(days) / count - kDayShare), [&] {
-        return QStringLiteral("%1 de %2 números podem ser dias de aniversário (1-31)").arg(days).arg(sorted.size());
-    });
+    add("birthdays", 2.0 * std::max(0.0, static_cast<double>(days) / count - kDayShare),
+        [&] { return serviceText("popularity_birthdays", days, sorted.size()); });
     const auto months = std::count_if(sorted.begin(), sorted.end(), [](int n) { return n <= 12; });
     add("months", std::max(0.0, static_cast<double>(months) / count - kMonthShare),
-        [&] { return QStringLiteral("%1 de %2 números podem ser meses (1-12)").arg(months).arg(sorted.size()); });
+        [&] { return serviceText("popularity_months", months, sorted.size()); });
 
     const Run run = longestRun(sorted, [](int) { return true; });
     add("arithmetic_run", runPenalty(run.length),
-        [&] { return QStringLiteral("Sequência aritmética: %1").arg(listed(run)); });
+        [&] { return serviceText("popularity_arithmetic_run", listed(run)); });
     // On a slip laid out in rows of ten, steps 1, 9, 10 and 11 are rows,
     // diagonals and columns.
     const Run line = longestRun(sorted, [](int step) { return step == 1 || (step >= 9 && step <= 11); });
-    add("slip_line", slipLinePenalty(line.length),
-        [&] { return QStringLiteral("Linha no boletim: %1").arg(listed(line)); });
+    add("slip_line", slipLinePenalty(line.length), [&] { return serviceText("popularity_slip_line", listed(line)); });
 
     std::set<int> decades;
     for (int n : sorted)
         decades.insert((n - 1) / 10);
     const double decadePenalty = decades.size() == 1 ? 1.0 : (decades.size() == 2 && sorted.size() <= 6 ? 0.3 : 0.0);
     add("one_decade", decadePenalty, [&] {
-        return decades.size() == 1 ? QStringLiteral("Todos os números na mesma dezena")
-                                   : QStringLiteral("Números em apenas duas dezenas");
+        return decades.size() == 1 ? serviceText("popularity_one_decade") : serviceText("popularity_two_decades");
     });
 
     const int winners = past.containedBefore(sorted, history.size());
-    add("past_winner", std::min(3.0, 1.5 * winners),
-        [&] { return QStringLiteral("Contém %1 combinação(ões) vencedora(s) de sorteios anteriores").arg(winners); });
+    add("past_winner", std::min(3.0, 1.5 * winners), [&] { return serviceText("popularity_past_winner", winners); });
 
     if (!history.empty()) {
         const Draw& latest = history.back();
         const auto shared =
             std::count_if(sorted.begin(), sorted.end(), [&latest](int n) { return latest.hasNumber(n); });
-        add("repeats_last_draw", 0.3 * static_cast<double>(std::max<std::ptrdiff_t>(0, shared - 2)), [&] {
-            return QStringLiteral("Repete %1 números do último sorteio (%2)")
-                .arg(shared)
-                .arg(latest.date.toString(QStringLiteral("dd/MM/yyyy")));
-        });
+        add("repeats_last_draw", 0.3 * static_cast<double>(std::max<std::ptrdiff_t>(0, shared - 2)),
+            [&] { return serviceText("popularity_repeats_last_draw", shared, latest.date); });
         const bool sameStars = std::find(stars.begin(), stars.end(), latest.stars[0]) != stars.end() &&
                                std::find(stars.begin(), stars.end(), latest.stars[1]) != stars.end();
-        add("last_draw_stars", sameStars ? 0.3 : 0.0,
-            [] { return QStringLiteral("Repete as estrelas do último sorteio"); });
+        add("last_draw_stars", sameStars ? 0.3 : 0.0, [] { return serviceText("popularity_last_draw_stars"); });
     }
 
     for (const PopularityFactor& factor : result.factors)

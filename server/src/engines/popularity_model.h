@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/draw.h"
+#include "http/service_texts.h"
 
 #include <QString>
 
@@ -13,8 +14,8 @@ class PastCombinations;
 
 // One reason why a key is likely to be shared with other players.
 struct PopularityFactor {
-    QString id;          // birthdays, months, arithmetic_run, slip_line, one_decade, past_winner, ...
-    QString description; // Portuguese, for people
+    QString id;              // birthdays, months, arithmetic_run, slip_line, one_decade, past_winner, ...
+    ServiceText description; // for people, in the answer's language
     double penalty = 0;
 };
 

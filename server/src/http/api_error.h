@@ -1,5 +1,7 @@
 #pragma once
 
+#include "http/service_texts.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -11,32 +13,38 @@ namespace server {
 inline constexpr int kStorageRetrySeconds = 5;
 
 // A refusal of a request: thrown by handlers, answered as {"detail": ...}
-// with the status. Nothing is changed by a request that ends this way.
+// with the status, the text in the request's language. Nothing is changed by
+// a request that ends this way.
 class ApiError : public std::runtime_error {
 public:
-    ApiError(int status, QString detail, int retryAfterSeconds = 0)
+    ApiError(int status, ServiceText message, int retryAfterSeconds = 0)
         : std::runtime_error("api error")
         , _status(status)
-        , _detail(std::move(detail))
+        , _message(std::move(message))
         , _retryAfterSeconds(retryAfterSeconds)
     {
     }
 
     int status() const { return _status; }
-    const QString& detail() const { return _detail; }
+    const ServiceText& message() const { return _message; }
+    // The text in Portuguese (for logs and tests).
+    QString detail() const { return ServiceTexts::text(_message, QStringLiteral("pt")); }
     // Sent as Retry-After when above 0.
     int retryAfterSeconds() const { return _retryAfterSeconds; }
 
-    static ApiError badRequest(const QString& detail) { return {400, detail}; }
-    static ApiError unauthorized(const QString& detail) { return {401, detail}; }
-    static ApiError notFound(const QString& detail) { return {404, detail}; }
-    static ApiError conflict(const QString& detail) { return {409, detail}; }
-    static ApiError invalid(const QString& detail) { return {422, detail}; }
-    static ApiError tooMany(const QString& detail, int retryAfterSeconds) { return {429, detail, retryAfterSeconds}; }
+    static ApiError badRequest(ServiceText message) { return {400, std::move(message)}; }
+    static ApiError unauthorized(ServiceText message) { return {401, std::move(message)}; }
+    static ApiError notFound(ServiceText message) { return {404, std::move(message)}; }
+    static ApiError conflict(ServiceText message) { return {409, std::move(message)}; }
+    static ApiError invalid(ServiceText message) { return {422, std::move(message)}; }
+    static ApiError tooMany(ServiceText message, int retryAfterSeconds)
+    {
+        return {429, std::move(message), retryAfterSeconds};
+    }
 
 private:
     int _status;
-    QString _detail;
+    ServiceText _message;
     int _retryAfterSeconds;
 };
 

@@ -27,10 +27,7 @@ std::optional<int> ApiRequest::intQuery(const char* name, int min, int max) cons
     bool ok = false;
     const int value = query(name).toInt(&ok);
     if (!ok || value < min || value > max)
-        throw ApiError::invalid(QStringLiteral("O parâmetro \"%1\" deve ser um inteiro entre %2 e %3.")
-                                    .arg(QLatin1String(name))
-                                    .arg(min)
-                                    .arg(max));
+        throw ApiError::invalid(serviceText("query_integer_range", QLatin1String(name), min, max));
     return value;
 }
 
@@ -41,8 +38,7 @@ std::optional<QDate> ApiRequest::dateQuery(const char* name) const
     const QString text = query(name);
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (text.size() != 10 || !date.isValid())
-        throw ApiError::invalid(
-            QStringLiteral("O parâmetro \"%1\" deve ser uma data aaaa-mm-dd.").arg(QLatin1String(name)));
+        throw ApiError::invalid(serviceText("query_date", QLatin1String(name)));
     return date;
 }
 
@@ -74,15 +70,14 @@ std::optional<QString> ApiRequest::bearerToken() const
 JsonFields ApiRequest::jsonBody() const
 {
     if (_request.body.empty())
-        throw ApiError::badRequest(QStringLiteral("O pedido não tem corpo JSON."));
+        throw ApiError::badRequest(serviceText("request_no_body"));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray::fromRawData(_request.body.data(), static_cast<qsizetype>(_request.body.size())), &error);
     if (error.error != QJsonParseError::NoError)
-        throw ApiError::badRequest(
-            QStringLiteral("JSON inválido: %1 (posição %2).").arg(error.errorString()).arg(error.offset));
+        throw ApiError::badRequest(serviceText("request_json_invalid", error.errorString(), error.offset));
     if (!document.isObject())
-        throw ApiError::badRequest(QStringLiteral("O corpo do pedido deve ser um objeto JSON."));
+        throw ApiError::badRequest(serviceText("request_not_object"));
     return JsonFields(document.object());
 }
 
@@ -96,9 +91,9 @@ QString ApiRequest::language() const
     return ServiceTexts::languageOf(header("Accept-Language"));
 }
 
-QString ApiRequest::text(const QString& portuguese) const
+QString ApiRequest::text(const ServiceText& message) const
 {
-    return ServiceTexts::translate(portuguese, language());
+    return ServiceTexts::text(message, language());
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http/json_fields.h"
+#include "http/service_texts.h"
 
 #include <QDate>
 #include <QString>
@@ -31,8 +32,8 @@ public:
     QString header(const char* name) const;
     // The language of the service's messages for this client (Accept-Language).
     QString language() const;
-    // A Portuguese message of the service in that language.
-    QString text(const QString& portuguese) const;
+    // A text of the service in that language.
+    QString text(const ServiceText& message) const;
     // The token of an "Authorization: Bearer <token>" header.
     std::optional<QString> bearerToken() const;
     // The body as a JSON object; 400 when it is missing, malformed or not an object.

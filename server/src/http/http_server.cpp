@@ -1,6 +1,7 @@
 #include "http/http_server.h"
 
 #include "http/admission.h"
+#include "http/api_request.h"
 #include "http/connection_limits.h"
 #include "http/http_request.h"
 #include "http/worker_pool.h"
@@ -146,7 +147,7 @@ HttpServer::Settings completed(HttpServer::Settings settings)
 const std::string& connectionRefusal()
 {
     static const std::string text = [] {
-        const Reply reply = Reply::refusal(503, QStringLiteral("Demasiadas ligações abertas. Tenta novamente."));
+        const Reply reply = Reply::refusal(503, serviceText("http_too_many_connections"));
         return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: " + std::string(kJsonType) +
                "\r\nRetry-After: 5\r\nConnection: close\r\nContent-Length: " + std::to_string(reply.body.size()) +
                "\r\n\r\n" + reply.body.toStdString();
@@ -381,7 +382,7 @@ private:
                        [self, reply = std::move(reply)]() mutable { self->send(std::move(reply), false); });
         });
         if (!queued) {
-            Reply busy = Reply::refusal(503, defaultDetail(503));
+            Reply busy = Reply::refusal(503, defaultDetail(503), ApiRequest(*request).language());
             busy.headers.emplace_back("Retry-After", "1");
             send(std::move(busy), false);
         }

@@ -37,7 +37,7 @@ QString JsonFields::requiredString(const char* name, int maxLength) const
 {
     const auto value = optionalString(name, maxLength);
     if (!value)
-        throw ApiError::invalid(QStringLiteral("O campo \"%1\" é obrigatório.").arg(fieldName(name)));
+        throw ApiError::invalid(serviceText("field_required", fieldName(name)));
     return *value;
 }
 
@@ -47,14 +47,13 @@ std::optional<QString> JsonFields::optionalString(const char* name, int maxLengt
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isString())
-        throw ApiError::invalid(QStringLiteral("O campo \"%1\" deve ser texto.").arg(fieldName(name)));
+        throw ApiError::invalid(serviceText("field_not_text", fieldName(name)));
     const QString text = value.toString();
     // No engine keeps a NUL inside a text the same way (PostgreSQL refuses it).
     if (text.contains(QChar(u'\0')))
-        throw ApiError::invalid(QStringLiteral("O campo \"%1\" contém um carácter nulo.").arg(fieldName(name)));
+        throw ApiError::invalid(serviceText("field_null_character", fieldName(name)));
     if (text.size() > maxLength)
-        throw ApiError::invalid(
-            QStringLiteral("O campo \"%1\" excede %2 caracteres.").arg(fieldName(name)).arg(maxLength));
+        throw ApiError::invalid(serviceText("field_too_long", fieldName(name), maxLength));
     return text;
 }
 
@@ -65,8 +64,7 @@ std::optional<int> JsonFields::optionalInt(const char* name, int min, int max) c
         return std::nullopt;
     const auto number = asInt(value);
     if (!number || *number < min || *number > max)
-        throw ApiError::invalid(
-            QStringLiteral("O campo \"%1\" deve ser um inteiro entre %2 e %3.").arg(fieldName(name)).arg(min).arg(max));
+        throw ApiError::invalid(serviceText("field_integer_range", fieldName(name), min, max));
     return number;
 }
 
@@ -74,7 +72,7 @@ int JsonFields::requiredInt(const char* name, int min, int max) const
 {
     const auto value = optionalInt(name, min, max);
     if (!value)
-        throw ApiError::invalid(QStringLiteral("O campo \"%1\" é obrigatório.").arg(fieldName(name)));
+        throw ApiError::invalid(serviceText("field_required", fieldName(name)));
     return *value;
 }
 
@@ -82,13 +80,7 @@ std::vector<int> JsonFields::distinctInts(const char* name, int min, int max, in
 {
     const QJsonValue value = _object.value(fieldName(name));
     const auto refuse = [&] {
-        return ApiError::invalid(QStringLiteral("O campo \"%1\" deve ser uma lista de %2 a %3 inteiros distintos "
-                                                "entre %4 e %5.")
-                                     .arg(fieldName(name))
-                                     .arg(minCount)
-                                     .arg(maxCount)
-                                     .arg(min)
-                                     .arg(max));
+        return ApiError::invalid(serviceText("field_integer_list", fieldName(name), minCount, maxCount, min, max));
     };
     if (!value.isArray())
         throw refuse();
@@ -112,8 +104,7 @@ std::vector<QString> JsonFields::stringList(const char* name, int maxCount, int 
 {
     const QJsonValue value = _object.value(fieldName(name));
     const auto refuse = [&] {
-        return ApiError::invalid(
-            QStringLiteral("O campo \"%1\" deve ser uma lista de até %2 textos.").arg(fieldName(name)).arg(maxCount));
+        return ApiError::invalid(serviceText("field_text_list", fieldName(name), maxCount));
     };
     if (!value.isArray() || value.toArray().size() > maxCount)
         throw refuse();
@@ -130,9 +121,7 @@ QJsonArray JsonFields::list(const char* name, int maxCount) const
 {
     const QJsonValue value = _object.value(fieldName(name));
     if (!value.isArray() || value.toArray().size() > maxCount)
-        throw ApiError::invalid(QStringLiteral("O campo \"%1\" deve ser uma lista de até %2 elementos.")
-                                    .arg(fieldName(name))
-                                    .arg(maxCount));
+        throw ApiError::invalid(serviceText("field_list_too_long", fieldName(name), maxCount));
     return value.toArray();
 }
 

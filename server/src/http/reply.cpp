@@ -14,9 +14,9 @@ Reply Reply::json(const QJsonArray& array, int status)
     return {status, QJsonDocument(array).toJson(QJsonDocument::Compact), {}};
 }
 
-Reply Reply::refusal(int status, const QString& detail)
+Reply Reply::refusal(int status, const ServiceText& detail, const QString& language)
 {
-    return json(QJsonObject{{QStringLiteral("detail"), detail}}, status);
+    return json(QJsonObject{{QStringLiteral("detail"), ServiceTexts::text(detail, language)}}, status);
 }
 
 } // namespace server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "http/service_texts.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,8 +21,9 @@ struct Reply {
     static Reply json(const QJsonArray& array, int status = 200);
     // An answer encoded once and kept (latest draw, statistics).
     static Reply encoded(QByteArray body) { return {200, std::move(body), {}}; }
-    // {"detail": ...} with the status, as every refusal is answered.
-    static Reply refusal(int status, const QString& detail);
+    // {"detail": ...} with the status, as every refusal is answered: the
+    // text in `language` (Portuguese where the request's is not known).
+    static Reply refusal(int status, const ServiceText& detail, const QString& language = QStringLiteral("pt"));
 
     // Marks an answer that is the same for every client for `seconds`
     // (Cache-Control: public, max-age): a proxy in front may keep and serve it
@@ -28,6 +31,13 @@ struct Reply {
     Reply sharedFor(int seconds) &&
     {
         headers.emplace_back("Cache-Control", "public, max-age=" + QByteArray::number(seconds));
+        return std::move(*this);
+    }
+    // Marks an answer whose texts follow the request's Accept-Language, so
+    // that a shared cache keeps one answer per language.
+    Reply varyingByLanguage() &&
+    {
+        headers.emplace_back("Vary", "Accept-Language");
         return std::move(*this);
     }
 };

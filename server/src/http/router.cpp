@@ -28,25 +28,25 @@ void insert(std::unordered_map<std::string, Router::Route>& byMethod, std::vecto
 
 } // namespace
 
-QString defaultDetail(int status)
+ServiceText defaultDetail(int status)
 {
     switch (status) {
     case 400:
-        return QStringLiteral("Pedido inválido.");
+        return serviceText("http_bad_request");
     case 404:
-        return QStringLiteral("Recurso não encontrado.");
+        return serviceText("http_not_found");
     case 405:
-        return QStringLiteral("Método não permitido.");
+        return serviceText("http_method_not_allowed");
     case 408:
-        return QStringLiteral("O pedido demorou demasiado a chegar.");
+        return serviceText("http_request_timeout");
     case 413:
-        return QStringLiteral("Pedido demasiado grande (máximo 64 KB).");
+        return serviceText("http_body_too_large");
     case 431:
-        return QStringLiteral("Cabeçalhos do pedido demasiado grandes.");
+        return serviceText("http_headers_too_large");
     case 503:
-        return QStringLiteral("Serviço ocupado. Tenta novamente dentro de momentos.");
+        return serviceText("service_busy");
     default:
-        return status >= 500 ? QStringLiteral("Erro interno do servidor.") : QStringLiteral("Pedido recusado.");
+        return status >= 500 ? serviceText("http_internal_error") : serviceText("http_refused");
     }
 }
 
@@ -122,7 +122,7 @@ namespace {
 Reply refusalOf(const ApiError& error, const ApiRequest& request)
 {
     Reply reply = Reply::json(
-        QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("detail"), request.text(error.detail())}},
+        QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("detail"), request.text(error.message())}},
         error.status());
     if (error.retryAfterSeconds() > 0)
         reply.headers.emplace_back("Retry-After", QByteArray::number(error.retryAfterSeconds()));
@@ -133,10 +133,7 @@ Reply refusalOf(const ApiError& error, const ApiRequest& request)
 
 ApiError storageUnavailable()
 {
-    return ApiError(
-        503,
-        QStringLiteral("Os dados do serviço estão indisponíveis neste momento. Tenta novamente dentro de momentos."),
-        kStorageRetrySeconds);
+    return ApiError(503, serviceText("storage_unavailable"), kStorageRetrySeconds);
 }
 
 std::optional<Reply> Router::respondFast(const Route& route, const HttpRequest& request)
@@ -163,20 +160,21 @@ Reply Router::respond(const Route& route, const HttpRequest& request)
     } catch (const DbError& error) {
         std::fprintf(stderr, "[server] %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
         if (!error.unavailable())
-            return Reply::refusal(500, defaultDetail(500));
+            return Reply::refusal(500, defaultDetail(500), api.language());
         return refusalOf(storageUnavailable(), api);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "[server] %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
-        return Reply::refusal(500, defaultDetail(500));
+        return Reply::refusal(500, defaultDetail(500), api.language());
     }
 }
 
 Reply Router::unrouted(const HttpRequest& request) const
 {
     const std::string methods = allowed(request.path);
+    const QString language = ApiRequest(request).language();
     if (methods.empty())
-        return Reply::refusal(404, defaultDetail(404));
-    Reply reply = Reply::refusal(405, defaultDetail(405));
+        return Reply::refusal(404, defaultDetail(404), language);
+    Reply reply = Reply::refusal(405, defaultDetail(405), language);
     reply.headers.emplace_back("Allow", QByteArray::fromStdString(methods));
     return reply;
 }

@@ -69,7 +69,7 @@ private:
 };
 
 // The detail answered for a status when nothing more precise is known.
-QString defaultDetail(int status);
+ServiceText defaultDetail(int status);
 
 // The refusal (503, Retry-After) answered while the storage cannot serve:
 // unreachable, locked by someone else, full or refusing writes.

@@ -132,10 +132,8 @@ void KeyStore::replaceFavorites(const QString& owner, std::optional<qint64> user
                 if (devices.step() && devices.integer(0) >= kMaxDevicesPerClient) {
                     // A place frees when the oldest of them is forgotten.
                     const std::int64_t waitUs = devices.int64(1) + kAnonymousLifetimeUs - nowUs;
-                    throw ApiError::tooMany(
-                        QStringLiteral(
-                            "Demasiados dispositivos a sincronizar chaves pessoais a partir deste endereço."),
-                        static_cast<int>(std::max<std::int64_t>(1, (waitUs + 999999) / 1000000)));
+                    throw ApiError::tooMany(serviceText("limit_favorite_devices"),
+                                            static_cast<int>(std::max<std::int64_t>(1, (waitUs + 999999) / 1000000)));
                 }
             }
         }

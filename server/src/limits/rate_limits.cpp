@@ -37,43 +37,36 @@ constexpr std::array kMembers = {
 struct Rule {
     const char* bucket;
     int RateLimits::*field;
-    const char* detail;
+    ServiceText detail;
 };
 
 Rule ruleFor(RateLimiter::Kind kind)
 {
     switch (kind) {
     case RateLimiter::Kind::Registration:
-        return {"register", &RateLimits::registrationsPerClient,
-                "Demasiados registos a partir deste endereço. Tenta novamente mais tarde."};
+        return {"register", &RateLimits::registrationsPerClient, serviceText("limit_registrations")};
     case RateLimiter::Kind::RegistrationForAddress:
-        return {"register-email", &RateLimits::registrationsPerAddress,
-                "Demasiadas tentativas de registo com este email. Tenta novamente mais tarde."};
+        return {"register-email", &RateLimits::registrationsPerAddress, serviceText("limit_registrations_for_address")};
     case RateLimiter::Kind::CodeEmail:
-        return {"code", &RateLimits::codeEmailsPerClient, "Demasiados pedidos de código. Tenta novamente mais tarde."};
+        return {"code", &RateLimits::codeEmailsPerClient, serviceText("limit_code_requests")};
     case RateLimiter::Kind::CodeEmailForAddress:
-        return {"code-email", &RateLimits::codeEmailsPerAddress,
-                "Demasiados pedidos de código. Tenta novamente mais tarde."};
+        return {"code-email", &RateLimits::codeEmailsPerAddress, serviceText("limit_code_requests")};
     case RateLimiter::Kind::SignIn:
-        return {"sign-in", &RateLimits::signInsPerClient,
-                "Demasiadas tentativas de início de sessão. Tenta novamente mais tarde."};
+        return {"sign-in", &RateLimits::signInsPerClient, serviceText("limit_sign_ins")};
     case RateLimiter::Kind::SupportMessage:
-        return {"support", &RateLimits::supportMessagesPerClient,
-                "Demasiadas mensagens enviadas. Tenta novamente mais tarde."};
+        return {"support", &RateLimits::supportMessagesPerClient, serviceText("limit_support_messages")};
     case RateLimiter::Kind::AnonymousKey:
-        return {"key", &RateLimits::anonymousKeysPerClient, "Demasiadas chaves enviadas. Tenta novamente mais tarde."};
+        return {"key", &RateLimits::anonymousKeysPerClient, serviceText("limit_keys")};
     case RateLimiter::Kind::AccountChange:
-        return {"account", &RateLimits::accountChangesPerClient,
-                "Demasiados pedidos sobre a conta. Tenta novamente mais tarde."};
+        return {"account", &RateLimits::accountChangesPerClient, serviceText("limit_account_requests")};
     case RateLimiter::Kind::FavoriteSync:
-        return {"favorites", &RateLimits::favoriteSyncsPerClient,
-                "Demasiadas sincronizações de chaves pessoais. Tenta novamente mais tarde."};
+        return {"favorites", &RateLimits::favoriteSyncsPerClient, serviceText("limit_favorite_syncs")};
     case RateLimiter::Kind::AccountKey:
-        return {"account-key", &RateLimits::keysPerAccount, "Demasiadas chaves enviadas. Tenta novamente mais tarde."};
+        return {"account-key", &RateLimits::keysPerAccount, serviceText("limit_keys")};
     case RateLimiter::Kind::Heartbeat:
-        return {"heartbeat", &RateLimits::heartbeatsPerClient, "Demasiados pedidos. Tenta novamente mais tarde."};
+        return {"heartbeat", &RateLimits::heartbeatsPerClient, serviceText("limit_requests")};
     }
-    return {"other", &RateLimits::heartbeatsPerClient, "Demasiados pedidos. Tenta novamente mais tarde."};
+    return {"other", &RateLimits::heartbeatsPerClient, serviceText("limit_requests")};
 }
 
 } // namespace
@@ -116,7 +109,7 @@ void RateLimiter::check(Kind kind, const QString& who)
     if (decision.allowed)
         return;
     const auto seconds = static_cast<int>((decision.retryAfterUs + 999999) / 1000000);
-    throw ApiError::tooMany(QString::fromUtf8(rule.detail), std::max(1, seconds));
+    throw ApiError::tooMany(rule.detail, std::max(1, seconds));
 }
 
 } // namespace server

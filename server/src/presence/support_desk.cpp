@@ -34,8 +34,7 @@ qint64 SupportDesk::receive(const Message& message, std::int64_t nowUs, const QS
         if (message.diagnostics)
             mail.body += QStringLiteral("\n-- Anexo do relatório --\n%1\n").arg(*message.diagnostics);
         if (!_outbox.write(mail, nowUs))
-            throw ApiError(503, QStringLiteral("Não foi possível registar a mensagem. Tenta novamente."),
-                           kStorageRetrySeconds);
+            throw ApiError(503, serviceText("support_message_not_recorded"), kStorageRetrySeconds);
     });
     return id;
 }

@@ -16,7 +16,7 @@ QString requiredEmail(const JsonFields& body)
 {
     const auto email = EmailAddress::normalize(body.requiredString("email", 320));
     if (!email)
-        throw ApiError::invalid(QStringLiteral("Email inválido."));
+        throw ApiError::invalid(serviceText("auth_invalid_email"));
     return *email;
 }
 
@@ -40,7 +40,7 @@ Reply signedIn(const AccountService::SignIn& signIn, const QString& message)
     return Reply::json(answer);
 }
 
-Reply done(const ApiRequest& request, const QString& message, const std::optional<UserProfile>& user = std::nullopt)
+Reply done(const ApiRequest& request, const ServiceText& message, const std::optional<UserProfile>& user = std::nullopt)
 {
     QJsonObject answer{{QStringLiteral("success"), true}, {QStringLiteral("message"), request.text(message)}};
     if (user)
@@ -50,7 +50,7 @@ Reply done(const ApiRequest& request, const QString& message, const std::optiona
 
 ApiError invalidSession()
 {
-    return ApiError::unauthorized(QStringLiteral("Sessão inválida ou expirada."));
+    return ApiError::unauthorized(serviceText("auth_invalid_session"));
 }
 
 // A taken address is told apart, as the application's flow needs; the
@@ -68,7 +68,7 @@ Reply registerUser(ServiceContext& context, const ApiRequest& request)
     registration.phone = optionalTrimmed(body, "phone");
     registration.countryCode = optionalTrimmed(body, "country_code");
     return signedIn(context.accounts.registerUser(registration, request.language()),
-                    request.text(QStringLiteral("Conta criada com sucesso.")));
+                    request.text(serviceText("auth_account_created")));
 }
 
 Reply login(ServiceContext& context, const ApiRequest& request)
@@ -78,9 +78,9 @@ Reply login(ServiceContext& context, const ApiRequest& request)
     const QString password = body.requiredString("password", 1024);
     const auto email = EmailAddress::normalize(body.requiredString("email", 320));
     if (!email)
-        throw ApiError::unauthorized(QStringLiteral("Email ou password incorretos"));
+        throw ApiError::unauthorized(serviceText("auth_wrong_credentials"));
     return signedIn(context.accounts.login(*email, password, request.client()),
-                    request.text(QStringLiteral("Sessão iniciada.")));
+                    request.text(serviceText("auth_signed_in")));
 }
 
 Reply requestCode(ServiceContext& context, const ApiRequest& request)
@@ -110,7 +110,7 @@ Reply verifyCode(ServiceContext& context, const ApiRequest& request)
     QString code = body.requiredString("code", 20);
     code.remove(u' ');
     return signedIn(context.accounts.verifyCode(email, code, request.client()),
-                    request.text(QStringLiteral("Sessão iniciada.")));
+                    request.text(serviceText("auth_signed_in")));
 }
 
 Reply verify(ServiceContext& context, const ApiRequest& request)
@@ -127,7 +127,7 @@ Reply logout(ServiceContext& context, const ApiRequest& request)
     const auto token = request.bearerToken();
     if (!token || !context.accounts.logout(*token))
         throw invalidSession();
-    return done(request, QStringLiteral("Sessão terminada."));
+    return done(request, serviceText("auth_signed_out"));
 }
 
 // The user of the request's session token; 401 otherwise. Counted against
@@ -151,14 +151,14 @@ Reply updateProfile(ServiceContext& context, const ApiRequest& request)
     fields.lastName = optionalTrimmed(body, "last_name");
     fields.phone = optionalTrimmed(body, "phone");
     fields.countryCode = optionalTrimmed(body, "country_code");
-    return done(request, QStringLiteral("Dados guardados."), context.accounts.updateProfile(user, fields));
+    return done(request, serviceText("profile_saved"), context.accounts.updateProfile(user, fields));
 }
 
 QString newEmailOf(const JsonFields& body)
 {
     const auto email = EmailAddress::normalize(body.requiredString("new_email", 320));
     if (!email)
-        throw ApiError::invalid(QStringLiteral("Email inválido."));
+        throw ApiError::invalid(serviceText("auth_invalid_email"));
     return *email;
 }
 
@@ -185,7 +185,7 @@ Reply confirmEmailChange(ServiceContext& context, const ApiRequest& request)
     const QString email = newEmailOf(body);
     QString code = body.requiredString("code", 20);
     code.remove(u' ');
-    return done(request, QStringLiteral("Email alterado."), context.accounts.confirmEmailChange(user, email, code));
+    return done(request, serviceText("email_changed"), context.accounts.confirmEmailChange(user, email, code));
 }
 
 Reply changePassword(ServiceContext& context, const ApiRequest& request)
@@ -194,7 +194,7 @@ Reply changePassword(ServiceContext& context, const ApiRequest& request)
     const JsonFields body = request.jsonBody();
     const auto current = body.optionalString("current_password", 1024);
     const QString next = body.requiredString("new_password", 1024);
-    return done(request, QStringLiteral("Password alterada."),
+    return done(request, serviceText("password_changed"),
                 context.accounts.changePassword(user, *request.bearerToken(), current, next, request.client()));
 }
 
@@ -212,13 +212,13 @@ Reply deleteAccount(ServiceContext& context, const ApiRequest& request)
     const JsonFields body = request.jsonBody();
     const auto password = body.optionalString("password", 1024);
     if (body.object().value(QStringLiteral("confirm")) != QJsonValue(true))
-        throw ApiError::invalid(QStringLiteral("Confirma a eliminação da conta."));
+        throw ApiError::invalid(serviceText("account_delete_unconfirmed"));
     QJsonObject removed;
     for (const auto& [kind, count] :
          context.accounts.deleteAccount(user, *request.bearerToken(), password, request.client()))
         removed.insert(kind, QJsonValue(count));
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
-                                   {QStringLiteral("message"), request.text(QStringLiteral("Conta eliminada."))},
+                                   {QStringLiteral("message"), request.text(serviceText("account_deleted"))},
                                    {QStringLiteral("removed"), removed}});
 }
 

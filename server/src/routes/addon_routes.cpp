@@ -24,8 +24,8 @@ QString requestedCountry(const ApiRequest& request)
     if (country == QLatin1String("GB"))
         country = QStringLiteral("UK");
     if (!AddonCode::isKnownCountry(country))
-        throw ApiError::invalid(QStringLiteral("País desconhecido: \"%1\" (use %2).")
-                                    .arg(request.query("country"), AddonCode::countries().join(QStringLiteral(", "))));
+        throw ApiError::invalid(serviceText("addon_unknown_country", request.query("country"),
+                                            AddonCode::countries().join(QStringLiteral(", "))));
     return country;
 }
 
@@ -48,10 +48,10 @@ Reply latest(const ServiceContext& context, const ApiRequest& request)
     const auto snapshot = context.data.current();
     const auto results = snapshot->addonResults(country); // newest first, then by position
     if (results.empty())
-        return Reply::json(QJsonObject{
-            {QStringLiteral("country"), country},
-            {QStringLiteral("code"), QJsonValue::Null},
-            {QStringLiteral("message"), QStringLiteral("Ainda não há códigos registados para %1.").arg(country)}});
+        return Reply::json(
+            QJsonObject{{QStringLiteral("country"), country},
+                        {QStringLiteral("code"), QJsonValue::Null},
+                        {QStringLiteral("message"), request.text(serviceText("addon_no_codes", country))}});
     QJsonObject answer = entry(*results.front());
     QJsonArray codes;
     for (const AddonResult* result : results) {
@@ -81,28 +81,25 @@ Reply search(const ServiceContext& context, const ApiRequest& request)
 {
     const QString code = request.query("code").trimmed();
     if (code.isEmpty())
-        throw ApiError::invalid(QStringLiteral("Indique o código a procurar (parâmetro \"code\")."));
+        throw ApiError::invalid(serviceText("addon_code_missing"));
     static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9 ]+$"));
     if (code.size() > kMaxCodeLength || !allowed.match(code).hasMatch())
-        throw ApiError::invalid(QStringLiteral("O código só pode ter letras, algarismos e espaços (até %1 caracteres).")
-                                    .arg(kMaxCodeLength));
+        throw ApiError::invalid(serviceText("addon_code_malformed", kMaxCodeLength));
     const auto snapshot = context.data.current();
     const auto matches = snapshot->findAddonCode(AddonCode::comparisonKey(code));
     QJsonArray found;
     for (const AddonResult* result : matches)
         found.append(entry(*result));
-    QString message;
+    ServiceText message;
     if (matches.empty())
-        message = QStringLiteral("O código %1 não consta dos resultados registados.").arg(code.toUpper());
+        message = serviceText("addon_code_not_found", code.toUpper());
     else if (matches.size() == 1)
-        message =
-            QStringLiteral("Código premiado no sorteio de %1 (%2).")
-                .arg(QDate::fromString(matches.front()->drawDate, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")),
-                     matches.front()->country);
+        message = serviceText("addon_code_won", QDate::fromString(matches.front()->drawDate, Qt::ISODate),
+                              matches.front()->country);
     else
-        message = QStringLiteral("Código encontrado em %1 sorteios.").arg(matches.size());
+        message = serviceText("addon_code_found_in", matches.size());
     return Reply::json(QJsonObject{{QStringLiteral("found"), !matches.empty()},
-                                   {QStringLiteral("message"), message},
+                                   {QStringLiteral("message"), request.text(message)},
                                    {QStringLiteral("code"), AddonCode::comparisonKey(code)},
                                    {QStringLiteral("matches"), found}});
 }

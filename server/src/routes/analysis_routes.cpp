@@ -19,10 +19,10 @@ DateRange dateRange(const ApiRequest& request)
 {
     const auto from = request.dateQuery("start_date");
     if (!from)
-        throw ApiError::invalid(QStringLiteral("O parâmetro \"start_date\" (aaaa-mm-dd) é obrigatório."));
+        throw ApiError::invalid(serviceText("query_start_missing"));
     const auto until = request.dateQuery("end_date");
     if (until && *until < *from)
-        throw ApiError::invalid(QStringLiteral("O parâmetro \"end_date\" não pode ser anterior a \"start_date\"."));
+        throw ApiError::invalid(serviceText("query_end_before_start"));
     return {*from, until};
 }
 

@@ -32,12 +32,7 @@ QList<int> ballsOf(const ApiRequest& request, const char* name, int fewest, int 
     }
     const auto distinct = QSet<int>(balls.begin(), balls.end()).size();
     if (balls.size() < fewest || balls.size() > most || distinct != balls.size())
-        throw ApiError::invalid(QStringLiteral("O parâmetro \"%1\" deve ter de %2 a %3 números distintos de 1 a %4, "
-                                               "separados por vírgulas.")
-                                    .arg(QLatin1String(name))
-                                    .arg(fewest)
-                                    .arg(most)
-                                    .arg(max));
+        throw ApiError::invalid(serviceText("query_numbers_range", QLatin1String(name), fewest, most, max));
     return balls;
 }
 

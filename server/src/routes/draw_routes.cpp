@@ -27,7 +27,7 @@ Reply latest(const ServiceContext& context)
 {
     const auto snapshot = context.data.current();
     if (!snapshot->latest())
-        throw ApiError::notFound(QStringLiteral("Ainda não há sorteios registados."));
+        throw ApiError::notFound(serviceText("draws_none"));
     return Reply::encoded(snapshot->latestDrawJson()).sharedFor(kDrawsSharedSeconds);
 }
 
@@ -65,15 +65,15 @@ Reply prizes(const ServiceContext& context, const ApiRequest& request)
 {
     const auto date = request.dateQuery("date");
     if (!date)
-        throw ApiError::invalid(QStringLiteral("Indique a data do sorteio em \"date\" (AAAA-MM-DD)."));
+        throw ApiError::invalid(serviceText("draw_date_missing"));
     const auto snapshot = context.data.current();
     const Draw* draw = snapshot->findByDate(*date);
     if (!draw)
-        throw ApiError::notFound(QStringLiteral("Não há nenhum sorteio a %1.").arg(date->toString(Qt::ISODate)));
+        throw ApiError::notFound(serviceText("draw_not_found", date->toString(Qt::ISODate)));
     return Reply::json(DrawJson::prizes(*draw));
 }
 
-Reply nextJackpot(const ServiceContext& context)
+Reply nextJackpot(const ServiceContext& context, const ApiRequest& request)
 {
     const auto snapshot = context.data.current();
     const QDate nextDraw = NextDraw::after(context.clock.nowMicros());
@@ -96,12 +96,11 @@ Reply nextJackpot(const ServiceContext& context)
                                {QStringLiteral("based_on_date"), it->date.toString(Qt::ISODate)},
                                {QStringLiteral("draw_date"), nextDraw.toString(Qt::ISODate)},
                                {QStringLiteral("note"),
-                                QStringLiteral("Estimativa: o jackpot do próximo sorteio ainda não é conhecido; "
-                                               "indica-se o último jackpot conhecido (sorteio %1).")
-                                    .arg(it->formattedNumber())}})
-            .sharedFor(kDrawsSharedSeconds);
+                                request.text(serviceText("jackpot_estimate_note", it->formattedNumber()))}})
+            .sharedFor(kDrawsSharedSeconds)
+            .varyingByLanguage();
     }
-    throw ApiError::notFound(QStringLiteral("Nenhum jackpot conhecido."));
+    throw ApiError::notFound(serviceText("jackpot_unknown"));
 }
 
 } // namespace
@@ -116,7 +115,7 @@ void install(HttpServer& http, ServiceContext& context)
         "/public/draws/prizes", [&context](const ApiRequest& request) { return prizes(context, request); },
         HttpServer::Dispatch::Inline);
     http.get(
-        "/public/draws/next-jackpot", [&context](const ApiRequest&) { return nextJackpot(context); },
+        "/public/draws/next-jackpot", [&context](const ApiRequest& request) { return nextJackpot(context, request); },
         HttpServer::Dispatch::Inline);
 }
 

@@ -17,21 +17,21 @@ namespace server::EngineRoutes {
 
 namespace {
 
-Reply engines(const ServiceContext& context)
+Reply engines(const ServiceContext& context, const ApiRequest& request)
 {
     const auto snapshot = context.data.current();
-    return Reply::json(EngineReport::engines(snapshot->backtest(), snapshot->draws()));
+    return Reply::json(EngineReport::engines(snapshot->backtest(), snapshot->draws(), request.language()));
 }
 
-Reply best(const ServiceContext& context)
+Reply best(const ServiceContext& context, const ApiRequest& request)
 {
-    return Reply::json(EngineReport::best(context.data.current()->backtest()));
+    return Reply::json(EngineReport::best(context.data.current()->backtest(), request.language()));
 }
 
-Reply comparison(const ServiceContext& context)
+Reply comparison(const ServiceContext& context, const ApiRequest& request)
 {
     const auto snapshot = context.data.current();
-    return Reply::json(EngineReport::comparison(snapshot->backtest(), snapshot->draws()));
+    return Reply::json(EngineReport::comparison(snapshot->backtest(), snapshot->draws(), request.language()));
 }
 
 Reply battleDraws(const ServiceContext& context, const ApiRequest& request)
@@ -47,17 +47,16 @@ Reply battle(const ServiceContext& context, const ApiRequest& request)
     const QString text = request.pathGroup(1);
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (text.size() != 10 || !date.isValid())
-        throw ApiError::invalid(QStringLiteral("A data do sorteio deve ser escrita aaaa-mm-dd."));
+        throw ApiError::invalid(serviceText("draw_date_malformed"));
     const auto snapshot = context.data.current();
     const int index = snapshot->indexOfDate(date);
     if (index < 0)
-        throw ApiError::notFound(QStringLiteral("Não há nenhum sorteio a %1.").arg(text));
+        throw ApiError::notFound(serviceText("draw_not_found", text));
     const Backtest& backtest = snapshot->backtest();
     if (!backtest.isScored(static_cast<std::size_t>(index)))
-        throw ApiError::notFound(QStringLiteral("O sorteio de %1 faz parte do histórico inicial dos motores e não tem "
-                                                "previsões.")
-                                     .arg(text));
-    return Reply::json(EngineReport::battle(backtest, snapshot->draws(), static_cast<std::size_t>(index)));
+        throw ApiError::notFound(serviceText("battle_draw_unscored", text));
+    return Reply::json(
+        EngineReport::battle(backtest, snapshot->draws(), static_cast<std::size_t>(index), request.language()));
 }
 
 Reply explain(const ServiceContext& context, const ApiRequest& request)
@@ -69,16 +68,18 @@ Reply explain(const ServiceContext& context, const ApiRequest& request)
     const auto snapshot = context.data.current();
     const Engine& engine = EngineReport::chosen(snapshot->backtest(), engineId);
     return Reply::json(BallExplanation::explain(snapshot->draws(), snapshot->pastCombinations(), engine,
-                                                NextDraw::after(context.clock.nowMicros()), key.numbers, key.stars));
+                                                NextDraw::after(context.clock.nowMicros()), key.numbers, key.stars,
+                                                request.language()));
 }
 
 } // namespace
 
 void install(HttpServer& http, ServiceContext& context)
 {
-    http.get("/public/draws/ai/engines", [&context](const ApiRequest&) { return engines(context); });
-    http.get("/public/draws/ai/best", [&context](const ApiRequest&) { return best(context); });
-    http.get("/public/draws/ai/scientific-comparison", [&context](const ApiRequest&) { return comparison(context); });
+    http.get("/public/draws/ai/engines", [&context](const ApiRequest& r) { return engines(context, r); });
+    http.get("/public/draws/ai/best", [&context](const ApiRequest& r) { return best(context, r); });
+    http.get("/public/draws/ai/scientific-comparison",
+             [&context](const ApiRequest& r) { return comparison(context, r); });
     http.get("/public/draws/ai/battle/draws", [&context](const ApiRequest& r) { return battleDraws(context, r); });
     http.get("/public/draws/ai/battle/([^/]+)", [&context](const ApiRequest& r) { return battle(context, r); });
     http.post("/public/draws/ai/explain", [&context](const ApiRequest& r) { return explain(context, r); });

@@ -37,17 +37,15 @@ BetRequest readBet(const JsonFields& body)
     bet.count = body.optionalInt("count", 1, 10).value_or(1);
     bet.betType = body.optionalString("bet_type", 20).value_or(QStringLiteral("simples"));
     if (bet.betType != QLatin1String("simples") && bet.betType != QLatin1String("multipla"))
-        throw ApiError::invalid(QStringLiteral("O campo \"bet_type\" deve ser \"simples\" ou \"multipla\"."));
+        throw ApiError::invalid(serviceText("bet_type_unknown"));
     bet.numbers = body.optionalInt("selected_nums_count", BetLimits::kMinNumbers, BetLimits::kMaxNumbers).value_or(5);
     bet.stars = body.optionalInt("selected_stars_count", BetLimits::kMinStars, StarEra::kMaxStars).value_or(2);
     if (bet.betType == QLatin1String("simples") && (bet.numbers != 5 || bet.stars != 2))
-        throw ApiError::invalid(QStringLiteral("Uma aposta simples tem 5 números e 2 estrelas."));
+        throw ApiError::invalid(serviceText("bet_simple_shape"));
     bet.engineId = body.optionalString("engine_id", 40);
     const int maxStars = BetLimits::maxStarsFor(bet.numbers);
     if (bet.stars > maxStars)
-        throw ApiError::invalid(QStringLiteral("Com %1 números, uma aposta múltipla admite no máximo %2 estrelas.")
-                                    .arg(bet.numbers)
-                                    .arg(maxStars));
+        throw ApiError::invalid(serviceText("bet_multiple_too_many_stars", bet.numbers, maxStars));
     return bet;
 }
 
@@ -59,12 +57,13 @@ QJsonArray toArray(const std::vector<int>& values)
     return array;
 }
 
-QJsonObject keyJson(const Pick& pick, const PopularityAssessment& popularity, const Engine& engine)
+QJsonObject keyJson(const Pick& pick, const PopularityAssessment& popularity, const Engine& engine,
+                    const QString& language)
 {
     QJsonArray factors;
     for (const PopularityFactor& factor : popularity.factors)
         factors.append(QJsonObject{{QStringLiteral("factor"), factor.id},
-                                   {QStringLiteral("description"), factor.description},
+                                   {QStringLiteral("description"), ServiceTexts::text(factor.description, language)},
                                    {QStringLiteral("penalty"), std::round(factor.penalty * 1000.0) / 1000.0}});
     const qint64 combinations =
         BetLimits::combinations(static_cast<int>(pick.numbers.size()), static_cast<int>(pick.stars.size()));
@@ -90,8 +89,8 @@ Reply predictNext(const ServiceContext& context, const ApiRequest& request)
     QJsonArray keys;
     for (int k = 0; k < bet.count; ++k) {
         const Pick pick = engine.predict(input, bet.numbers, bet.stars, random);
-        keys.append(
-            keyJson(pick, PopularityModel::assess(pick.numbers, pick.stars, input.history, input.past), engine));
+        keys.append(keyJson(pick, PopularityModel::assess(pick.numbers, pick.stars, input.history, input.past), engine,
+                            request.language()));
     }
     return Reply::json(QJsonObject{{QStringLiteral("keys"), keys},
                                    {QStringLiteral("bet_type"), bet.betType},

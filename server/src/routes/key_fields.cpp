@@ -15,8 +15,7 @@ Key read(const JsonFields& body)
     const int numbers = static_cast<int>(key.numbers.size());
     const int maxStars = BetLimits::maxStarsFor(numbers);
     if (static_cast<int>(key.stars.size()) > maxStars)
-        throw ApiError::invalid(
-            QStringLiteral("Com %1 números, uma aposta admite no máximo %2 estrelas.").arg(numbers).arg(maxStars));
+        throw ApiError::invalid(serviceText("bet_too_many_stars", numbers, maxStars));
     return key;
 }
 

@@ -86,14 +86,14 @@ Reply submit(ServiceContext& context, const ApiRequest& request)
     submission.stars = key.stars;
     submission.source = body.requiredString("source", 20);
     if (!QRegularExpression(QStringLiteral("^[a-z_]+$")).match(submission.source).hasMatch())
-        throw ApiError::invalid(QStringLiteral("O campo \"source\" deve ser um identificador (ex.: local, cloud)."));
+        throw ApiError::invalid(serviceText("key_source_malformed"));
     submission.deviceId = nonEmpty(body.optionalString("device_id", 200));
     submission.generatedAt = body.requiredString("generated_at", 40);
     const auto generated = clientMoment(submission.generatedAt);
     if (!generated)
-        throw ApiError::invalid(QStringLiteral("O campo \"generated_at\" deve ser uma data-hora ISO-8601."));
+        throw ApiError::invalid(serviceText("key_generated_at_malformed"));
     if (!isPlausibleGenerationTime(*generated, context.clock.nowMicros()))
-        throw ApiError::invalid(QStringLiteral("O campo \"generated_at\" está fora do período possível."));
+        throw ApiError::invalid(serviceText("key_generated_at_out_of_range"));
     submission.generatedUs = *generated;
     if (user)
         submission.userId = user->id;
@@ -108,14 +108,14 @@ Reply history(ServiceContext& context, const ApiRequest& request)
 {
     const auto user = sessionUser(context, request);
     if (!user)
-        throw ApiError::unauthorized(QStringLiteral("Sessão inválida ou expirada."));
+        throw ApiError::unauthorized(serviceText("auth_invalid_session"));
     if (EmailAddress::normalize(request.query("email")) != user->email)
-        throw ApiError::unauthorized(QStringLiteral("Este histórico pertence a outra conta."));
+        throw ApiError::unauthorized(serviceText("history_other_account"));
     std::optional<std::int64_t> since;
     if (request.hasQuery("since")) {
         since = sinceMoment(request.query("since"));
         if (!since)
-            throw ApiError::invalid(QStringLiteral("O parâmetro \"since\" deve ser uma data-hora ISO-8601."));
+            throw ApiError::invalid(serviceText("query_since_malformed"));
     }
     const KeyStore::History history = context.keys.history(user->id, since);
     return Reply::json(QJsonObject{
@@ -137,7 +137,7 @@ Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
     const QJsonArray hashes = body.list("hashes", KeyStore::kMaxFavoritesPerOwner);
     const auto deviceId = nonEmpty(body.optionalString("device_id", 200));
     if (!deviceId && !user)
-        throw ApiError::invalid(QStringLiteral("Falta o identificador do dispositivo (\"device_id\")."));
+        throw ApiError::invalid(serviceText("device_id_missing"));
     std::vector<QString> accepted;
     for (const QJsonValue& hash : hashes)
         if (hash.isString() && KeyFingerprint::isValid(hash.toString()))

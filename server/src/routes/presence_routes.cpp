@@ -29,7 +29,7 @@ QString optionalEmail(const JsonFields& body, const char* name)
         return {};
     const auto email = EmailAddress::normalize(text);
     if (!email)
-        throw ApiError::invalid(QStringLiteral("O campo \"%1\" não é um endereço de email.").arg(QLatin1String(name)));
+        throw ApiError::invalid(serviceText("field_not_email", QLatin1String(name)));
     return *email;
 }
 
@@ -61,7 +61,7 @@ Reply heartbeat(ServiceContext& context, const ApiRequest& request)
     return Reply::json(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("recorded"), true}});
 }
 
-QString requiredText(const JsonFields& body, const char* name, int maxLength, const QString& missing)
+QString requiredText(const JsonFields& body, const char* name, int maxLength, const ServiceText& missing)
 {
     const QString text = body.optionalString(name, maxLength).value_or(QString()).trimmed();
     if (text.isEmpty())
@@ -74,9 +74,9 @@ Reply support(ServiceContext& context, const ApiRequest& request)
     context.limits.check(RateLimiter::Kind::SupportMessage, request.client());
     const JsonFields body = request.jsonBody();
     SupportDesk::Message message;
-    message.topic = requiredText(body, "topic", 40, QStringLiteral("Falta o tema da mensagem."));
-    message.subject = requiredText(body, "subject", 200, QStringLiteral("Por favor, insira o assunto"));
-    message.text = requiredText(body, "message", 10000, QStringLiteral("Por favor, insira a mensagem"));
+    message.topic = requiredText(body, "topic", 40, serviceText("support_topic_missing"));
+    message.subject = requiredText(body, "subject", 200, serviceText("support_subject_missing"));
+    message.text = requiredText(body, "message", 10000, serviceText("support_message_missing"));
     const QString userEmail = optionalEmail(body, "user_email");
     if (!userEmail.isEmpty())
         message.userEmail = userEmail;
@@ -96,10 +96,9 @@ Reply support(ServiceContext& context, const ApiRequest& request)
     if (!device.isEmpty())
         message.deviceId = device;
     const qint64 id = context.support.receive(message, context.clock.nowMicros(), nowIso(context));
-    return Reply::json(QJsonObject{
-        {QStringLiteral("success"), true},
-        {QStringLiteral("message"), request.text(QStringLiteral("Mensagem enviada! Responderemos brevemente."))},
-        {QStringLiteral("id"), QJsonValue(id)}});
+    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
+                                   {QStringLiteral("message"), request.text(serviceText("support_message_sent"))},
+                                   {QStringLiteral("id"), QJsonValue(id)}});
 }
 
 } // namespace

@@ -69,7 +69,7 @@ Reply health(const ServiceContext& context, const ApiRequest& request, bool stor
     if (!storageOk) {
         Reply reply = Reply::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("unavailable")},
                                               {QStringLiteral("storage"), QStringLiteral("unavailable")},
-                                              {QStringLiteral("detail"), request.text(storageUnavailable().detail())},
+                                              {QStringLiteral("detail"), request.text(storageUnavailable().message())},
                                               {QStringLiteral("server_version"), QStringLiteral(QUINTARA_VERSION)}},
                                   503);
         reply.headers.emplace_back("Retry-After", QByteArray::number(kStorageRetrySeconds));

@@ -94,7 +94,7 @@ void TestPopularityModel::patternsPlayersFavourAreFlagged()
     QVERIFY(a.exclusivity > 0 && a.exclusivity <= 1);
     QVERIFY(std::abs(a.exclusivity - std::exp(-a.penalty)) < 1e-12);
     for (const PopularityFactor& factor : a.factors)
-        QVERIFY(!factor.description.isEmpty() && factor.penalty > 0);
+        QVERIFY(!factor.description.id.isEmpty() && factor.penalty > 0);
 }
 
 void TestPopularityModel::pastWinnersCountOnlyFromTheirDrawOn()

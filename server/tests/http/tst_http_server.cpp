@@ -65,7 +65,7 @@ public:
             [this](const ApiRequest& request) -> std::optional<Reply> {
                 ++_lookups;
                 if (request.query("key") == QLatin1String("bad"))
-                    throw ApiError::invalid(QStringLiteral("bad key"));
+                    throw ApiError::invalid(serviceText("field_required", QStringLiteral("key")));
                 if (request.query("key") != QLatin1String("hit"))
                     return std::nullopt;
                 return Reply::json(QJsonObject{{"from", "memory"}});

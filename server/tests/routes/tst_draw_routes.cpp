@@ -142,6 +142,12 @@ void TestDrawRoutes::nextJackpotIsTheLastKnownOneMarkedAsEstimate()
     QVERIFY(reply.object()[QStringLiteral("source")].toString().contains(QLatin1String("estimate")));
     // The clock stands on Tuesday 2026-09-01 10:00 UTC: the next draw is that evening.
     QCOMPARE(reply.object()[QStringLiteral("draw_date")].toString(), QStringLiteral("2026-09-01"));
+    // Its note follows the request's language, so a proxy keeps one answer per language.
+    QCOMPARE(reply.header("vary"), QByteArray("Accept-Language"));
+    const TestReply english = _server.get(QStringLiteral("/public/draws/next-jackpot"), {{"Accept-Language", "en"}});
+    QVERIFY2(english.object()[QStringLiteral("note")].toString().startsWith(QLatin1String("Estimate: ")),
+             qPrintable(english.object()[QStringLiteral("note")].toString()));
+    QVERIFY(reply.object()[QStringLiteral("note")].toString().startsWith(QLatin1String("Estimativa: ")));
 }
 
 void TestDrawRoutes::healthAnnouncesTheConfiguredVersion()
