@@ -95,6 +95,7 @@ Reply submit(ServiceContext& context, const ApiRequest& request)
     if (!isPlausibleGenerationTime(*generated, context.clock.nowMicros()))
         throw ApiError::invalid(QStringLiteral("O campo \"generated_at\" está fora do período possível."));
     submission.generatedUs = *generated;
+    submission.client = request.client();
     if (user)
         submission.userId = user->id;
     const auto stored = context.keys.submit(submission);
