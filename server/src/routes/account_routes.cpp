@@ -88,7 +88,7 @@ Reply requestCode(ServiceContext& context, const ApiRequest& request)
     context.limits.check(RateLimiter::Kind::CodeEmail, request.client());
     const JsonFields body = request.jsonBody();
     const QString email = requiredEmail(body);
-    const QString language = body.optionalString("lang", 10).value_or(QStringLiteral("pt"));
+    const QString language = body.optionalString("lang", 10).value_or(request.language());
     body.optionalString("platform", 40);
     // The limit per e-mail address keeps strangers from flooding a mailbox;
     // the addresses its owner signs in from are not held to it, so that
