@@ -195,7 +195,7 @@ Reply changePassword(ServiceContext& context, const ApiRequest& request)
     const auto current = body.optionalString("current_password", 1024);
     const QString next = body.requiredString("new_password", 1024);
     return done(request, QStringLiteral("Password alterada."),
-                context.accounts.changePassword(user, *request.bearerToken(), current, next, request.client()));
+                context.accounts.changePassword(user, request.bearerToken().value_or(QString()), current, next, request.client()));
 }
 
 Reply exportAccount(ServiceContext& context, const ApiRequest& request)
@@ -215,7 +215,7 @@ Reply deleteAccount(ServiceContext& context, const ApiRequest& request)
         throw ApiError::invalid(QStringLiteral("Confirma a eliminação da conta."));
     QJsonObject removed;
     for (const auto& [kind, count] :
-         context.accounts.deleteAccount(user, *request.bearerToken(), password, request.client()))
+         context.accounts.deleteAccount(user, request.bearerToken().value_or(QString()), password, request.client()))
         removed.insert(kind, QJsonValue(count));
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("message"), request.text(QStringLiteral("Conta eliminada."))},

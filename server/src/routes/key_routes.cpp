@@ -140,7 +140,7 @@ Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
     if (!deviceId && !user)
         throw ApiError::invalid(QStringLiteral("Falta o identificador do dispositivo (\"device_id\")."));
     std::vector<QString> accepted;
-    for (const QJsonValue& hash : hashes)
+    for (const auto& hash : hashes)
         if (hash.isString() && KeyFingerprint::isValid(hash.toString()))
             accepted.push_back(hash.toString());
     const QString owner = user ? QStringLiteral("user:%1").arg(user->id) : QStringLiteral("device:") + *deviceId;

@@ -68,7 +68,7 @@ Reply heartbeat(ServiceContext& context, const ApiRequest& request)
 
 QString requiredText(const JsonFields& body, const char* name, int maxLength, const QString& missing)
 {
-    const QString text = body.optionalString(name, maxLength).value_or(QString()).trimmed();
+    QString text = body.optionalString(name, maxLength).value_or(QString()).trimmed();
     if (text.isEmpty())
         throw ApiError::invalid(missing);
     return text;
