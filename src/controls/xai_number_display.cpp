@@ -136,7 +136,7 @@ void XAINumberDisplay::initState()
 
 void XAINumberDisplay::dispose()
 {
-    _hint->setGraphicsEffect(nullptr);
+    delete _pulse;
     _pulse = nullptr;
 }
 
