@@ -195,7 +195,8 @@ Reply changePassword(ServiceContext& context, const ApiRequest& request)
     const auto current = body.optionalString("current_password", 1024);
     const QString next = body.requiredString("new_password", 1024);
     return done(request, QStringLiteral("Password alterada."),
-                context.accounts.changePassword(user, request.bearerToken().value_or(QString()), current, next, request.client()));
+                context.accounts.changePassword(user, request.bearerToken().value_or(QString()), current, next,
+                                                request.client()));
 }
 
 Reply exportAccount(ServiceContext& context, const ApiRequest& request)

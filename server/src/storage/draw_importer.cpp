@@ -76,8 +76,7 @@ QString lineError(int line, const QString& message)
     return QStringLiteral("line %1: %2").arg(line).arg(message);
 }
 
-template <std::size_t N>
-QStringList missingColumns(const CsvTable& table, const std::array<const char*, N>& required)
+template <std::size_t N> QStringList missingColumns(const CsvTable& table, const std::array<const char*, N>& required)
 {
     QStringList missing;
     for (const char* name : required)
@@ -86,8 +85,8 @@ QStringList missingColumns(const CsvTable& table, const std::array<const char*, 
     return missing;
 }
 
-constexpr std::array kDrawColumns = {"draw_date", "draw_number", "draw_number_in_year", "n1", "n2", "n3", "n4",
-                                     "n5", "s1", "s2", "jackpot_euros"};
+constexpr std::array kDrawColumns = {"draw_date", "draw_number", "draw_number_in_year", "n1", "n2", "n3", "n4", "n5",
+                                     "s1",        "s2",          "jackpot_euros"};
 constexpr std::array kMachineColumns = {"draw_date", "draw_number", "machine", "ball_set"};
 
 // Draw order must follow the calendar, and the per-year numbers must count
