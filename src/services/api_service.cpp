@@ -61,6 +61,19 @@ void ApiService::resetForTests()
     sharedService().reset();
 }
 
+void ApiService::abortRequestsForTests()
+{
+    if (auto& service = sharedService()) {
+        service->_http.abortAll();
+    }
+}
+
+bool ApiService::hasRequestsUnderWayForTests()
+{
+    const auto& service = sharedService();
+    return service && service->_http.hasRequestsUnderWay();
+}
+
 ApiService::ApiService()
     : _baseUrl(AppConfig::instance().backendUrl)
 {

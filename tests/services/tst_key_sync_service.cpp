@@ -254,6 +254,23 @@ private slots:
         QCOMPARE(LocalDatabase::instance().getUnsyncedLocalKeys().size(), 3);
     }
 
+    // Resetting every service (a test's next profile) lets a running sync end
+    // first: it never writes through a key box or client that is gone.
+    void resetLetsARunningSyncEnd()
+    {
+        FakeBackend::Reply held = FakeBackend::json(200, historyOf(2));
+        held.held = true;
+        _backend->on("GET", "/api/keys/history", held);
+        LocalDatabase::instance().saveLocalKey(localKey());
+        QCoro::Task<int> running = KeySyncService::instance().syncKeys();
+        QTRY_COMPARE(_backend->heldCount(), 1);
+        QVERIFY(!running.isReady());
+        _profile->restart();
+        QVERIFY(running.isReady());
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
+        QVERIFY(!KeySyncService::instance().isSyncing());
+    }
+
 private:
     std::unique_ptr<FakeBackend> _backend;
     std::unique_ptr<IsolatedProfile> _profile;

@@ -1,17 +1,7 @@
 #include "support/isolated_profile.h"
 
 #include "platform/app_config.h"
-#include "platform/preferences_store.h"
-#include "services/api_service.h"
-#include "services/auth_service.h"
-#include "services/biometric_service.h"
-#include "services/connection_state.h"
-#include "services/country_detection_service.h"
-#include "services/draw_history_service.h"
-#include "services/draw_sync_service.h"
-#include "services/key_sync_service.h"
-#include "services/local_database.h"
-#include "services/version_service.h"
+#include "services/app_services.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -47,16 +37,5 @@ QString IsolatedProfile::appDataDir() const
 
 void IsolatedProfile::resetServices()
 {
-    PreferencesStore::resetForTests(AppConfig::instance().appDataDir + QStringLiteral("/preferences.json"));
-    LocalDatabase::resetForTests();
-    ApiService::resetForTests();
-    ConnectionState::resetForTests();
-    ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
-    DrawSyncService::resetForTests();
-    DrawHistoryService::resetForTests();
-    KeySyncService::resetForTests();
-    AuthService::resetForTests();
-    BiometricService::resetForTests();
-    CountryDetectionService::resetForTests();
-    VersionService::resetForTests();
+    AppServices::resetForTests();
 }
