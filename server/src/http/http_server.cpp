@@ -364,7 +364,7 @@ private:
         if (route->dispatch == Router::Dispatch::Inline)
             return send(Router::respond(*route, *request), false);
         if (auto reply = Router::respondFast(*route, *request))
-            return send(std::move(*reply), false);
+            return send(*reply, false);
 
         setDeadline(kNever); // the worker's time is not the client's
         auto self = shared_from_this();
@@ -377,13 +377,12 @@ private:
                                       }};
             const Admission::Scope scope(admission);
             Reply reply = Router::respond(*route, *request);
-            asio::post(self->_socket.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->send(std::move(reply), false); });
+            asio::post(self->_socket.get_executor(), [self, reply = std::move(reply)] { self->send(reply, false); });
         });
         if (!queued) {
             Reply busy = Reply::refusal(503, defaultDetail(503));
             busy.headers.emplace_back("Retry-After", "1");
-            send(std::move(busy), false);
+            send(busy, false);
         }
     }
 
