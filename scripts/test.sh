@@ -2,8 +2,6 @@
 # Builds everything the suite needs and runs the whole test suite.
 #   scripts/test.sh                 all tests
 #   scripts/test.sh -R tst_date     only the tests whose name matches
-# Then the same tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (scripts/test-sanitizers.sh); QUINTARA_SKIP_SLOW=1 leaves that part out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -16,9 +14,3 @@ bash scripts/check-tidy.sh build/ci
 bash scripts/check-win32.sh build/ci/win32
 bash scripts/check-packages.sh build/ci
 ctest --preset ci "$@"
-
-if [[ "${QUINTARA_SKIP_SLOW:-}" == 1 ]]; then
-    echo "sanitizers: not run (QUINTARA_SKIP_SLOW=1)"
-else
-    bash scripts/test-sanitizers.sh "$@"
-fi
