@@ -19,7 +19,7 @@ fi
 
 # The test suite also cross-compiles the Windows layers and checks the Debian packages.
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(g++-mingw-w64-x86-64-posix clang-format-16)
+    packages+=(g++-mingw-w64-x86-64-posix clang-format-16 clang-tidy-16)
     packages+=(dpkg-dev file lintian appstream)
     # The service's tests on a real PostgreSQL server and behind nginx.
     packages+=(postgresql-15 nginx-light python3 openssl)

@@ -10,6 +10,7 @@ bash scripts/check-format.sh
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci
+bash scripts/check-tidy.sh build/ci
 bash scripts/check-win32.sh build/ci/win32
 bash scripts/check-packages.sh build/ci
 ctest --preset ci "$@"

@@ -86,7 +86,8 @@ int serve(const CommandLine& line)
     std::printf("listening on http://%s:%d\n", line.bindAddress.toLocal8Bit().constData(), port);
     std::fflush(stdout);
     const bool ok = service->run();
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    // Blocked in every thread, so it only wakes the sigwait above.
+    pthread_kill(stopper.native_handle(), SIGTERM); // NOLINT(bugprone-bad-signal-to-kill-thread)
     stopper.join();
     return ok ? 0 : 1;
 }

@@ -282,7 +282,7 @@ UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QS
 std::optional<QString> AccountService::checkPassword(const UserProfile& user, const std::optional<QString>& password,
                                                      const QString& client)
 {
-    const auto hash = _store.passwordHashOf(user.id);
+    auto hash = _store.passwordHashOf(user.id);
     if (!hash)
         return std::nullopt; // an account made by code sign-in: the session is the proof
     if (!password || password->isEmpty())

@@ -73,7 +73,7 @@ QByteArray loadOrCreateServerKey(const QString& path, QString* error)
             *error = QStringLiteral("%1 is not a key file of %2 bytes").arg(path).arg(crypto_generichash_KEYBYTES);
         return key.size() == crypto_generichash_KEYBYTES ? key : QByteArray();
     }
-    const QByteArray key = randomBytes(crypto_generichash_KEYBYTES);
+    QByteArray key = randomBytes(crypto_generichash_KEYBYTES);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write(key) != key.size() || !file.commit()) {

@@ -44,7 +44,7 @@ namespace {
 constexpr char kJsonType[] = "application/json; charset=utf-8";
 // Bytes read and thrown away after a refusal, so that the client can read the
 // answer before the connection closes; never the rest of a large body.
-constexpr std::size_t kDrainLimit = 256 * 1024;
+constexpr std::size_t kDrainLimit = std::size_t{256} * 1024;
 constexpr std::chrono::seconds kDrainTime{1};
 
 // The IMF-fixdate of the current second, made once per second and thread
@@ -237,7 +237,7 @@ public:
     Session(Socket socket, Shared& server, std::string client, bool fromProxy)
         : _socket(std::move(socket))
         , _descriptor(_socket.native_handle())
-        , _buffer(server.settings.maxHeaderBytes + server.settings.maxBodyBytes + 16 * 1024)
+        , _buffer(server.settings.maxHeaderBytes + server.settings.maxBodyBytes + std::size_t{16} * 1024)
         , _server(server)
         , _client(std::move(client))
         , _fromProxy(fromProxy)
@@ -288,10 +288,10 @@ private:
 
     void onHeader()
     {
-        const auto& message = _parser->get();
+        const auto& message = parser().get();
         _version = message.version();
         _headOnly = message.method() == http::verb::head;
-        if (_parser->is_done() || !beast::iequals(message[http::field::expect], "100-continue"))
+        if (parser().is_done() || !beast::iequals(message[http::field::expect], "100-continue"))
             return readBody();
         static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
         setDeadline(_requestStart + nanos(settings().bodyDeadline));
@@ -305,10 +305,10 @@ private:
 
     void readBody()
     {
-        if (_parser->is_done())
+        if (parser().is_done())
             return dispatch();
         setDeadline(_requestStart + nanos(settings().bodyDeadline));
-        http::async_read(_socket, _buffer, *_parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        http::async_read(_socket, _buffer, parser(), [self = shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec)
                 return self->fail(ec);
             self->dispatch();
@@ -340,7 +340,7 @@ private:
     void dispatch()
     {
         auto request = std::make_shared<HttpRequest>();
-        auto& message = _parser->get();
+        auto& message = parser().get();
         request->method = std::string(message.method_string());
         request->setTarget(std::string_view(message.target().data(), message.target().size()));
         for (const auto& field : message)
@@ -365,7 +365,7 @@ private:
         if (route->dispatch == Router::Dispatch::Inline)
             return send(Router::respond(*route, *request), false);
         if (auto reply = Router::respondFast(*route, *request))
-            return send(std::move(*reply), false);
+            return send(*reply, false);
 
         setDeadline(kNever); // the worker's time is not the client's
         auto self = shared_from_this();
@@ -378,19 +378,18 @@ private:
                                       }};
             const Admission::Scope scope(admission);
             Reply reply = Router::respond(*route, *request);
-            asio::post(self->_socket.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->send(std::move(reply), false); });
+            asio::post(self->_socket.get_executor(), [self, reply = std::move(reply)] { self->send(reply, false); });
         });
         if (!queued) {
             Reply busy = Reply::refusal(503, defaultDetail(503), ApiRequest(*request).language());
             busy.headers.emplace_back("Retry-After", "1");
-            send(std::move(busy), false);
+            send(busy, false);
         }
     }
 
     // closeAfter: the request was refused unread, so the connection ends
     // after the answer, whatever the client asked.
-    void send(Reply reply, bool closeAfter)
+    void send(const Reply& reply, bool closeAfter)
     {
         if (settings().accessLog && !closeAfter)
             std::fprintf(stderr, "[server] %s %s %d\n", _logMethod.c_str(), _logPath.c_str(), reply.status);
@@ -474,7 +473,7 @@ private:
     void drainSome()
     {
         _buffer.clear();
-        _socket.async_read_some(_buffer.prepare(16 * 1024),
+        _socket.async_read_some(_buffer.prepare(std::size_t{16} * 1024),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t bytes) {
                                     self->_drained += bytes;
                                     if (ec || self->_drained > kDrainLimit)
@@ -494,6 +493,8 @@ private:
     const int _descriptor;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
+    // Engaged by read() for each request, before any later step runs.
+    http::request_parser<http::string_body>& parser() { return *_parser; } // NOLINT(bugprone-unchecked-optional-access)
     std::string _out;
     Shared& _server;
     std::string _client;

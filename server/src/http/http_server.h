@@ -28,8 +28,8 @@ public:
         int workerThreads = 0;  // 0: four per core, at least 8
         // Requests waiting for a worker; past it the answer is 503 at once.
         std::size_t maxQueuedRequests = 1024;
-        std::size_t maxBodyBytes = 64 * 1024;
-        std::size_t maxHeaderBytes = 16 * 1024;
+        std::size_t maxBodyBytes = std::size_t{64} * 1024;
+        std::size_t maxHeaderBytes = std::size_t{16} * 1024;
         // From the start of a request (its first byte; the connection's start for the first one).
         std::chrono::milliseconds headerDeadline{10'000};
         std::chrono::milliseconds bodyDeadline{30'000};

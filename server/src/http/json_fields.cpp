@@ -88,7 +88,7 @@ std::vector<int> JsonFields::distinctInts(const char* name, int min, int max, in
     if (array.size() < minCount || array.size() > maxCount)
         throw refuse();
     std::vector<int> numbers;
-    for (const QJsonValue& element : array) {
+    for (const auto& element : array) {
         const auto number = asInt(element);
         if (!number || *number < min || *number > max)
             throw refuse();
@@ -106,10 +106,11 @@ std::vector<QString> JsonFields::stringList(const char* name, int maxCount, int 
     const auto refuse = [&] {
         return ApiError::invalid(serviceText("field_text_list", fieldName(name), maxCount));
     };
-    if (!value.isArray() || value.toArray().size() > maxCount)
+    const QJsonArray items = value.toArray();
+    if (!value.isArray() || items.size() > maxCount)
         throw refuse();
     std::vector<QString> texts;
-    for (const QJsonValue& element : value.toArray()) {
+    for (const auto& element : items) {
         if (!element.isString() || element.toString().size() > maxLength)
             throw refuse();
         texts.push_back(element.toString());

@@ -1,6 +1,7 @@
 #include "keys/key_store.h"
 
 #include "http/api_error.h"
+#include "http/service_texts.h"
 #include "platform/clock.h"
 #include "storage/database.h"
 
@@ -58,8 +59,15 @@ KeyStore::Stored KeyStore::submitOnce(const Submission& s)
     else
         same.bind(1, s.deviceId);
     same.bind(2, numbers).bind(3, stars).bind(4, s.generatedUs);
-    if (same.step())
-        return {same.int64(0), true};
+    if (same.step()) {
+        const qint64 id = same.int64(0);
+        if (!s.userId) // sent again: seen again
+            _db.prepare("UPDATE submitted_keys SET received_us = ? WHERE id = ?")
+                .bind(1, receivedUs)
+                .bind(2, std::int64_t{id})
+                .run();
+        return {id, true};
+    }
 
     if (s.userId && s.deviceId) {
         // Sent before without a session from this device: the row now belongs
@@ -76,17 +84,56 @@ KeyStore::Stored KeyStore::submitOnce(const Submission& s)
         }
     }
 
+    if (!s.userId)
+        makeAnonymousRoom(s, receivedUs);
     auto insert = _db.prepare("INSERT INTO submitted_keys (user_id, numbers, stars, source, device_id, generated_at, "
-                              "generated_us, received_us) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
+                              "generated_us, received_us, client) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
     if (s.userId)
         insert.bind(1, static_cast<std::int64_t>(*s.userId));
     else
         insert.bindNull(1);
     insert.bind(2, numbers).bind(3, stars).bind(4, s.source).bind(5, s.deviceId);
-    insert.bind(6, s.generatedAt).bind(7, s.generatedUs).bind(8, receivedUs);
+    insert.bind(6, s.generatedAt).bind(7, s.generatedUs).bind(8, receivedUs).bind(9, s.client);
     if (!insert.step())
         throw DbError("the stored key has no id");
-    return {insert.int64(0), false};
+    const qint64 id = insert.int64(0);
+    insert.reset();
+    if (!s.userId)
+        trimAnonymousKeys(s);
+    return {id, false};
+}
+
+void KeyStore::makeAnonymousRoom(const Submission& s, std::int64_t nowUs)
+{
+    _db.prepare("DELETE FROM submitted_keys WHERE user_id IS NULL AND received_us <= ?")
+        .bind(1, nowUs - kAnonymousLifetimeUs)
+        .run();
+    // The rows of one device: by its identifier, or by the client address for keys sent without one.
+    auto known = _db.prepare("SELECT count(*) FROM submitted_keys WHERE user_id IS NULL AND device_id IS NOT "
+                             "DISTINCT FROM ? AND (device_id IS NOT NULL OR client = ?)");
+    known.bind(1, s.deviceId).bind(2, s.client);
+    if (known.step() && known.integer(0) > 0)
+        return;
+    // One row per device, with the last time anything of it was sent.
+    auto devices = _db.prepare("SELECT count(*), min(last_us) FROM (SELECT max(received_us) AS last_us FROM "
+                               "submitted_keys WHERE user_id IS NULL AND client = ? GROUP BY device_id) AS per_device");
+    devices.bind(1, s.client);
+    if (devices.step() && devices.integer(0) >= kMaxDevicesPerClient) {
+        const std::int64_t waitUs = devices.int64(1) + kAnonymousLifetimeUs - nowUs;
+        throw ApiError::tooMany(serviceText("limit_devices_address"),
+                                static_cast<int>(std::max<std::int64_t>(1, (waitUs + 999999) / 1000000)));
+    }
+}
+
+void KeyStore::trimAnonymousKeys(const Submission& s)
+{
+    // The oldest beyond the cap make room for the newest.
+    auto trim = _db.prepare(
+        "DELETE FROM submitted_keys WHERE user_id IS NULL AND device_id IS NOT DISTINCT FROM ? AND (device_id IS NOT "
+        "NULL OR client = ?) AND id NOT IN (SELECT id FROM submitted_keys WHERE user_id IS NULL AND device_id IS NOT "
+        "DISTINCT FROM ? AND (device_id IS NOT NULL OR client = ?) ORDER BY received_us DESC, id DESC LIMIT ?)");
+    trim.bind(1, s.deviceId).bind(2, s.client).bind(3, s.deviceId).bind(4, s.client);
+    trim.bind(5, std::int64_t{kMaxAnonymousKeysPerDevice}).run();
 }
 
 KeyStore::History KeyStore::history(qint64 userId, std::optional<std::int64_t> sinceUs)

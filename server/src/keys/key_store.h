@@ -31,6 +31,7 @@ public:
         std::optional<QString> deviceId;
         QString generatedAt;      // the client's text, kept as sent
         std::int64_t generatedUs; // the same moment: with numbers and stars, the key's identity
+        QString client;           // the sender's address
     };
     struct Stored {
         qint64 id = 0;
@@ -48,6 +49,13 @@ public:
         , _clock(clock)
     {
     }
+
+    // Keys sent without a session are kept per device (the client address
+    // stands for a device without identifier): its newest
+    // kMaxAnonymousKeysPerDevice, for at most kMaxDevicesPerClient devices
+    // per client address (a new one beyond is refused, 429), each forgotten
+    // when nobody sent it for kAnonymousLifetimeUs. An account's keys stay.
+    static constexpr int kMaxAnonymousKeysPerDevice = 1000;
 
     Stored submit(const Submission& submission);
     // The user's keys newest first; with sinceUs, those received after it.
@@ -68,6 +76,10 @@ public:
 
 private:
     Stored submitOnce(const Submission& submission);
+    // Room for one more key sent without a session: forgets the expired ones,
+    // refuses a device beyond its client's cap.
+    void makeAnonymousRoom(const Submission& submission, std::int64_t nowUs);
+    void trimAnonymousKeys(const Submission& submission);
 
     Database& _db;
     const Clock& _clock;

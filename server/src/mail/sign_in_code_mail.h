@@ -4,7 +4,8 @@
 
 namespace server {
 
-// The e-mail that carries a sign-in code, in Portuguese or (for "en") English.
+// The e-mails that carry a sign-in code and announce a registration, in the
+// language of the request that asked for them (pt, en, fr, de, it, es).
 namespace SignInCodeMail {
 
 MailMessage compose(const QString& code, const QString& language, const QString& from, const QString& to);

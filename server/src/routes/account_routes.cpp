@@ -88,7 +88,7 @@ Reply requestCode(ServiceContext& context, const ApiRequest& request)
     context.limits.check(RateLimiter::Kind::CodeEmail, request.client());
     const JsonFields body = request.jsonBody();
     const QString email = requiredEmail(body);
-    const QString language = body.optionalString("lang", 10).value_or(QStringLiteral("pt"));
+    const QString language = body.optionalString("lang", 10).value_or(request.language());
     body.optionalString("platform", 40);
     // The limit per e-mail address keeps strangers from flooding a mailbox;
     // the addresses its owner signs in from are not held to it, so that
@@ -195,7 +195,8 @@ Reply changePassword(ServiceContext& context, const ApiRequest& request)
     const auto current = body.optionalString("current_password", 1024);
     const QString next = body.requiredString("new_password", 1024);
     return done(request, serviceText("password_changed"),
-                context.accounts.changePassword(user, *request.bearerToken(), current, next, request.client()));
+                context.accounts.changePassword(user, request.bearerToken().value_or(QString()), current, next,
+                                                request.client()));
 }
 
 Reply exportAccount(ServiceContext& context, const ApiRequest& request)
@@ -215,7 +216,7 @@ Reply deleteAccount(ServiceContext& context, const ApiRequest& request)
         throw ApiError::invalid(serviceText("account_delete_unconfirmed"));
     QJsonObject removed;
     for (const auto& [kind, count] :
-         context.accounts.deleteAccount(user, *request.bearerToken(), password, request.client()))
+         context.accounts.deleteAccount(user, request.bearerToken().value_or(QString()), password, request.client()))
         removed.insert(kind, QJsonValue(count));
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("message"), request.text(serviceText("account_deleted"))},

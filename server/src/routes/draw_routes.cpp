@@ -86,10 +86,11 @@ Reply nextJackpot(const ServiceContext& context, const ApiRequest& request)
             .sharedFor(kDrawsSharedSeconds);
     const auto& draws = snapshot->draws();
     for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
-        if (!it->jackpotEuros)
+        const auto& euros = it->jackpotEuros;
+        if (!euros)
             continue;
         return Reply::json(
-                   QJsonObject{{QStringLiteral("jackpot_euros"), QJsonValue(static_cast<qint64>(*it->jackpotEuros))},
+                   QJsonObject{{QStringLiteral("jackpot_euros"), QJsonValue(static_cast<qint64>(*euros))},
                                {QStringLiteral("source"), QStringLiteral("estimate: last known jackpot")},
                                {QStringLiteral("is_estimate"), true},
                                {QStringLiteral("based_on_draw"), it->formattedNumber()},

@@ -95,6 +95,7 @@ Reply submit(ServiceContext& context, const ApiRequest& request)
     if (!isPlausibleGenerationTime(*generated, context.clock.nowMicros()))
         throw ApiError::invalid(serviceText("key_generated_at_out_of_range"));
     submission.generatedUs = *generated;
+    submission.client = request.client();
     if (user)
         submission.userId = user->id;
     const auto stored = context.keys.submit(submission);
@@ -139,7 +140,7 @@ Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
     if (!deviceId && !user)
         throw ApiError::invalid(serviceText("device_id_missing"));
     std::vector<QString> accepted;
-    for (const QJsonValue& hash : hashes)
+    for (const auto& hash : hashes)
         if (hash.isString() && KeyFingerprint::isValid(hash.toString()))
             accepted.push_back(hash.toString());
     const QString owner = user ? QStringLiteral("user:%1").arg(user->id) : QStringLiteral("device:") + *deviceId;

@@ -56,14 +56,19 @@ Reply heartbeat(ServiceContext& context, const ApiRequest& request)
     // A client without its device identifier yet (its very first beat) is not recorded.
     if (deviceId.isEmpty())
         return Reply::json(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("recorded"), false}});
-    context.presence.beat(deviceId, believed ? std::optional<qint64>(user->id) : std::nullopt,
-                          believed ? claimed : QString(), platform, nowIso(context));
+    PresenceStore::Beat beat{deviceId, std::nullopt, QString(), platform, request.client()};
+    if (believed) {
+        beat.userId = user->id;
+        beat.email = claimed;
+    }
+    const std::int64_t nowUs = context.clock.nowMicros();
+    context.presence.beat(beat, nowUs, DateTime::fromMicrosSinceEpoch(nowUs, true).toIsoString());
     return Reply::json(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("recorded"), true}});
 }
 
 QString requiredText(const JsonFields& body, const char* name, int maxLength, const ServiceText& missing)
 {
-    const QString text = body.optionalString(name, maxLength).value_or(QString()).trimmed();
+    QString text = body.optionalString(name, maxLength).value_or(QString()).trimmed();
     if (text.isEmpty())
         throw ApiError::invalid(missing);
     return text;

@@ -7,11 +7,12 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace server {
 
 namespace {
 
-const QDate kTuesdayDrawsFrom(2011, 5, 10);
 constexpr int kMaxReportedErrors = 50;
 
 class RowReader {
@@ -64,39 +65,29 @@ private:
     const CsvTable::Row& _row;
 };
 
+// Draws on Tuesdays too from this date on.
+QDate tuesdayDrawsFrom()
+{
+    return {2011, 5, 10};
+}
+
 QString lineError(int line, const QString& message)
 {
     return QStringLiteral("line %1: %2").arg(line).arg(message);
 }
 
-QStringList missingColumns(const CsvTable& table, const QStringList& required)
+template <std::size_t N> QStringList missingColumns(const CsvTable& table, const std::array<const char*, N>& required)
 {
     QStringList missing;
-    for (const QString& name : required)
-        if (!table.hasColumn(name))
-            missing << name;
+    for (const char* name : required)
+        if (!table.hasColumn(QString::fromLatin1(name)))
+            missing << QString::fromLatin1(name);
     return missing;
 }
 
-const QStringList kDrawColumns = {
-    QStringLiteral("draw_date"),
-    QStringLiteral("draw_number"),
-    QStringLiteral("draw_number_in_year"),
-    QStringLiteral("n1"),
-    QStringLiteral("n2"),
-    QStringLiteral("n3"),
-    QStringLiteral("n4"),
-    QStringLiteral("n5"),
-    QStringLiteral("s1"),
-    QStringLiteral("s2"),
-    QStringLiteral("jackpot_euros"),
-};
-const QStringList kMachineColumns = {
-    QStringLiteral("draw_date"),
-    QStringLiteral("draw_number"),
-    QStringLiteral("machine"),
-    QStringLiteral("ball_set"),
-};
+constexpr std::array kDrawColumns = {"draw_date", "draw_number", "draw_number_in_year", "n1", "n2", "n3", "n4", "n5",
+                                     "s1",        "s2",          "jackpot_euros"};
+constexpr std::array kMachineColumns = {"draw_date", "draw_number", "machine", "ball_set"};
 
 // Draw order must follow the calendar, and the per-year numbers must count
 // up from 1 wherever two consecutive draws are both stored.
@@ -130,7 +121,7 @@ std::optional<Draw> DrawImporter::parseRow(const CsvTable& table, int rowIndex, 
         return std::nullopt;
     draw.date = *date;
     const int weekday = draw.date.dayOfWeek();
-    const bool drawDay = weekday == 5 || (weekday == 2 && draw.date >= kTuesdayDrawsFrom);
+    const bool drawDay = weekday == 5 || (weekday == 2 && draw.date >= tuesdayDrawsFrom());
     if (!drawDay) {
         *error = QStringLiteral("draw_date %1 is not a draw day").arg(row.field(QStringLiteral("draw_date")));
         return std::nullopt;

@@ -185,6 +185,20 @@ CREATE TABLE draw_outcomes (
     jackpot_outcome TEXT NOT NULL
 );
 )sql",
+    // 6: heartbeats and keys sent without a session keep their sender's address (a cap of devices per
+    // address) and grow old like the fingerprints; rows already there count as seen at the upgrade.
+    R"sql(
+ALTER TABLE devices ADD COLUMN client TEXT;
+ALTER TABLE devices ADD COLUMN seen_us INTEGER NOT NULL DEFAULT 0;
+UPDATE devices SET seen_us = CAST(strftime('%s', 'now') AS INTEGER) * 1000000;
+CREATE INDEX devices_by_client ON devices (client, user_id);
+CREATE INDEX devices_by_age ON devices (seen_us);
+ALTER TABLE submitted_keys ADD COLUMN client TEXT;
+UPDATE submitted_keys SET received_us = CAST(strftime('%s', 'now') AS INTEGER) * 1000000 WHERE user_id IS NULL;
+CREATE INDEX submitted_keys_by_client ON submitted_keys (client, device_id);
+CREATE INDEX submitted_keys_by_device ON submitted_keys (device_id, received_us);
+CREATE INDEX submitted_keys_by_age ON submitted_keys (user_id, received_us);
+)sql",
 };
 
 // The same steps for PostgreSQL: BIGINT for every integer (the times are
@@ -364,6 +378,20 @@ CREATE TABLE draw_outcomes (
     draw_date       TEXT PRIMARY KEY,
     jackpot_outcome TEXT NOT NULL
 );
+)sql",
+    // 6: heartbeats and keys sent without a session keep their sender's address (a cap of devices per
+    // address) and grow old like the fingerprints; rows already there count as seen at the upgrade.
+    R"sql(
+ALTER TABLE devices ADD COLUMN client TEXT;
+ALTER TABLE devices ADD COLUMN seen_us BIGINT NOT NULL DEFAULT 0;
+UPDATE devices SET seen_us = CAST(extract(epoch FROM now()) * 1000000 AS BIGINT);
+CREATE INDEX devices_by_client ON devices (client, user_id);
+CREATE INDEX devices_by_age ON devices (seen_us);
+ALTER TABLE submitted_keys ADD COLUMN client TEXT;
+UPDATE submitted_keys SET received_us = CAST(extract(epoch FROM now()) * 1000000 AS BIGINT) WHERE user_id IS NULL;
+CREATE INDEX submitted_keys_by_client ON submitted_keys (client, device_id);
+CREATE INDEX submitted_keys_by_device ON submitted_keys (device_id, received_us);
+CREATE INDEX submitted_keys_by_age ON submitted_keys (user_id, received_us);
 )sql",
 };
 

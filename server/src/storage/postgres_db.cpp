@@ -208,7 +208,10 @@ PgConnection& PostgresDb::connection()
         guard.unlock();
         auto fresh = std::make_unique<PgConnection>();
         fresh->owner = this;
-        fresh->conn = PQconnectdb(_conninfo.c_str());
+        // Later keywords win: a connect_timeout in conninfo overrides the default.
+        const char* const keywords[] = {"connect_timeout", "dbname", nullptr};
+        const char* const values[] = {kConnectTimeoutSeconds, _conninfo.c_str(), nullptr};
+        fresh->conn = PQconnectdbParams(keywords, values, 1);
         if (PQstatus(fresh->conn) != CONNECTION_OK)
             throw noted(DbError("cannot connect to PostgreSQL: " + errorOf(fresh->conn), DbError::Kind::Unavailable));
         PQsetNoticeProcessor(fresh->conn, ignoreNotice, nullptr);

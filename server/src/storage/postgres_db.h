@@ -16,6 +16,10 @@ struct PgConnection;
 class PostgresDb final : public Database {
 public:
     // conninfo: a libpq URI or key=value string. Connects once to fail early.
+    // A server that does not answer is given up after kConnectTimeoutSeconds
+    // (unless conninfo sets its own connect_timeout): the request that met it
+    // is answered as storage unavailable instead of waiting on TCP for minutes.
+    static constexpr const char* kConnectTimeoutSeconds = "5";
     explicit PostgresDb(std::string conninfo);
     ~PostgresDb() override;
     PostgresDb(const PostgresDb&) = delete;

@@ -47,6 +47,8 @@ private slots:
     void everyAccountRequestNeedsALiveToken();
     void messagesFollowAcceptLanguage_data();
     void messagesFollowAcceptLanguage();
+    void mailsAreInTheRequestsLanguage_data();
+    void mailsAreInTheRequestsLanguage();
 
 private:
     TestReply post(const QString& path, const QJsonObject& body, const QString& token) const
@@ -407,6 +409,82 @@ void TestAccountSelfService::messagesFollowAcceptLanguage()
                       {{QStringLiteral("email"), kAna}, {QStringLiteral("lang"), QStringLiteral("pt")}},
                       withLanguage({}, language.constData()));
     QCOMPARE(requested.object()[QStringLiteral("message")].toString(), sent);
+}
+
+void TestAccountSelfService::mailsAreInTheRequestsLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // Accept-Language, as the application sends it
+    QTest::addColumn<QString>("registration");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("pt") << "pt"
+                        << "Foi registada uma conta Quintara Pro com este endereço."
+                        << "O teu código de acesso é: "
+                        << "Para que este endereço passe a ser o email da tua conta";
+    QTest::newRow("en") << "en"
+                        << "A Quintara Pro account was registered with this address."
+                        << "Your sign-in code is: "
+                        << "To make this address the e-mail of your Quintara Pro account";
+    QTest::newRow("fr") << "fr"
+                        << "Un compte Quintara Pro a été créé avec cette adresse."
+                        << "Votre code de connexion est : "
+                        << "Pour que cette adresse devienne l'e-mail de votre compte";
+    QTest::newRow("de") << "de"
+                        << "mit dieser Adresse wurde ein Quintara-Pro-Konto registriert."
+                        << "dein Anmeldecode lautet: "
+                        << "damit diese Adresse die E-Mail-Adresse deines Quintara-Pro-Kontos wird";
+    QTest::newRow("it") << "it"
+                        << "è stato registrato un account Quintara Pro con questo indirizzo."
+                        << "il tuo codice di accesso è: "
+                        << "per fare di questo indirizzo l'e-mail del tuo account";
+    QTest::newRow("es") << "es"
+                        << "Se ha registrado una cuenta de Quintara Pro con esta dirección."
+                        << "Tu código de acceso es: "
+                        << "Para que esta dirección pase a ser el correo de tu cuenta";
+    QTest::newRow("a region, then another language") << "fr-CH, en;q=0.8"
+                                                     << "Un compte Quintara Pro a été créé avec cette adresse."
+                                                     << "Votre code de connexion est : "
+                                                     << "Pour que cette adresse devienne l'e-mail de votre compte";
+    QTest::newRow("a language the service does not write") << "nl"
+                                                           << "Foi registada uma conta Quintara Pro com este endereço."
+                                                           << "O teu código de acesso é: "
+                                                           << "Para que este endereço passe a ser o email da tua conta";
+}
+
+// The registration notice, the sign-in code and the address-change code reach
+// the owner in the language of the request that sent them.
+void TestAccountSelfService::mailsAreInTheRequestsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, registration);
+    QFETCH(QString, code);
+    QFETCH(QString, change);
+    const QByteArray header = language.toUtf8();
+    const auto latestMail = [this] {
+        return _server->outboxMessages().last();
+    };
+
+    const TestReply registered = _server->post(
+        QStringLiteral("/api/auth/register"),
+        {{QStringLiteral("email"), QStringLiteral("zoe@example.pt")}, {QStringLiteral("password"), kPassword}},
+        withLanguage({}, header.constData()));
+    QCOMPARE(registered.status, 200);
+    QVERIFY2(latestMail().contains(registration), qPrintable(latestMail()));
+
+    QCOMPARE(_server
+                 ->post(QStringLiteral("/api/auth/magic-link"), {{QStringLiteral("email"), kAna}},
+                        withLanguage({}, header.constData()))
+                 .status,
+             200);
+    QVERIFY2(latestMail().contains(code), qPrintable(latestMail()));
+
+    QCOMPARE(_server
+                 ->post(QStringLiteral("/api/auth/email/change"),
+                        {{QStringLiteral("new_email"), QStringLiteral("ana.nova@example.pt")}},
+                        withLanguage(TestServer::bearer(_token), header.constData()))
+                 .status,
+             200);
+    QVERIFY2(latestMail().contains(change), qPrintable(latestMail()));
 }
 
 QTEST_GUILESS_MAIN(TestAccountSelfService)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -32,6 +33,7 @@ private slots:
     void aLostDatabaseIsNotReplacedSilently_data();
     void aLostDatabaseIsNotReplacedSilently();
     void aDamagedDatabaseIsRefused();
+    void aSilentPostgresServerIsUnavailable();
 };
 
 void TestQuintaraService::filesArePrivate()
@@ -239,6 +241,22 @@ void TestQuintaraService::aDamagedDatabaseIsRefused()
         settings.initialise = initialise;
         QVERIFY(!server::QuintaraService::create(settings, &error));
         QVERIFY2(error.contains(QLatin1String("damaged")), qPrintable(error));
+    }
+}
+
+// A PostgreSQL address where the connection is taken but nothing ever answers
+// (a stalled server, a dead link behind a proxy): opening gives up with the
+// outage error that answers 503, instead of waiting for ever.
+void TestQuintaraService::aSilentPostgresServerIsUnavailable()
+{
+    QTcpServer silent; // never accepts, never answers: the kernel takes the connection
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const std::string url = "postgresql://quintara@127.0.0.1:" + std::to_string(silent.serverPort()) + "/quintara";
+    try {
+        server::Database::open(QString::fromStdString(url));
+        QFAIL("a server that never answers was taken as connected");
+    } catch (const server::DbError& error) {
+        QVERIFY2(error.unavailable(), error.what());
     }
 }
 

@@ -56,9 +56,29 @@ private slots:
     void favoritesOfAnAccountMoveToItOnUpgrade();
     void devicesWithoutSessionArePerClientCapped();
     void fingerprintsWithoutSessionExpire();
+    void keysWithoutSessionArePerClientCapped();
+    void eachDeviceKeepsItsNewestKeys();
+    void keysWithoutSessionExpire();
 
 private:
     int storedKeys() const { return _server->scalar("SELECT count(*) FROM submitted_keys"); }
+    int keysOf(const char* device) const
+    {
+        return _server->scalar(
+            (QByteArray("SELECT count(*) FROM submitted_keys WHERE device_id = '") + device + "'").constData());
+    }
+    // A key sent without a session (unless headers carry one), made at the given minute.
+    TestReply submitFrom(const QString& device, const char* source, int minute, TestServer::Headers headers = {}) const
+    {
+        QJsonObject body =
+            key({1, 2, 3, 4, 5}, {1, 2}, QStringLiteral("2026-09-01T10:%1:00.000").arg(minute, 2, 10, QChar(u'0')));
+        if (device.isEmpty())
+            body.remove(QStringLiteral("device_id"));
+        else
+            body[QStringLiteral("device_id")] = device;
+        headers.merge(TestServer::from(source));
+        return _server->post(QStringLiteral("/api/keys/submit"), body, headers);
+    }
     QJsonArray history(const QString& email, const QString& token, const QString& since = {}) const
     {
         return _server->get(historyPath(email, since), TestServer::bearer(token))
@@ -479,6 +499,10 @@ void TestKeyRoutes::favoritesOfAnAccountMoveToItOnUpgrade()
         db.exec("ALTER TABLE favorite_hashes DROP COLUMN client");
         db.exec("DROP TABLE draw_prizes");
         db.exec("DROP TABLE draw_outcomes");
+        db.exec("DROP INDEX submitted_keys_by_client");
+        db.exec("DROP INDEX submitted_keys_by_device");
+        db.exec("DROP INDEX submitted_keys_by_age");
+        db.exec("ALTER TABLE submitted_keys DROP COLUMN client");
         db.setSchemaVersion(1);
         auto insert = db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, ?)");
         const std::int64_t now = _server->clock().nowMicros();
@@ -552,6 +576,63 @@ void TestKeyRoutes::fingerprintsWithoutSessionExpire()
     QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE owner = 'device:silent'"), 0);
     QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE owner = 'device:active'"), 1);
     QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE user_id IS NOT NULL"), 1);
+}
+
+// Keys sent without a session: one address keeps them for a bounded number of
+// devices (those without an identifier count as one more), the devices it has
+// go on sending, and neither other addresses nor accounts are held back.
+void TestKeyRoutes::keysWithoutSessionArePerClientCapped()
+{
+    for (int i = 0; i < server::KeyStore::kMaxDevicesPerClient; ++i)
+        QCOMPARE(submitFrom(QStringLiteral("device-%1").arg(i), "127.0.0.7", 0).status, 200);
+    const TestReply refused = submitFrom(QStringLiteral("one too many"), "127.0.0.7", 0);
+    QCOMPARE(refused.status, 429);
+    QCOMPARE(refused.header("retry-after").toLongLong(), server::KeyStore::kAnonymousLifetimeUs / 1000000);
+    QCOMPARE(keysOf("one too many"), 0);
+    QCOMPARE(submitFrom(QString(), "127.0.0.7", 0).status, 429);
+    QCOMPARE(submitFrom(QStringLiteral("device-0"), "127.0.0.7", 1).status, 200);
+    QCOMPARE(keysOf("device-0"), 2);
+    QCOMPARE(submitFrom(QStringLiteral("one too many"), "127.0.0.8", 0).status, 200);
+    QCOMPARE(submitFrom(QStringLiteral("anas"), "127.0.0.7", 0, TestServer::bearer(_ana)).status, 200);
+}
+
+// A device without a session keeps its newest keys; the oldest beyond the cap make room.
+void TestKeyRoutes::eachDeviceKeepsItsNewestKeys()
+{
+    server::KeyStore store(_server->service().database(), _server->clock());
+    server::KeyStore::Submission submission;
+    submission.numbers = {1, 2, 3, 4, 5};
+    submission.stars = {1, 2};
+    submission.source = QStringLiteral("local");
+    submission.deviceId = QStringLiteral("busy");
+    submission.client = QStringLiteral("127.0.0.9");
+    const std::int64_t firstUs = 1788000000LL * 1000000;
+    for (int i = 0; i <= server::KeyStore::kMaxAnonymousKeysPerDevice; ++i) {
+        submission.generatedUs = firstUs + i;
+        submission.generatedAt = QString::number(submission.generatedUs);
+        QVERIFY(!store.submit(submission).duplicate);
+    }
+    QCOMPARE(keysOf("busy"), server::KeyStore::kMaxAnonymousKeysPerDevice);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM submitted_keys WHERE generated_at = '1788000000000000'"), 0);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM submitted_keys WHERE generated_at = '1788000000000001'"), 1);
+}
+
+// Keys sent without a session are forgotten once nobody sent them for half a
+// year (sending one again counts); an account's are kept.
+void TestKeyRoutes::keysWithoutSessionExpire()
+{
+    QCOMPARE(submitFrom(QStringLiteral("silent"), "127.0.0.1", 0).status, 200);
+    QCOMPARE(submitFrom(QStringLiteral("again"), "127.0.0.1", 0).status, 200);
+    QCOMPARE(submitFrom(QStringLiteral("anas"), "127.0.0.1", 0, TestServer::bearer(_ana)).status, 200);
+    _server->clock().advance(std::chrono::hours(24 * 179));
+    QCOMPARE(submitFrom(QStringLiteral("again"), "127.0.0.1", 0).object()[QStringLiteral("duplicate")].toBool(), true);
+    QCOMPARE(submitFrom(QStringLiteral("active"), "127.0.0.1", 0).status, 200);
+    QCOMPARE(keysOf("silent"), 1);
+    _server->clock().advance(std::chrono::hours(24 * 2));
+    QCOMPARE(submitFrom(QStringLiteral("active"), "127.0.0.1", 1).status, 200);
+    QCOMPARE(keysOf("silent"), 0);
+    QCOMPARE(keysOf("again"), 1);
+    QCOMPARE(keysOf("anas"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestKeyRoutes)

@@ -18,8 +18,19 @@ private slots:
     void mailHeadersCannotBeInjected();
     void addressesWithControlCharactersAreRefused_data();
     void addressesWithControlCharactersAreRefused();
+    void devicesArePerAddressAndAccountCapped();
+    void silentDevicesAreForgotten(); // moves the clock: last
 
 private:
+    TestReply beat(const QString& device, TestServer::Headers headers, const QString& email = {}) const
+    {
+        return _server.post(QStringLiteral("/api/heartbeat"),
+                            {{QStringLiteral("email"), email},
+                             {QStringLiteral("device_id"), device},
+                             {QStringLiteral("platform"), QStringLiteral("windows")}},
+                            headers);
+    }
+
     TestServer _server;
 };
 
@@ -129,6 +140,48 @@ void TestPresenceRoutes::addressesWithControlCharactersAreRefused()
     QVERIFY(!reply.detail().isEmpty());
     QCOMPARE(PresenceStore(_server.service().database()).beats(QStringLiteral("device-7")), 0);
     QCOMPARE(_server.outboxMessages().size(), mails);
+}
+
+// One address keeps beats for a bounded number of devices without a session,
+// one account for as many of its own; the devices already kept go on beating
+// and other addresses are not held back.
+void TestPresenceRoutes::devicesArePerAddressAndAccountCapped()
+{
+    const QString email = QStringLiteral("many@example.pt");
+    TestServer::Headers signedIn = TestServer::from("127.0.0.7");
+    signedIn.merge(TestServer::bearer(_server.registerUser(email)));
+    for (int i = 0; i < PresenceStore::kMaxDevices; ++i) {
+        QCOMPARE(beat(QStringLiteral("anonymous-%1").arg(i), TestServer::from("127.0.0.7")).status, 200);
+        QCOMPARE(beat(QStringLiteral("signed-in-%1").arg(i), signedIn, email).status, 200);
+    }
+    QCOMPARE(_server.scalar("SELECT count(*) FROM devices WHERE user_id <> 0"), PresenceStore::kMaxDevices);
+    const int kept = _server.scalar("SELECT count(*) FROM devices");
+    for (const QString& owner : {QString(), email}) {
+        const TestReply refused =
+            beat(QStringLiteral("one too many"), owner.isEmpty() ? TestServer::from("127.0.0.7") : signedIn, owner);
+        QCOMPARE(refused.status, 429);
+        QCOMPARE(refused.header("retry-after").toLongLong(), PresenceStore::kLifetimeUs / 1000000);
+    }
+    QCOMPARE(_server.scalar("SELECT count(*) FROM devices"), kept);
+    QCOMPARE(beat(QStringLiteral("anonymous-0"), TestServer::from("127.0.0.7")).status, 200);
+    QCOMPARE(beat(QStringLiteral("signed-in-0"), signedIn, email).status, 200);
+    QCOMPARE(beat(QStringLiteral("one too many"), TestServer::from("127.0.0.8")).status, 200);
+}
+
+// A device silent for half a year is forgotten, with or without an account,
+// and its place under the address's cap is free again.
+void TestPresenceRoutes::silentDevicesAreForgotten()
+{
+    for (int i = 0; i < PresenceStore::kMaxDevices; ++i)
+        QCOMPARE(beat(QStringLiteral("silent-%1").arg(i), TestServer::from("127.0.0.9")).status, 200);
+    QCOMPARE(beat(QStringLiteral("newcomer"), TestServer::from("127.0.0.9")).status, 429);
+    _server.clock().advance(std::chrono::hours(24 * 179));
+    QCOMPARE(beat(QStringLiteral("silent-0"), TestServer::from("127.0.0.9")).status, 200);
+    QCOMPARE(beat(QStringLiteral("newcomer"), TestServer::from("127.0.0.9")).status, 429);
+    _server.clock().advance(std::chrono::hours(24 * 2));
+    QCOMPARE(beat(QStringLiteral("newcomer"), TestServer::from("127.0.0.9")).status, 200);
+    QCOMPARE(_server.scalar("SELECT count(*) FROM devices WHERE device_id LIKE 'silent-%'"), 1);
+    QCOMPARE(_server.scalar("SELECT count(*) FROM devices WHERE device_id LIKE 'signed-in-%'"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPresenceRoutes)
