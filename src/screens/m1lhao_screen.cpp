@@ -213,6 +213,9 @@ QWidget* M1lhaoScreen::_buildTitleBar()
         const QString code = _countryBox->itemData(index).toString();
         chooseCountry(code.isEmpty() ? std::nullopt : std::optional(code));
     });
+    // Wide enough for its longest country where there is room; a narrow window may
+    // shrink it (the chosen name is then elided, the open list keeps whole names).
+    _countryBox->setMinimumWidth(_countryBox->fontMetrics().averageCharWidth() * 10 + Space::kXXL);
     row->addWidget(_countryBox);
 
     _refreshButton = new QPushButton;
