@@ -89,15 +89,14 @@ Reply nextJackpot(const ServiceContext& context, const ApiRequest& request)
         const auto& euros = it->jackpotEuros;
         if (!euros)
             continue;
-        return Reply::json(
-                   QJsonObject{{QStringLiteral("jackpot_euros"), QJsonValue(static_cast<qint64>(*euros))},
-                               {QStringLiteral("source"), QStringLiteral("estimate: last known jackpot")},
-                               {QStringLiteral("is_estimate"), true},
-                               {QStringLiteral("based_on_draw"), it->formattedNumber()},
-                               {QStringLiteral("based_on_date"), it->date.toString(Qt::ISODate)},
-                               {QStringLiteral("draw_date"), nextDraw.toString(Qt::ISODate)},
-                               {QStringLiteral("note"),
-                                request.text(serviceText("jackpot_estimate_note", it->formattedNumber()))}})
+        return Reply::json(QJsonObject{{QStringLiteral("jackpot_euros"), QJsonValue(static_cast<qint64>(*euros))},
+                                       {QStringLiteral("source"), QStringLiteral("estimate: last known jackpot")},
+                                       {QStringLiteral("is_estimate"), true},
+                                       {QStringLiteral("based_on_draw"), it->formattedNumber()},
+                                       {QStringLiteral("based_on_date"), it->date.toString(Qt::ISODate)},
+                                       {QStringLiteral("draw_date"), nextDraw.toString(Qt::ISODate)},
+                                       {QStringLiteral("note"),
+                                        request.text(serviceText("jackpot_estimate_note", it->formattedNumber()))}})
             .sharedFor(kDrawsSharedSeconds)
             .varyingByLanguage();
     }
