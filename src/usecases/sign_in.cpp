@@ -46,10 +46,14 @@ QCoro::Task<bool> biometricsOffered()
 
 QCoro::Task<std::optional<QString>> biometricSetupOffer()
 {
-    if (!co_await BiometricService::instance().isSupported() || BiometricService::instance().isEnabled()) {
+    // Each await in a statement of its own: written as one condition and a
+    // `co_return co_await`, GCC 12 leaked this coroutine's frame.
+    const bool supported = co_await BiometricService::instance().isSupported();
+    if (!supported || BiometricService::instance().isEnabled()) {
         co_return std::nullopt;
     }
-    co_return co_await BiometricService::instance().getBiometricName();
+    QString name = co_await BiometricService::instance().getBiometricName();
+    co_return name;
 }
 
 QCoro::Task<bool> rememberForBiometrics(QString email, QString token)
