@@ -1,8 +1,21 @@
 #include "platform/local_time.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <optional>
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <mutex>
+#endif
 
 namespace LocalTime {
 
@@ -40,6 +53,113 @@ std::int64_t wallSeconds(std::int64_t year, int month, int day, int hour, int mi
     return daysFromCivil(year, month, day) * 86'400 + hour * 3'600LL + minute * 60LL + second;
 }
 
+#if defined(_WIN32)
+// Windows counts in 100-nanosecond ticks since 1601-01-01T00:00:00Z, and its
+// calendar functions take the years 1601 to 30827.
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kEpochAsWindowsSeconds = 11'644'473'600;
+constexpr std::int64_t kWindowsFirst = -kEpochAsWindowsSeconds;
+constexpr std::int64_t kWindowsLast = 910'692'730'085; // 30827-12-31T23:59:59Z
+
+struct ChosenZone {
+    std::mutex mutex;
+    bool chosen = false;
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+};
+
+ChosenZone& chosenZone()
+{
+    static ChosenZone value;
+    return value;
+}
+
+DYNAMIC_TIME_ZONE_INFORMATION windowsZone()
+{
+    ChosenZone& chosen = chosenZone();
+    const std::lock_guard<std::mutex> hold(chosen.mutex);
+    if (chosen.chosen) {
+        return chosen.zone;
+    }
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    GetDynamicTimeZoneInformation(&zone);
+    return zone;
+}
+
+// The zone's offsets and daylight-saving dates as they were in that year.
+bool zoneInYear(WORD year, TIME_ZONE_INFORMATION& zone)
+{
+    const DYNAMIC_TIME_ZONE_INFORMATION dynamic = windowsZone();
+    return GetTimeZoneInformationForYear(year, const_cast<DYNAMIC_TIME_ZONE_INFORMATION*>(&dynamic), &zone);
+}
+
+// Windows' C library reads TZ when it is set; so does this layer.
+bool tzIsSet()
+{
+    const char* tz = std::getenv("TZ");
+    return tz != nullptr && *tz != '\0';
+}
+
+SYSTEMTIME toSystemTime(std::int64_t secondsSince1601)
+{
+    ULARGE_INTEGER ticks{};
+    ticks.QuadPart = static_cast<ULONGLONG>(secondsSince1601) * kTicksPerSecond;
+    FILETIME file{ticks.LowPart, ticks.HighPart};
+    SYSTEMTIME time{};
+    FileTimeToSystemTime(&file, &time);
+    return time;
+}
+
+std::optional<std::int64_t> toSeconds(const SYSTEMTIME& time)
+{
+    FILETIME file{};
+    if (!SystemTimeToFileTime(&time, &file)) {
+        return std::nullopt;
+    }
+    ULARGE_INTEGER ticks{};
+    ticks.LowPart = file.dwLowDateTime;
+    ticks.HighPart = file.dwHighDateTime;
+    return static_cast<std::int64_t>(ticks.QuadPart / kTicksPerSecond) - kEpochAsWindowsSeconds;
+}
+
+std::optional<int> windowsOffset(std::int64_t utcSeconds)
+{
+    if (utcSeconds < kWindowsFirst || utcSeconds > kWindowsLast) {
+        return std::nullopt;
+    }
+    const SYSTEMTIME utc = toSystemTime(utcSeconds + kEpochAsWindowsSeconds);
+    TIME_ZONE_INFORMATION zone{};
+    SYSTEMTIME local{};
+    if (!zoneInYear(utc.wYear, zone) || !SystemTimeToTzSpecificLocalTime(&zone, &utc, &local)) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> wall = toSeconds(local);
+    if (!wall) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*wall - utcSeconds);
+}
+
+std::optional<std::int64_t> windowsToUtc(const WallClock& wall)
+{
+    if (wall.year < 1601 || wall.year > 30827) {
+        return std::nullopt;
+    }
+    SYSTEMTIME local{};
+    local.wYear = static_cast<WORD>(wall.year);
+    local.wMonth = static_cast<WORD>(wall.month);
+    local.wDay = static_cast<WORD>(wall.day);
+    local.wHour = static_cast<WORD>(wall.hour);
+    local.wMinute = static_cast<WORD>(wall.minute);
+    local.wSecond = static_cast<WORD>(wall.second);
+    TIME_ZONE_INFORMATION zone{};
+    SYSTEMTIME utc{};
+    if (!zoneInYear(local.wYear, zone) || !TzSpecificLocalTimeToSystemTime(&zone, &local, &utc)) {
+        return std::nullopt;
+    }
+    return toSeconds(utc);
+}
+#endif
+
 bool toLocalFields(std::time_t t, std::tm& tm)
 {
 #if defined(_WIN32)
@@ -51,6 +171,11 @@ bool toLocalFields(std::time_t t, std::tm& tm)
 
 std::optional<int> platformOffset(std::int64_t utcSeconds)
 {
+#if defined(_WIN32)
+    if (!tzIsSet()) {
+        return windowsOffset(utcSeconds);
+    }
+#endif
     if (utcSeconds < std::numeric_limits<std::time_t>::min() || utcSeconds > std::numeric_limits<std::time_t>::max()) {
         return std::nullopt;
     }
@@ -78,6 +203,16 @@ int utcOffsetAt(std::int64_t utcSeconds)
 
 std::int64_t toUtc(const WallClock& wall)
 {
+#if defined(_WIN32)
+    if (!tzIsSet()) {
+        if (const auto utc = windowsToUtc(wall)) {
+            return *utc;
+        }
+        const std::int64_t local = wallSeconds(wall.year, wall.month, wall.day, wall.hour, wall.minute, wall.second);
+        const std::int64_t guess = local - utcOffsetAt(local);
+        return local - utcOffsetAt(guess);
+    }
+#endif
     std::tm tm{};
     tm.tm_year = wall.year - 1900;
     tm.tm_mon = wall.month - 1;
@@ -99,3 +234,25 @@ std::int64_t toUtc(const WallClock& wall)
 }
 
 } // namespace LocalTime
+
+#if defined(_WIN32)
+bool LocalTime::useWindowsTimeZone(const std::wstring& keyName)
+{
+    ChosenZone& chosen = chosenZone();
+    if (keyName.empty()) {
+        const std::lock_guard<std::mutex> hold(chosen.mutex);
+        chosen.chosen = false;
+        return true;
+    }
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    for (DWORD index = 0; EnumDynamicTimeZoneInformation(index, &zone) == ERROR_SUCCESS; ++index) {
+        if (keyName == zone.TimeZoneKeyName) {
+            const std::lock_guard<std::mutex> hold(chosen.mutex);
+            chosen.zone = zone;
+            chosen.chosen = true;
+            return true;
+        }
+    }
+    return false;
+}
+#endif

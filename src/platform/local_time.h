@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#if defined(_WIN32)
+#include <string>
+#endif
 
-// Wall-clock time of the process time zone (TZ), in plain C++ so that it builds
-// for every platform: each platform's thread-safe conversion (localtime_r, or
-// localtime_s on Windows) and mktime. A moment the platform cannot convert
-// (Windows refuses those before 1970 and after the year 3000) takes the offset
-// of the nearest moment it can, so every moment gets an answer.
+// Wall-clock time of the process time zone, in plain C++ so that it builds for
+// every platform. POSIX: the C library's zone (TZ), through localtime_r and
+// mktime. Windows: the Windows time zone with the daylight-saving rules of each
+// year (the system's, or the one chosen below); a TZ variable, which Windows'
+// C library reads instead, still wins there. A moment the platform cannot
+// convert takes the offset of the nearest moment it can, so every moment gets
+// an answer.
 namespace LocalTime {
 
 struct WallClock {
@@ -25,5 +30,12 @@ int utcOffsetAt(std::int64_t utcSeconds);
 // shows as `wall`. Fields must name a real day and time. A time skipped or
 // repeated by a daylight-saving change resolves as the C library decides.
 std::int64_t toUtc(const WallClock& wall);
+
+#if defined(_WIN32)
+// Local time follows the Windows time zone of this key name ("GMT Standard
+// Time", "Eastern Standard Time", ...) instead of the system's; an empty name
+// goes back to the system's. False, and nothing changed, when there is no such zone.
+bool useWindowsTimeZone(const std::wstring& keyName);
+#endif
 
 } // namespace LocalTime

@@ -77,7 +77,9 @@ QCoro::Task<> MyKeysScreen::_loadFavorites()
     if (draws && !draws->isEmpty()) {
         latest = draws->first();
         QStringList names;
-        for (const auto& entry : latest->toStored().entries()) {
+        // The record outlives the loop (a temporary's entries would not).
+        const auto stored = latest->toStored();
+        for (const auto& entry : stored.entries()) {
             names.append(entry.name);
         }
         logLine(QStringLiteral("[MyKeys] Last draw keys: (") + names.join(QStringLiteral(", ")) + QLatin1Char(')'));
