@@ -8,6 +8,7 @@
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
 #endif
+#include "controls/accessibility.h"
 #include "screens/app_screens.h"
 #include "screens/app_window.h"
 #include "screens/snapshot.h"
@@ -243,6 +244,7 @@ int main(int argc, char* argv[])
     const AppConfig::Options options = readCommandLine(parser, QApplication::arguments());
     AppConfig::setInstance(AppConfig::resolve(options, QProcessEnvironment::systemEnvironment()));
     AppTheme::apply(app, options.contains(QStringLiteral("snapshot")) ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
+    Accessibility::install();
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
     UserVerification::setInstance(std::make_shared<WindowsUserVerification>());

@@ -34,8 +34,10 @@
 # and all of those closed by the 10-second header deadline; from one address
 # only 32 are held; a chunked body of 200 MB refused with 413 and a peak
 # memory growth under 10 MB. Floods of unauthenticated writes meet 429 past
-# their limits; of 100 simultaneous wrong passwords at most 5 are checked, and
-# the right one is refused while the block lasts, across a restart.
+# their limits; of 100 simultaneous wrong passwords from 50 addresses that never
+# signed in to the account, at most 5 per address and 100 in all are checked,
+# and the right one is then refused to addresses the account does not know
+# while the block lasts, across a restart.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)

@@ -57,6 +57,7 @@ int serve(const CommandLine& line)
     settings.http.workerThreads = line.threads;
     settings.http.maxConnectionsPerClient = line.maxConnectionsPerClient;
     settings.http.accessLog = line.accessLog;
+    settings.initialise = line.initialise;
 
     // Termination signals are taken by one thread, which stops the server.
     sigset_t stopSignals;
@@ -114,11 +115,16 @@ int main(int argc, char* argv[])
         line->seedDir = defaultSeedDir();
 
     const QString database = QuintaraService::databaseUrl(line->database, line->dataDir);
+    // An import never makes a new database where a service has run: that
+    // one was lost, and the import would seed an empty one in its place.
+    const bool refuseEmpty = QuintaraService::hasRunBefore(line->dataDir) && !line->initialise;
     switch (line->command) {
     case CommandLine::Command::ImportDraws:
-        return report(OperatorImport::draws(database, line->seedDir, line->arguments[0]), line->arguments[0]);
+        return report(OperatorImport::draws(database, line->seedDir, line->arguments[0], refuseEmpty),
+                      line->arguments[0]);
     case CommandLine::Command::ImportCodes:
-        return report(OperatorImport::codes(database, line->seedDir, line->arguments[0].toUpper(), line->arguments[1]),
+        return report(OperatorImport::codes(database, line->seedDir, line->arguments[0].toUpper(), line->arguments[1],
+                                            refuseEmpty),
                       line->arguments[1]);
     case CommandLine::Command::Serve:
         break;

@@ -22,8 +22,9 @@ public:
 
     explicit Card(Look look = Look::Plain, QWidget* parent = nullptr);
 
-    // How strongly a tinted card shows its colour: fill and border alpha.
-    static constexpr int kTintAlpha = 28;
+    // How strongly a tinted card shows its colour: fill and border alpha. The
+    // fill stays light enough for secondary text on it to keep 4.5:1 in a dialog.
+    static constexpr int kTintAlpha = 20;
     static constexpr int kTintBorderAlpha = 90;
     // A tinted card's fill over an opaque background.
     static QRgb tintedFill(QRgb colour, QRgb background);

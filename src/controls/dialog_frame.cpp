@@ -1,10 +1,12 @@
 #include "controls/dialog_frame.h"
 
+#include "controls/accessibility.h"
 #include "controls/card.h"
 #include "controls/focus.h"
 #include "theme/icons.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -73,6 +75,7 @@ DialogFrame::DialogFrame(QWidget* anchor)
     : QWidget(anchor->window())
     , _anchor(anchor)
 {
+    Accessibility::install();
     setObjectName(QStringLiteral("dialogFrame"));
     setFocusPolicy(Qt::NoFocus);
     hide();
@@ -144,7 +147,26 @@ QLabel* DialogFrame::addTitle(const QString& text, const QString& icon, QRgb ico
     Theme::setText(title, Font::kHeadline, Colour::kTextStrong);
     row->addWidget(title, 1, Qt::AlignVCenter);
     body()->addLayout(row);
+    _title = title;
     return title;
+}
+
+void DialogFrame::setTitleLabel(QLabel* title)
+{
+    _title = title;
+}
+
+QLabel* DialogFrame::titleLabel() const
+{
+    if (_title) {
+        return _title;
+    }
+    for (QLabel* label : _card->findChildren<QLabel*>()) {
+        if (!label->text().trimmed().isEmpty() && !label->isHidden()) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 QHBoxLayout* DialogFrame::addButtonRow()
@@ -171,6 +193,11 @@ void DialogFrame::open()
     raise();
     show();
     _placeCard();
+    // Assistive technology now sees the dialog alone in the window.
+    QAccessibleEvent reorder(parentWidget(), QAccessible::ObjectReorder);
+    Accessibility::send(reorder);
+    QAccessibleEvent start(this, QAccessible::DialogStart);
+    Accessibility::send(start);
     Focus::moveToFirstField(_card);
     if (testAnswer()) {
         if (const std::optional<int> result = testAnswer()(this)) {
@@ -188,6 +215,10 @@ void DialogFrame::done(int result)
     _open = false;
     openDialogs().removeAll(this);
     hide();
+    QAccessibleEvent end(this, QAccessible::DialogEnd);
+    Accessibility::send(end);
+    QAccessibleEvent reorder(parentWidget(), QAccessible::ObjectReorder);
+    Accessibility::send(reorder);
     if (_previousFocus && _previousFocus->isVisible()) {
         _previousFocus->setFocus(Qt::OtherFocusReason);
     }

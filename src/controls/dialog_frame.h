@@ -55,6 +55,10 @@ public:
 
     // A title row: the icon (an Icons name) in its colour, then the text.
     QLabel* addTitle(const QString& text, const QString& icon = {}, QRgb iconColour = Colour::kPrimary);
+    // The label that names the dialog (for screen readers): the one addTitle()
+    // made, or one a subclass sets; else the first text of the card.
+    QLabel* titleLabel() const;
+    void setTitleLabel(QLabel* title);
     // A row for buttons at the bottom, laid out by the caller.
     QHBoxLayout* addButtonRow();
     // The button Return presses when the focus is not on a button.
@@ -95,6 +99,7 @@ private:
     QPointer<QWidget> _anchor;
     QPointer<QWidget> _previousFocus;
     QPointer<QPushButton> _defaultButton;
+    QPointer<QLabel> _title;
     Card* _card = nullptr;
     int _cardWidth = 400;
     int _cardMaxHeight = QWIDGETSIZE_MAX;

@@ -1,5 +1,6 @@
 #include "controls/key_check_panel.h"
 
+#include "controls/accessibility.h"
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -58,10 +59,10 @@ public:
         QStringList matched;
         for (const Ball& ball : _balls) {
             if (ball.matched) {
-                matched << (ball.star ? QStringLiteral("★") : QString()) + KeyDisplay::twoDigitLabel(ball.value);
+                matched << Accessibility::ballName(ball.value, ball.star);
             }
         }
-        setAccessibleName(matched.join(QLatin1Char(' ')));
+        setAccessibleName(matched.join(QStringLiteral(", ")));
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -86,7 +87,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setFont(Theme::font(TextStyle{10, QFont::Bold}));
+        painter.setFont(Theme::shapeFont(10, QFont::Bold));
         const QList<QRect> places = rects(width());
         for (qsizetype i = 0; i < _balls.size(); ++i) {
             const Ball& ball = _balls.at(i);
@@ -225,6 +226,7 @@ void KeyCheckPanel::_refresh()
         _expanded = false;
     }
     _toggle->setText(AppTexts::get(_expanded ? "mykeys_check_hide" : "mykeys_check_show"));
+    Accessibility::setExpanded(_toggle, _expanded);
     delete _details;
     _details = nullptr;
     _winsColumn = nullptr;

@@ -1,8 +1,10 @@
 #include "controls/key_display.h"
 
+#include "controls/accessibility.h"
 #include "controls/star_clipper.h"
 #include "theme/tokens.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -192,6 +194,7 @@ KeyDisplay::KeyDisplay(std::optional<QList<int>> numbers, std::optional<QList<in
     , _stars(std::move(stars))
     , _compact(compact)
 {
+    Accessibility::install();
     setObjectName(QStringLiteral("keyDisplay"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -204,6 +207,8 @@ void KeyDisplay::setKey(std::optional<QList<int>> numbers, std::optional<QList<i
     _numbers = std::move(numbers);
     _stars = std::move(stars);
     _rebuild();
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    Accessibility::send(renamed);
 }
 
 void KeyDisplay::setCompact(bool compact)
@@ -360,6 +365,18 @@ int KeyDisplay::heightForWidth(int width) const
         bottom = std::max(bottom, rect.bottom() + 1);
     }
     return bottom + 2 * kShadowMarginY;
+}
+
+void KeyDisplay::paintEvent(QPaintEvent*)
+{
+    // The key takes the focus after it is made (it is no Tab stop): show where the focus is.
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Theme::colour(Colour::kFocusRing), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), Radius::kControl, Radius::kControl);
+    }
 }
 
 void KeyDisplay::resizeEvent(QResizeEvent* event)

@@ -14,7 +14,8 @@
 //
 // The row keeps kShadowMarginX free left and right and kShadowMarginY above and
 // below so the drop shadows are not cut. Each ball and star is a child named "keyBall" / "keyStar" whose
-// accessible name is its label ("07", or "--" for a placeholder).
+// accessible name is its label ("07", or "--" for a placeholder); assistive technology
+// reads the whole key as one phrase instead of one ball at a time.
 class KeyDisplay final : public QWidget {
     Q_OBJECT
 
@@ -59,6 +60,17 @@ public:
                              int lineSpacing = kLineSpacing, qsizetype keepTogetherFrom = -1);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
+    }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

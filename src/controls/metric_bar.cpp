@@ -1,5 +1,6 @@
 #include "controls/metric_bar.h"
 
+#include "controls/accessibility.h"
 #include "models/engine_view.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
@@ -33,7 +34,7 @@ MetricBar::MetricBar(const QString& label, double value, QRgb colour, bool signe
     _info->setObjectName(QStringLiteral("metricInfo"));
     _info->setIcon(Icons::icon(QStringLiteral("info_outline"), Theme::colour(Colour::kTextSecondary), 16));
     _info->setAccessibleName(label);
-    _info->setToolTip(label);
+    Accessibility::setToolTip(_info, label);
     _info->setCursor(Qt::PointingHandCursor);
     Theme::setKind(_info, "icon");
     connect(_info, &QPushButton::clicked, this, &MetricBar::infoRequested);

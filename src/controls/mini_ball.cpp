@@ -1,5 +1,6 @@
 #include "controls/mini_ball.h"
 
+#include "controls/accessibility.h"
 #include "theme/tokens.h"
 
 #include <QFontMetrics>
@@ -20,7 +21,7 @@ MiniBall::MiniBall(int value, Kind kind, int diameter, QWidget* parent)
     , _diameter(diameter)
 {
     setObjectName(kind == Kind::Star ? QStringLiteral("miniStar") : QStringLiteral("miniBall"));
-    setAccessibleName(label(value, kind));
+    setAccessibleName(Accessibility::ballName(value, kind == Kind::Star));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -39,7 +40,8 @@ void MiniBall::setCaption(const QString& text, QRgb colour)
 {
     _caption = text;
     _captionColour = colour;
-    setAccessibleName(label(_value, _kind) + QLatin1Char(' ') + QString(text).replace(QLatin1Char('\n'), u' '));
+    setAccessibleName(Accessibility::ballName(_value, _kind == Kind::Star) + QLatin1Char(' ') +
+                      QString(text).replace(QLatin1Char('\n'), u' '));
     updateGeometry();
     update();
 }

@@ -1,5 +1,6 @@
 #include "controls/motor_selector_popup.h"
 
+#include "controls/accessibility.h"
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
 #include "i18n/app_texts.h"
@@ -66,6 +67,7 @@ EngineOptionRow::EngineOptionRow(const EngineChoice::Option& option, bool automa
     setObjectName(QStringLiteral("engineOption_") + option.id);
     setCheckable(true);
     setAutoExclusive(true);
+    Accessibility::setRole(this, QAccessible::RadioButton);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -244,6 +246,7 @@ void MotorSelectorPopup::_buildHeader()
     title->setObjectName(QStringLiteral("dialogTitle"));
     title->setWordWrap(true);
     Theme::setText(title, Font::kHeadline, Colour::kTextStrong);
+    setTitleLabel(title);
     column->addWidget(title);
     _count = new QLabel;
     _count->setObjectName(QStringLiteral("engineCount"));
@@ -338,6 +341,12 @@ QWidget* MotorSelectorPopup::_buildEngineList()
     }
     for (const EngineChoice::Option& option : _choice.engines) {
         column->addWidget(_buildEngineOption(option, false));
+    }
+    if (!_choice.offline && !_choice.rateMeaning.isEmpty()) {
+        QLabel* meaning = plainLabel(_choice.rateMeaning, Font::kCaption, Colour::kTextSecondary,
+                                     QStringLiteral("engineRateMeaning"));
+        meaning->setWordWrap(true);
+        column->addWidget(meaning);
     }
     column->addStretch(1);
     _scroll->setWidget(list);

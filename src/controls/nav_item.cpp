@@ -1,5 +1,7 @@
 #include "controls/nav_item.h"
 
+#include "controls/accessibility.h"
+#include "i18n/app_texts.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -20,10 +22,12 @@ NavItem::NavItem(QString id, QString icon, QString label, Style style, QWidget* 
 {
     setObjectName(QStringLiteral("navItem_") + _pageId);
     setText(label);
-    setToolTip(label);
+    Accessibility::setToolTip(this, label);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(heightForWidth(200));
     _hover.setDuration(kAnimationMs);
     connect(&_hover, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         _hoverLevel = value.toReal();
@@ -33,14 +37,52 @@ NavItem::NavItem(QString id, QString icon, QString label, Style style, QWidget* 
 
 QSize NavItem::sizeHint() const
 {
-    return {200, _style == Style::Sidebar ? 44 : 48};
+    return {200, height()};
+}
+
+void NavItem::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    // The height follows the width the menu gives.
+    const int wanted = heightForWidth(width());
+    if (wanted != height()) {
+        setFixedHeight(wanted);
+    }
+}
+
+QFont NavItem::_labelFont() const
+{
+    QFont label = Theme::font(Font::kMenu);
+    if (_selected) {
+        label.setWeight(QFont::DemiBold);
+    }
+    return label;
+}
+
+QRect NavItem::_labelRect(const QRect& area) const
+{
+    const QRectF box = shapeIn(area);
+    const int left = static_cast<int>(box.left()) + kPadding + kIconSize + 12;
+    return {left, area.top(), static_cast<int>(box.right()) - left - kPadding, area.height()};
+}
+
+int NavItem::heightForWidth(int width) const
+{
+    // A label too long for one line takes two (a large system font, a long translation).
+    const int single = _style == Style::Sidebar ? 44 : 48;
+    const QFontMetrics metrics(_labelFont());
+    const QRect room = _labelRect(QRect(0, 0, width, single));
+    const int needed = metrics.boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, text()).height();
+    return std::max(single, needed + 2 * kPadding - 4);
 }
 
 void NavItem::setSelected(bool selected)
 {
     if (_selected != selected) {
         _selected = selected;
-        setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+        // Said after the name, in the user's language.
+        setAccessibleDescription(selected ? AppTexts::get("a11y_current_page") : QString());
+        setFixedHeight(heightForWidth(width() > 0 ? width() : 200));
         update();
     }
 }
@@ -91,13 +133,7 @@ void NavItem::paintEvent(QPaintEvent*)
     painter.setPen(ink);
     painter.drawText(iconRect, Qt::AlignCenter, Icons::glyph(_icon));
 
-    QFont label = Theme::font(Font::kMenu);
-    if (_selected) {
-        label.setWeight(QFont::DemiBold);
-    }
-    painter.setFont(label);
-    const QRect labelRect(iconRect.right() + 12, 0, static_cast<int>(box.right()) - iconRect.right() - 12 - kPadding,
-                          height());
-    painter.drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, labelRect.width()));
+    painter.setFont(_labelFont());
+    const QRect labelRect = _labelRect(rect());
+    painter.drawText(labelRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
 }

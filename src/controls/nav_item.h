@@ -6,7 +6,8 @@
 // One menu entry of the sidebar or the drawer: icon and label. In the drawer
 // the selected entry tints its own background; in the sidebar the sidebar
 // draws the selection under the entries (so that it can move between them)
-// and the entry only turns its text white. Both react to the pointer.
+// and the entry only turns its text white. Both react to the pointer. A label
+// too long for one line wraps to two.
 class NavItem final : public QAbstractButton {
     Q_OBJECT
 
@@ -25,13 +26,19 @@ public:
     bool isSelected() const { return _selected; }
 
     QSize sizeHint() const override;
+    // One line of label, or two when it does not fit in `width`.
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QFont _labelFont() const;
+    QRect _labelRect(const QRect& area) const;
+
     QString _pageId;
     QString _icon;
     Style _style;

@@ -1,5 +1,6 @@
 #include "controls/personal_key_card.h"
 
+#include "controls/accessibility.h"
 #include "controls/key_check_panel.h"
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
@@ -109,6 +110,7 @@ QWidget* PersonalKeyCard::_buildLastDrawResult(const DrawRecord& draw)
     auto* emoji = textLabel(LastDrawMarks::emoji(mark), TextStyle{20, QFont::Normal}, Colour::kTextStrong,
                             QStringLiteral("lastDrawMark"));
     emoji->setWordWrap(false);
+    Accessibility::setDecorative(emoji); // the lines beside it say the result
     line->addWidget(emoji);
     auto* text = new QVBoxLayout;
     text->setSpacing(Space::kXXS);
@@ -141,7 +143,7 @@ QWidget* PersonalKeyCard::_buildBottomRow()
     auto* edit = new QPushButton;
     edit->setObjectName(QStringLiteral("editKeyButton"));
     edit->setIcon(Icons::icon(QStringLiteral("edit"), Theme::colour(Colour::kTextSoft)));
-    edit->setToolTip(AppTexts::get("edit"));
+    Accessibility::setToolTip(edit, AppTexts::get("edit"));
     edit->setAccessibleName(AppTexts::get("edit"));
     Theme::setKind(edit, "icon");
     connect(edit, &QPushButton::clicked, this, [this] { emit editRequested(_key); });
@@ -149,7 +151,7 @@ QWidget* PersonalKeyCard::_buildBottomRow()
     auto* remove = new QPushButton;
     remove->setObjectName(QStringLiteral("deleteKeyButton"));
     remove->setIcon(Icons::icon(QStringLiteral("delete_outline"), Theme::colour(Colour::kDanger)));
-    remove->setToolTip(translated("delete"));
+    Accessibility::setToolTip(remove, translated("delete"));
     remove->setAccessibleName(translated("delete"));
     Theme::setKind(remove, "icon");
     connect(remove, &QPushButton::clicked, this, [this] { emit deleteRequested(_key); });

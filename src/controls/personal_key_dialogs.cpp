@@ -65,7 +65,7 @@ protected:
                                                      : Colour::kFieldBorder),
                             hasFocus() ? 2 : 1));
         painter.drawEllipse(circle);
-        painter.setFont(Theme::font(TextStyle{_star ? 11 : 13, chosen ? QFont::Bold : QFont::Normal}));
+        painter.setFont(Theme::shapeFont(_star ? 11 : 13, chosen ? QFont::Bold : QFont::Normal));
         painter.setPen(Theme::colour(chosen ? (_star ? Colour::kBallText : Colour::kTextOnPrimary) : Colour::kText));
         painter.drawText(rect(), Qt::AlignCenter, text());
     }

@@ -1,5 +1,6 @@
 #include "controls/settings_tiles.h"
 
+#include "controls/accessibility.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -32,6 +33,7 @@ QLabel* SettingsTiles::sectionTitle(const QString& emoji, const QString& text)
 {
     auto* title = new QLabel(emoji + QLatin1Char(' ') + text);
     title->setObjectName(QStringLiteral("sectionTitle"));
+    title->setAccessibleName(text); // the emoji is decoration
     title->setWordWrap(true);
     Theme::setText(title, Font::kHeadline, Colour::kTextStrong);
     return title;
@@ -45,6 +47,9 @@ ActionCard::ActionCard(const QString& icon, const QString& title, const QString&
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
+    setAccessibleDescription(subtitle);
+    // Screen readers see a push button with the Press action (click()).
+    Accessibility::setRole(this, QAccessible::Button);
     QHBoxLayout* row = panelRow(this);
     _icon = Icons::label(icon, Colour::kSecondary, kIconSize);
     row->addWidget(_icon);
@@ -84,6 +89,13 @@ void ActionCard::setUnavailable()
     auto* fade = new QGraphicsOpacityEffect(this);
     fade->setOpacity(0.5);
     setGraphicsEffect(fade);
+}
+
+void ActionCard::click()
+{
+    if (!_unavailable) {
+        emit clicked();
+    }
 }
 
 void ActionCard::setIconColour(QRgb colour)

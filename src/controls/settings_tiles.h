@@ -36,6 +36,10 @@ public:
     QString title() const;
     QString subtitle() const;
 
+public slots:
+    // What a click does (nothing while unavailable); the Press action of screen readers.
+    void click();
+
 signals:
     void clicked();
 

@@ -1,5 +1,6 @@
 #include "controls/sidebar.h"
 
+#include "controls/accessibility.h"
 #include "controls/brand.h"
 #include "i18n/translations.h"
 #include "services/country_detection_service.h"
@@ -99,6 +100,7 @@ void Sidebar::_build()
     header->setSpacing(Space::kM - 2);
     auto* logo = new QLabel;
     logo->setPixmap(Brand::logo(48));
+    Accessibility::setDecorative(logo);
     logo->setFixedSize(48, 48);
     header->addWidget(logo);
     header->addWidget(new BrandTitle(20, 14));

@@ -1,5 +1,7 @@
 #include "controls/snack_bar.h"
 
+#include "controls/accessibility.h"
+
 #include <QEvent>
 #include <QTimer>
 
@@ -37,6 +39,7 @@ SnackBar* SnackBar::show(QWidget* anchor, const QString& text, const QColor& bac
     bar->place();
     bar->raise();
     bar->QLabel::show();
+    Accessibility::announce(bar);
     QTimer::singleShot(durationMs, bar, &QWidget::close);
     return bar;
 }

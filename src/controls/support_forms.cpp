@@ -1,5 +1,6 @@
 #include "controls/support_forms.h"
 
+#include "controls/accessibility.h"
 #include "controls/snack_bar.h"
 #include "controls/spinner.h"
 #include "i18n/app_texts.h"
@@ -89,7 +90,7 @@ QLabel* addClosableTitle(DialogFrame* dialog, const QString& title, const QStrin
     close->setIcon(Icons::icon(QStringLiteral("close"), Theme::colour(Colour::kTextSoft), 22));
     close->setIconSize(QSize(22, 22));
     close->setAccessibleName(AppTexts::get("support_close"));
-    close->setToolTip(AppTexts::get("support_close"));
+    Accessibility::setToolTip(close, AppTexts::get("support_close"));
     close->setAutoDefault(false);
     Theme::setKind(close, "icon");
     QObject::connect(close, &QPushButton::clicked, dialog, &DialogFrame::reject);
@@ -268,6 +269,7 @@ QWidget* BugReportDialog::_buildAttachment()
     toggle->setAutoDefault(false);
     auto* shown = new QPlainTextEdit(_diagnostics);
     shown->setObjectName(QStringLiteral("bugAttachment"));
+    shown->setAccessibleName(AppTexts::get("a11y_attachment"));
     shown->setReadOnly(true);
     shown->setTabChangesFocus(true);
     shown->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,5 +1,6 @@
 #include "controls/xai_number_display.h"
 
+#include "controls/accessibility.h"
 #include "controls/explanation_sheet.h"
 #include "controls/key_display.h"
 #include "i18n/translations.h"
@@ -61,7 +62,7 @@ ExplainBall::ExplainBall(int value, bool star, QWidget* parent)
     setFixedSize(kDiameter, kDiameter);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(KeyDisplay::twoDigitLabel(value));
+    setAccessibleName(Accessibility::ballName(value, star));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     QColor glow = Theme::colour(star ? Colour::kExplainStarTop : Colour::kGold);
     glow.setAlphaF(0.4F);
@@ -130,9 +131,9 @@ void XAINumberDisplay::initState()
 {
     _pulse = new QPropertyAnimation(_hintOpacity, "opacity", this);
     _pulse->setDuration(2 * kPulseMs);
-    _pulse->setKeyValueAt(0.0, 0.6);
+    _pulse->setKeyValueAt(0.0, kHintLowOpacity);
     _pulse->setKeyValueAt(0.5, 1.0);
-    _pulse->setKeyValueAt(1.0, 0.6);
+    _pulse->setKeyValueAt(1.0, kHintLowOpacity);
     _pulse->setEasingCurve(QEasingCurve::InOutSine);
     _pulse->setLoopCount(-1);
     _pulse->start();
@@ -187,11 +188,12 @@ QWidget* XAINumberDisplay::_buildHint()
     row->addWidget(Icons::label(QStringLiteral("touch_app"), Colour::kSecondary, kHintIcon));
     auto* text = new ElidedLabel(AppTranslations::get(QStringLiteral("xai_tap_hint")));
     text->setObjectName(QStringLiteral("xaiHintText"));
-    text->setStyleSheet(Theme::textCss(Font::kCaption, Colour::kTextSecondary) + QStringLiteral("font-style: italic;"));
+    // A lighter grey than other secondary lines: it still reads at the low point of the pulse.
+    text->setStyleSheet(Theme::textCss(Font::kCaption, kHintColour) + QStringLiteral("font-style: italic;"));
     row->addWidget(text, 0);
     row->addStretch(1);
     _hintOpacity = new QGraphicsOpacityEffect(hint);
-    _hintOpacity->setOpacity(0.6);
+    _hintOpacity->setOpacity(kHintLowOpacity);
     hint->setGraphicsEffect(_hintOpacity);
     return hint;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/key_explanation.h"
+#include "theme/tokens.h"
 
 #include <QAbstractButton>
 #include <QList>
@@ -51,6 +52,9 @@ public:
     static constexpr int kSpacing = 6;
     static constexpr int kLineSpacing = 8;
     static constexpr int kShadowMargin = 6;
+    // The hint's colour and its opacity at the low point of its pulse.
+    static constexpr QRgb kHintColour = Colour::kTextSoft;
+    static constexpr double kHintLowOpacity = 0.6;
 
     XAINumberDisplay(QList<int> numbers, QList<int> stars, QString engineId, QWidget* parent = nullptr);
     ~XAINumberDisplay() override;

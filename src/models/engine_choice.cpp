@@ -1,5 +1,7 @@
 #include "models/engine_choice.h"
 
+#include "models/engine_view.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +36,7 @@ EngineChoice EngineChoice::fromAnswers(const std::optional<QList<EngineData>>& l
             choice.engines.append({engine.id, engine.name, engine.icon, engine.hitRate});
         }
     }
+    choice.rateMeaning = EngineView::hitRateMeaning(*list);
     if (best && std::any_of(choice.engines.cbegin(), choice.engines.cend(),
                             [&](const Option& option) { return option.id == *best; })) {
         choice.best = best;

@@ -27,6 +27,8 @@ struct EngineChoice {
     // The engine the service rates best, when it is one of `engines`.
     std::optional<QString> best;
     bool offline = false;
+    // What the rates beside the engines measure, over which draws; empty without rates.
+    QString rateMeaning;
 
     // The automatic option's figure: the highest hit rate of the listed engines; none without one.
     std::optional<double> autoHitRate() const;

@@ -217,4 +217,17 @@ qint64 totalPredictions(const QList<EngineData>& engines)
     return total;
 }
 
+QString hitRateMeaning(const QList<EngineData>& engines)
+{
+    for (const EngineData& engine : engines) {
+        if (engine.backtest.from && engine.backtest.to && engine.totalPredictions > 0) {
+            return AppTexts::get("ailab_hit_rate_meaning",
+                                 {{"count", formatNumber(engine.totalPredictions)},
+                                  {"from", engine.backtest.from->toString(QStringLiteral("dd/MM/yyyy"))},
+                                  {"to", engine.backtest.to->toString(QStringLiteral("dd/MM/yyyy"))}});
+        }
+    }
+    return AppTexts::get("ailab_hit_rate_meaning_undated");
+}
+
 } // namespace EngineView

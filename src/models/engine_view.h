@@ -85,5 +85,9 @@ QString comparisonFigures(const EngineComparison& engine);
 
 // The sum of the engines' scored predictions.
 qint64 totalPredictions(const QList<EngineData>& engines);
+// What a hit rate beside an engine measures, with the draws of the backtest
+// (its count and dates, from the first engine that states them); without
+// them, the measure alone.
+QString hitRateMeaning(const QList<EngineData>& engines);
 
 } // namespace EngineView

@@ -38,15 +38,34 @@ QString periodId(Period period)
     return QStringLiteral("all");
 }
 
+namespace {
+
+// The local day `months` calendar months before `now`'s day (the 31st becomes
+// the month's last day), from its first moment.
+DateTime monthsBefore(const DateTime& now, int months)
+{
+    const DateTime local = now.toLocal();
+    const QDate day = QDate(local.year(), local.month(), local.day()).addMonths(-months);
+    // A day whose midnight a clock change skips starts an hour later.
+    for (int hour = 0; hour < 3; ++hour) {
+        if (const auto start = DateTime::fromLocal(day.year(), day.month(), day.day(), hour)) {
+            return *start;
+        }
+    }
+    return now.addDays(-months * 30);
+}
+
+} // namespace
+
 DateTime startDate(Period period, const DateTime& now)
 {
     switch (period) {
     case Period::ThirtyDays:
         return now.addMicros(-2'592'000 * kSecond);
     case Period::SixMonths:
-        return now.addMicros(-15'552'000 * kSecond);
+        return monthsBefore(now, 6);
     case Period::Year:
-        return now.addMicros(-31'536'000 * kSecond);
+        return monthsBefore(now, 12);
     case Period::All:
     case Period::Range:
         break;

@@ -21,7 +21,8 @@ enum class Period { All, Year, SixMonths, ThirtyDays, Range };
 
 // "all", "1year", "6months", "30days", "range": the key a period's answer is kept under.
 QString periodId(Period period);
-// The start date asked for: 30, 180 or 365 days (of seconds) before `now`;
+// The start date asked for: 30 days (of seconds) before `now`; for six months
+// and a year, the start of the same local day 6 or 12 calendar months back;
 // the first draw's day (local midnight) for "all" and any other value.
 DateTime startDate(Period period, const DateTime& now);
 

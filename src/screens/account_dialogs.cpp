@@ -84,6 +84,7 @@ QPushButton* AccountDialog::addActions(const QString& action, const char* name, 
     body()->addWidget(_error);
     QHBoxLayout* row = addButtonRow();
     auto* cancel = new QPushButton(mainText("cancel"));
+    _cancel = cancel;
     cancel->setObjectName(QStringLiteral("accountDialogCancel"));
     Theme::setKind(cancel, "ghost");
     connect(cancel, &QPushButton::clicked, this, &DialogFrame::reject);
@@ -198,14 +199,29 @@ QCoro::Task<> EmailChangeDialog::_confirm()
 }
 
 PasswordChangeDialog::PasswordChangeDialog(bool hasPassword, QWidget* anchor)
+    : PasswordChangeDialog(hasPassword, AppTexts::get("profile_password_title"),
+                           AppTexts::get("profile_password_first"), anchor)
+{
+}
+
+PasswordChangeDialog* PasswordChangeDialog::afterTakeOver(QWidget* anchor)
+{
+    auto* dialog = new PasswordChangeDialog(false, AppTexts::get("signin_password_choose_title"),
+                                            AppTexts::get("signin_password_discarded"), anchor);
+    dialog->cancelButton()->setText(AppTexts::get("signin_password_later"));
+    return dialog;
+}
+
+PasswordChangeDialog::PasswordChangeDialog(bool hasPassword, const QString& title, const QString& intro,
+                                           QWidget* anchor)
     : AccountDialog(anchor)
 {
     setObjectName(QStringLiteral("passwordChangeDialog"));
-    addTitle(AppTexts::get("profile_password_title"), QStringLiteral("lock_reset"), Colour::kSecondary);
+    addTitle(title, QStringLiteral("lock_reset"), Colour::kSecondary);
     if (hasPassword) {
         _current = addField(AppTexts::get("profile_current_password"), "currentPassword", true);
     } else {
-        addText(AppTexts::get("profile_password_first"));
+        addText(intro)->setObjectName(QStringLiteral("passwordIntro"));
     }
     _new = addField(AppTexts::get("profile_new_password"), "newPassword", true);
     _confirmation = addField(mainText("auth_confirm_password"), "confirmNewPassword", true);

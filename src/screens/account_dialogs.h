@@ -26,12 +26,15 @@ protected:
     QLabel* addText(const QString& text);
     // The error line and the button row: cancel, then `action`.
     QPushButton* addActions(const QString& action, const char* name, const char* kind = "primary");
+    // The button that closes the dialog without doing anything.
+    QPushButton* cancelButton() const { return _cancel; }
     void setError(const QString& text);
     void setBusy(bool busy);
     bool isBusy() const { return _busy; }
 
 private:
     QLabel* _error = nullptr;
+    QPushButton* _cancel = nullptr;
     QPushButton* _action = nullptr;
     bool _busy = false;
 };
@@ -66,11 +69,15 @@ class PasswordChangeDialog final : public AccountDialog {
 public:
     // Without a password yet, none is asked for first.
     PasswordChangeDialog(bool hasPassword, QWidget* anchor);
+    // Right after a code sign-in took over an account whose registrant's
+    // password was discarded: says so, and may be put off ("Agora não").
+    static PasswordChangeDialog* afterTakeOver(QWidget* anchor);
 
 signals:
     void changed(const QString& message);
 
 private:
+    PasswordChangeDialog(bool hasPassword, const QString& title, const QString& intro, QWidget* anchor);
     QCoro::Task<> _submit();
 
     QLineEdit* _current = nullptr;

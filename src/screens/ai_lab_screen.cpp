@@ -1,5 +1,6 @@
 #include "screens/ai_lab_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/card.h"
 #include "controls/dialog_frame.h"
 #include "controls/line_chart.h"
@@ -196,6 +197,10 @@ QWidget* AILabScreen::_buildMotoresTab()
     }
     column->addWidget(_buildHeaderCard());
     column->addWidget(_buildEngineSelectorCard());
+    if (!_engines.isEmpty()) {
+        column->addWidget(text(EngineView::hitRateMeaning(_engines), Font::kBodySmall, Colour::kTextSecondary,
+                               QStringLiteral("aiLabHitRateMeaning")));
+    }
     for (const EngineData& engine : _engines) {
         column->addWidget(_buildEngineCard(engine));
     }
@@ -305,6 +310,7 @@ QWidget* AILabScreen::_buildEngineSelectorCard()
         button->setProperty("engineId", choice.id);
         button->setCheckable(true);
         button->setChecked(choice.id == _preferredEngine);
+        Accessibility::setRole(button, QAccessible::RadioButton);
         button->setCursor(Qt::PointingHandCursor);
         Theme::setKind(button, "ghost");
         button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 10px; }"
@@ -390,6 +396,7 @@ QWidget* AILabScreen::_buildEngineCard(const EngineData& engine)
     header->setAccessibleName(QStringLiteral("QV-") + engine.id.toUpper() + QLatin1Char(' ') +
                               EngineView::engineName(engine.id, engine.name) + QLatin1Char(' ') +
                               EngineView::percent(engine.hitRate));
+    Accessibility::setExpanded(header, expanded);
     connect(header, &QPushButton::clicked, this, [this, id = engine.id] { toggleEngine(id); });
     card->body()->addWidget(header);
     if (expanded) {

@@ -65,6 +65,10 @@ QWidget* AILabScreen::_buildRankingTab()
             break;
         }
     }
+    if (!ranked.isEmpty()) {
+        column->addWidget(text(EngineView::hitRateMeaning(ranked), Font::kBodySmall, Colour::kTextSecondary,
+                               QStringLiteral("aiLabRankingMeaning")));
+    }
     for (int i = 0; i < ranked.size(); ++i) {
         column->addWidget(_buildRankingCard(ranked.at(i), i + 1));
     }

@@ -1,5 +1,6 @@
 #include "screens/analysis_widgets.h"
 
+#include "controls/accessibility.h"
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
 #include "i18n/app_texts.h"
@@ -36,6 +37,7 @@ QLabel* pageTitle(const QString& value, const QString& objectName)
 QLabel* sectionTitle(const QString& symbol, const QString& value, const QString& objectName)
 {
     QLabel* label = text(symbol + QLatin1Char(' ') + value, Font::kSubtitle, Colour::kTextStrong, objectName);
+    label->setAccessibleName(value); // the symbol is decoration
     label->setContentsMargins(0, Space::kS, 0, 0);
     return label;
 }
@@ -50,6 +52,7 @@ QWidget* explanationItem(const QString& symbol, const QString& value)
     mark->setWordWrap(false);
     mark->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     mark->setFixedWidth(22);
+    Accessibility::setDecorative(mark);
     layout->addWidget(mark, 0, Qt::AlignTop);
     layout->addWidget(text(value, Font::kBodySmall, Colour::kTextSoft), 1);
     return row;
@@ -75,6 +78,8 @@ QScrollArea* scrollColumn(QVBoxLayout*& column, const QString& objectName)
 {
     auto* scroll = new QScrollArea;
     scroll->setObjectName(objectName);
+    // The page scrolls with the focus (and PageUp/PageDown); the area itself is no Tab stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -155,6 +160,7 @@ QTabBar* tabBar(const QList<QPair<QString, QString>>& iconsAndLabels, const QStr
 {
     auto* tabs = new QTabBar;
     tabs->setObjectName(objectName);
+    tabs->setAccessibleName(AppTexts::get("a11y_sections"));
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     tabs->setUsesScrollButtons(true);

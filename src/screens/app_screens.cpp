@@ -502,6 +502,8 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
     }));
     entries.append(dialogOver(QStringLiteral("login_confirmed"), signIn,
                               [](QWidget* window) { (new LoginConfirmedDialog(window))->open(); }));
+    entries.append(dialogOver(QStringLiteral("sign_in_password_after_take_over"), signIn,
+                              [](QWidget* window) { PasswordChangeDialog::afterTakeOver(window)->open(); }));
     entries.append(dialogOver(QStringLiteral("biometric_prompt"), signIn, [](QWidget* window) {
         QCoro::connect(showBiometricSetupPrompt(window, QStringLiteral("ana@exemplo.pt"), QStringLiteral("snapshot")),
                        window, [](bool) {});

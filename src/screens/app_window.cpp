@@ -45,7 +45,8 @@ AppWindow::AppWindow(Screens screens, QWidget* parent)
 {
     setObjectName(QStringLiteral("appWindow"));
     setWindowTitle(QStringLiteral("Quintara Pro"));
-    setMinimumSize(360, 560);
+    // Low enough for a 1280×800 screen at 200 % (640×400 logical pixels, title bar included).
+    setMinimumSize(360, 340);
     resize(kDefaultSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

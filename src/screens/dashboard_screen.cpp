@@ -1,12 +1,15 @@
 #include "screens/dashboard_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/block_window_dialog.h"
 #include "controls/card.h"
+#include "controls/click_guard.h"
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/generated_key.h"
+#include "models/results_freshness.h"
 #include "screens/dashboard_key_card.h"
 #include "services/api_service.h"
 #include "services/draw_sync_service.h"
@@ -253,6 +256,9 @@ QCoro::Task<> DashboardScreen::_generateKey()
     _setGenerating(false);
     if (kept) {
         _keyDisplay->setKey(key.numbers(), key.stars());
+        // The button was disabled under the focus: the focus goes to the new key, which is read out.
+        _keyDisplay->setFocus(Qt::OtherFocusReason);
+        Accessibility::announce(_keyDisplay);
     }
 }
 
@@ -320,12 +326,14 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     column->addWidget(pill, 0, Qt::AlignHCenter);
 
     _keyDisplay = new KeyDisplay;
+    _keyDisplay->setFocusPolicy(Qt::ClickFocus);
     column->addWidget(_keyDisplay);
 
     _generateButton = new QPushButton;
     _generateButton->setObjectName(QStringLiteral("dashGenerateButton"));
     _generateButton->setCursor(Qt::PointingHandCursor);
     Theme::setKind(_generateButton, "gradient");
+    ClickGuard::singleClicks(_generateButton);
     // The dice follows the label.
     _generateButton->setLayoutDirection(Qt::RightToLeft);
     _generateButton->setIconSize(QSize(kSpinnerSize + 2, kSpinnerSize + 2));
@@ -416,6 +424,22 @@ QWidget* DashboardScreen::_buildAccuracyContent()
                                      .arg(Theme::css(Colour::kChip)));
     chip->setAlignment(Qt::AlignCenter);
     column->addWidget(chip, 0, Qt::AlignHCenter);
+    // A draw older than the calendar's last one with results due is not presented as the latest.
+    const QString behind =
+        draw.date ? ResultsFreshness::notice(ResultsFreshness::check(*draw.date, DateTime::now())) : QString();
+    if (!behind.isEmpty()) {
+        auto* stale = new QHBoxLayout;
+        stale->setSpacing(Space::kXS + 2);
+        stale->addStretch(1);
+        stale->addWidget(Icons::label(QStringLiteral("update"), Colour::kWarning, 14), 0, Qt::AlignTop);
+        QLabel* line =
+            styledLabel(behind, QStringLiteral("resultsStaleNotice"), Theme::textCss(Font::kCaption, Colour::kWarning));
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignCenter);
+        stale->addWidget(line, 1);
+        stale->addStretch(1);
+        column->addLayout(stale);
+    }
     if (_drawState == DrawState::Stored) {
         auto* stale = new QHBoxLayout;
         stale->setSpacing(Space::kXS + 2);
@@ -548,9 +572,11 @@ void DashboardScreen::_refreshGenerateButton()
         _generateButton->setIconSize(frame.deviceIndependentSize().toSize());
         _generateButton->setIcon(QIcon(frame));
         _generateButton->setText(QString());
+        _generateButton->setAccessibleName(translated("dash_generate"));
     } else {
         _generateButton->setIcon(
             Icons::icon(QStringLiteral("casino"), Theme::colour(Colour::kTextOnPrimary), kSpinnerSize + 2));
         _generateButton->setText(translated("dash_generate"));
+        _generateButton->setAccessibleName(QString());
     }
 }

@@ -1,12 +1,15 @@
 #include "screens/generate_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/block_window_dialog.h"
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
+#include "controls/click_guard.h"
 #include "controls/generated_key_card.h"
 #include "controls/motor_selector_popup.h"
 #include "controls/number_stepper.h"
 #include "controls/snack_bar.h"
+#include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
@@ -247,6 +250,7 @@ QCoro::Task<> GenerateScreen::_generateSimpleKey()
         co_return;
     }
     _showKeys({*key});
+    _presentNewKeys();
     _saveGeneratedKeys({*key});
     if (!kept) {
         SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
@@ -314,6 +318,7 @@ void GenerateScreen::_finishGeneration()
     const bool cancelled = _done < _asked;
     _setGenerating(false);
     _showKeys(_arrived);
+    _presentNewKeys();
     _saveGeneratedKeys(_arrived);
     const int got = static_cast<int>(_arrived.size());
     const AppTexts::Value counts[] = {{"got", QString::number(got)}, {"asked", QString::number(_asked)}};
@@ -373,6 +378,8 @@ void GenerateScreen::_build()
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("generateScroll"));
+    // The page scrolls with the focus (and PageUp/PageDown); the area itself is no Tab stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -412,6 +419,7 @@ QWidget* GenerateScreen::_buildModeTabs()
 {
     _tabs = new EqualTabBar;
     _tabs->setObjectName(QStringLiteral("genModeTabs"));
+    _tabs->setAccessibleName(AppTexts::get("a11y_sections"));
     _tabs->setExpanding(true);
     _tabs->setDrawBase(false);
     Theme::setKind(_tabs, "gradient");
@@ -429,7 +437,7 @@ QWidget* GenerateScreen::_buildModeContent()
     _steppersBox = nullptr;
     _steppersWide.reset();
     _keyStepper = _numbersStepper = _starsStepper = nullptr;
-    _combinationsValue = _costValue = nullptr;
+    _combinationsValue = _costValue = _costPerKey = nullptr;
     switch (_mode) {
     case Multiple:
         return _buildMultiplaMode();
@@ -532,9 +540,15 @@ QWidget* GenerateScreen::_buildMultiplaMode()
         value->setWordWrap(false);
         row->addWidget(value);
         summary->body()->addLayout(row);
+        return row;
     };
     summaryRow(translated("combinations"), _combinationsValue, QStringLiteral("genCombinations"));
-    summaryRow(AppTexts::get("estimated_cost"), _costValue, QStringLiteral("genEstimatedCost"));
+    QHBoxLayout* costRow = summaryRow(AppTexts::get("estimated_cost"), _costValue, QStringLiteral("genEstimatedCost"));
+    // With more than one key, what one of them costs stands beside the total.
+    _costPerKey = textLabel(QString(), Font::kBodySmall, Colour::kTextSecondary, QStringLiteral("genCostPerKey"));
+    _costPerKey->setWordWrap(false);
+    costRow->insertWidget(2, _costPerKey);
+    costRow->insertSpacing(3, Space::kS);
     card->body()->addWidget(summary);
     card->body()->addWidget(_buildGenerateButton(QStringLiteral("genMultipleButton"), QStringLiteral("grid_view")), 0,
                             Qt::AlignHCenter);
@@ -573,7 +587,11 @@ void GenerateScreen::_refreshMultipleSummary()
         return;
     }
     _combinationsValue->setText(QString::number(_combinations()));
-    _costValue->setText(MultipleBet::priceText(_estimatedPrice()));
+    // Everything the button will generate: keys × combinations × the price of one simple bet.
+    _costValue->setText(MultipleBet::priceText(_keyCount * _estimatedPrice()));
+    _costPerKey->setText(
+        AppTexts::get("generate_cost_per_key", {{"price", MultipleBet::priceText(_estimatedPrice())}}));
+    _costPerKey->setVisible(_keyCount > 1);
     _refreshGenerateButtons();
 }
 
@@ -618,6 +636,7 @@ QPushButton* GenerateScreen::_buildGenerateButton(const QString& name, const QSt
     button->setIconSize(QSize(kSpinnerSize, kSpinnerSize));
     button->setCursor(Qt::PointingHandCursor);
     Theme::setKind(button, "gradient");
+    ClickGuard::singleClicks(button);
     connect(button, &QPushButton::clicked, this, [this, name] {
         if (name == QLatin1String("genSimpleButton")) {
             _generateSimpleKey();
@@ -667,6 +686,7 @@ QWidget* GenerateScreen::_buildNotice()
     _retry = new QPushButton(AppTexts::get("generate_retry"));
     _retry->setObjectName(QStringLiteral("genRetry"));
     Theme::setKind(_retry, "outline");
+    ClickGuard::singleClicks(_retry);
     connect(_retry, &QPushButton::clicked, this, [this] {
         const std::optional<int> mode = _retryMode;
         if (mode == Simple) {
@@ -729,6 +749,23 @@ void GenerateScreen::_showKeys(const QList<GeneratedKey>& keys)
     _pageColumn->replaceWidget(_keysSection, section);
     delete _keysSection;
     _keysSection = section;
+}
+
+void GenerateScreen::_presentNewKeys()
+{
+    if (_shownKeys.isEmpty()) {
+        return;
+    }
+    // The Generate button was disabled under the focus: the focus goes to the
+    // first ball of the new key, and a screen reader reads the keys out.
+    QStringList phrases;
+    for (const GeneratedKey& key : std::as_const(_shownKeys)) {
+        phrases.append(Accessibility::keyPhrase(key.numbers(), key.stars()));
+    }
+    Accessibility::announce(_keysSection, phrases.join(QStringLiteral(". ")));
+    if (auto* ball = _keysSection->findChild<ExplainBall*>()) {
+        ball->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void GenerateScreen::_setGenerating(bool generating)

@@ -97,6 +97,8 @@ private:
     // Ends the running generation with the keys that arrived.
     void _finishGeneration();
     void _showKeys(const QList<GeneratedKey>& keys);
+    // After a generation: focus on the new key, and the keys read out.
+    void _presentNewKeys();
     void _setNotice(const QString& text, std::optional<int> retryMode);
     void _setGenerating(bool generating);
     void _refreshGenerateButtons();
@@ -144,4 +146,5 @@ private:
     NumberStepper* _starsStepper = nullptr;
     QLabel* _combinationsValue = nullptr;
     QLabel* _costValue = nullptr;
+    QLabel* _costPerKey = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "screens/history_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/archive_draw_list.h"
 #include "controls/busy_indicator.h"
 #include "controls/history_card_delegate.h"
+#include "controls/results_notice.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -31,6 +33,7 @@
 
 #include <QCoroFuture>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -55,6 +58,8 @@ QPushButton* chip(const QString& text, const QString& objectName)
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
     Theme::setKind(button, "chip");
+    // One chip of a row is chosen at a time; its emoji is not read.
+    Accessibility::setRole(button, QAccessible::RadioButton);
     return button;
 }
 
@@ -85,7 +90,6 @@ HistoryScreen::HistoryScreen(QWidget* parent)
     setMinimumSize(1, 1);
     _history = new KeyHistoryModel(this);
     _archiveDraws = new ArchiveDrawModel(this);
-    _yearList = yearList(DateTime::now().toLocal().year());
     _spinner.setInterval(BusyIndicator::kStepMs);
     connect(&_spinner, &QTimer::timeout, this, [this] {
         _spinnerStep = (_spinnerStep + 1) % BusyIndicator::kSteps;
@@ -97,13 +101,63 @@ HistoryScreen::HistoryScreen(QWidget* parent)
 
 HistoryScreen::~HistoryScreen() = default;
 
-QList<int> HistoryScreen::yearList(int currentYear)
+QList<int> HistoryScreen::yearList(const QList<DrawRecord>& draws)
 {
+    int latest = 0;
+    for (const DrawRecord& draw : draws) {
+        if (draw.date) {
+            latest = std::max(latest, draw.date->year());
+        }
+    }
     QList<int> years;
-    for (int year = currentYear; year >= kFirstArchiveYear; --year) {
+    for (int year = latest; year >= kFirstArchiveYear; --year) {
         years.append(year);
     }
     return years;
+}
+
+void HistoryScreen::_refreshFreshness()
+{
+    // The newest draw held anywhere on this page, the one the keys are scored against included.
+    std::optional<QDate> newest;
+    const auto consider = [&newest](const std::optional<QDate>& day) {
+        if (day && (!newest || *day > *newest)) {
+            newest = day;
+        }
+    };
+    for (const DrawRecord& draw : DrawHistoryService::instance().draws() + _recentDraws) {
+        consider(draw.date);
+    }
+    if (const auto& latest = DrawSyncService::instance().latestResult()) {
+        const DateTime local = latest->drawDate().toLocal();
+        consider(QDate(local.year(), local.month(), local.day()));
+    }
+    delete _staleNotice;
+    _staleNotice = newest ? ResultsNotice::forStatus(ResultsFreshness::check(*newest, DateTime::now())) : nullptr;
+    if (_staleNotice) {
+        _staleSlot->addWidget(_staleNotice);
+    }
+}
+
+void HistoryScreen::_refreshYearList()
+{
+    const QList<int> years = yearList(DrawHistoryService::instance().draws() + _recentDraws);
+    // Until a draw is known there is no year to browse.
+    _archiveButton->setEnabled(!years.isEmpty());
+    if (years == _yearList && _archiveYearBox->count() == years.size()) {
+        return;
+    }
+    _yearList = years;
+    QMenu* menu = _archiveButton->menu();
+    menu->clear();
+    _archiveYearBox->clear();
+    for (const int year : std::as_const(_yearList)) {
+        menu->addAction(QString::number(year), this, [this, year] { _onArchiveYearSelected(year); });
+        _archiveYearBox->addItem(QString::number(year), year);
+    }
+    if (_archiveYear) {
+        _archiveYearBox->setCurrentIndex(_archiveYearBox->findData(*_archiveYear));
+    }
 }
 
 void HistoryScreen::initState()
@@ -167,6 +221,8 @@ void HistoryScreen::_applyDraws()
     draws.add(DrawHistoryService::instance().draws());
     draws.add(_recentDraws);
     _history->setDraws(std::move(draws));
+    _refreshYearList();
+    _refreshFreshness();
     _refreshList();
 }
 
@@ -349,6 +405,9 @@ QWidget* HistoryScreen::_buildNormalView()
     column->addWidget(_buildHeader());
     column->addWidget(_buildSourceFilter());
     column->addWidget(_buildPeriodFilter());
+    _staleSlot = new QVBoxLayout;
+    _staleSlot->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_staleSlot);
 
     _body = new QStackedWidget;
     _body->setObjectName(QStringLiteral("historyBody"));
@@ -424,9 +483,6 @@ QPushButton* HistoryScreen::_buildArchiveButton()
         "subcontrol-origin: padding; subcontrol-position: center right; right: 10px; width: 16px; height: 16px; }"));
     auto* menu = new QMenu(_archiveButton);
     menu->setObjectName(QStringLiteral("historyArchiveMenu"));
-    for (const int year : std::as_const(_yearList)) {
-        menu->addAction(QString::number(year), this, [this, year] { _onArchiveYearSelected(year); });
-    }
     _archiveButton->setMenu(menu);
     return _archiveButton;
 }
@@ -559,7 +615,7 @@ QWidget* HistoryScreen::_buildArchiveView()
     back->setIcon(Icons::icon(QStringLiteral("arrow_back"), Theme::colour(Colour::kTextStrong), 22));
     back->setIconSize(QSize(22, 22));
     back->setAccessibleName(AppTexts::get("history_back"));
-    back->setToolTip(back->accessibleName());
+    Accessibility::setToolTip(back, back->accessibleName());
     back->setCursor(Qt::PointingHandCursor);
     Theme::setKind(back, "icon");
     connect(back, &QPushButton::clicked, this, &HistoryScreen::_exitArchiveMode);
@@ -576,9 +632,7 @@ QWidget* HistoryScreen::_buildArchiveView()
         label(AppTexts::get("history_archive_year"), QStringLiteral("archiveYearLabel"), Font::kBody, Colour::kText));
     _archiveYearBox = new QComboBox;
     _archiveYearBox->setObjectName(QStringLiteral("archiveYearBox"));
-    for (const int year : std::as_const(_yearList)) {
-        _archiveYearBox->addItem(QString::number(year), year);
-    }
+    _archiveYearBox->setAccessibleName(AppTexts::get("history_archive_year"));
     connect(_archiveYearBox, &QComboBox::activated, this,
             [this](int index) { _onArchiveYearSelected(_archiveYearBox->itemData(index).toInt()); });
     yearRow->addWidget(_archiveYearBox);
@@ -604,6 +658,7 @@ QWidget* HistoryScreen::_buildArchiveDrawsList()
     busyColumn->addStretch(2);
     _archiveBody->insertWidget(kArchiveBusy, busyPage);
     _archiveList = cardList(QStringLiteral("archiveList"));
+    _archiveList->setAccessibleName(AppTexts::get("history_archive_title"));
     _archiveList->setItemDelegate(new ArchiveDrawDelegate(_archiveList));
     _archiveList->setModel(_archiveDraws);
     _archiveList->setUniformItemSizes(true);

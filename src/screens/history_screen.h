@@ -19,6 +19,7 @@ class KeyHistoryModel;
 class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
+class QVBoxLayout;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -43,8 +44,9 @@ public:
     explicit HistoryScreen(QWidget* parent = nullptr);
     ~HistoryScreen() override;
 
-    // The years of the archive menus: this year down to 2004.
-    static QList<int> yearList(int currentYear);
+    // The years of the archive menus: the latest year with a dated draw among
+    // `draws` down to 2004; empty when none has a date.
+    static QList<int> yearList(const QList<DrawRecord>& draws);
 
     const KeyHistoryModel& model() const { return *_history; }
     bool isLoading() const { return _loading; }
@@ -103,6 +105,10 @@ private:
     void _refreshList();
     void _refreshExportButtons();
     void _refreshArchive();
+    // Follows the year list to the draws held now; refills the year choices when it changed.
+    void _refreshYearList();
+    // Shows, above the list, whether the newest draw held is behind the draw calendar.
+    void _refreshFreshness();
 
     // Page state.
     KeyHistory::Period _periodFilter = KeyHistory::Period::All;
@@ -146,6 +152,8 @@ private:
     QWidget* _filterEmpty = nullptr;
 
     QComboBox* _archiveYearBox = nullptr;
+    QVBoxLayout* _staleSlot = nullptr;
+    QPointer<QWidget> _staleNotice;
     QLabel* _archiveCount = nullptr;
     QLabel* _archiveNote = nullptr;
     QStackedWidget* _archiveBody = nullptr;

@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/brand.h"
 #include "controls/focus.h"
 #include "controls/onboarding_dialog.h"
@@ -14,6 +15,7 @@
 #include "screens/walkthrough_screen.h"
 #include "services/api_service.h"
 #include "services/auth_service.h"
+#include "services/connection_state.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "services/version_service.h"
@@ -28,6 +30,8 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <QCoroSignal>
@@ -85,6 +89,13 @@ HomeScreen::~HomeScreen()
 
 void HomeScreen::_startTasks()
 {
+    // The chip follows every exchange with the service: a failed request or heartbeat, then its next answer.
+    connect(&ConnectionState::instance(), &ConnectionState::changed, this, [this](bool answering) {
+        _connected = answering;
+        if (_statusBar) {
+            _statusBar->setConnected(answering);
+        }
+    });
     QCoro::connect(_loadInitialData(), this, [] {});
     _sendHeartbeat();
     _heartbeat.setInterval(kHeartbeatInterval);
@@ -133,7 +144,8 @@ QCoro::Task<> HomeScreen::_loadInitialData()
     if (!self) {
         co_return;
     }
-    // Only an answering server counts as a connection.
+    // Only an answering, healthy server counts as a connection; later exchanges move the chip on.
+    ConnectionState::instance().report(healthy);
     _connected = healthy;
     if (_statusBar) {
         _statusBar->setConnected(healthy);
@@ -353,7 +365,7 @@ QWidget* HomeScreen::_buildTopBar()
     Theme::setKind(menu, "icon");
     menu->setIcon(Icons::icon(QStringLiteral("menu"), Theme::colour(Colour::kTextStrong), 24));
     menu->setIconSize(QSize(24, 24));
-    menu->setToolTip(AppTexts::get("shell_menu"));
+    Accessibility::setToolTip(menu, AppTexts::get("shell_menu"));
     menu->setAccessibleName(AppTexts::get("shell_menu"));
     menu->setFixedSize(44, 44);
     connect(menu, &QPushButton::clicked, this, &HomeScreen::openDrawer);
@@ -362,6 +374,7 @@ QWidget* HomeScreen::_buildTopBar()
     row->addStretch(1);
     auto* logo = new QLabel;
     logo->setPixmap(Brand::logo(32));
+    Accessibility::setDecorative(logo);
     row->addWidget(logo);
     row->addSpacing(8);
     row->addWidget(new BrandTitle(18, 13));
@@ -445,6 +458,25 @@ void HomeScreen::keyPressEvent(QKeyEvent* event)
         closeDrawer();
         event->accept();
         return;
+    }
+    // PageDown / PageUp that no control took (the focus on a control above the
+    // page's scroll area, or on the menu) scroll the page.
+    if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) && _page) {
+        QScrollArea* widest = nullptr;
+        for (QScrollArea* area : _page->findChildren<QScrollArea*>()) {
+            if (area->isVisible() && area->verticalScrollBar()->maximum() > 0 &&
+                (!widest || area->viewport()->width() * area->viewport()->height() >
+                                widest->viewport()->width() * widest->viewport()->height())) {
+                widest = area;
+            }
+        }
+        if (widest) {
+            widest->verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageDown
+                                                           ? QAbstractSlider::SliderPageStepAdd
+                                                           : QAbstractSlider::SliderPageStepSub);
+            event->accept();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

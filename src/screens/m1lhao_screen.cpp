@@ -1,6 +1,8 @@
 #include "screens/m1lhao_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/card.h"
+#include "controls/results_notice.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -135,7 +137,7 @@ QCoro::Task<> M1lhaoScreen::_searchCode()
         _searchFailure =
             M1lhaoSearchFailure{M1lhaoSearchFailure::Kind::Rejected, 0, AppTexts::get("millionaire_search_invalid")};
         _searchedCode = typed;
-        _replace(_resultSlot, _buildSearchFailureCard());
+        _announceResult(_buildSearchFailureCard());
         co_return;
     }
     const QString code = M1lhaoRules::normalizeCode(typed);
@@ -151,7 +153,14 @@ QCoro::Task<> M1lhaoScreen::_searchCode()
     _searchResult = std::move(outcome.result);
     _searchFailure = std::move(outcome.failure);
     _searchedCode = code;
-    _replace(_resultSlot, _searchResult ? _buildSearchResultCard() : _buildSearchFailureCard());
+    _announceResult(_searchResult ? _buildSearchResultCard() : _buildSearchFailureCard());
+}
+
+void M1lhaoScreen::_announceResult(QWidget* card)
+{
+    _replace(_resultSlot, card);
+    // A screen reader says the answer where it appears, under the search field.
+    Accessibility::announce(card, Accessibility::textOf(card));
 }
 
 void M1lhaoScreen::_clearSearch()
@@ -215,7 +224,7 @@ QWidget* M1lhaoScreen::_buildTitleBar()
     _refreshButton->setCursor(Qt::PointingHandCursor);
     _refreshButton->setIcon(Icons::icon(QStringLiteral("refresh"), Theme::colour(Colour::kTextSoft),
                                         Theme::colour(Colour::kTextSecondary), 22));
-    _refreshButton->setToolTip(AppTexts::get("millionaire_refresh"));
+    Accessibility::setToolTip(_refreshButton, AppTexts::get("millionaire_refresh"));
     _refreshButton->setAccessibleName(AppTexts::get("millionaire_refresh"));
     Theme::setKind(_refreshButton, "icon");
     connect(_refreshButton, &QPushButton::clicked, this, [this] { _loadData(); });
@@ -282,6 +291,16 @@ QWidget* M1lhaoScreen::_buildLatestCard()
                         Font::kBodySmall, Colour::kTextSoft, QStringLiteral("m1lhaoLatestDraw"));
     line->setAlignment(Qt::AlignHCenter);
     card->body()->addWidget(line);
+    // Not the latest result when the calendar has drawn since. The Portuguese game is drawn once a
+    // month since mid-2025; the others keep to every EuroMillions draw.
+    const QDate day = QDate::fromString(latest.drawDate.left(10), Qt::ISODate);
+    if (day.isValid()) {
+        const auto game = _country.code == QLatin1String("PT") ? ResultsFreshness::Game::M1lhao
+                                                               : ResultsFreshness::Game::EuroMillions;
+        if (QWidget* behind = ResultsNotice::forStatus(ResultsFreshness::check(day, DateTime::now(), game))) {
+            card->body()->addWidget(behind);
+        }
+    }
     return card;
 }
 
@@ -301,7 +320,7 @@ QWidget* M1lhaoScreen::_buildSearchSection()
     _clearAction = _searchField->addAction(Icons::icon(QStringLiteral("close"), Theme::colour(Colour::kTextSoft), 18),
                                            QLineEdit::TrailingPosition);
     _clearAction->setObjectName(QStringLiteral("m1lhaoClearSearch"));
-    _clearAction->setToolTip(AppTexts::get("millionaire_clear"));
+    Accessibility::nameFieldAction(_searchField, _clearAction, AppTexts::get("millionaire_clear"));
     _clearAction->setVisible(false);
     connect(_clearAction, &QAction::triggered, this, &M1lhaoScreen::_clearSearch);
     connect(_searchField, &QLineEdit::textChanged, this,
@@ -312,7 +331,7 @@ QWidget* M1lhaoScreen::_buildSearchSection()
     auto* camera = new QPushButton;
     camera->setObjectName(QStringLiteral("m1lhaoScanButton"));
     camera->setIcon(Icons::icon(QStringLiteral("photo_camera"), Theme::colour(Colour::kTextSoft), 22));
-    camera->setToolTip(translated("m1lhao_scan_ticket"));
+    Accessibility::setToolTip(camera, translated("m1lhao_scan_ticket"));
     camera->setAccessibleName(translated("m1lhao_scan_ticket"));
     camera->setCursor(Qt::PointingHandCursor);
     Theme::setKind(camera, "icon");
@@ -322,7 +341,7 @@ QWidget* M1lhaoScreen::_buildSearchSection()
     _searchButton = new BusyButton(QString(), Theme::colour(Colour::kTextOnPrimary));
     _searchButton->setObjectName(QStringLiteral("m1lhaoSearchButton"));
     _searchButton->setIcon(Icons::icon(QStringLiteral("search"), Theme::colour(Colour::kTextOnPrimary), 22));
-    _searchButton->setToolTip(translated("m1lhao_search_title"));
+    Accessibility::setToolTip(_searchButton, translated("m1lhao_search_title"));
     _searchButton->setAccessibleName(translated("m1lhao_search_title"));
     _searchButton->setCursor(Qt::PointingHandCursor);
     connect(_searchButton, &QPushButton::clicked, this, [this] { _searchCode(); });

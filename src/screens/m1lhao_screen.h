@@ -62,6 +62,7 @@ private:
     QWidget* _buildLatestCard();
     QWidget* _buildSearchSection();
     QWidget* _buildSearchResultCard();
+    void _announceResult(QWidget* card);
     QWidget* _buildSearchFailureCard();
     QWidget* _buildHistorySection();
     QWidget* _buildResultTile(const M1lhaoResult& result);

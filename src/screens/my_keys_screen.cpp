@@ -4,6 +4,7 @@
 #include "controls/card.h"
 #include "controls/personal_key_card.h"
 #include "controls/personal_key_dialogs.h"
+#include "controls/results_notice.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -169,6 +170,8 @@ void MyKeysScreen::_build()
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("myKeysScroll"));
+    // The page scrolls with the focus (and PageUp/PageDown); the area itself is no Tab stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -272,6 +275,12 @@ QWidget* MyKeysScreen::_buildKeysList()
     column->setSpacing(Space::kM);
     if (_loadFailed || _unreadable > 0) {
         column->addWidget(_buildUnreadableNotice());
+    }
+    // The keys are compared with this draw: say when it is not the latest one drawn.
+    if (_latestDraw && _latestDraw->date && !_keys.isEmpty()) {
+        if (QWidget* behind = ResultsNotice::forStatus(ResultsFreshness::check(*_latestDraw->date, DateTime::now()))) {
+            column->addWidget(behind);
+        }
     }
     for (const FavoriteKey& key : _keys) {
         column->addWidget(_buildKeyCard(key));

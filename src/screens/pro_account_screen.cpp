@@ -53,6 +53,7 @@ QLineEdit* field(const char* name, const QString& hint)
     auto* edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
     edit->setPlaceholderText(hint);
+    edit->setAccessibleName(hint);
     return edit;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/settings_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/brand.h"
 #include "controls/dialog_frame.h"
 #include "controls/page_background.h"
@@ -281,6 +282,7 @@ QWidget* SettingsScreen::_buildAboutCard()
     card->body()->setSpacing(Space::kS);
     auto* logo = new QLabel;
     logo->setPixmap(Brand::logo(80));
+    Accessibility::setDecorative(logo);
     logo->setAlignment(Qt::AlignCenter);
     auto* name = new QLabel(mainText("app_title"));
     name->setAlignment(Qt::AlignCenter);

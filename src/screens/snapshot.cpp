@@ -1,11 +1,17 @@
 #include "screens/snapshot.h"
 
+#include "controls/dialog_frame.h"
 #include "i18n/translations.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <cstdio>
 
 namespace {
 
@@ -25,16 +31,35 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
     QDir().mkpath(folder);
     // QUINTARA_SNAPSHOT_ONLY=word renders only the entries whose name contains it.
     const QString only = qEnvironmentVariable("QUINTARA_SNAPSHOT_ONLY");
+    // QUINTARA_SNAPSHOT_STEP=language shows each entry on screen in that language at
+    // 1280×800, says "snapshot-ready <name> <page|dialog>" on standard output and
+    // waits for a line on standard input: a checker walks the screen meanwhile.
+    const QString step = qEnvironmentVariable("QUINTARA_SNAPSHOT_STEP");
+    QList<QString> languages{QStringLiteral("pt"), QStringLiteral("en")};
+    QList<QSize> sizes{QSize(1280, 800), QSize(480, 800)};
+    if (!step.isEmpty()) {
+        languages = {step};
+        sizes = {QSize(1280, 800)};
+    }
+    // QUINTARA_SNAPSHOT_SIZE=640x368 renders at that size only (with QT_SCALE_FACTOR=2: a
+    // 1280×800 screen at 200 %, less the title bar).
+    const QStringList fixedSize = qEnvironmentVariable("QUINTARA_SNAPSHOT_SIZE").split(QLatin1Char('x'));
+    if (fixedSize.size() == 2 && fixedSize[0].toInt() > 0 && fixedSize[1].toInt() > 0) {
+        sizes = {QSize(fixedSize[0].toInt(), fixedSize[1].toInt())};
+    }
+    QTextStream input(stdin);
     int failures = 0;
-    for (const QString& language : {QStringLiteral("pt"), QStringLiteral("en")}) {
-        for (const QSize size : {QSize(1280, 800), QSize(480, 800)}) {
+    for (const QString& language : languages) {
+        for (const QSize size : sizes) {
             for (const Entry& entry : entries) {
                 if (!only.isEmpty() && !entry.name.contains(only)) {
                     continue;
                 }
                 AppTranslations::setLanguage(language);
                 QWidget* window = entry.create();
-                window->setAttribute(Qt::WA_DontShowOnScreen);
+                if (step.isEmpty()) {
+                    window->setAttribute(Qt::WA_DontShowOnScreen);
+                }
                 window->resize(size);
                 window->show();
                 if (entry.prepare) {
@@ -42,6 +67,17 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
                     entry.prepare(window);
                 }
                 settle(entry.settleMs);
+                if (!step.isEmpty()) {
+                    const bool dialog = DialogFrame::current(window) != nullptr;
+                    std::printf("snapshot-ready %s %s\n", qPrintable(entry.name), dialog ? "dialog" : "page");
+                    std::fflush(stdout);
+                    // The checker asks over the accessibility bus: keep answering while waiting.
+                    QSocketNotifier notifier(0, QSocketNotifier::Read);
+                    QEventLoop wait;
+                    QObject::connect(&notifier, &QSocketNotifier::activated, &wait, &QEventLoop::quit);
+                    wait.exec();
+                    input.readLine();
+                }
                 const QString file =
                     QStringLiteral("%1/%2_%3_%4.png").arg(folder, entry.name, language).arg(size.width());
                 // Dialogs are children of the window: the grab shows them as users see them.

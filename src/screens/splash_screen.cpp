@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEasingCurve>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -34,14 +35,24 @@ std::optional<std::chrono::milliseconds>& holdOverride()
 
 constexpr int kLogoSize = 150;
 
-// A coarse timer may end up to 5 % early; the hold is a promised minimum.
-QCoro::Task<> preciseSleep(std::chrono::milliseconds duration)
+// The hold and the session budget are promised minimums: precise timers only.
+class PreciseSplashTimer final : public SplashTimer {
+public:
+    std::chrono::milliseconds elapsed() const override { return std::chrono::milliseconds(_clock.elapsed()); }
+    void restart() override { _clock.start(); }
+    void singleShot(std::chrono::milliseconds delay, QObject* context, std::function<void()> fire) override
+    {
+        QTimer::singleShot(delay, Qt::PreciseTimer, context, std::move(fire));
+    }
+
+private:
+    QElapsedTimer _clock;
+};
+
+std::shared_ptr<SplashTimer>& timerOverride()
 {
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(duration);
-    co_await qCoro(&timer, &QTimer::timeout);
+    static std::shared_ptr<SplashTimer> timer;
+    return timer;
 }
 
 } // namespace
@@ -49,9 +60,10 @@ QCoro::Task<> preciseSleep(std::chrono::milliseconds duration)
 SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent)
     : QWidget(parent)
     , _navigator(navigator)
+    , _timer(timerOverride() ? timerOverride() : std::make_shared<PreciseSplashTimer>())
 {
     setObjectName(QStringLiteral("splashScreen"));
-    _shown.start();
+    _timer->restart();
     _build();
     _controller.setDuration(kAnimationMs);
     _controller.setStartValue(0.0);
@@ -83,6 +95,23 @@ std::chrono::milliseconds SplashScreen::holdTime()
 void SplashScreen::setHoldTimeForTests(std::optional<std::chrono::milliseconds> hold)
 {
     holdOverride() = hold;
+}
+
+void SplashScreen::setTimerForTests(std::shared_ptr<SplashTimer> timer)
+{
+    timerOverride() = std::move(timer);
+}
+
+QCoro::Task<> SplashScreen::_sleep(std::chrono::milliseconds duration)
+{
+    QPointer<SplashScreen> self(this);
+    const int ticket = ++_waitTicket;
+    _timer->singleShot(duration, this, [this, ticket] { emit waitOver(ticket); });
+    while (self) {
+        if (co_await qCoro(this, &SplashScreen::waitOver) == ticket) {
+            break;
+        }
+    }
 }
 
 void SplashScreen::_build()
@@ -167,7 +196,7 @@ QCoro::Task<> SplashScreen::_initialize()
     }
     logLine(QStringLiteral("[SplashScreen] User logged in: ") +
             (loggedIn ? QStringLiteral("true") : QStringLiteral("false")));
-    co_await preciseSleep(std::min(holdTime(), _remaining()));
+    co_await _sleep(std::min(holdTime(), _remaining()));
     if (!self || !isVisible()) {
         co_return;
     }
@@ -180,24 +209,32 @@ QCoro::Task<> SplashScreen::_initialize()
 
 std::chrono::milliseconds SplashScreen::_remaining() const
 {
-    return std::max(std::chrono::milliseconds(0), kMaxShown - std::chrono::milliseconds(_shown.elapsed()));
+    return std::max(std::chrono::milliseconds(0), kMaxShown - _timer->elapsed());
 }
 
 QCoro::Task<std::optional<bool>> SplashScreen::_checkSession(std::chrono::milliseconds timeout)
 {
     QPointer<SplashScreen> self(this);
+    _sessionTicket = ++_waitTicket;
     QCoro::connect(AuthService::instance().isLoggedIn(), this, [this](bool loggedIn) {
         _sessionAnswer = loggedIn;
         emit sessionChecked(loggedIn);
+        emit waitOver(_sessionTicket);
     });
     // Say what the splash waits for once the wait is no longer a moment.
-    QTimer::singleShot(kPatience, this, [this] {
+    _timer->singleShot(kPatience, this, [this] {
         if (!_sessionAnswer) {
             _setStatus(AppTexts::get("splash_connecting"));
         }
     });
     if (!_sessionAnswer) {
-        co_await qCoro(this, &SplashScreen::sessionChecked, timeout);
+        const int ticket = _sessionTicket;
+        _timer->singleShot(timeout, this, [this, ticket] { emit waitOver(ticket); });
+        while (self && !_sessionAnswer) {
+            if (co_await qCoro(this, &SplashScreen::waitOver) == ticket) {
+                break;
+            }
+        }
     }
     if (!self) {
         co_return std::nullopt;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QVariantAnimation>
@@ -9,10 +8,25 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class AppNavigator;
 class QLabel;
+
+// The splash's sense of time: how long it has been shown and its one-shot
+// waits. The program's own is a monotonic clock with precise timers (a coarse
+// timer may fire up to 5 % early); tests install one they move by hand.
+class SplashTimer {
+public:
+    virtual ~SplashTimer() = default;
+    // Time since `restart`.
+    virtual std::chrono::milliseconds elapsed() const = 0;
+    virtual void restart() = 0;
+    // Calls `fire` once, `delay` from now, unless `context` is gone by then.
+    virtual void singleShot(std::chrono::milliseconds delay, QObject* context, std::function<void()> fire) = 0;
+};
 
 // The first page: opens the local database, settles the language, asks
 // whether a session exists, holds for two more seconds, then hands over to
@@ -33,6 +47,8 @@ public:
     static std::chrono::milliseconds holdTime();
     // Test seam: a shorter hold.
     static void setHoldTimeForTests(std::optional<std::chrono::milliseconds> hold);
+    // Test seam: the timer every splash created from now on uses; nullptr restores the real one.
+    static void setTimerForTests(std::shared_ptr<SplashTimer> timer);
 
     qreal fade() const { return _fade; }
     qreal scale() const { return _scale; }
@@ -48,6 +64,8 @@ signals:
     // The first frame is on screen and the system language has been applied.
     void firstFrameShown();
     void sessionChecked(bool loggedIn);
+    // A wait begun by `_sleep` or the session budget is over.
+    void waitOver(int ticket);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +76,8 @@ private:
     // The session check's answer, or none when it did not come within `timeout`.
     QCoro::Task<std::optional<bool>> _checkSession(std::chrono::milliseconds timeout);
     std::chrono::milliseconds _remaining() const;
+    // Resumes after `duration` by the splash's timer.
+    QCoro::Task<> _sleep(std::chrono::milliseconds duration);
     void _setStatus(const QString& text);
     void _showFailure(const QString& message);
 
@@ -71,7 +91,9 @@ private:
     QPixmap _logoPixmap;
     QLabel* _failure = nullptr;
     QLabel* _status = nullptr;
-    QElapsedTimer _shown;
+    std::shared_ptr<SplashTimer> _timer;
+    int _waitTicket = 0;
+    int _sessionTicket = 0;
     std::optional<bool> _sessionAnswer;
     QWidget* _spinner = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "screens/stats_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/card.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
@@ -199,7 +200,7 @@ QWidget* StatsScreen::_buildTitleBar()
     _exportButton->setCursor(Qt::PointingHandCursor);
     _exportButton->setIcon(Icons::icon(QStringLiteral("file_download"), Theme::colour(Colour::kTextSoft),
                                        Theme::colour(Colour::kTextSecondary), 22));
-    _exportButton->setToolTip(AppTexts::get("statistics_export"));
+    Accessibility::setToolTip(_exportButton, AppTexts::get("statistics_export"));
     _exportButton->setAccessibleName(AppTexts::get("statistics_export"));
     Theme::setKind(_exportButton, "icon");
     connect(_exportButton, &QPushButton::clicked, this, &StatsScreen::exportCsv);

@@ -361,7 +361,8 @@ QWidget* StatsScreen::_buildOddEvenCard()
     card->setObjectName(QStringLiteral("statsOddEvenCard"));
     card->body()->setSpacing(Space::kS);
     card->body()->addWidget(_buildSectionTitle(QStringLiteral("☯️"), translated("stats_odd_even")));
-    for (const auto& split : _statistics->oddEvenNumbers.mid(0, 5)) {
+    // Every split the service counted (six for five numbers), so that the shares add up.
+    for (const auto& split : std::as_const(_statistics->oddEvenNumbers)) {
         auto* row = new QHBoxLayout;
         row->setSpacing(Space::kM);
         // The Portuguese words replace "odd" and "even" as written; other languages get their own words.
@@ -382,6 +383,7 @@ QWidget* StatsScreen::_buildOddEvenCard()
         bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
                                           "QProgressBar::chunk { background: %2; border-radius: 4px; }")
                                .arg(Theme::css(Colour::kChip), Theme::css(Colour::kChartBar)));
+        bar->setAccessibleName(shown);
         row->addWidget(bar, 1);
         QLabel* share = text(QString::number(split.percentage, 'f', 1) + QLatin1Char('%'), Font::kBodyStrong,
                              Colour::kText, QStringLiteral("statsOddEvenShare"));

@@ -282,7 +282,11 @@ QWidget* TransparencyScreen::_buildTestCard(const RandomnessReport::Test& test)
     auto* lines = new QVBoxLayout;
     lines->setSpacing(Space::kXXS);
     const QString title = keys.titleKey == test.key ? test.key : AppTranslations::get(keys.titleKey);
-    lines->addWidget(text(title, Font::kBodyStrong, Colour::kTextStrong, QStringLiteral("testTitle")));
+    // The icon and the tint say pass or fail to the eye; the name says it to a screen reader.
+    const QString verdict = AppTexts::get(passed ? "a11y_test_passed" : "a11y_test_failed", {{"name", title}});
+    QLabel* titleLabel = text(title, Font::kBodyStrong, Colour::kTextStrong, QStringLiteral("testTitle"));
+    titleLabel->setAccessibleName(verdict);
+    lines->addWidget(titleLabel);
     lines->addWidget(text(EngineView::testText(test), Font::kBodySmall, Colour::kText, QStringLiteral("testText")));
     row->addLayout(lines, 1);
     if (test.pValue) {
@@ -295,7 +299,7 @@ QWidget* TransparencyScreen::_buildTestCard(const RandomnessReport::Test& test)
         row->addWidget(badge, 0, Qt::AlignTop);
     }
     card->body()->addLayout(row);
-    card->setAccessibleName(title);
+    card->setAccessibleName(verdict);
     return card;
 }
 

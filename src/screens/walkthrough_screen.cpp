@@ -1,5 +1,6 @@
 #include "screens/walkthrough_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/card.h"
 #include "controls/dialog_frame.h"
 #include "controls/focus.h"
@@ -91,6 +92,10 @@ WalkthroughScreen::WalkthroughScreen(std::function<void()> onComplete, QWidget* 
 {
     setObjectName(QStringLiteral("walkthroughScreen"));
     setFocusPolicy(Qt::StrongFocus);
+    // For screen readers the tour is a dialog over the window.
+    setAccessibleName(AppTranslations::get(QStringLiteral("walkthrough_title")));
+    Accessibility::setRole(this, QAccessible::Dialog);
+    Accessibility::setModalOverlay(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Space::kXL, Space::kL, Space::kXL, Space::kXL);
     column->setSpacing(Space::kM);
@@ -110,6 +115,7 @@ WalkthroughScreen* WalkthroughScreen::openOver(QWidget* anchor, std::function<vo
 {
     QWidget* window = anchor->window();
     auto* tour = new WalkthroughScreen(std::move(onComplete), window);
+    tour->_anchor = anchor;
     tour->setAttribute(Qt::WA_DeleteOnClose);
     tour->setGeometry(window->rect());
     window->installEventFilter(tour);
@@ -394,7 +400,7 @@ QWidget* WalkthroughScreen::_buildBottomRow()
     _back = new QPushButton;
     _back->setObjectName(QStringLiteral("tourBack"));
     _back->setAccessibleName(AppTexts::get("tour_back"));
-    _back->setToolTip(AppTexts::get("tour_back"));
+    Accessibility::setToolTip(_back, AppTexts::get("tour_back"));
     _back->setIcon(Icons::icon(QStringLiteral("arrow_back"), Theme::colour(Colour::kTextStrong), 24));
     _back->setIconSize(QSize(24, 24));
     _back->setFixedSize(46, 46);
@@ -424,6 +430,10 @@ void WalkthroughScreen::_refreshControls()
     const TourPage& page = pages().at(_currentPage);
     const bool last = _currentPage + 1 == pages().size();
     _position->setText(QStringLiteral("%1/%2").arg(_currentPage + 1).arg(pages().size()));
+    // Only the page on show is there for a screen reader; the others wait beside it.
+    for (qsizetype i = 0; i < _pages.size(); ++i) {
+        Accessibility::setOffscreen(_pages[i], i != _currentPage);
+    }
     _back->setVisible(_currentPage > 0);
     _backSpace->setVisible(_currentPage == 0);
     for (qsizetype i = 0; i < _dots.size(); ++i) {
@@ -517,6 +527,25 @@ void WalkthroughScreen::_completeWalkthrough()
         _onComplete();
     } else {
         close();
+    }
+}
+
+void WalkthroughScreen::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // The focus goes back to the page the tour covered (the shell's page when
+    // there is one), not nowhere.
+    QWidget* page = _anchor;
+    if (page) {
+        for (QWidget* each : page->window()->findChildren<QWidget*>()) {
+            if (each->property("pageId").isValid() && each->isVisible()) {
+                page = each;
+                break;
+            }
+        }
+    }
+    if (page && page->isVisible() && !Focus::moveToFirstField(page)) {
+        page->setFocus(Qt::OtherFocusReason);
     }
 }
 

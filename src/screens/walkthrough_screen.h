@@ -49,6 +49,7 @@ signals:
     void pageChanged(int index);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -79,6 +80,7 @@ private:
     void _refreshControls();
 
     std::function<void()> _onComplete;
+    QPointer<QWidget> _anchor;
     int _currentPage = 0;
     bool _completing = false;
     QWidget* _viewport = nullptr;

@@ -1,6 +1,7 @@
 #include "services/api_service.h"
 
 #include "platform/app_config.h"
+#include "services/connection_state.h"
 #include "services/log_line.h"
 
 #include <QDebug>
@@ -91,7 +92,15 @@ QCoro::Task<HttpResponse> ApiService::_send(QByteArray method, QByteArray pathAn
             headers.append({"Authorization", "Bearer " + token->toUtf8()});
         }
     }
-    co_return co_await _http.send(method, url, headers, body, timeout);
+    // Whether the service answers follows every exchange; a gateway that could not reach it is no answer.
+    try {
+        HttpResponse response = co_await _http.send(method, url, headers, body, timeout);
+        ConnectionState::instance().report(response.status != 502 && response.status != 504);
+        co_return response;
+    } catch (const HttpError&) {
+        ConnectionState::instance().report(false);
+        throw;
+    }
 }
 
 void ApiService::_logSkipped(const char* operation, const RecordSkips& skips)

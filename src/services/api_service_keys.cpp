@@ -207,7 +207,8 @@ QCoro::Task<> ApiService::sendHeartbeat()
         body.append(QStringLiteral("email"), _userEmail.value_or(QString()));
         body.append(QStringLiteral("device_id"), _deviceId.value_or(QString()));
         body.append(QStringLiteral("platform"), QStringLiteral("windows"));
-        co_await _send("POST", "/api/heartbeat", body.toJsonText(), 5s);
+        // With the session token: the service ties the device to the account only on its proof.
+        co_await _send("POST", "/api/heartbeat", body.toJsonText(), 5s, true);
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Heartbeat error: ") + errorText(error));
     }
@@ -228,7 +229,7 @@ QCoro::Task<SupportResult> ApiService::sendSupportMessage(QString message, QStri
         if (diagnostics) {
             body.append(QStringLiteral("diagnostics"), *diagnostics);
         }
-        const HttpResponse response = co_await _send("POST", "/api/support/send", body.toJsonText(), 30s);
+        const HttpResponse response = co_await _send("POST", "/api/support/send", body.toJsonText(), 30s, true);
         if (response.status != 200) {
             logLine(QStringLiteral("[Support] Failed: %1").arg(response.status));
             // The service's own reason, when it gives one, tells the user what to change.

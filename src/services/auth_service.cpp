@@ -177,7 +177,9 @@ QCoro::Task<AuthResult> AuthService::_signIn(QByteArray path, QByteArray body, Q
             }
             _saveSession(token.toString(), user.toObject());
             UserProfile::fromJson(user.toObject());
-            co_return AuthResult::succeeded(token.toString());
+            AuthResult result = AuthResult::succeeded(token.toString());
+            result.passwordDiscarded = answer.value(QStringLiteral("password_discarded")) == QJsonValue(true);
+            co_return result;
         }
         const auto text = tryMessage ? failureText(answer, {"detail", "message"}) : failureText(answer, {"detail"});
         co_return AuthResult::error(text.value_or(fallback));

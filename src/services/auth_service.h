@@ -40,6 +40,10 @@ struct AuthResult {
     std::optional<QString> message;
     std::optional<QString> token;
     std::optional<QString> requestId;
+    // A code sign-in confirmed an account that someone had registered with a
+    // password: the service discarded that password, and the owner should
+    // choose one ("password_discarded" in the answer).
+    bool passwordDiscarded = false;
 
     static AuthResult succeeded(QString token) { return {true, std::nullopt, std::move(token), std::nullopt}; }
     static AuthResult error(QString message) { return {false, std::move(message), std::nullopt, std::nullopt}; }

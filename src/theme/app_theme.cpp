@@ -185,7 +185,17 @@ QString styleSheet()
         from = match.capturedEnd();
     }
     out += QStringView(sheet).sliced(from);
-    return out;
+    // Text sizes follow the system font, in points.
+    static const QRegularExpression size(QStringLiteral("font-size: (\\d+)px"));
+    QString sized;
+    from = 0;
+    for (const auto& match : size.globalMatch(out)) {
+        sized += QStringView(out).sliced(from, match.capturedStart() - from);
+        sized += QStringLiteral("font-size: %1pt").arg(Theme::points(match.captured(1).toInt()));
+        from = match.capturedEnd();
+    }
+    sized += QStringView(out).sliced(from);
+    return sized;
 }
 
 } // namespace
@@ -219,7 +229,7 @@ AppTheme::Theme AppTheme::darkTheme()
     }
 
     theme.font = QFont(fontFamily());
-    theme.font.setPointSizeF(10.5);
+    theme.font.setPointSizeF(::Theme::points(Font::kBody.pixelSize));
     theme.styleSheet = styleSheet();
     return theme;
 }
@@ -227,6 +237,9 @@ AppTheme::Theme AppTheme::darkTheme()
 void AppTheme::apply(QApplication& app, Fonts::Faces faces)
 {
     Fonts::registerEmbedded(faces);
+    // The platform's font before ours replaces it: the user's chosen text size.
+    static const qreal systemPoints = QApplication::font().pointSizeF();
+    ::Theme::setSystemPointSize(systemPoints);
     const Theme theme = darkTheme();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(theme.palette);

@@ -1,5 +1,6 @@
 #include "theme/icons.h"
 
+#include "controls/accessibility.h"
 #include "services/log_line.h"
 #include "theme/fonts.h"
 
@@ -106,5 +107,7 @@ QLabel* Icons::label(const QString& name, QRgb colour, int size)
     label->setPixmap(pixmap(name, QColor::fromRgba(colour), size));
     label->setFixedSize(size, size);
     label->setStyleSheet(QStringLiteral("background: transparent;"));
+    // An icon beside a text says nothing of its own to a screen reader.
+    Accessibility::setDecorative(label);
     return label;
 }

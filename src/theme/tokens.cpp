@@ -4,6 +4,38 @@
 #include <QStyle>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+qreal& systemPoints()
+{
+    static qreal points = Theme::kReferencePoints;
+    return points;
+}
+
+} // namespace
+
+void Theme::setSystemPointSize(qreal points)
+{
+    if (points > 0) {
+        systemPoints() = points;
+    }
+}
+
+qreal Theme::systemPointSize()
+{
+    return systemPoints();
+}
+
+qreal Theme::points(int designPixels)
+{
+    // 96 logical pixels to the inch, 72 points: a pixel is 0.75 points at the reference font.
+    const qreal scaled = designPixels * 0.75 * systemPoints() / kReferencePoints;
+    return std::max(kMinimumPoints, std::round(scaled * 4) / 4);
+}
+
 QColor Theme::colour(QRgb rgba)
 {
     return QColor::fromRgba(rgba);
@@ -16,7 +48,9 @@ QString Theme::css(QRgb rgba)
 
 QString Theme::css(const TextStyle& style)
 {
-    return QStringLiteral("font-size: %1px; font-weight: %2;").arg(style.pixelSize).arg(static_cast<int>(style.weight));
+    return QStringLiteral("font-size: %1pt; font-weight: %2;")
+        .arg(points(style.pixelSize))
+        .arg(static_cast<int>(style.weight));
 }
 
 QString Theme::textCss(const TextStyle& style, QRgb colour)
@@ -27,8 +61,16 @@ QString Theme::textCss(const TextStyle& style, QRgb colour)
 QFont Theme::font(const TextStyle& style)
 {
     QFont font(AppTheme::fontFamily());
-    font.setPixelSize(style.pixelSize);
+    font.setPointSizeF(points(style.pixelSize));
     font.setWeight(style.weight);
+    return font;
+}
+
+QFont Theme::shapeFont(int pixelSize, QFont::Weight weight)
+{
+    QFont font(AppTheme::fontFamily());
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
     return font;
 }
 

@@ -32,10 +32,10 @@ inline constexpr QRgb kGlassBottom = 0x08FFFFFF;
 inline constexpr QRgb kGlassBorder = 0x1EFFFFFF;
 inline constexpr QRgb kChip = 0x10FFFFFF; // small rounded labels on a card
 inline constexpr QRgb kFieldFill = 0x0DFFFFFF;
-inline constexpr QRgb kFieldBorder = 0x2DFFFFFF;
-inline constexpr QRgb kHairline = 0x0FFFFFFF; // edges of the chrome
-inline constexpr QRgb kDivider = 0x21FFFFFF;  // separator lines
-inline constexpr QRgb kHover = 0x0EFFFFFF;    // under the pointer
+inline constexpr QRgb kFieldBorder = 0x66FFFFFF; // 3:1 against what is around a field
+inline constexpr QRgb kHairline = 0x0FFFFFFF;    // edges of the chrome
+inline constexpr QRgb kDivider = 0x21FFFFFF;     // separator lines
+inline constexpr QRgb kHover = 0x0EFFFFFF;       // under the pointer
 inline constexpr QRgb kPressed = 0x1AFFFFFF;
 inline constexpr QRgb kOutlineHover = 0x8CFFFFFF;
 inline constexpr QRgb kScrim = 0x99000000; // dims the window under a dialog or the drawer
@@ -47,7 +47,7 @@ inline constexpr QRgb kPageGradientMiddle = 0xFF0F1E36;
 inline constexpr QRgb kPageGradientEnd = 0xFF0A1222;
 inline constexpr QRgb kPanelFill = 0xB31A2744;
 inline constexpr QRgb kPanelBorder = 0x403D5A80;
-inline constexpr QRgb kSwitchTrack = 0xFF3A4560; // a switch that is off
+inline constexpr QRgb kSwitchTrack = 0xFF64708F; // a switch that is off: 3:1 against its card
 inline constexpr QRgb kSwitchKnob = 0xFFF5F7FF;
 inline constexpr QRgb kSnackBar = 0xFF323A55; // short messages at the bottom of the window
 
@@ -155,8 +155,8 @@ inline constexpr QRgb kHot = kWarning;           // orange: came out lately
 inline constexpr QRgb kNormalMark = 0x8AFFFFFF;  // white at 54 %
 inline constexpr QRgb kCold = 0xFF64B5F6;        // blue: out for a long while
 inline constexpr QRgb kColdLight = 0xFF90CAF9;   // "cold" badge, lighter than "very cold"
-inline constexpr QRgb kStarBallTop = 0xFF90A4AE; // blue-grey star balls
-inline constexpr QRgb kStarBallBottom = 0xFF546E7A;
+inline constexpr QRgb kStarBallTop = 0xFF5C7583; // blue-grey star balls, dark enough for white labels
+inline constexpr QRgb kStarBallBottom = 0xFF3B4F5A;
 inline constexpr QRgb kHitGreen = 0xFF22C55E;        // hit-rate pills, matched balls
 inline constexpr QRgb kHitGreenDeep = 0xFF15803D;    // fill of matched balls, under white labels
 inline constexpr QRgb kViolet = 0xFF8B5CF6;          // middle hit-rate tier, consistency
@@ -197,7 +197,9 @@ inline constexpr int kXXL = 24;
 inline constexpr int kXXXL = 32;
 } // namespace Space
 
-// A text style: size in pixels and weight.
+// A text style: its design size and weight. The size is in logical pixels at the
+// usual 9-point system font; on screen it is in points and follows the user's
+// system font (Theme::points), never under 10 points.
 struct TextStyle {
     int pixelSize;
     QFont::Weight weight;
@@ -232,15 +234,28 @@ inline constexpr TextStyle kMiniBall{13, QFont::ExtraBold}; // labels of the sma
 
 namespace Theme {
 
+// The system font the design sizes are made for, and the smallest text shown.
+inline constexpr qreal kReferencePoints = 9;
+inline constexpr qreal kMinimumPoints = 10;
+// The user's system font size in points (the platform's default font, read
+// before the theme sets its own); kReferencePoints until it is set.
+void setSystemPointSize(qreal points);
+qreal systemPointSize();
+// A design size in pixels as points for the user's system font.
+qreal points(int designPixels);
+
 QColor colour(QRgb rgba);
 // A colour as a style-sheet value, alpha included ("#AARRGGBB").
 QString css(QRgb rgba);
-// "font-size: 14px; font-weight: 600;"
+// "font-size: 10.5pt; font-weight: 600;" (a 14-pixel design size at the reference system font)
 QString css(const TextStyle& style);
 // "color: …; font-size: …; font-weight: …; background: transparent;": a label's whole look.
 QString textCss(const TextStyle& style, QRgb colour);
 // The application font at a text style.
 QFont font(const TextStyle& style);
+// The application font in pixels, for a label drawn inside a shape of fixed pixel
+// size (a ball's number): it keeps to the shape, not to the system font.
+QFont shapeFont(int pixelSize, QFont::Weight weight);
 
 // Gives a label a text style and colour.
 void setText(QLabel* label, const TextStyle& style, QRgb colour);

@@ -96,7 +96,8 @@ private slots:
         click("numbersStepperPlus");
         click("numbersStepperPlus");
         QCOMPARE(generate->findChild<QLabel*>(QStringLiteral("genCombinations"))->text(), QStringLiteral("21"));
-        QCOMPARE(generate->findChild<QLabel*>(QStringLiteral("genEstimatedCost"))->text(), QStringLiteral("€52.50"));
+        // Two keys of 21 combinations at €2.50 each.
+        QCOMPARE(generate->findChild<QLabel*>(QStringLiteral("genEstimatedCost"))->text(), QStringLiteral("€105.00"));
         click("genMultipleButton");
 
         // The first generation asks for the engine; the service's engines are offered and the best confirmed.

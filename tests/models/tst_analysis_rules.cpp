@@ -4,17 +4,27 @@
 #include "models/m1lhao_rules.h"
 #include "models/randomness_report.h"
 #include "models/statistics_view.h"
+#include "support/test_environment.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
 // The rules behind the analysis pages' figures, tested without a window.
+using TestEnvironment::local;
+using TestEnvironment::utc;
+
+Q_DECLARE_METATYPE(DateTime)
+
 class TestAnalysisRules final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { AppTranslations::setLanguage(QStringLiteral("pt")); }
+    void initTestCase()
+    {
+        AppTranslations::setLanguage(QStringLiteral("pt"));
+        TestEnvironment::setTimeZone("Europe/Lisbon");
+    }
 
     void percentKeepsTheSign_data()
     {
@@ -291,6 +301,32 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, sent);
         QCOMPARE(M1lhaoRules::normalizeCode(typed), sent);
+    }
+
+    // Months are calendar months counted back from today's date, from the start of that day.
+    void periodStartDates_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<DateTime>("start");
+        QTest::newRow("six months from 3 January")
+            << int(StatsView::Period::SixMonths) << local(2027, 1, 3, 9, 30) << local(2026, 7, 3);
+        QTest::newRow("six months from 31 August: end of February")
+            << int(StatsView::Period::SixMonths) << local(2026, 8, 31, 22) << local(2026, 2, 28);
+        QTest::newRow("a year over 29 February")
+            << int(StatsView::Period::Year) << local(2024, 3, 1, 8) << local(2023, 3, 1);
+        QTest::newRow("thirty days stay 30 days of seconds")
+            << int(StatsView::Period::ThirtyDays) << utc(2027, 1, 3, 9, 30) << utc(2026, 12, 4, 9, 30);
+        QTest::newRow("all from the first draw")
+            << int(StatsView::Period::All) << local(2027, 1, 3, 9, 30) << local(2004, 2, 13);
+    }
+    void periodStartDates()
+    {
+        QFETCH(int, period);
+        QFETCH(DateTime, now);
+        QFETCH(DateTime, start);
+        QCOMPARE(StatsView::startDate(static_cast<StatsView::Period>(period), now).microsSinceEpoch(),
+                 start.microsSinceEpoch());
     }
 
     void allPeriodStartsAtTheFirstDraw()

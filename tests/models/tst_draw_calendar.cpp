@@ -1,5 +1,6 @@
 #include "models/draw_calendar.h"
 #include "models/generated_key.h"
+#include "models/results_freshness.h"
 #include "support/test_environment.h"
 
 #include <QTest>
@@ -83,6 +84,42 @@ private slots:
         QTest::newRow("saturday 00:00") << "2026-12-19T00:00:00.000Z" << false;
         QTest::newRow("friday morning") << "2026-12-18T09:00:00.000Z" << false;
     }
+    // Draws are due four hours after their 20:00; every due one after the newest held is missing.
+    void missingDraws_data()
+    {
+        QTest::addColumn<QDate>("held");
+        QTest::addColumn<QString>("now"); // local
+        QTest::addColumn<bool>("m1lhao");
+        QTest::addColumn<QList<QDate>>("missing");
+        const QDate friday(2026, 8, 21);
+        QTest::newRow("the weekend after") << friday << "2026-08-23T10:00:00.000" << false << QList<QDate>{};
+        QTest::newRow("tuesday's results not due yet")
+            << friday << "2026-08-25T23:59:59.000" << false << QList<QDate>{};
+        QTest::newRow("tuesday's results due")
+            << friday << "2026-08-26T00:00:00.000" << false << QList<QDate>{{2026, 8, 25}};
+        QTest::newRow("two weeks behind") << friday << "2026-09-05T10:00:00.000" << false
+                                          << QList<QDate>{{2026, 8, 25}, {2026, 8, 28}, {2026, 9, 1}, {2026, 9, 4}};
+        QTest::newRow("m1lhão once a month: the last fridays")
+            << QDate(2025, 7, 25) << "2025-10-31T12:00:00.000" << true << QList<QDate>{{2025, 8, 29}, {2025, 9, 26}};
+        QTest::newRow("m1lhão with each draw before")
+            << QDate(2024, 11, 22) << "2024-11-30T10:00:00.000" << true << QList<QDate>{{2024, 11, 26}, {2024, 11, 29}};
+    }
+    void missingDraws()
+    {
+        QFETCH(QDate, held);
+        QFETCH(QString, now);
+        QFETCH(bool, m1lhao);
+        QFETCH(QList<QDate>, missing);
+        const auto game = m1lhao ? ResultsFreshness::Game::M1lhao : ResultsFreshness::Game::EuroMillions;
+        const ResultsFreshness::Status status = ResultsFreshness::check(held, *DateTime::parseStrict(now), game);
+        QCOMPARE(status.missing, missing);
+        QCOMPARE(status.isCurrent(), missing.isEmpty());
+        for (const QDate& day : missing) {
+            QVERIFY(status.isMissing(day));
+        }
+        QVERIFY(!status.isMissing(held));
+    }
+
     void blockWindow()
     {
         QFETCH(QString, momentUtc);

@@ -1,3 +1,4 @@
+#include "controls/accessibility.h"
 #include "controls/metric_bar.h"
 #include "controls/p_value_chart.h"
 #include "i18n/app_texts.h"
@@ -10,13 +11,17 @@
 #include "screens/transparency_screen.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "support/test_environment.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(DateTime)
 
 namespace {
 
@@ -135,6 +140,11 @@ private slots:
                  qPrintable(banner));
         QVERIFY(shown.text("aiLabDrawsAnalyzed").startsWith(drawn + ' '));
         QVERIFY(shown.text("aiLabVerdict").contains("12.4%"));
+        // The rates beside the engines say what they measure and over which draws.
+        QCOMPARE(
+            shown.text("aiLabHitRateMeaning"),
+            AppTexts::get("ailab_hit_rate_meaning",
+                          {{"count", EngineView::formatNumber(first)}, {"from", "28/01/2005"}, {"to", "21/08/2026"}}));
 
         shown.page->toggleEngine("nn4");
         const QList<MetricBar*> bars = shown.page->findChildren<MetricBar*>();
@@ -329,7 +339,58 @@ private slots:
         QVERIFY2(period.startsWith(firstShown) && !period.contains("2016"), qPrintable(period));
     }
 
+    // All six odd/even splits are listed, the rarest too: their shares add up to the whole.
+    void oddEvenListsEverySplit()
+    {
+        FakeBackend backend;
+        QByteArray json = statisticsJson(1974, QStringLiteral("2004-02-13"));
+        json.chop(1);
+        json += R"(,"odd_even":{"numbers":[{"combo":"3odd2even","percentage":32.1,"count":634},
+{"combo":"2odd3even","percentage":31.9,"count":630},{"combo":"4odd1even","percentage":15.2,"count":300},
+{"combo":"1odd4even","percentage":14.6,"count":288},{"combo":"5odd0even","percentage":4.0,"count":79},
+{"combo":"0odd5even","percentage":2.2,"count":43}],"stars":[]}})";
+        backend.on("GET", "/public/draws/statistics", FakeBackend::json(200, json));
+        Shown<StatsScreen> shown(backend);
+        auto* card = shown.find<QWidget>("statsOddEvenCard");
+        QVERIFY(card);
+        QStringList shares;
+        for (const QLabel* share : card->findChildren<QLabel*>("statsOddEvenShare")) {
+            shares << share->text();
+        }
+        QCOMPARE(shares, (QStringList{"32.1%", "31.9%", "15.2%", "14.6%", "4.0%", "2.2%"}));
+        QCOMPARE(card->findChildren<QLabel*>("statsOddEvenLabel").last()->text(),
+                 AppTexts::get("statistics_odd_even_split", {{"odd", "0"}, {"even", "5"}}));
+    }
+
     // ---- M1lhão ----
+
+    // The latest M1lhão result is not presented as current once the calendar has drawn since.
+    void m1lhaoLatestSaysWhenResultsAreBehind_data()
+    {
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("current") << *DateTime::fromLocal(2024, 11, 24, 12) << QString();
+        QTest::newRow("two draws missing") << *DateTime::fromLocal(2024, 11, 30, 10)
+                                           << "Resultados não atualizados desde 22/11/2024: faltam 2 sorteios.";
+    }
+    void m1lhaoLatestSaysWhenResultsAreBehind()
+    {
+        QFETCH(DateTime, now);
+        QFETCH(QString, notice);
+        TestEnvironment::pinClock(now);
+        FakeBackend backend;
+        backend.on("GET", "/public/m1lhao/latest",
+                   FakeBackend::json(200, R"({"draw_date":"2024-11-22","draw_number":"047/2024","code":"JTF 09481"})"));
+        backend.on("GET", "/public/m1lhao/resultados", FakeBackend::json(200, "[]"));
+        {
+            Shown<M1lhaoScreen> shown(backend);
+            QCOMPARE(shown.page->country().code, QStringLiteral("PT"));
+            QVERIFY(shown.find<QWidget>("m1lhaoLatestCard"));
+            const auto* line = shown.find<QLabel>("resultsStaleNotice");
+            QCOMPARE(line ? line->text() : QString(), notice);
+        }
+        TestEnvironment::releaseClock();
+    }
 
     void failedSearchSaysWhy_data()
     {
@@ -351,12 +412,21 @@ private slots:
         backend.on("GET", "/public/m1lhao/resultados", FakeBackend::json(200, "[]"));
         backend.on("GET", "/public/m1lhao/search", FakeBackend::json(status, R"({"detail":"Código inválido"})"));
         Shown<M1lhaoScreen> shown(backend);
+        QStringList alerts; // what a screen reader is told at once
+        Accessibility::setObserverForTests([&alerts](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Alert && event->accessibleInterface()) {
+                alerts << event->accessibleInterface()->text(QAccessible::Name);
+            }
+        });
         shown.find<QLineEdit>("m1lhaoSearchField")->setText(typed);
         shown.find<QPushButton>("m1lhaoSearchButton")->click();
         QVERIFY(QTest::qWaitFor([&] { return shown.find<QWidget>("m1lhaoSearchFailure"); }, 5000));
+        Accessibility::setObserverForTests({});
         const QString reason = shown.text("m1lhaoSearchFailureReason");
         const QString expected = AppTexts::get(reasonKey, {{"status", QString::number(status)}, {"code", typed}});
         QCOMPARE(reason, expected);
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts.first().contains(reason), qPrintable(alerts.first()));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "controls/accessibility.h"
 #include "controls/dialog_frame.h"
 #include "i18n/translations.h"
 #include "platform/preferences_store.h"
@@ -12,6 +13,7 @@
 #include "support/scripted_user_verification.h"
 #include "theme/tokens.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -263,11 +265,19 @@ private slots:
         QFETCH(QString, expected);
         _backend->on("POST", "/api/auth/login", FakeBackend::Reply{status, body, "application/json"});
         openScreen();
+        QStringList alerts; // what a screen reader is told at once
+        Accessibility::setObserverForTests([&alerts](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Alert && event->accessibleInterface()) {
+                alerts << event->accessibleInterface()->text(QAccessible::Name);
+            }
+        });
         type("loginEmail", QStringLiteral("ana@exemplo.pt"));
         type("loginPassword", QStringLiteral("errada"));
         click("loginButton");
         QTRY_VERIFY(!_screen->isLoading());
+        Accessibility::setObserverForTests({});
         QVERIFY2(errorText().startsWith(expected), qPrintable(errorText()));
+        QCOMPARE(alerts, QStringList{errorText()});
         if (!expected.endsWith(QLatin1Char(' '))) {
             QCOMPARE(errorText(), expected);
         }
@@ -436,6 +446,60 @@ private slots:
         // Never offered on this way in, although Windows Hello is there.
         QVERIFY(_verification->reasons.isEmpty());
         QVERIFY(!BiometricService::instance().isEnabled());
+    }
+
+    // A code sign-in that took over an account registered by someone else:
+    // the owner is asked for a password of her own before the shell, and may
+    // put it off.
+    void takenOverAccountAsksForAPassword_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("password chosen") << true;
+        QTest::newRow("not now") << false;
+    }
+    void takenOverAccountAsksForAPassword()
+    {
+        QFETCH(bool, choose);
+        _backend->on("POST", "/api/auth/magic-link",
+                     FakeBackend::json(200, R"({"success":true,"message":"Enviado","request_id":"r1"})"));
+        _backend->on("POST", "/api/auth/verify-code",
+                     FakeBackend::json(200, R"({"success":true,"token":"tok-abc","password_discarded":true,"user":)" +
+                                                kUser + "}"));
+        _backend->on("POST", "/api/auth/password",
+                     FakeBackend::json(200, R"({"success":true,"message":"Password alterada.","user":)" + kUser + "}"));
+        openScreen();
+        type("loginEmail", QStringLiteral("ana@exemplo.pt"));
+        click("magicLinkButton");
+        QTRY_VERIFY(shownDialog(QStringLiteral("codeDialog")));
+        QTest::keyClicks(childOf<QLineEdit>(shownDialog(QStringLiteral("codeDialog")), QStringLiteral("codeField")),
+                         QStringLiteral("123456"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(shownDialog(QStringLiteral("passwordChangeDialog")), 5000);
+        DialogFrame* dialog = shownDialog(QStringLiteral("passwordChangeDialog"));
+        QVERIFY(childOf<QLabel>(dialog, QStringLiteral("passwordIntro"))
+                    ->text()
+                    .contains(QStringLiteral("deixou de valer")));
+        QVERIFY(!dialog->findChild<QLineEdit*>(QStringLiteral("currentPassword")));
+        QCOMPARE(childOf<QPushButton>(dialog, QStringLiteral("accountDialogCancel"))->text(),
+                 QStringLiteral("Agora não"));
+        QCOMPARE(_navigator.shellShown, 0);
+        if (choose) {
+            QTest::keyClicks(childOf<QLineEdit>(dialog, QStringLiteral("newPassword")),
+                             QStringLiteral("her own horse"));
+            QTest::keyClicks(childOf<QLineEdit>(dialog, QStringLiteral("confirmNewPassword")),
+                             QStringLiteral("her own horse"));
+            clickIn(dialog, QStringLiteral("passwordSave"));
+        } else {
+            clickIn(dialog, QStringLiteral("accountDialogCancel"));
+        }
+        QTRY_COMPARE(_navigator.shellShown, 1);
+        const auto& requests = _backend->requests();
+        QCOMPARE(requests.size(), choose ? 3 : 2);
+        if (choose) {
+            QCOMPARE(requests.last().target, QByteArray("/api/auth/password"));
+            QCOMPARE(requests.last().body, QByteArray(R"({"current_password":null,"new_password":"her own horse"})"));
+            QCOMPARE(requests.last().header("Authorization"), QByteArray("Bearer tok-abc"));
+        }
     }
 
     void codeDialogButtons()

@@ -1,3 +1,4 @@
+#include "controls/accessibility.h"
 #include "controls/dialog_frame.h"
 #include "controls/key_display.h"
 #include "i18n/translations.h"
@@ -5,12 +6,14 @@
 #include "screens/dashboard_screen.h"
 #include "services/draw_sync_service.h"
 #include "services/local_database.h"
+#include "support/double_click.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
 #include "support/test_environment.h"
 #include "theme/app_theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QJsonArray>
@@ -306,6 +309,33 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("source")).toString(), QStringLiteral("local"));
     }
 
+    // Space on the focused Generate button: the button is disabled while the key
+    // is made, so the focus goes to the new key, which is read out as one phrase;
+    // the busy button keeps its name.
+    void generatingFromTheKeyboardLeavesTheFocusOnTheNewKey()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page;
+        QList<std::pair<QAccessible::Event, QString>> heard;
+        Accessibility::setObserverForTests([&heard](QAccessibleEvent* event) {
+            if (QAccessibleInterface* iface = event->accessibleInterface()) {
+                heard.append({event->type(), iface->text(QAccessible::Name)});
+            }
+        });
+        QApplication::setActiveWindow(page.screen.get());
+        page.generateButton()->setFocus();
+        const QString buttonName = page.generateButton()->text();
+        QTest::keyClick(page.generateButton(), Qt::Key_Space);
+        QCOMPARE(QAccessible::queryAccessibleInterface(page.generateButton())->text(QAccessible::Name), buttonName);
+        QTRY_VERIFY(!page.screen->isGenerating());
+        Accessibility::setObserverForTests({});
+
+        QCOMPARE(QApplication::focusWidget(), page.keyDisplay());
+        const QString phrase = Accessibility::keyPhrase(*page.keyDisplay()->numbers(), *page.keyDisplay()->stars());
+        QVERIFY(phrase.startsWith(QStringLiteral("números ")));
+        QVERIFY2(heard.contains(std::pair(QAccessible::Alert, phrase)), qPrintable(phrase));
+    }
+
     void secondClickWhileGeneratingIsIgnored()
     {
         TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
@@ -330,6 +360,17 @@ private slots:
         QTRY_VERIFY(!page.screen->isGenerating());
         QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 2);
         QTRY_COMPARE(page.submissions().size(), 2);
+    }
+
+    // The key is made within one turn of the event loop: the second press of a
+    // double click comes after it and must not make another.
+    void doubleClickMakesOneKey()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        Page page;
+        doubleClickWithPause(page.generateButton(), [&page] { return !page.screen->isGenerating(); });
+        QTRY_COMPARE(page.submissions().size(), 1);
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
     }
 
     void lastDrawCard_data()
@@ -401,6 +442,40 @@ private slots:
         QCOMPARE(page.log.linesStartingWith(QStringLiteral("[Dashboard] Latest draw data: ")).size(), 1);
     }
 
+    // The 07/03/2025 draw is the latest only until the next one's results are due.
+    void lastDrawCardSaysWhenResultsAreBehind_data()
+    {
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<QString>("notice"); // empty: none
+        QTest::newRow("before the next draw") << local(2025, 3, 11, 18) << QString();
+        QTest::newRow("the night of the next draw") << local(2025, 3, 11, 23, 30) << QString();
+        QTest::newRow("one draw missing")
+            << local(2025, 3, 12, 9, 15) << "Resultados não atualizados desde 07/03/2025: falta 1 sorteio.";
+        QTest::newRow("four draws missing")
+            << local(2025, 3, 22, 10) << "Resultados não atualizados desde 07/03/2025: faltam 4 sorteios.";
+    }
+    void lastDrawCardSaysWhenResultsAreBehind()
+    {
+        QFETCH(DateTime, now);
+        QFETCH(QString, notice);
+        TestEnvironment::pinClock(now);
+        Page page(1280, FakeBackend::json(200, kFullDraw));
+        QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
+        QCOMPARE(page.text(QStringLiteral("lastDrawTitle")), QStringLiteral("Último Sorteio 07/03/2025"));
+        auto* line = page.find<QLabel>(QStringLiteral("resultsStaleNotice"));
+        QCOMPARE(line ? line->text() : QString(), notice);
+        if (line) {
+            // Whole inside its card.
+            // Once the layout has taken the new line in (a busy machine may be a pass behind).
+            const QWidget* card = page.find<QWidget>(QStringLiteral("lastDrawCard"));
+            const auto box = [&] {
+                return QRect(line->mapTo(card, QPoint(0, 0)), line->size());
+            };
+            QTRY_VERIFY2(card->rect().contains(box()),
+                         qPrintable(QStringLiteral("%1 in %2").arg(box().bottom()).arg(card->height())));
+        }
+    }
+
     // Without the service the card shows the draw kept on this machine, marked as not updated.
     void lastDrawCardFallsBackToTheStoredDraw()
     {
@@ -419,6 +494,12 @@ private slots:
         QCOMPARE(page.text(QStringLiteral("lastDrawTitle")), QStringLiteral("Último Sorteio 07/03/2025"));
         QCOMPARE(page.text(QStringLiteral("lastDrawStale")),
                  QStringLiteral("Ainda não atualizado: sem ligação ao servidor"));
+        // Kept from before the last draw: it says so too, and both lines fit the card.
+        QCOMPARE(page.text(QStringLiteral("resultsStaleNotice")),
+                 QStringLiteral("Resultados não atualizados desde 07/03/2025: falta 1 sorteio."));
+        const QWidget* card = page.find<QWidget>(QStringLiteral("lastDrawCard"));
+        const QWidget* last = page.find<QLabel>(QStringLiteral("lastDrawStale"));
+        QVERIFY(QRect(last->mapTo(card, QPoint(0, 0)), last->size()).bottom() < card->height());
         QCOMPARE(page.text(QStringLiteral("lastDrawInfo")),
                  QStringLiteral("N. Sorteio: 019/2025 • ID Máquina: 3 • ID Bolas: 7"));
         QStringList numbers;

@@ -3,10 +3,13 @@
 #include "controls/motor_selector_popup.h"
 #include "controls/number_stepper.h"
 #include "controls/xai_number_display.h"
+#include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "models/multiple_bet.h"
 #include "platform/preferences_store.h"
 #include "screens/generate_screen.h"
 #include "services/local_database.h"
+#include "support/double_click.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
@@ -315,6 +318,10 @@ private slots:
             QVERIFY2(line->geometry().top() > name->geometry().bottom(), qPrintable(line->text()));
             QVERIFY2(line->geometry().bottom() < row->height(), qPrintable(line->text()));
         }
+        // The rates beside the engines say what they measure (this service states no backtest dates).
+        const QLabel* meaning = selector->findChild<QLabel*>(QStringLiteral("engineRateMeaning"));
+        QVERIFY(meaning);
+        QCOMPARE(meaning->text(), AppTexts::get("ailab_hit_rate_meaning_undated"));
         selector->reject();
         QTRY_VERIFY(!selector);
     }
@@ -333,6 +340,41 @@ private slots:
         QTRY_COMPARE(page.requestsTo("/api/keys/submit").size(), 1);
         QCOMPARE(page.cachedKeys(), 1);
         QCOMPARE(page.screen->findChildren<XAINumberDisplay*>().size(), 1);
+    }
+
+    // A double click is one click, even when the first click's run has ended
+    // before the second press comes (a fast local service), and a running
+    // generation starts no other.
+    void doubleClickMakesOneRun_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("simple") << "genSimpleButton" << 1;
+        QTest::newRow("multiple bet, two keys") << "genMultipleButton" << 2;
+    }
+    void doubleClickMakesOneRun()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, requests);
+        Page page;
+        page.open();
+        if (button == QLatin1String("genMultipleButton")) {
+            page.screen->selectMode(GenerateScreen::Multiple);
+            page.step(QStringLiteral("keyCountStepper"), "Plus");
+        }
+        auto* target = page.find<QPushButton>(button);
+        doubleClickWithPause(target, [&] { return page.cards() == requests; });
+        // Clicks and keys while it runs.
+        QTRY_VERIFY(!page.screen->isGenerating());
+        QCOMPARE(page.requestsTo("/predict/next").size(), requests);
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), requests);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTest::keyClick(target, Qt::Key_Space);
+        QTRY_VERIFY(!page.screen->isGenerating());
+        QTRY_COMPARE(page.cards(), requests);
+        QCOMPARE(page.requestsTo("/predict/next").size(), 2 * requests);
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 2 * requests);
     }
 
     void failedSimpleGenerationSaysSoAndRetries()
@@ -364,23 +406,18 @@ private slots:
         QTest::addColumn<int>("numbers");
         QTest::addColumn<int>("stars");
         QTest::addColumn<QString>("combinations");
-        QTest::addColumn<QString>("cost");
+        QTest::addColumn<double>("total");  // euros for everything the button makes
+        QTest::addColumn<double>("perKey"); // shown beside it with more than one key; 0: not shown
         QTest::addColumn<QString>("button");
-        QTest::newRow("5+2") << 0 << 0 << 0 << 5 << 2 << "1"
-                             << "€2.50"
-                             << "Gerar - 1 x 5+2";
-        QTest::newRow("7+2, three keys") << 2 << 0 << 2 << 7 << 2 << "21"
-                                         << "€52.50"
-                                         << "Gerar - 3 x 7+2";
-        QTest::newRow("6+3") << 1 << 1 << 0 << 6 << 3 << "18"
-                             << "€45.00"
-                             << "Gerar - 1 x 6+3";
-        QTest::newRow("11+2, plus beyond the stars limit") << 6 << 4 << 0 << 11 << 2 << "462"
-                                                           << "€1155.00"
-                                                           << "Gerar - 1 x 11+2";
-        QTest::newRow("beyond 11 numbers and 10 keys") << 9 << 0 << 12 << 11 << 2 << "462"
-                                                       << "€1155.00"
-                                                       << "Gerar - 10 x 11+2";
+        QTest::newRow("5+2") << 0 << 0 << 0 << 5 << 2 << "1" << 2.5 << 0.0 << "Gerar - 1 x 5+2";
+        QTest::newRow("7+2, three keys") << 2 << 0 << 2 << 7 << 2 << "21" << 157.5 << 52.5 << "Gerar - 3 x 7+2";
+        QTest::newRow("7+9, three keys") << 2 << 7 << 2 << 7 << 9 << "756" << 5670.0 << 1890.0 << "Gerar - 3 x 7+9";
+        QTest::newRow("ten simple keys") << 0 << 0 << 9 << 5 << 2 << "1" << 25.0 << 2.5 << "Gerar - 10 x 5+2";
+        QTest::newRow("6+3") << 1 << 1 << 0 << 6 << 3 << "18" << 45.0 << 0.0 << "Gerar - 1 x 6+3";
+        QTest::newRow("11+2, plus beyond the stars limit")
+            << 6 << 4 << 0 << 11 << 2 << "462" << 1155.0 << 0.0 << "Gerar - 1 x 11+2";
+        QTest::newRow("beyond 11 numbers and 10 keys")
+            << 9 << 0 << 12 << 11 << 2 << "462" << 11550.0 << 1155.0 << "Gerar - 10 x 11+2";
     }
 
     void multipleBetSteppers()
@@ -391,7 +428,8 @@ private slots:
         QFETCH(int, numbers);
         QFETCH(int, stars);
         QFETCH(QString, combinations);
-        QFETCH(QString, cost);
+        QFETCH(double, total);
+        QFETCH(double, perKey);
         QFETCH(QString, button);
         Page page;
         page.open();
@@ -415,7 +453,12 @@ private slots:
         QCOMPARE(page.screen->numbersCount(), numbers);
         QCOMPARE(page.screen->starsCount(), stars);
         QCOMPARE(page.text(QStringLiteral("genCombinations")), combinations);
-        QCOMPARE(page.text(QStringLiteral("genEstimatedCost")), cost);
+        QCOMPARE(page.text(QStringLiteral("genEstimatedCost")), MultipleBet::priceText(total));
+        auto* perKeyLabel = page.find<QLabel>(QStringLiteral("genCostPerKey"));
+        QCOMPARE(!perKeyLabel->isHidden(), perKey > 0);
+        if (perKey > 0) {
+            QCOMPARE(perKeyLabel->text(), MultipleBet::priceText(perKey) + QStringLiteral(" por chave"));
+        }
         QCOMPARE(page.find<QPushButton>(QStringLiteral("genMultipleButton"))->text(), button);
     }
 
@@ -447,7 +490,7 @@ private slots:
             FakeBackend::Reply reply = (i == 2 || i == 5 || i == 9)
                                            ? FakeBackend::json(502, R"({"detail":"x"})")
                                            : FakeBackend::json(200, keyAnswer({1, 2, 3, 4, 5, 6, 7}, {1, 2}));
-            reply.delayMs = 30;
+            reply.held = i == 3; // the page waits on the fourth answer until the test lets it through
             return reply;
         });
         page.open();
@@ -456,8 +499,10 @@ private slots:
         page.step(QStringLiteral("numbersStepper"), "Plus", 2);
         page.click(QStringLiteral("genMultipleButton"));
         QVERIFY(page.screen->isGenerating());
-        QTRY_COMPARE(page.text(QStringLiteral("genProgress")), QStringLiteral("A gerar 3/10"));
+        QTRY_COMPARE(page.backend.heldCount(), 1);
+        QCOMPARE(page.text(QStringLiteral("genProgress")), QStringLiteral("A gerar 3/10"));
         QVERIFY(page.find<QWidget>(QStringLiteral("genProgressRow"))->isVisible());
+        page.backend.releaseHeld();
         QTRY_VERIFY_WITH_TIMEOUT(!page.screen->isGenerating(), 10000);
         QCOMPARE(page.generations, 10);
         QCOMPARE(page.cards(), 7);

@@ -1,23 +1,31 @@
 #include "i18n/app_texts.h"
+#include "models/draw_record.h"
 #include "models/key_history_model.h"
 #include "screens/history_screen.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "support/test_environment.h"
 #include "theme/app_theme.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(QList<DrawRecord>)
+Q_DECLARE_METATYPE(DateTime)
 
 namespace {
 
@@ -44,12 +52,14 @@ DateTime daysAgo(int days, int hour)
 // The history page on show against a scripted backend in a fresh profile,
 // with the keys given stored in the local key box first.
 struct Page {
-    explicit Page(const QList<GeneratedKey>& keys, int width = 1280)
+    explicit Page(const QList<GeneratedKey>& keys, int width = 1280, const QByteArray& serviceDraws = "[]",
+                  const QList<DrawRecord>& keptDraws = {})
     {
-        backend.on("GET", "/public/draws/resultados", FakeBackend::json(200, "[]"));
+        backend.on("GET", "/public/draws/resultados", FakeBackend::json(200, serviceDraws));
         backend.on("GET", "/public/draws/next-jackpot", FakeBackend::json(503, "{}"));
         profile = std::make_unique<IsolatedProfile>(backend.url());
         LocalDatabase::instance().init();
+        LocalDatabase::instance().saveHistoryDraws(keptDraws);
         // Kept as given: with their own source and creation time.
         LocalDatabase::instance().saveCloudKeys(keys);
         screen = std::make_unique<HistoryScreen>();
@@ -105,6 +115,10 @@ private slots:
     void narrowStacksTheHeader();
     void archiveCountsTheYearsDraws_data();
     void archiveCountsTheYearsDraws();
+    void archiveListsTheYearsWithDraws_data();
+    void archiveListsTheYearsWithDraws();
+    void listSaysWhenResultsAreBehind_data();
+    void listSaysWhenResultsAreBehind();
 };
 
 void TestHistoryScreen::withoutKeysShowsTheEmptyState()
@@ -215,6 +229,73 @@ void TestHistoryScreen::archiveCountsTheYearsDraws()
     }
     history.click(QStringLiteral("archiveBackButton"));
     QVERIFY(!history.screen->isArchiveMode());
+}
+
+DrawRecord keptDraw(const char* date)
+{
+    return DrawRecord::fromJson(QJsonDocument::fromJson(QStringLiteral(R"({"draw_date":"%1","draw_number":"1/1",
+"n1":1,"n2":2,"n3":3,"n4":4,"n5":5,"s1":1,"s2":2})")
+                                                            .arg(QLatin1String(date))
+                                                            .toUtf8())
+                                    .object());
+}
+
+// The year choices run from the latest year with a draw held here or sent by
+// the service down to 2004, whatever today's date; none without any draw.
+void TestHistoryScreen::archiveListsTheYearsWithDraws_data()
+{
+    QTest::addColumn<QList<DrawRecord>>("kept");
+    QTest::addColumn<QByteArray>("fromService");
+    QTest::addColumn<int>("latest"); // 0: no year at all
+
+    QTest::newRow("kept history ends in 2025")
+        << QList<DrawRecord>{keptDraw("2004-02-13"), keptDraw("2025-12-30")} << QByteArray("[]") << 2025;
+    QTest::newRow("the service knows a 2026 draw")
+        << QList<DrawRecord>{keptDraw("2025-12-30")}
+        << QByteArray(R"([{"draw_date":"2026-01-02","draw_number":"1/2026","n1":1,"n2":2,"n3":3,"n4":4,"n5":5,
+"s1":1,"s2":2}])")
+        << 2026;
+    QTest::newRow("no draw anywhere") << QList<DrawRecord>{} << QByteArray("[]") << 0;
+}
+
+void TestHistoryScreen::archiveListsTheYearsWithDraws()
+{
+    QFETCH(QList<DrawRecord>, kept);
+    QFETCH(QByteArray, fromService);
+    QFETCH(int, latest);
+    Page history({}, 1280, fromService, kept);
+    QTRY_COMPARE(history.screen->years().value(0), latest);
+    auto* box = history.find<QComboBox>(QStringLiteral("archiveYearBox"));
+    auto* button = history.find<QPushButton>(QStringLiteral("historyArchiveButton"));
+    QCOMPARE(history.screen->years().size(), latest == 0 ? 0 : latest - 2004 + 1);
+    QCOMPARE(box->count(), history.screen->years().size());
+    QCOMPARE(button->menu()->actions().size(), history.screen->years().size());
+    QCOMPARE(button->isEnabled(), latest != 0);
+    if (latest != 0) {
+        QCOMPARE(box->itemText(0), QString::number(latest));
+        QCOMPARE(button->menu()->actions().last()->text(), QStringLiteral("2004"));
+    }
+}
+
+// The keys are scored against the newest draw held; when the calendar has drawn since, the list says so.
+void TestHistoryScreen::listSaysWhenResultsAreBehind_data()
+{
+    QTest::addColumn<DateTime>("now");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("current") << *DateTime::fromLocal(2026, 1, 1, 12) << QString();
+    QTest::newRow("friday's draw missing")
+        << *DateTime::fromLocal(2026, 1, 3, 10) << "Resultados não atualizados desde 30/12/2025: falta 1 sorteio.";
+}
+
+void TestHistoryScreen::listSaysWhenResultsAreBehind()
+{
+    QFETCH(DateTime, now);
+    QFETCH(QString, notice);
+    TestEnvironment::pinClock(now);
+    Page history({}, 1280, "[]", {keptDraw("2025-12-26"), keptDraw("2025-12-30")});
+    const auto* line = history.screen->findChild<QLabel*>(QStringLiteral("resultsStaleNotice"));
+    QCOMPARE(line ? line->text() : QString(), notice);
+    TestEnvironment::releaseClock();
 }
 
 QTEST_MAIN(TestHistoryScreen)

@@ -1,12 +1,17 @@
+#include "controls/nav_item.h"
 #include "controls/sidebar.h"
 #include "controls/status_bar.h"
 #include "i18n/translations.h"
 #include "screens/app_navigator.h"
 #include "screens/home_screen.h"
 #include "screens/page_table.h"
+#include "services/api_service.h"
+#include "services/http_client.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <QCoroTask>
 
 namespace {
 
@@ -57,6 +64,7 @@ class TestHomeScreen : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { AppTheme::apply(*qApp); }
     void init()
     {
         _backend = std::make_unique<FakeBackend>();
@@ -67,6 +75,35 @@ private slots:
     {
         _profile.reset();
         _backend.reset();
+    }
+
+    // A menu label too long for the sidebar's width takes a second line instead of
+    // losing its end to "…"; the menu stays one line per entry where it fits.
+    void menuLabelsWrapInsteadOfBeingCut_data()
+    {
+        QTest::addColumn<qreal>("systemPoints");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short") << 9.0 << QStringLiteral("Início") << 1;
+        QTest::newRow("short at twice the system font") << 18.0 << QStringLiteral("Início") << 1;
+        QTest::newRow("two words") << 9.0 << QStringLiteral("Chaves Geradas") << 1;
+        QTest::newRow("two words at twice the system font") << 18.0 << QStringLiteral("Chaves Geradas") << 2;
+        QTest::newRow("very long") << 9.0 << QStringLiteral("Gerar Chaves com Inteligência Artificial") << 2;
+    }
+    void menuLabelsWrapInsteadOfBeingCut()
+    {
+        QFETCH(qreal, systemPoints);
+        QFETCH(QString, label);
+        QFETCH(int, lines);
+        Theme::setSystemPointSize(systemPoints);
+        NavItem item(QStringLiteral("generate"), QStringLiteral("casino"), label, NavItem::Style::Sidebar);
+        NavItem oneLine(QStringLiteral("home"), QStringLiteral("home"), QStringLiteral("A"), NavItem::Style::Sidebar);
+        for (NavItem* each : {&item, &oneLine}) {
+            each->resize(204, each->height());
+        }
+        Theme::setSystemPointSize(Theme::kReferencePoints);
+        QCOMPARE(item.height() > oneLine.height(), lines == 2);
+        QVERIFY(oneLine.height() >= 44);
     }
 
     void frameFollowsTheWidth_data()
@@ -300,6 +337,38 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(shell.statusBar()->labelText(), label);
         QCOMPARE(shell.statusBar()->iconName(), icon);
+    }
+
+    // The chip follows the service after start: a failed exchange (a gateway
+    // without the service, a time-out) turns it to local, the next answer back.
+    void statusBarFollowsTheService()
+    {
+        _backend->on("GET", "/health", FakeBackend::json(200, "{}"));
+        _backend->on("POST", "/api/heartbeat", FakeBackend::json(200, "{}"));
+        HomeScreen shell(_navigator, allPages(), {true});
+        shell.resize(1000, 700);
+        shell.show();
+        QTRY_COMPARE(shell.statusBar()->iconName(), QStringLiteral("hub"));
+        const auto askHealth = [] {
+            QCoro::waitFor(ApiService::instance().checkHealth());
+        };
+
+        _backend->on("GET", "/health", FakeBackend::json(502, "{}"));
+        askHealth();
+        QCOMPARE(shell.statusBar()->iconName(), QStringLiteral("computer"));
+        QCOMPARE(shell.statusBar()->labelText(), QStringLiteral("Ligado a: IA Local"));
+
+        _backend->on("GET", "/health", FakeBackend::json(200, "{}"));
+        askHealth();
+        QCOMPARE(shell.statusBar()->iconName(), QStringLiteral("hub"));
+
+        FakeBackend::Reply silent = FakeBackend::json(200, "{}");
+        silent.delayMs = 2000;
+        _backend->on("GET", "/health", silent);
+        HttpClient::setTimeoutOverrideForTests(std::chrono::milliseconds(100));
+        askHealth();
+        HttpClient::setTimeoutOverrideForTests(std::nullopt);
+        QCOMPARE(shell.statusBar()->iconName(), QStringLiteral("computer"));
     }
 
     void startTasksIdentifyTheClientAndBeat()

@@ -1,6 +1,7 @@
 // Tab through the sign-in page and the shell as a keyboard user does: the page starts on its first field, and
 // every stop is drawn differently while it has the focus.
 
+#include "controls/focus.h"
 #include "i18n/translations.h"
 #include "screens/app_navigator.h"
 #include "screens/app_screens.h"
@@ -12,7 +13,11 @@
 #include "theme/app_theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -155,6 +160,78 @@ private slots:
         walk.clear();
         unmarked = unmarkedStops(&shell, walk);
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
+    }
+
+    // A page's scroll area is no Tab stop (it has no look of its own to show the
+    // focus); PageDown and PageUp on a control of the page scroll it.
+    void pageScrollsWithoutBeingATabStop_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("scrolls"); // taller than the window with no service
+        for (const char* page : {"my_keys", "stats", "m1lhao", "ai_lab", "transparency"}) {
+            QTest::newRow(page) << QString::fromLatin1(page) << false;
+        }
+        for (const char* page : {"generate", "settings", "account"}) {
+            QTest::newRow(page) << QString::fromLatin1(page) << true;
+        }
+    }
+    void pageScrollsWithoutBeingATabStop()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, scrolls);
+        NoNavigation nowhere;
+        HomeScreen shell(nowhere, AppScreens::application().pages, {false});
+        shell.resize(480, 360);
+        shell.show();
+        QApplication::setActiveWindow(&shell);
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        shell.selectPage(page);
+        QTest::qWait(300); // the page's first answers (offline here) settle its content
+        QWidget* first = Focus::firstField(shell.currentPage());
+        QVERIFY(first);
+        QApplication::setActiveWindow(&shell);
+        first->setFocus();
+        QTRY_COMPARE(nameOf(QApplication::focusWidget()), nameOf(first));
+        QStringList walk;
+        unmarkedStops(&shell, walk);
+        static const QRegularExpression scrollArea(QStringLiteral("Scroll$|^QScrollArea$"));
+        for (const QString& stop : std::as_const(walk)) {
+            QVERIFY2(!scrollArea.match(stop).hasMatch(), qPrintable(walk.join(QLatin1String(", "))));
+        }
+        for (auto* area : shell.currentPage()->findChildren<QAbstractScrollArea*>()) {
+            QVERIFY2(area->focusPolicy() == Qt::NoFocus || !area->isVisible(), qPrintable(nameOf(area)));
+        }
+
+        // From the page's first control, and from the menu button above it.
+        QScrollBar* bar = nullptr;
+        for (auto* area : shell.currentPage()->findChildren<QScrollArea*>()) {
+            if (area->isVisible() && (!bar || area->height() > bar->parentWidget()->parentWidget()->height())) {
+                bar = area->verticalScrollBar();
+            }
+        }
+        if (!scrolls) {
+            return;
+        }
+        QVERIFY(bar);
+        QVERIFY2(bar->maximum() > 0, "the page is not taller than the window");
+        // (A menu or a text field keeps PageDown for itself: start from a control that does not.)
+        QWidget* control = nullptr;
+        for (QWidget* each = shell.currentPage()->nextInFocusChain(); each != shell.currentPage() && !control;
+             each = each->nextInFocusChain()) {
+            if (shell.currentPage()->isAncestorOf(each) && each->isVisible() && (each->focusPolicy() & Qt::TabFocus) &&
+                !qobject_cast<QComboBox*>(each) && !qobject_cast<QLineEdit*>(each)) {
+                control = each;
+            }
+        }
+        QVERIFY(control);
+        for (QWidget* from : {control, shell.findChild<QWidget*>(QStringLiteral("menuButton"))}) {
+            from->setFocus();
+            bar->setValue(0);
+            QTest::keyClick(from, Qt::Key_PageDown);
+            QVERIFY2(bar->value() > 0, qPrintable(nameOf(from)));
+            QTest::keyClick(from, Qt::Key_PageUp);
+            QCOMPARE(bar->value(), 0);
+        }
     }
 
 private:

@@ -26,6 +26,8 @@
 
 using TestEnvironment::local;
 
+Q_DECLARE_METATYPE(DateTime)
+
 namespace {
 
 constexpr const char* kLatestDraw =
@@ -188,6 +190,29 @@ private slots:
         QTRY_COMPARE(page.syncedHashes().size(), 1);
         QCOMPARE(page.syncedHashes().first().size(), 2);
         QCOMPARE(page.syncedHashes().first().last(), QStringLiteral("10-20-30-40-50_1-12"));
+    }
+
+    // The keys are compared with the newest draw held; when the calendar has drawn since, the page says so.
+    void comparisonSaysWhenResultsAreBehind_data()
+    {
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("current") << local(2025, 3, 9, 12) << QString();
+        QTest::newRow("one draw behind") << local(2025, 3, 12, 9, 15)
+                                         << "Resultados não atualizados desde 07/03/2025: falta 1 sorteio.";
+    }
+    void comparisonSaysWhenResultsAreBehind()
+    {
+        QFETCH(DateTime, now);
+        QFETCH(QString, notice);
+        TestEnvironment::pinClock(now);
+        Page page;
+        LocalDatabase::instance().saveFavoriteKey(
+            favourite(QStringLiteral("1"), {1, 2, 3, 4, 5}, {1, 2}, std::nullopt, local(2025, 1, 1)));
+        page.open();
+        const auto* line = page.screen->findChild<QLabel*>(QStringLiteral("resultsStaleNotice"));
+        QCOMPARE(line ? line->text() : QString(), notice);
+        TestEnvironment::releaseClock();
     }
 
     void withoutTheLatestDrawCardsHaveNoComparison()

@@ -19,11 +19,13 @@
 #include "support/isolated_profile.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <QCoroTask>
@@ -241,6 +243,50 @@ private slots:
         QCOMPARE(tour->currentPage(), 2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(tour->currentPage(), 1);
+    }
+
+    // For a screen reader the tour is a modal dialog over the window, only its
+    // page on show is there, and when it ends the focus goes back to the page.
+    void tourIsADialogAndGivesTheFocusBackToThePage()
+    {
+        QWidget window;
+        auto* page = new QWidget(&window);
+        page->setProperty("pageId", QStringLiteral("settings"));
+        auto* first = new QPushButton(QStringLiteral("Sair"), page);
+        window.resize(1000, 800);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        WalkthroughScreen* tour = WalkthroughScreen::openOver(page, {});
+        QTRY_VERIFY(QApplication::focusWidget() && tour->isAncestorOf(QApplication::focusWidget()));
+
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window);
+        QCOMPARE(shown->childCount(), 1);
+        QAccessibleInterface* dialog = shown->child(0);
+        QCOMPARE(dialog->object(), tour);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QVERIFY(dialog->state().modal);
+        QCOMPARE(dialog->text(QAccessible::Name), AppTranslations::get(QStringLiteral("walkthrough_title")));
+        const auto offscreen = [tour] {
+            QList<bool> states;
+            for (QWidget* each : tour->findChildren<QWidget*>(QStringLiteral("tourPage"))) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(each);
+                states.append(iface->state().offscreen);
+                if (iface->state().offscreen && iface->childCount() != 0) {
+                    states.append(false); // an off-screen page that still lists its contents
+                }
+            }
+            return states;
+        };
+        QCOMPARE(offscreen(), (QList<bool>{false, true, true, true}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(offscreen(), (QList<bool>{true, false, true, true}));
+
+        QTest::mouseClick(tour->findChild<QPushButton*>(QStringLiteral("tourSkip")), Qt::LeftButton);
+        QTRY_VERIFY(!tour->isVisible());
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(QAccessible::queryAccessibleInterface(&window)->childCount() >= 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->child(0)->object(), page);
     }
 
 private:

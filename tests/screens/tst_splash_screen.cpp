@@ -8,19 +8,70 @@
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
 
-#include <QElapsedTimer>
 #include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
 
+// The splash's time, moved by the test: waits fire only when it is advanced past them.
+class ManualSplashTimer final : public SplashTimer {
+public:
+    std::chrono::milliseconds elapsed() const override { return _now; }
+    void restart() override { _now = {}; }
+    void singleShot(std::chrono::milliseconds delay, QObject* context, std::function<void()> fire) override
+    {
+        _pending.push_back({_now + delay, context, std::move(fire)});
+    }
+
+    // Fires, in order, every wait due by `to`, letting the splash run between them.
+    void advanceTo(std::chrono::milliseconds to)
+    {
+        for (;;) {
+            auto next = std::min_element(_pending.begin(), _pending.end(),
+                                         [](const Wait& a, const Wait& b) { return a.due < b.due; });
+            if (next == _pending.end() || next->due > to) {
+                break;
+            }
+            const Wait wait = *next;
+            _pending.erase(next);
+            _now = wait.due;
+            if (wait.context) {
+                wait.fire();
+            }
+            settle();
+        }
+        _now = to;
+        settle();
+    }
+
+private:
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    struct Wait {
+        std::chrono::milliseconds due;
+        QPointer<QObject> context;
+        std::function<void()> fire;
+    };
+    std::chrono::milliseconds _now{};
+    std::vector<Wait> _pending;
+};
+
 class RecordingNavigator final : public AppNavigator {
 public:
     QStringList calls;
-    QElapsedTimer sinceStart;
-    qint64 at = -1;
+    std::shared_ptr<ManualSplashTimer> timer;
+    std::chrono::milliseconds at{-1};
     void showShell() override { record(QStringLiteral("shell")); }
     void showSignIn() override { record(QStringLiteral("signIn")); }
 
@@ -28,7 +79,9 @@ private:
     void record(const QString& what)
     {
         calls.append(what);
-        at = sinceStart.elapsed();
+        if (timer) {
+            at = timer->elapsed();
+        }
     }
 };
 
@@ -49,18 +102,25 @@ private slots:
     void cleanup()
     {
         SplashScreen::setHoldTimeForTests(std::nullopt);
+        SplashScreen::setTimerForTests(nullptr);
         _profile.reset();
         _backend.reset();
     }
 
     void withoutSessionGoesToSignInAfterTheHold()
     {
+        SplashScreen::setHoldTimeForTests(std::nullopt);
         RecordingNavigator navigator;
-        navigator.sinceStart.start();
+        navigator.timer = manualTimer();
         SplashScreen splash(navigator);
+        QSignalSpy answered(&splash, &SplashScreen::sessionChecked);
         splash.show();
+        QTRY_COMPARE(answered.count(), 1); // the hold begins
+        navigator.timer->advanceTo(1999ms);
+        QVERIFY(navigator.calls.isEmpty());
+        navigator.timer->advanceTo(2000ms);
         QTRY_COMPARE(navigator.calls, QStringList{"signIn"});
-        QVERIFY2(navigator.at >= 400, qPrintable(QString::number(navigator.at)));
+        QCOMPARE(navigator.at, 2000ms);
         QVERIFY(_backend->requests().isEmpty()); // no token: no question to the server
     }
 
@@ -79,17 +139,25 @@ private slots:
 
     void holdIsCountedFromTheAnswer()
     {
+        SplashScreen::setHoldTimeForTests(std::nullopt);
         AuthService::instance()._saveSession(QStringLiteral("tok"),
                                              QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.pt")}});
         FakeBackend::Reply slow = FakeBackend::json(200, "{\"success\":true}");
-        slow.delayMs = 500;
+        slow.delayMs = 300;
         _backend->on("GET", "/api/auth/verify", slow);
         RecordingNavigator navigator;
-        navigator.sinceStart.start();
+        navigator.timer = manualTimer();
         SplashScreen splash(navigator);
+        QSignalSpy answered(&splash, &SplashScreen::sessionChecked);
         splash.show();
-        QTRY_COMPARE_WITH_TIMEOUT(navigator.calls, QStringList{"shell"}, 5000);
-        QVERIFY2(navigator.at >= 900, qPrintable(QString::number(navigator.at)));
+        QTRY_VERIFY(!_backend->requests().isEmpty());
+        navigator.timer->advanceTo(900ms); // the answer comes 900 ms into the splash
+        QTRY_COMPARE(answered.count(), 1);
+        navigator.timer->advanceTo(2899ms);
+        QVERIFY(navigator.calls.isEmpty());
+        navigator.timer->advanceTo(2900ms);
+        QTRY_COMPARE(navigator.calls, QStringList{"shell"});
+        QCOMPARE(navigator.at, 2900ms);
     }
 
     // A service that takes the connection and never answers: the splash goes on as offline, in at most 5 s in all.
@@ -97,13 +165,16 @@ private slots:
     {
         QTest::addColumn<bool>("storedSession");
         QTest::addColumn<QString>("next");
-        QTest::newRow("stored session") << true << "shell";
-        QTest::newRow("no session") << false << "signIn";
+        QTest::addColumn<int>("leavesAt");
+        QTest::newRow("stored session") << true << "shell" << 5000;
+        // Without a session nothing is asked, so the usual 2-second hold applies.
+        QTest::newRow("no session") << false << "signIn" << 2000;
     }
     void silentServiceEndsTheSplashInTime()
     {
         QFETCH(bool, storedSession);
         QFETCH(QString, next);
+        QFETCH(int, leavesAt);
         SplashScreen::setHoldTimeForTests(std::nullopt);
         if (storedSession) {
             AuthService::instance()._saveSession(QStringLiteral("tok"),
@@ -113,19 +184,29 @@ private slots:
         silent.delayMs = 30000;
         _backend->on("GET", "/api/auth/verify", silent);
         RecordingNavigator navigator;
-        navigator.sinceStart.start();
+        navigator.timer = manualTimer();
         LogCapture log;
         SplashScreen splash(navigator);
+        QSignalSpy answered(&splash, &SplashScreen::sessionChecked);
         splash.show();
         if (storedSession) {
-            QTRY_COMPARE_WITH_TIMEOUT(splash.statusText(), QStringLiteral("A ligar ao servidor…"), 2000);
-            QTRY_COMPARE_WITH_TIMEOUT(splash.statusText(),
-                                      QStringLiteral("O servidor não responde. A continuar sem ligação…"), 5000);
+            QTRY_VERIFY(!_backend->requests().isEmpty()); // the question is out
+        } else {
+            QTRY_COMPARE(answered.count(), 1);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(navigator.calls, QStringList{next}, 6000);
-        QVERIFY2(navigator.at <= 5000 + 300, qPrintable(QString::number(navigator.at)));
-        // Without a session nothing is asked, so the usual 2-second hold applies.
-        QVERIFY2(navigator.at >= (storedSession ? 4900 : 2000), qPrintable(QString::number(navigator.at)));
+        if (storedSession) {
+            navigator.timer->advanceTo(999ms);
+            QCOMPARE(splash.statusText(), QString());
+            navigator.timer->advanceTo(1000ms);
+            QCOMPARE(splash.statusText(), QStringLiteral("A ligar ao servidor…"));
+            navigator.timer->advanceTo(3000ms);
+            QCOMPARE(splash.statusText(), QStringLiteral("O servidor não responde. A continuar sem ligação…"));
+        }
+        navigator.timer->advanceTo(std::chrono::milliseconds(leavesAt - 1));
+        QVERIFY(navigator.calls.isEmpty());
+        navigator.timer->advanceTo(std::chrono::milliseconds(leavesAt));
+        QTRY_COMPARE(navigator.calls, QStringList{next});
+        QCOMPARE(navigator.at, std::chrono::milliseconds(leavesAt));
         QCOMPARE(log.contains(QStringLiteral("[SplashScreen] Session check did not answer in time; starting offline")),
                  storedSession);
     }
@@ -188,6 +269,13 @@ private slots:
     }
 
 private:
+    static std::shared_ptr<ManualSplashTimer> manualTimer()
+    {
+        auto timer = std::make_shared<ManualSplashTimer>();
+        SplashScreen::setTimerForTests(timer);
+        return timer;
+    }
+
     std::unique_ptr<FakeBackend> _backend;
     std::unique_ptr<IsolatedProfile> _profile;
 };

@@ -313,6 +313,31 @@ private slots:
         QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok123"));
     }
 
+    // The service ties a device or a message to an account only on the
+    // session token's proof, so both go out with it.
+    void heartbeatAndSupportCarryTheToken_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("heartbeat") << QByteArray("/api/heartbeat");
+        QTest::newRow("support message") << QByteArray("/api/support/send");
+    }
+
+    void heartbeatAndSupportCarryTheToken()
+    {
+        QFETCH(QByteArray, path);
+        ApiService& api = ApiService::instance();
+        api.setTokenSource([] { return std::optional<QString>(QStringLiteral("tok123")); });
+        _backend->on("POST", path, FakeBackend::json(200, R"({"success":true})"));
+        if (path == "/api/heartbeat") {
+            QCoro::waitFor(api.sendHeartbeat());
+        } else {
+            QCoro::waitFor(api.sendSupportMessage(QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("general"),
+                                                  std::nullopt, std::nullopt));
+        }
+        QCOMPARE(_backend->requests().size(), 1);
+        QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer tok123"));
+    }
+
     void cloudHistoryKeys()
     {
         _backend->on(

@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 QByteArray FakeBackend::Request::header(const QByteArray& name) const
 {
     for (const auto& [key, value] : headers) {
@@ -110,7 +112,9 @@ void FakeBackend::onReadable(QTcpSocket* socket)
         const QByteArray route = request.method + ' ' + request.path();
         const auto responder = _responders.constFind(route);
         const Reply reply = responder != _responders.cend() ? (*responder)(request) : _routes.value(route, _fallback);
-        if (reply.delayMs > 0) {
+        if (reply.held) {
+            _held.append({QPointer<QTcpSocket>(socket), reply});
+        } else if (reply.delayMs > 0) {
             QPointer<QTcpSocket> guarded(socket);
             QTimer::singleShot(reply.delayMs, this, [this, guarded, reply] {
                 if (guarded) {
@@ -118,6 +122,16 @@ void FakeBackend::onReadable(QTcpSocket* socket)
                 }
             });
         } else {
+            answer(socket, reply);
+        }
+    }
+}
+
+void FakeBackend::releaseHeld()
+{
+    const auto held = std::exchange(_held, {});
+    for (const auto& [socket, reply] : held) {
+        if (socket) {
             answer(socket, reply);
         }
     }

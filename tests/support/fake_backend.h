@@ -26,6 +26,7 @@ public:
         int delayMs = 0;            // answer only after this long
         bool hangUpMidBody = false; // announce the full length, send half, close
         bool closeWithoutAnswer = false;
+        bool held = false; // answer only once releaseHeld() is called
     };
 
     struct Request {
@@ -52,6 +53,10 @@ public:
     // Answer for everything not scripted (404 by default).
     void setFallback(Reply reply) { _fallback = std::move(reply); }
 
+    // Sends every held answer, in the order the requests came.
+    void releaseHeld();
+    int heldCount() const { return static_cast<int>(_held.size()); }
+
     const QList<Request>& requests() const { return _requests; }
     void clearRequests() { _requests.clear(); }
 
@@ -68,4 +73,5 @@ private:
     Reply _fallback{404, R"({"detail":"Not Found"})"};
     QList<Request> _requests;
     QHash<QTcpSocket*, QByteArray> _buffers;
+    QList<QPair<QPointer<QTcpSocket>, Reply>> _held;
 };

@@ -5,6 +5,7 @@
 #include "services/api_service.h"
 #include "services/auth_service.h"
 #include "services/biometric_service.h"
+#include "services/connection_state.h"
 #include "services/country_detection_service.h"
 #include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
@@ -49,6 +50,7 @@ void IsolatedProfile::resetServices()
     PreferencesStore::resetForTests(AppConfig::instance().appDataDir + QStringLiteral("/preferences.json"));
     LocalDatabase::resetForTests();
     ApiService::resetForTests();
+    ConnectionState::resetForTests();
     ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
     DrawSyncService::resetForTests();
     DrawHistoryService::resetForTests();

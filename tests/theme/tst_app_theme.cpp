@@ -1,4 +1,5 @@
 #include "controls/card.h"
+#include "controls/xai_number_display.h"
 #include "theme/app_theme.h"
 #include "theme/tokens.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -162,6 +164,85 @@ private slots:
         row("white on orange fill", kTextOnPrimary, kWarningFill);
         row("white on danger fill", kTextOnPrimary, kDangerFill);
         row("white on danger hover", kTextOnPrimary, kDangerFillHover);
+        // The explanation hint at the low point of its pulse, on the generated key's card.
+        const QColor hint = Theme::colour(XAINumberDisplay::kHintColour);
+        row("hint at its faintest",
+            Theme::over(qRgba(hint.red(), hint.green(), hint.blue(), qRound(255 * XAINumberDisplay::kHintLowOpacity)),
+                        card),
+            card);
+        row("white on a statistics star ball top", kTextStrong, kStarBallTop);
+        row("white on a statistics star ball bottom", kTextStrong, kStarBallBottom);
+        // Secondary lines in tinted boxes, on a page, on a card and in a dialog.
+        for (const QRgb tint : {kWarning, kInfoBlue, kAmber, kSuccess, kDanger, kCyan, kGold, kPrimary, kSecondary}) {
+            for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface)}) {
+                QTest::addRow("secondary on %s tint over %s", qPrintable(Theme::css(tint)),
+                              qPrintable(Theme::css(base)))
+                    << QRgb(kTextSecondary) << Card::tintedFill(tint, base) << false;
+            }
+        }
+    }
+
+    // Boundaries of controls (a field's border, a switch that is off) against
+    // what is around them: 3:1.
+    void componentBoundariesMeetWcagAA_data()
+    {
+        QTest::addColumn<QRgb>("part");
+        QTest::addColumn<QRgb>("around");
+        using namespace Colour;
+        const QRgb card = Theme::over(kCardFill, kBackground);
+        for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface), QRgb(kSurfaceHigh)}) {
+            QTest::addRow("field border outside, on %s", qPrintable(Theme::css(base)))
+                << Theme::over(kFieldBorder, base) << base;
+            QTest::addRow("field border inside, on %s", qPrintable(Theme::css(base)))
+                << Theme::over(kFieldBorder, base) << Theme::over(kFieldFill, base);
+        }
+        QTest::newRow("switch off on a page") << kSwitchTrack << QRgb(kBackground);
+        QTest::newRow("switch off on a card") << kSwitchTrack << card;
+        QTest::newRow("switch off in a dialog") << kSwitchTrack << QRgb(kSurface);
+        QTest::newRow("knob on the track") << kSwitchKnob << kSwitchTrack;
+    }
+    void componentBoundariesMeetWcagAA()
+    {
+        QFETCH(QRgb, part);
+        QFETCH(QRgb, around);
+        const double ratio = contrast(part, around);
+        QVERIFY2(
+            ratio >= 3.0,
+            qPrintable(
+                QStringLiteral("%1 against %2: %3:1").arg(Theme::css(part), Theme::css(around)).arg(ratio, 0, 'f', 2)));
+    }
+
+    // Text sizes are points that follow the system font, and none is under 10 points.
+    void textSizesFollowTheSystemFont_data()
+    {
+        QTest::addColumn<qreal>("system");
+        QTest::addColumn<int>("design");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("body at the usual 9 pt") << 9.0 << 14 << 10.5;
+        QTest::newRow("title at the usual 9 pt") << 9.0 << 26 << 19.5;
+        QTest::newRow("body at 12 pt") << 12.0 << 14 << 14.0;
+        QTest::newRow("title at 12 pt") << 12.0 << 26 << 26.0;
+        QTest::newRow("countdown unit raised to 10 pt") << 9.0 << 8 << 10.0;
+        QTest::newRow("caption raised to 10 pt") << 9.0 << 12 << 10.0;
+        QTest::newRow("caption at 15 pt") << 15.0 << 12 << 15.0;
+        QTest::newRow("small system font keeps 10 pt") << 7.0 << 11 << 10.0;
+    }
+    void textSizesFollowTheSystemFont()
+    {
+        QFETCH(qreal, system);
+        QFETCH(int, design);
+        QFETCH(qreal, points);
+        Theme::setSystemPointSize(system);
+        QCOMPARE(Theme::points(design), points);
+        QCOMPARE(Theme::font(TextStyle{design, QFont::Normal}).pointSizeF(), points);
+        QVERIFY(Theme::css(TextStyle{design, QFont::Bold}).contains(QStringLiteral("font-size: %1pt").arg(points)));
+        Theme::setSystemPointSize(Theme::kReferencePoints);
+    }
+
+    void styleSheetSizesAreInPoints()
+    {
+        QVERIFY(!qApp->styleSheet().contains(QRegularExpression(QStringLiteral("font-size: *\\d+px"))));
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("font-size: 11.25pt"))); // buttons: 15 design pixels
     }
     void textPairsMeetWcagAA()
     {

@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "storage/database.h"
 
+#include <algorithm>
+
 namespace server {
 
 namespace {
@@ -52,14 +54,17 @@ std::int64_t AccountService::now() const
     return _clock.nowMicros();
 }
 
-AccountService::SignIn AccountService::openSession(const UserProfile& user)
+AccountService::SignIn AccountService::openSession(const UserProfile& user, std::int64_t createdUs)
 {
     const QString token = Secrets::newSessionToken();
-    _store.insertSession(user.id, Secrets::tokenDigest(token), now(), now() + _config.sessionDays * kDayUs);
+    std::int64_t expiresUs = now() + _config.sessionDays * kDayUs;
+    if (!user.confirmed)
+        expiresUs = std::min(expiresUs, createdUs + kUnconfirmedLifetimeUs);
+    _store.insertSession(user.id, Secrets::tokenDigest(token), now(), expiresUs);
     return {token, user};
 }
 
-AccountService::SignIn AccountService::registerUser(const Registration& registration)
+AccountService::SignIn AccountService::registerUser(const Registration& registration, const QString& language)
 {
     if (const auto problem = PasswordRule::problem(registration.password))
         throw ApiError::invalid(*problem);
@@ -75,21 +80,35 @@ AccountService::SignIn AccountService::registerUser(const Registration& registra
     user.countryCode = registration.countryCode;
     user.authProvider = QStringLiteral("password");
     user.hasPassword = true;
-    user.createdAt = DateTime::fromMicrosSinceEpoch(now(), true).toIsoString();
+    user.confirmed = false; // until a code sent to the address is entered
+    const std::int64_t createdUs = now();
+    user.createdAt = DateTime::fromMicrosSinceEpoch(createdUs, true).toIsoString();
     SignIn result;
     _db.transaction([&] {
         if (_store.userByEmail(registration.email)) // registered meanwhile by a concurrent request
             throw ApiError::conflict(QStringLiteral("Já existe uma conta com este email."));
-        user.id = _store.insertUser(user, hash);
-        result = openSession(user);
+        user.id = _store.insertUser(user, hash, std::nullopt);
+        result = openSession(user, createdUs);
+        if (!_outbox.write(SignInCodeMail::composeRegistration(language, _config.mailFrom, registration.email),
+                           createdUs))
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
+                           kStorageRetrySeconds);
     });
     return result;
 }
 
-AccountService::SignIn AccountService::login(const QString& email, const QString& password)
+bool AccountService::isKnownClient(const QString& email, const QString& client)
 {
-    _throttle.reserve(email, now());
     const auto user = _store.userByEmail(email);
+    return user && _store.isKnownClient(user->profile.id, client, now() - _config.sessionDays * kDayUs);
+}
+
+AccountService::SignIn AccountService::login(const QString& email, const QString& password, const QString& client)
+{
+    const auto user = _store.userByEmail(email);
+    _throttle.reserve(email, client,
+                      user && _store.isKnownClient(user->profile.id, client, now() - _config.sessionDays * kDayUs),
+                      now());
     bool ok = false;
     if (user && user->passwordHash)
         ok = _hasher.verify(*user->passwordHash, password);
@@ -97,8 +116,21 @@ AccountService::SignIn AccountService::login(const QString& email, const QString
         _hasher.verifyNothing(password);
     if (!ok)
         throw wrongCredentials();
-    _throttle.clear(email);
-    return openSession(user->profile);
+    if (!user->profile.confirmed && now() >= user->createdUs + kUnconfirmedLifetimeUs)
+        throw ApiError(403, QStringLiteral("Esta conta ainda não foi confirmada. Entra com um código enviado para o "
+                                           "teu email."));
+    _throttle.clear(email, client);
+    SignIn result;
+    // The password was checked outside any transaction (hashing is slow): a
+    // code sign-in that confirmed the account meanwhile discarded it, and
+    // then it opens nothing.
+    _db.transaction([&] {
+        if (_store.passwordHashOf(user->profile.id) != user->passwordHash)
+            throw wrongCredentials();
+        _store.rememberClient(user->profile.id, client, now());
+        result = openSession(user->profile, user->createdUs);
+    });
+    return result;
 }
 
 AccountService::CodeRequest AccountService::requestCode(const QString& email, const QString& language)
@@ -110,13 +142,14 @@ AccountService::CodeRequest AccountService::requestCode(const QString& email, co
         _store.insertCode(email, requestId, Secrets::codeDigest(code, requestId, _serverKey), now(),
                           now() + kCodeLifetimeUs);
         if (!_outbox.write(SignInCodeMail::compose(code, language, _config.mailFrom, email), now()))
-            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
+                           kStorageRetrySeconds);
     });
     return {requestId,
             QStringLiteral("Enviámos um código de 6 dígitos para %1. É válido durante 10 minutos.").arg(email)};
 }
 
-AccountService::SignIn AccountService::verifyCode(const QString& email, const QString& code)
+AccountService::SignIn AccountService::verifyCode(const QString& email, const QString& code, const QString& client)
 {
     std::optional<SignIn> result;
     // The try is spent in the same transaction that compares the code, so
@@ -140,15 +173,27 @@ AccountService::SignIn AccountService::verifyCode(const QString& email, const QS
         _store.updateCode(stored->id, attempts, true);
         auto existing = _store.userByEmail(email);
         UserProfile user;
+        bool discarded = false;
         if (existing) {
             user = existing->profile;
+            if (!user.confirmed) {
+                // The address's owner is here: whatever the registrant set up
+                // to get in (password, sessions) ends now.
+                discarded = existing->passwordHash.has_value();
+                _store.confirm(user.id, now(), true);
+                _store.revokeAllSessions(user.id, now());
+                user.confirmed = true;
+                user.hasPassword = false;
+            }
         } else {
             user.email = email;
             user.authProvider = QStringLiteral("email_code");
             user.createdAt = DateTime::fromMicrosSinceEpoch(now(), true).toIsoString();
-            user.id = _store.insertUser(user, std::nullopt);
+            user.id = _store.insertUser(user, std::nullopt, now());
         }
-        result = openSession(user);
+        result = openSession(user, now());
+        result->passwordDiscarded = discarded;
+        _store.rememberClient(user.id, client, now());
     });
     if (!result)
         throw ApiError::unauthorized(QStringLiteral("Código inválido ou expirado."));
@@ -193,7 +238,8 @@ AccountService::CodeRequest AccountService::requestEmailChange(const UserProfile
         _store.insertEmailChange(user.id, newEmail, requestId, Secrets::codeDigest(code, requestId, _serverKey), now(),
                                  now() + kCodeLifetimeUs);
         if (!_outbox.write(EmailChangeMail::compose(code, language, _config.mailFrom, newEmail), now()))
-            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."));
+            throw ApiError(503, QStringLiteral("Não foi possível enviar o email. Tenta novamente."),
+                           kStorageRetrySeconds);
     });
     return {requestId, QStringLiteral("Enviámos um código de 6 dígitos para %1 para confirmar o novo email. "
                                       "É válido durante 10 minutos.")
@@ -226,6 +272,7 @@ UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QS
             return;
         }
         _store.setEmail(user.id, newEmail);
+        _store.confirm(user.id, now(), false); // the code proved the new address
         // Sign-in codes sent to the old address no longer open this account.
         _store.closeOpenCodes(user.email);
         result = _store.userById(user.id);
@@ -237,27 +284,41 @@ UserProfile AccountService::confirmEmailChange(const UserProfile& user, const QS
     return *result;
 }
 
-void AccountService::checkPassword(const UserProfile& user, const std::optional<QString>& password)
+std::optional<QString> AccountService::checkPassword(const UserProfile& user, const std::optional<QString>& password,
+                                                     const QString& client)
 {
     const auto hash = _store.passwordHashOf(user.id);
     if (!hash)
-        return; // an account made by code sign-in: the session is the proof
+        return std::nullopt; // an account made by code sign-in: the session is the proof
     if (!password || password->isEmpty())
         throw ApiError::invalid(QStringLiteral("Indica a password atual."));
-    _throttle.reserve(user.email, now());
+    _throttle.reserve(user.email, client, _store.isKnownClient(user.id, client, now() - _config.sessionDays * kDayUs),
+                      now());
     if (!_hasher.verify(*hash, *password))
         throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
-    _throttle.clear(user.email);
+    _throttle.clear(user.email, client);
+    return hash;
+}
+
+void AccountService::ensureUnchanged(const UserProfile& user, const QString& token,
+                                     const std::optional<QString>& checkedHash)
+{
+    if (_store.sessionUser(Secrets::tokenDigest(token), now()) != user.id)
+        throw ApiError::unauthorized(QStringLiteral("Sessão inválida ou expirada."));
+    if (_store.passwordHashOf(user.id) != checkedHash)
+        throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
 }
 
 UserProfile AccountService::changePassword(const UserProfile& user, const QString& token,
-                                           const std::optional<QString>& current, const QString& newPassword)
+                                           const std::optional<QString>& current, const QString& newPassword,
+                                           const QString& client)
 {
     if (const auto problem = PasswordRule::problem(newPassword))
         throw ApiError::invalid(*problem);
-    checkPassword(user, current);
+    const auto checked = checkPassword(user, current, client);
     const QString hash = _hasher.hash(newPassword);
     _db.transaction([&] {
+        ensureUnchanged(user, token, checked);
         _store.setPassword(user.id, hash);
         _store.revokeOtherSessions(user.id, Secrets::tokenDigest(token), now());
     });
@@ -272,12 +333,16 @@ QJsonObject AccountService::exportAccount(const UserProfile& user)
     return data;
 }
 
-QList<QPair<QString, qint64>> AccountService::deleteAccount(const UserProfile& user,
-                                                            const std::optional<QString>& password)
+QList<QPair<QString, qint64>> AccountService::deleteAccount(const UserProfile& user, const QString& token,
+                                                            const std::optional<QString>& password,
+                                                            const QString& client)
 {
-    checkPassword(user, password);
+    const auto checked = checkPassword(user, password, client);
     QList<QPair<QString, qint64>> removed;
-    _db.transaction([&] { removed = _store.deleteAccount(user.id, user.email); });
+    _db.transaction([&] {
+        ensureUnchanged(user, token, checked);
+        removed = _store.deleteAccount(user.id, user.email);
+    });
     return removed;
 }
 

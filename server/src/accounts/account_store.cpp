@@ -1,5 +1,6 @@
 #include "accounts/account_store.h"
 
+#include "models/date_time.h"
 #include "storage/database.h"
 
 #include <QJsonArray>
@@ -9,7 +10,7 @@ namespace server {
 namespace {
 
 constexpr char kUserColumns[] =
-    "id, email, first_name, last_name, phone, country_code, auth_provider, created_at, password_hash";
+    "id, email, first_name, last_name, phone, country_code, auth_provider, created_at, password_hash, confirmed_us";
 
 AccountStore::StoredUser readUser(const Statement& row)
 {
@@ -24,6 +25,9 @@ AccountStore::StoredUser readUser(const Statement& row)
     user.profile.createdAt = row.text(7);
     user.passwordHash = row.optionalText(8);
     user.profile.hasPassword = user.passwordHash.has_value();
+    user.profile.confirmed = !row.isNull(9);
+    if (const auto created = DateTime::parseLenient(user.profile.createdAt))
+        user.createdUs = created->microsSinceEpoch();
     return user;
 }
 
@@ -51,16 +55,53 @@ std::optional<UserProfile> AccountStore::userById(qint64 id)
     return readUser(query).profile;
 }
 
-qint64 AccountStore::insertUser(const UserProfile& profile, const std::optional<QString>& passwordHash)
+qint64 AccountStore::insertUser(const UserProfile& profile, const std::optional<QString>& passwordHash,
+                                std::optional<std::int64_t> confirmedUs)
 {
     auto guard = _db.lock();
-    auto insert = _db.prepare("INSERT INTO users (email, password_hash, first_name, last_name, phone, country_code, "
-                              "auth_provider, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
+    auto insert =
+        _db.prepare("INSERT INTO users (email, password_hash, first_name, last_name, phone, country_code, "
+                    "auth_provider, created_at, confirmed_us) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
     insert.bind(1, profile.email).bind(2, passwordHash).bind(3, profile.firstName).bind(4, profile.lastName);
     insert.bind(5, profile.phone).bind(6, profile.countryCode).bind(7, profile.authProvider).bind(8, profile.createdAt);
+    insert.bind(9, confirmedUs);
     if (!insert.step())
         throw DbError("the new account has no id");
     return insert.int64(0);
+}
+
+void AccountStore::confirm(qint64 userId, std::int64_t nowUs, bool discardPassword)
+{
+    auto guard = _db.lock();
+    auto update =
+        _db.prepare(discardPassword ? "UPDATE users SET confirmed_us = ?, password_hash = NULL WHERE id = ?"
+                                    : "UPDATE users SET confirmed_us = ? WHERE id = ? AND confirmed_us IS NULL");
+    update.bind(1, nowUs).bind(2, static_cast<std::int64_t>(userId)).run();
+}
+
+int AccountStore::revokeAllSessions(qint64 userId, std::int64_t nowUs)
+{
+    auto guard = _db.lock();
+    auto update =
+        _db.prepare("UPDATE sessions SET revoked_us = ? WHERE user_id = ? AND revoked_us IS NULL AND expires_us > ?");
+    update.bind(1, nowUs).bind(2, static_cast<std::int64_t>(userId)).bind(3, nowUs).run();
+    return _db.changes();
+}
+
+void AccountStore::rememberClient(qint64 userId, const QString& client, std::int64_t nowUs)
+{
+    auto guard = _db.lock();
+    auto upsert = _db.prepare("INSERT INTO sign_in_clients (user_id, client, seen_us) VALUES (?, ?, ?) "
+                              "ON CONFLICT (user_id, client) DO UPDATE SET seen_us = excluded.seen_us");
+    upsert.bind(1, static_cast<std::int64_t>(userId)).bind(2, client).bind(3, nowUs).run();
+}
+
+bool AccountStore::isKnownClient(qint64 userId, const QString& client, std::int64_t sinceUs)
+{
+    auto guard = _db.lock();
+    auto query = _db.prepare("SELECT count(*) FROM sign_in_clients WHERE user_id = ? AND client = ? AND seen_us > ?");
+    query.bind(1, static_cast<std::int64_t>(userId)).bind(2, client).bind(3, sinceUs);
+    return query.step() && query.integer(0) > 0;
 }
 
 void AccountStore::insertSession(qint64 userId, const QByteArray& tokenDigest, std::int64_t createdUs,
@@ -251,8 +292,8 @@ QJsonObject AccountStore::exportAccount(qint64 userId, std::int64_t nowUs)
 
     QJsonArray messages;
     auto messageRows = _db.prepare("SELECT id, topic, subject, message, user_name, received_at, diagnostics FROM "
-                                   "support_messages WHERE user_email = ? ORDER BY id");
-    messageRows.bind(1, user->email);
+                                   "support_messages WHERE user_id = ? ORDER BY id");
+    messageRows.bind(1, id);
     while (messageRows.step())
         messages.append(QJsonObject{{QStringLiteral("id"), QJsonValue(qint64(messageRows.int64(0)))},
                                     {QStringLiteral("topic"), messageRows.text(1)},
@@ -264,8 +305,8 @@ QJsonObject AccountStore::exportAccount(qint64 userId, std::int64_t nowUs)
 
     QJsonArray devices;
     auto deviceRows = _db.prepare("SELECT device_id, platform, first_seen, last_seen, beats FROM devices "
-                                  "WHERE email = ? ORDER BY first_seen");
-    deviceRows.bind(1, user->email);
+                                  "WHERE user_id = ? ORDER BY first_seen, device_id");
+    deviceRows.bind(1, id);
     while (deviceRows.step())
         devices.append(QJsonObject{{QStringLiteral("device_id"), deviceRows.text(0)},
                                    {QStringLiteral("platform"), deviceRows.text(1)},
@@ -296,8 +337,9 @@ QList<QPair<QString, qint64>> AccountStore::deleteAccount(qint64 userId, const Q
         remove("sessions", "DELETE FROM sessions WHERE user_id = ?", id);
         remove("keys", "DELETE FROM submitted_keys WHERE user_id = ?", id);
         remove("favorites", "DELETE FROM favorite_hashes WHERE user_id = ?", id);
-        remove("support_messages", "DELETE FROM support_messages WHERE user_email = ?", email);
-        remove("devices", "DELETE FROM devices WHERE email = ?", email);
+        remove("support_messages", "DELETE FROM support_messages WHERE user_id = ?", id);
+        remove("devices", "DELETE FROM devices WHERE user_id = ?", id);
+        remove("sign_in_clients", "DELETE FROM sign_in_clients WHERE user_id = ?", id);
         remove("codes", "DELETE FROM login_codes WHERE email = ?", email);
         remove("email_changes", "DELETE FROM email_changes WHERE user_id = ?", id);
         remove("account", "DELETE FROM users WHERE id = ?", id);

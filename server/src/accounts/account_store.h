@@ -20,6 +20,7 @@ public:
     struct StoredUser {
         UserProfile profile;
         std::optional<QString> passwordHash; // absent for accounts made by code sign-in
+        std::int64_t createdUs = 0;          // from created_at
     };
     struct StoredCode {
         qint64 id = 0;
@@ -36,8 +37,19 @@ public:
 
     std::optional<StoredUser> userByEmail(const QString& email);
     std::optional<UserProfile> userById(qint64 id);
-    // Returns the new user's id; the e-mail must not be registered yet.
-    qint64 insertUser(const UserProfile& profile, const std::optional<QString>& passwordHash);
+    // Returns the new user's id; the e-mail must not be registered yet. The
+    // account is confirmed at confirmedUs, or unconfirmed when that is none.
+    qint64 insertUser(const UserProfile& profile, const std::optional<QString>& passwordHash,
+                      std::optional<std::int64_t> confirmedUs);
+    // The owner of the address has entered a code: the account is confirmed
+    // and the password its registrant chose is discarded.
+    void confirm(qint64 userId, std::int64_t nowUs, bool discardPassword);
+    // Ends every live session of the user.
+    int revokeAllSessions(qint64 userId, std::int64_t nowUs);
+
+    // The client addresses the user signed in from, for the sign-in limits.
+    void rememberClient(qint64 userId, const QString& client, std::int64_t nowUs);
+    bool isKnownClient(qint64 userId, const QString& client, std::int64_t sinceUs);
 
     void insertSession(qint64 userId, const QByteArray& tokenDigest, std::int64_t createdUs, std::int64_t expiresUs);
     // The user of a session that is neither revoked nor expired at nowUs.

@@ -7,18 +7,18 @@ namespace server {
 
 namespace {
 
-QString bucketOf(const QString& email)
+QString pairOf(const QString& email, const QString& client)
 {
-    return QStringLiteral("sign-in-email:") + email;
+    return QStringLiteral("sign-in-pair:") + client + u'|' + email;
 }
 
-} // namespace
-
-void LoginThrottle::reserve(const QString& email, std::int64_t nowUs)
+QString accountOf(const QString& email)
 {
-    const auto decision = _store.take(bucketOf(email), kMaxAttempts, kWindowUs, nowUs);
-    if (decision.allowed)
-        return;
+    return QStringLiteral("sign-in-account:") + email;
+}
+
+void refuse(const LimitStore::Decision& decision)
+{
     const auto seconds = static_cast<int>((decision.retryAfterUs + 999999) / 1000000);
     const int minutes = (seconds + 59) / 60;
     throw ApiError::tooMany(
@@ -28,9 +28,23 @@ void LoginThrottle::reserve(const QString& email, std::int64_t nowUs)
         seconds);
 }
 
-void LoginThrottle::clear(const QString& email)
+} // namespace
+
+void LoginThrottle::reserve(const QString& email, const QString& client, bool knownClient, std::int64_t nowUs)
 {
-    _store.clear(bucketOf(email));
+    const auto pair = _store.take(pairOf(email, client), kMaxAttempts, kWindowUs, nowUs);
+    if (!pair.allowed)
+        refuse(pair);
+    if (knownClient)
+        return;
+    const auto account = _store.take(accountOf(email), kMaxAccountAttempts, kAccountWindowUs, nowUs);
+    if (!account.allowed)
+        refuse(account);
+}
+
+void LoginThrottle::clear(const QString& email, const QString& client)
+{
+    _store.clear(pairOf(email, client));
 }
 
 } // namespace server

@@ -21,7 +21,8 @@ QJsonObject UserProfile::toJson() const
                        {QStringLiteral("country_code"), orNull(countryCode)},
                        {QStringLiteral("auth_provider"), authProvider},
                        {QStringLiteral("created_at"), createdAt},
-                       {QStringLiteral("has_password"), hasPassword}};
+                       {QStringLiteral("has_password"), hasPassword},
+                       {QStringLiteral("confirmed"), confirmed}};
 }
 
 } // namespace server

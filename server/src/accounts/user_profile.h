@@ -18,9 +18,12 @@ struct UserProfile {
     QString authProvider;     // "password" or "email_code"
     QString createdAt;        // ISO-8601, UTC
     bool hasPassword = false; // accounts made by code sign-in have none until one is set
+    // Whether the owner of the address has entered a code sent to it. An
+    // account registered with a password is unconfirmed until then.
+    bool confirmed = true;
 
     // id, email, first_name, last_name, phone, country_code, auth_provider,
-    // created_at, has_password; unknown optional fields as null.
+    // created_at, has_password, confirmed; unknown optional fields as null.
     QJsonObject toJson() const;
 };
 

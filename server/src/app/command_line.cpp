@@ -41,7 +41,10 @@ QString CommandLine::usage()
                           "core, at least 8)\n"
                           "  --max-connections-per-client N\n"
                           "                      open connections one client address may hold (default 32)\n"
-                          "  --access-log        log one line per request (method, path, status)\n");
+                          "  --access-log        log one line per request (method, path, status)\n"
+                          "  --init              start with an empty database although this data folder was\n"
+                          "                      used before (without it a missing or empty database beside\n"
+                          "                      an existing server.key is refused)\n");
 }
 
 std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString* error)
@@ -57,6 +60,8 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString* 
         QString value;
         if (arg == QLatin1String("--access-log")) {
             line.accessLog = true;
+        } else if (arg == QLatin1String("--init")) {
+            line.initialise = true;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             line.help = true;
             return line;

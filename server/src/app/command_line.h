@@ -30,6 +30,8 @@ struct CommandLine {
     int threads = 0;
     int maxConnectionsPerClient = 32;
     bool accessLog = false;
+    // --init: a data folder used before may start with an empty database.
+    bool initialise = false;
     bool help = false; // --help: print the usage and exit
 
     // nullopt and *error (usage text included) when the arguments do not parse.

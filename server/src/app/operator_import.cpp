@@ -17,7 +17,7 @@ namespace server::OperatorImport {
 
 namespace {
 
-ImportReport withDatabase(const QString& databaseUrl, const QString& seedDir, const QString& csvPath,
+ImportReport withDatabase(const QString& databaseUrl, const QString& seedDir, const QString& csvPath, bool refuseEmpty,
                           const std::function<ImportReport(Database&, const CsvTable&)>& work)
 {
     ImportReport report;
@@ -33,7 +33,7 @@ ImportReport withDatabase(const QString& databaseUrl, const QString& seedDir, co
             report.errors << error;
             return report;
         }
-        const auto db = QuintaraService::openDatabase(databaseUrl, &error);
+        const auto db = QuintaraService::openDatabase(databaseUrl, &error, refuseEmpty);
         if (!db) {
             report.errors << error;
             return report;
@@ -52,15 +52,16 @@ ImportReport withDatabase(const QString& databaseUrl, const QString& seedDir, co
 
 } // namespace
 
-ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QString& csvPath)
+ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QString& csvPath, bool refuseEmpty)
 {
-    return withDatabase(databaseUrl, seedDir, csvPath,
+    return withDatabase(databaseUrl, seedDir, csvPath, refuseEmpty,
                         [](Database& db, const CsvTable& table) { return DrawImporter(db).importTable(table); });
 }
 
-ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath)
+ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath,
+                   bool refuseEmpty)
 {
-    return withDatabase(databaseUrl, seedDir, csvPath, [&country](Database& db, const CsvTable& table) {
+    return withDatabase(databaseUrl, seedDir, csvPath, refuseEmpty, [&country](Database& db, const CsvTable& table) {
         return CodeImporter(db).importTable(country, table);
     });
 }

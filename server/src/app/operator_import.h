@@ -7,12 +7,15 @@
 namespace server {
 
 // The operator commands import-draws and import-codes, run against the
-// database at databaseUrl (created and seeded first when new). Running
-// services, here or on other machines, see the new data on their next check.
+// database at databaseUrl (created and seeded first when new, unless
+// refuseEmpty). Running services, here or on other machines, see the new
+// data on their next check.
 namespace OperatorImport {
 
-ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QString& csvPath);
-ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath);
+ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QString& csvPath,
+                   bool refuseEmpty = false);
+ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath,
+                   bool refuseEmpty = false);
 
 } // namespace OperatorImport
 

@@ -28,6 +28,7 @@
 #include "storage/seed_loader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <atomic>
 #include <chrono>
@@ -69,7 +70,8 @@ bool QuintaraService::open(QString* error)
     if (!config)
         return false;
     _config = *config;
-    _db = openDatabase(databaseUrl(_settings.database, _settings.dataDir), error);
+    _db = openDatabase(databaseUrl(_settings.database, _settings.dataDir), error,
+                       hasRunBefore(_settings.dataDir) && !_settings.initialise);
     if (!_db)
         return false;
     try {
@@ -190,7 +192,29 @@ QString QuintaraService::databaseUrl(const QString& database, const QString& dat
     return database.isEmpty() ? QStringLiteral("sqlite:") + databasePath(dataDir) : database;
 }
 
-std::unique_ptr<Database> QuintaraService::openDatabase(const QString& url, QString* error)
+bool QuintaraService::hasRunBefore(const QString& dataDir)
+{
+    return QFileInfo::exists(QDir(dataDir).filePath(QStringLiteral("server.key")));
+}
+
+namespace {
+
+// SQLite's quick check: the first problem it finds, or nothing.
+std::optional<QString> damageOf(Database& db)
+{
+    auto guard = db.lock();
+    auto check = db.prepare("PRAGMA quick_check(1)");
+    if (!check.step())
+        return QStringLiteral("no answer");
+    const QString answer = check.text(0);
+    if (answer == QLatin1String("ok"))
+        return std::nullopt;
+    return answer.simplified(); // one line: the check's answer may hold several
+}
+
+} // namespace
+
+std::unique_ptr<Database> QuintaraService::openDatabase(const QString& url, QString* error, bool refuseEmpty)
 {
     const QString sqlitePath = Database::sqlitePath(url);
     // SQLite gives the WAL and shared-memory files the database file's mode.
@@ -198,8 +222,24 @@ std::unique_ptr<Database> QuintaraService::openDatabase(const QString& url, QStr
                                   !PrivateFiles::restrictIfPresent(sqlitePath + QStringLiteral("-wal"), error) ||
                                   !PrivateFiles::restrictIfPresent(sqlitePath + QStringLiteral("-shm"), error)))
         return nullptr;
+    // The URL of a PostgreSQL server may hold a password: never part of a message.
+    const QString where = sqlitePath.isEmpty() ? QStringLiteral("the PostgreSQL database") : sqlitePath;
     try {
         auto db = Database::open(url);
+        if (!sqlitePath.isEmpty()) {
+            if (const auto damage = damageOf(*db)) {
+                *error = QStringLiteral("the database %1 is damaged (integrity check: %2); restore it from a backup")
+                             .arg(where, *damage);
+                return nullptr;
+            }
+        }
+        if (refuseEmpty && db->schemaVersion() == 0) {
+            *error = QStringLiteral("the database %1 is missing or empty, but this data folder belongs to a service "
+                                    "that has run before (its server.key is there); restore the database from a "
+                                    "backup, or start once with --init to begin with an empty one")
+                         .arg(where);
+            return nullptr;
+        }
         Migrations::apply(*db);
         return db;
     } catch (const DbError& failure) {
@@ -216,6 +256,11 @@ Database& QuintaraService::database()
 SnapshotHolder& QuintaraService::data()
 {
     return *_data;
+}
+
+std::vector<std::pair<std::string, std::string>> QuintaraService::routes() const
+{
+    return _http->routes();
 }
 
 } // namespace server

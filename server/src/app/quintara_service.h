@@ -49,6 +49,11 @@ public:
         // Run the engines' backtest in the background as soon as data are
         // loaded, rather than on the first request that needs it.
         bool precomputeEngines = true;
+        // Allows starting with an empty (or missing) database in a data folder
+        // that a service has used before (--init). Without it such a start is
+        // refused: the database was lost, and a new empty one would silently
+        // stand in for every account.
+        bool initialise = false;
     };
 
     // nullopt-like: null and *error when the service cannot start.
@@ -67,11 +72,17 @@ public:
     // The database URL in use when `database` is given as configured (empty: the default file).
     static QString databaseUrl(const QString& database, const QString& dataDir);
     // Opens and migrates the database named by url; a SQLite file and its
-    // journal are made private to this user first.
-    static std::unique_ptr<Database> openDatabase(const QString& url, QString* error);
+    // journal are made private to this user first. A SQLite file that fails
+    // its quick integrity check is refused; with refuseEmpty, so is a database
+    // that holds nothing yet.
+    static std::unique_ptr<Database> openDatabase(const QString& url, QString* error, bool refuseEmpty = false);
+    // Whether a service has already run with this data folder (its server key is there).
+    static bool hasRunBefore(const QString& dataDir);
 
     Database& database();
     SnapshotHolder& data();
+    // Every route the service answers, as method and pattern.
+    std::vector<std::pair<std::string, std::string>> routes() const;
 
 private:
     explicit QuintaraService(const Settings& settings);

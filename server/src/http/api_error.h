@@ -6,6 +6,10 @@
 
 namespace server {
 
+// How long a client is asked to wait when the storage (the database, the
+// mail outbox) cannot serve.
+inline constexpr int kStorageRetrySeconds = 5;
+
 // A refusal of a request: thrown by handlers, answered as {"detail": ...}
 // with the status. Nothing is changed by a request that ends this way.
 class ApiError : public std::runtime_error {

@@ -611,6 +611,11 @@ void HttpServer::post(const char* pattern, Handler handler, Dispatch dispatch)
     _impl->shared.router.add("POST", pattern, std::move(handler), dispatch);
 }
 
+std::vector<std::pair<std::string, std::string>> HttpServer::routes() const
+{
+    return _impl->shared.router.routes();
+}
+
 int HttpServer::bind(const QString& host, int port)
 {
     beast::error_code ec;

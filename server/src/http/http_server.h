@@ -58,6 +58,8 @@ public:
     // On the worker pool, unless fastPath answers from memory first.
     void get(const char* pattern, Handler handler, FastPath fastPath);
     void post(const char* pattern, Handler handler, Dispatch dispatch = Dispatch::Worker);
+    // Every installed route as method and pattern.
+    std::vector<std::pair<std::string, std::string>> routes() const;
 
     // Binds host:port (0 = any free port); returns the bound port, or -1.
     int bind(const QString& host, int port);

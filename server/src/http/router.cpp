@@ -2,7 +2,9 @@
 
 #include "http/api_error.h"
 #include "http/api_request.h"
+#include "storage/database.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace server {
@@ -101,6 +103,19 @@ std::string Router::allowed(const std::string& path) const
     return {};
 }
 
+std::vector<std::pair<std::string, std::string>> Router::routes() const
+{
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& [path, exact] : _exact)
+        for (const std::string& method : exact.methods)
+            all.emplace_back(method, path);
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [source, pattern] : _patterns)
+        for (const std::string& method : pattern.methods)
+            all.emplace_back(method, source);
+    return all;
+}
+
 namespace {
 
 // The detail in the language the client asked for.
@@ -115,6 +130,14 @@ Reply refusalOf(const ApiError& error, const ApiRequest& request)
 }
 
 } // namespace
+
+ApiError storageUnavailable()
+{
+    return ApiError(
+        503,
+        QStringLiteral("Os dados do serviço estão indisponíveis neste momento. Tenta novamente dentro de momentos."),
+        kStorageRetrySeconds);
+}
 
 std::optional<Reply> Router::respondFast(const Route& route, const HttpRequest& request)
 {
@@ -137,6 +160,11 @@ Reply Router::respond(const Route& route, const HttpRequest& request)
         return route.handler(api);
     } catch (const ApiError& error) {
         return refusalOf(error, api);
+    } catch (const DbError& error) {
+        std::fprintf(stderr, "[server] %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
+        if (!error.unavailable())
+            return Reply::refusal(500, defaultDetail(500));
+        return refusalOf(storageUnavailable(), api);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "[server] %s %s failed: %s\n", request.method.c_str(), request.path.c_str(), error.what());
         return Reply::refusal(500, defaultDetail(500));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "http/api_error.h"
 #include "http/http_request.h"
 #include "http/reply.h"
 
@@ -42,6 +43,8 @@ public:
     const Route* find(HttpRequest& request) const;
     // The methods the path answers to ("GET, POST"), empty for an unknown path.
     std::string allowed(const std::string& path) const;
+    // Every route as method and pattern, paths first, then patterns in their order.
+    std::vector<std::pair<std::string, std::string>> routes() const;
 
     // The handler's answer; a refusal or failure becomes its JSON answer.
     static Reply respond(const Route& route, const HttpRequest& request);
@@ -67,5 +70,9 @@ private:
 
 // The detail answered for a status when nothing more precise is known.
 QString defaultDetail(int status);
+
+// The refusal (503, Retry-After) answered while the storage cannot serve:
+// unreachable, locked by someone else, full or refusing writes.
+ApiError storageUnavailable();
 
 } // namespace server

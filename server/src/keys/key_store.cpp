@@ -1,10 +1,13 @@
 #include "keys/key_store.h"
 
+#include "http/api_error.h"
 #include "platform/clock.h"
 #include "storage/database.h"
 
 #include <QJsonObject>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace server {
 
@@ -112,13 +115,34 @@ KeyStore::History KeyStore::history(qint64 userId, std::optional<std::int64_t> s
 }
 
 void KeyStore::replaceFavorites(const QString& owner, std::optional<qint64> userId, const std::vector<QString>& hashes,
-                                std::int64_t nowUs)
+                                std::int64_t nowUs, const QString& client)
 {
     _db.transaction([&] {
+        if (!userId) {
+            _db.prepare("DELETE FROM favorite_hashes WHERE user_id IS NULL AND updated_us <= ?")
+                .bind(1, nowUs - kAnonymousLifetimeUs)
+                .run();
+            auto known = _db.prepare("SELECT count(*) FROM favorite_hashes WHERE owner = ?");
+            known.bind(1, owner);
+            const bool isNew = !(known.step() && known.integer(0) > 0);
+            if (isNew && !hashes.empty()) {
+                auto devices = _db.prepare("SELECT count(DISTINCT owner), min(updated_us) FROM favorite_hashes "
+                                           "WHERE user_id IS NULL AND client = ?");
+                devices.bind(1, client);
+                if (devices.step() && devices.integer(0) >= kMaxDevicesPerClient) {
+                    // A place frees when the oldest of them is forgotten.
+                    const std::int64_t waitUs = devices.int64(1) + kAnonymousLifetimeUs - nowUs;
+                    throw ApiError::tooMany(
+                        QStringLiteral(
+                            "Demasiados dispositivos a sincronizar chaves pessoais a partir deste endereço."),
+                        static_cast<int>(std::max<std::int64_t>(1, (waitUs + 999999) / 1000000)));
+                }
+            }
+        }
         auto remove = _db.prepare("DELETE FROM favorite_hashes WHERE owner = ?");
         remove.bind(1, owner).run();
-        auto insert = _db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, ?) "
-                                  "ON CONFLICT DO NOTHING");
+        auto insert = _db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us, client) "
+                                  "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
         for (const QString& hash : hashes) {
             insert.reset();
             insert.bind(1, owner);
@@ -126,7 +150,12 @@ void KeyStore::replaceFavorites(const QString& owner, std::optional<qint64> user
                 insert.bind(2, static_cast<std::int64_t>(*userId));
             else
                 insert.bindNull(2);
-            insert.bind(3, hash).bind(4, nowUs).run();
+            insert.bind(3, hash).bind(4, nowUs);
+            if (userId)
+                insert.bindNull(5);
+            else
+                insert.bind(5, client);
+            insert.run();
         }
     });
 }

@@ -52,9 +52,19 @@ public:
     Stored submit(const Submission& submission);
     // The user's keys newest first; with sinceUs, those received after it.
     History history(qint64 userId, std::optional<std::int64_t> sinceUs);
-    // Replaces the fingerprints kept for an owner ("device:<id>" or "user:<id>").
+    // Fingerprints sent without a session are kept per device, at most
+    // kMaxDevicesPerClient devices per client address, and forgotten when
+    // their device has sent nothing for kAnonymousLifetimeUs.
+    static constexpr int kMaxFavoritesPerOwner = 1000;
+    static constexpr int kMaxDevicesPerClient = 50;
+    static constexpr std::int64_t kAnonymousLifetimeUs = 180LL * 24 * 3600 * 1000000;
+
+    // Replaces the fingerprints kept for an owner ("device:<id>" or
+    // "user:<id>"). For a device (no userId) client is the sender's address;
+    // a device new to this store is refused (429) once its client already
+    // holds kMaxDevicesPerClient device sets.
     void replaceFavorites(const QString& owner, std::optional<qint64> userId, const std::vector<QString>& hashes,
-                          std::int64_t nowUs);
+                          std::int64_t nowUs, const QString& client = {});
     int favoriteCount(const QString& owner);
 
 private:

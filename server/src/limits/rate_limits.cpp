@@ -30,6 +30,8 @@ constexpr std::array kMembers = {
     Member{"anonymous_keys_per_client", &RateLimits::anonymousKeysPerClient},
     Member{"heartbeats_per_client", &RateLimits::heartbeatsPerClient},
     Member{"account_changes_per_client", &RateLimits::accountChangesPerClient},
+    Member{"favorite_syncs_per_client", &RateLimits::favoriteSyncsPerClient},
+    Member{"keys_per_account", &RateLimits::keysPerAccount},
 };
 
 struct Rule {
@@ -63,6 +65,11 @@ Rule ruleFor(RateLimiter::Kind kind)
     case RateLimiter::Kind::AccountChange:
         return {"account", &RateLimits::accountChangesPerClient,
                 "Demasiados pedidos sobre a conta. Tenta novamente mais tarde."};
+    case RateLimiter::Kind::FavoriteSync:
+        return {"favorites", &RateLimits::favoriteSyncsPerClient,
+                "Demasiadas sincronizações de chaves pessoais. Tenta novamente mais tarde."};
+    case RateLimiter::Kind::AccountKey:
+        return {"account-key", &RateLimits::keysPerAccount, "Demasiadas chaves enviadas. Tenta novamente mais tarde."};
     case RateLimiter::Kind::Heartbeat:
         return {"heartbeat", &RateLimits::heartbeatsPerClient, "Demasiados pedidos. Tenta novamente mais tarde."};
     }

@@ -24,6 +24,10 @@ struct RateLimits {
     int supportMessagesPerClient = 10;
     int anonymousKeysPerClient = 1000;
     int heartbeatsPerClient = 1200;
+    int favoriteSyncsPerClient = 300; // personal-key fingerprints sent without a session
+    // Keys sent with a session, per account whatever the address: accounts
+    // are cheap to make, and each key is a row kept.
+    int keysPerAccount = 10000;
     int accountChangesPerClient = 60; // profile, e-mail, password, export and deletion requests
 
     QJsonObject toJson() const;
@@ -46,6 +50,8 @@ public:
         AnonymousKey,
         Heartbeat,
         AccountChange,
+        FavoriteSync,
+        AccountKey,
     };
 
     RateLimiter(LimitStore& store, const RateLimits& limits, const Clock& clock)
@@ -55,7 +61,8 @@ public:
     {
     }
 
-    // who: the client (ApiRequest::client) or, for the ...ForAddress kinds, the e-mail address.
+    // who: the client (ApiRequest::client), for the ...ForAddress kinds the
+    // e-mail address, for AccountKey the account's id.
     void check(Kind kind, const QString& who);
 
 private:

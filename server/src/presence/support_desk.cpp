@@ -11,10 +11,12 @@ qint64 SupportDesk::receive(const Message& message, std::int64_t nowUs, const QS
 {
     qint64 id = 0;
     _db.transaction([&] {
-        auto insert = _db.prepare("INSERT INTO support_messages (topic, subject, message, user_email, user_name, "
-                                  "device_id, received_at, diagnostics) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
+        auto insert =
+            _db.prepare("INSERT INTO support_messages (topic, subject, message, user_email, user_name, device_id, "
+                        "received_at, diagnostics, user_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
         insert.bind(1, message.topic).bind(2, message.subject).bind(3, message.text).bind(4, message.userEmail);
         insert.bind(5, message.userName).bind(6, message.deviceId).bind(7, nowIso).bind(8, message.diagnostics);
+        insert.bind(9, message.userId ? std::optional<std::int64_t>(*message.userId) : std::nullopt);
         if (!insert.step())
             throw DbError("the stored message has no id");
         id = insert.int64(0);
@@ -32,7 +34,8 @@ qint64 SupportDesk::receive(const Message& message, std::int64_t nowUs, const QS
         if (message.diagnostics)
             mail.body += QStringLiteral("\n-- Anexo do relatório --\n%1\n").arg(*message.diagnostics);
         if (!_outbox.write(mail, nowUs))
-            throw ApiError(503, QStringLiteral("Não foi possível registar a mensagem. Tenta novamente."));
+            throw ApiError(503, QStringLiteral("Não foi possível registar a mensagem. Tenta novamente."),
+                           kStorageRetrySeconds);
     });
     return id;
 }

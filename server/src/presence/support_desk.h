@@ -19,6 +19,7 @@ public:
         QString topic;
         QString subject;
         QString text;
+        std::optional<qint64> userId;     // the account of the session token that sent it
         std::optional<QString> userEmail; // a valid address, used as Reply-To
         std::optional<QString> userName;
         std::optional<QString> deviceId;

@@ -30,10 +30,14 @@ std::optional<QString> optionalTrimmed(const JsonFields& body, const char* name)
 
 Reply signedIn(const AccountService::SignIn& signIn, const QString& message)
 {
-    return Reply::json(QJsonObject{{QStringLiteral("success"), true},
-                                   {QStringLiteral("token"), signIn.token},
-                                   {QStringLiteral("user"), signIn.user.toJson()},
-                                   {QStringLiteral("message"), message}});
+    QJsonObject answer{{QStringLiteral("success"), true},
+                       {QStringLiteral("token"), signIn.token},
+                       {QStringLiteral("user"), signIn.user.toJson()},
+                       {QStringLiteral("message"), message}};
+    // The page then asks the owner to choose a password of their own.
+    if (signIn.passwordDiscarded)
+        answer.insert(QStringLiteral("password_discarded"), true);
+    return Reply::json(answer);
 }
 
 Reply done(const ApiRequest& request, const QString& message, const std::optional<UserProfile>& user = std::nullopt)
@@ -63,7 +67,7 @@ Reply registerUser(ServiceContext& context, const ApiRequest& request)
     registration.lastName = optionalTrimmed(body, "last_name");
     registration.phone = optionalTrimmed(body, "phone");
     registration.countryCode = optionalTrimmed(body, "country_code");
-    return signedIn(context.accounts.registerUser(registration),
+    return signedIn(context.accounts.registerUser(registration, request.language()),
                     request.text(QStringLiteral("Conta criada com sucesso.")));
 }
 
@@ -75,7 +79,8 @@ Reply login(ServiceContext& context, const ApiRequest& request)
     const auto email = EmailAddress::normalize(body.requiredString("email", 320));
     if (!email)
         throw ApiError::unauthorized(QStringLiteral("Email ou password incorretos"));
-    return signedIn(context.accounts.login(*email, password), request.text(QStringLiteral("Sessão iniciada.")));
+    return signedIn(context.accounts.login(*email, password, request.client()),
+                    request.text(QStringLiteral("Sessão iniciada.")));
 }
 
 Reply requestCode(ServiceContext& context, const ApiRequest& request)
@@ -85,7 +90,11 @@ Reply requestCode(ServiceContext& context, const ApiRequest& request)
     const QString email = requiredEmail(body);
     const QString language = body.optionalString("lang", 10).value_or(QStringLiteral("pt"));
     body.optionalString("platform", 40);
-    context.limits.check(RateLimiter::Kind::CodeEmailForAddress, email);
+    // The limit per e-mail address keeps strangers from flooding a mailbox;
+    // the addresses its owner signs in from are not held to it, so that
+    // nobody can keep her from getting a code.
+    if (!context.accounts.isKnownClient(email, request.client()))
+        context.limits.check(RateLimiter::Kind::CodeEmailForAddress, email);
     const auto sent = context.accounts.requestCode(email, language);
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("message"), request.text(sent.message)},
@@ -100,7 +109,8 @@ Reply verifyCode(ServiceContext& context, const ApiRequest& request)
     const QString email = requiredEmail(body);
     QString code = body.requiredString("code", 20);
     code.remove(u' ');
-    return signedIn(context.accounts.verifyCode(email, code), request.text(QStringLiteral("Sessão iniciada.")));
+    return signedIn(context.accounts.verifyCode(email, code, request.client()),
+                    request.text(QStringLiteral("Sessão iniciada.")));
 }
 
 Reply verify(ServiceContext& context, const ApiRequest& request)
@@ -185,7 +195,7 @@ Reply changePassword(ServiceContext& context, const ApiRequest& request)
     const auto current = body.optionalString("current_password", 1024);
     const QString next = body.requiredString("new_password", 1024);
     return done(request, QStringLiteral("Password alterada."),
-                context.accounts.changePassword(user, *request.bearerToken(), current, next));
+                context.accounts.changePassword(user, *request.bearerToken(), current, next, request.client()));
 }
 
 Reply exportAccount(ServiceContext& context, const ApiRequest& request)
@@ -204,7 +214,8 @@ Reply deleteAccount(ServiceContext& context, const ApiRequest& request)
     if (body.object().value(QStringLiteral("confirm")) != QJsonValue(true))
         throw ApiError::invalid(QStringLiteral("Confirma a eliminação da conta."));
     QJsonObject removed;
-    for (const auto& [kind, count] : context.accounts.deleteAccount(user, password))
+    for (const auto& [kind, count] :
+         context.accounts.deleteAccount(user, *request.bearerToken(), password, request.client()))
         removed.insert(kind, QJsonValue(count));
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("message"), request.text(QStringLiteral("Conta eliminada."))},

@@ -75,7 +75,9 @@ bool isPlausibleGenerationTime(std::int64_t momentUs, std::int64_t nowUs)
 Reply submit(ServiceContext& context, const ApiRequest& request)
 {
     const auto user = sessionUser(context, request);
-    if (!user)
+    if (user)
+        context.limits.check(RateLimiter::Kind::AccountKey, QString::number(user->id));
+    else
         context.limits.check(RateLimiter::Kind::AnonymousKey, request.client());
     const JsonFields body = request.jsonBody();
     KeyStore::Submission submission;
@@ -127,11 +129,13 @@ Reply history(ServiceContext& context, const ApiRequest& request)
 // never one that belongs to an account.
 Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
 {
+    const auto user = sessionUser(context, request);
+    if (!user)
+        context.limits.check(RateLimiter::Kind::FavoriteSync, request.client());
     const JsonFields body = request.jsonBody();
     // Each fingerprint is judged on its own: one that is not a key's is refused, the others are kept.
-    const QJsonArray hashes = body.list("hashes", 1000);
+    const QJsonArray hashes = body.list("hashes", KeyStore::kMaxFavoritesPerOwner);
     const auto deviceId = nonEmpty(body.optionalString("device_id", 200));
-    const auto user = sessionUser(context, request);
     if (!deviceId && !user)
         throw ApiError::invalid(QStringLiteral("Falta o identificador do dispositivo (\"device_id\")."));
     std::vector<QString> accepted;
@@ -140,7 +144,7 @@ Reply syncFavorites(ServiceContext& context, const ApiRequest& request)
             accepted.push_back(hash.toString());
     const QString owner = user ? QStringLiteral("user:%1").arg(user->id) : QStringLiteral("device:") + *deviceId;
     context.keys.replaceFavorites(owner, user ? std::optional<qint64>(user->id) : std::nullopt, accepted,
-                                  context.clock.nowMicros());
+                                  context.clock.nowMicros(), request.client());
     return Reply::json(QJsonObject{{QStringLiteral("success"), true},
                                    {QStringLiteral("synced"), static_cast<int>(accepted.size())},
                                    {QStringLiteral("rejected"), static_cast<int>(hashes.size() - accepted.size())}});

@@ -1,5 +1,6 @@
 #include "routes/presence_routes.h"
 
+#include "accounts/account_service.h"
 #include "accounts/email_address.h"
 #include "app/service_context.h"
 #include "http/api_error.h"
@@ -32,17 +33,31 @@ QString optionalEmail(const JsonFields& body, const char* name)
     return *email;
 }
 
+// The account of the request's session token, if it has a live one.
+std::optional<UserProfile> sessionUser(ServiceContext& context, const ApiRequest& request)
+{
+    const auto token = request.bearerToken();
+    return token ? context.accounts.userForToken(*token) : std::nullopt;
+}
+
+// A device joins an account only with that account's session token: the
+// e-mail address in the body is believed when the token's account has it,
+// and is otherwise left out, so that nobody can label a device with
+// someone else's address.
 Reply heartbeat(ServiceContext& context, const ApiRequest& request)
 {
     context.limits.check(RateLimiter::Kind::Heartbeat, request.client());
     const JsonFields body = request.jsonBody();
-    const QString email = optionalEmail(body, "email");
+    const QString claimed = optionalEmail(body, "email");
+    const auto user = sessionUser(context, request);
+    const bool believed = user && user->email == claimed;
     const QString deviceId = body.optionalString("device_id", 200).value_or(QString()).trimmed();
     const QString platform = body.optionalString("platform", 40).value_or(QString());
     // A client without its device identifier yet (its very first beat) is not recorded.
     if (deviceId.isEmpty())
         return Reply::json(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("recorded"), false}});
-    context.presence.beat(deviceId, email, platform, nowIso(context));
+    context.presence.beat(deviceId, believed ? std::optional<qint64>(user->id) : std::nullopt,
+                          believed ? claimed : QString(), platform, nowIso(context));
     return Reply::json(QJsonObject{{QStringLiteral("success"), true}, {QStringLiteral("recorded"), true}});
 }
 
@@ -65,6 +80,12 @@ Reply support(ServiceContext& context, const ApiRequest& request)
     const QString userEmail = optionalEmail(body, "user_email");
     if (!userEmail.isEmpty())
         message.userEmail = userEmail;
+    // A message joins an account only through its session token; then the
+    // account's own address is the one answered.
+    if (const auto user = sessionUser(context, request)) {
+        message.userId = user->id;
+        message.userEmail = user->email;
+    }
     const QString name = body.optionalString("user_name", 200).value_or(QString()).trimmed();
     if (!name.isEmpty())
         message.userName = name;

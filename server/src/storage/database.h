@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +15,22 @@ namespace server {
 
 class DbError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Unavailable: the storage cannot be reached, is locked by someone else,
+    // is full or refuses writes; the same request may succeed later. Fault:
+    // anything else (a broken statement, a constraint, corrupt data).
+    enum class Kind { Fault, Unavailable };
+
+    explicit DbError(const std::string& what, Kind kind = Kind::Fault)
+        : std::runtime_error(what)
+        , _kind(kind)
+    {
+    }
+
+    Kind kind() const { return _kind; }
+    bool unavailable() const { return _kind == Kind::Unavailable; }
+
+private:
+    Kind _kind;
 };
 
 // What one engine does with one statement; Statement forwards to it.
@@ -111,6 +127,20 @@ public:
     // serialised on both engines, across every instance sharing the database,
     // so a read followed by a write inside one sees no concurrent change.
     virtual void transaction(const std::function<void()>& fn) = 0;
+
+    // How many operations found the storage unavailable so far, on any
+    // thread; the health check probes again when this number has moved.
+    unsigned unavailableSeen() const { return _unavailableSeen.load(std::memory_order_relaxed); }
+    // The error to throw, counted when it is an Unavailable one (for the engines).
+    DbError noted(DbError error)
+    {
+        if (error.unavailable())
+            _unavailableSeen.fetch_add(1, std::memory_order_relaxed);
+        return error;
+    }
+
+private:
+    std::atomic<unsigned> _unavailableSeen{0};
 };
 
 } // namespace server

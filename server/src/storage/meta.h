@@ -15,6 +15,8 @@ inline constexpr char kSeeded[] = "seeded";
 // Raised by every write to the draws or add-on codes, so that a running
 // service notices an operator import made by another process.
 inline constexpr char kDataRevision[] = "data_revision";
+// Written by the health check to see that the storage takes writes.
+inline constexpr char kHealthProbe[] = "health_probe";
 
 std::optional<QString> get(Database& db, const char* key);
 void set(Database& db, const char* key, const QString& value);

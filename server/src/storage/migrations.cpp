@@ -137,6 +137,40 @@ CREATE TABLE email_changes (
 CREATE INDEX email_changes_by_user ON email_changes (user_id, created_us);
 ALTER TABLE support_messages ADD COLUMN diagnostics TEXT;
 )sql",
+    // 4: data tied to accounts by id (support messages, devices: one row per device and account, 0 for
+    // none; earlier e-mail labels were never proof and are dropped); accounts confirmed by a code (those
+    // made before count as confirmed); the addresses an account signed in from; fingerprints sent
+    // without a session keep their sender's address (a cap of devices per address) and grow old.
+    R"sql(
+ALTER TABLE users ADD COLUMN confirmed_us INTEGER;
+UPDATE users SET confirmed_us = 0;
+ALTER TABLE support_messages ADD COLUMN user_id INTEGER REFERENCES users (id);
+CREATE INDEX support_messages_by_user ON support_messages (user_id);
+CREATE TABLE devices_by_account (
+    device_id   TEXT NOT NULL,
+    user_id     INTEGER NOT NULL DEFAULT 0,
+    email       TEXT NOT NULL,
+    platform    TEXT NOT NULL,
+    first_seen  TEXT NOT NULL,
+    last_seen   TEXT NOT NULL,
+    beats       INTEGER NOT NULL,
+    PRIMARY KEY (device_id, user_id)
+);
+INSERT INTO devices_by_account (device_id, user_id, email, platform, first_seen, last_seen, beats)
+    SELECT device_id, 0, '', platform, first_seen, last_seen, beats FROM devices;
+DROP TABLE devices;
+ALTER TABLE devices_by_account RENAME TO devices;
+CREATE INDEX devices_by_user ON devices (user_id);
+CREATE TABLE sign_in_clients (
+    user_id     INTEGER NOT NULL REFERENCES users (id),
+    client      TEXT NOT NULL,
+    seen_us     INTEGER NOT NULL,
+    PRIMARY KEY (user_id, client)
+);
+ALTER TABLE favorite_hashes ADD COLUMN client TEXT;
+CREATE INDEX favorite_hashes_by_client ON favorite_hashes (client, owner);
+CREATE INDEX favorite_hashes_by_age ON favorite_hashes (updated_us);
+)sql",
 };
 
 // The same steps for PostgreSQL: BIGINT for every integer (the times are
@@ -268,6 +302,40 @@ CREATE TABLE email_changes (
 );
 CREATE INDEX email_changes_by_user ON email_changes (user_id, created_us);
 ALTER TABLE support_messages ADD COLUMN diagnostics TEXT;
+)sql",
+    // 4: data tied to accounts by id (support messages, devices: one row per device and account, 0 for
+    // none; earlier e-mail labels were never proof and are dropped); accounts confirmed by a code (those
+    // made before count as confirmed); the addresses an account signed in from; fingerprints sent
+    // without a session keep their sender's address (a cap of devices per address) and grow old.
+    R"sql(
+ALTER TABLE users ADD COLUMN confirmed_us BIGINT;
+UPDATE users SET confirmed_us = 0;
+ALTER TABLE support_messages ADD COLUMN user_id BIGINT REFERENCES users (id);
+CREATE INDEX support_messages_by_user ON support_messages (user_id);
+CREATE TABLE devices_by_account (
+    device_id   TEXT NOT NULL,
+    user_id     BIGINT NOT NULL DEFAULT 0,
+    email       TEXT NOT NULL,
+    platform    TEXT NOT NULL,
+    first_seen  TEXT NOT NULL,
+    last_seen   TEXT NOT NULL,
+    beats       BIGINT NOT NULL,
+    PRIMARY KEY (device_id, user_id)
+);
+INSERT INTO devices_by_account (device_id, user_id, email, platform, first_seen, last_seen, beats)
+    SELECT device_id, 0, '', platform, first_seen, last_seen, beats FROM devices;
+DROP TABLE devices;
+ALTER TABLE devices_by_account RENAME TO devices;
+CREATE INDEX devices_by_user ON devices (user_id);
+CREATE TABLE sign_in_clients (
+    user_id     BIGINT NOT NULL REFERENCES users (id),
+    client      TEXT NOT NULL,
+    seen_us     BIGINT NOT NULL,
+    PRIMARY KEY (user_id, client)
+);
+ALTER TABLE favorite_hashes ADD COLUMN client TEXT;
+CREATE INDEX favorite_hashes_by_client ON favorite_hashes (client, owner);
+CREATE INDEX favorite_hashes_by_age ON favorite_hashes (updated_us);
 )sql",
 };
 

@@ -26,9 +26,25 @@ std::string errorOf(PGconn* conn)
     return text;
 }
 
+// Connection loss (class 08), insufficient resources such as a full disk
+// (53), the server shutting down or restarting (57P01-57P03), a standby or
+// read-only database (25006) and lock time-outs (55P03): the server cannot
+// serve now. Everything else is a fault of the request or of this program.
+DbError::Kind kindOf(const char* sqlState)
+{
+    if (!sqlState || !*sqlState)
+        return DbError::Kind::Unavailable; // no answer from the server at all
+    const std::string state(sqlState);
+    if (state.rfind("08", 0) == 0 || state.rfind("53", 0) == 0 || state == "57P01" || state == "57P02" ||
+        state == "57P03" || state == "25006" || state == "55P03")
+        return DbError::Kind::Unavailable;
+    return DbError::Kind::Fault;
+}
+
 } // namespace
 
 struct PgConnection {
+    Database* owner = nullptr;
     PGconn* conn = nullptr;
     int depth = 0;   // open transaction levels
     int changes = 0; // rows changed by the last command
@@ -43,10 +59,13 @@ struct PgConnection {
             return;
         }
         std::string text = result ? PQresultErrorMessage(result) : errorOf(conn);
+        const DbError::Kind kind = PQstatus(conn) != CONNECTION_OK
+                                       ? DbError::Kind::Unavailable
+                                       : kindOf(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
         PQclear(result);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
             text.pop_back();
-        throw DbError(text);
+        throw owner->noted(DbError(text, kind));
     }
 
     void exec(const char* sql)
@@ -188,9 +207,10 @@ PgConnection& PostgresDb::connection()
     if (!slot) {
         guard.unlock();
         auto fresh = std::make_unique<PgConnection>();
+        fresh->owner = this;
         fresh->conn = PQconnectdb(_conninfo.c_str());
         if (PQstatus(fresh->conn) != CONNECTION_OK)
-            throw DbError("cannot connect to PostgreSQL: " + errorOf(fresh->conn));
+            throw noted(DbError("cannot connect to PostgreSQL: " + errorOf(fresh->conn), DbError::Kind::Unavailable));
         PQsetNoticeProcessor(fresh->conn, ignoreNotice, nullptr);
         guard.lock();
         slot = std::move(fresh);
@@ -201,7 +221,8 @@ PgConnection& PostgresDb::connection()
         // The server restarted or the link dropped between two requests.
         PQreset(connection.conn);
         if (PQstatus(connection.conn) != CONNECTION_OK)
-            throw DbError("cannot reconnect to PostgreSQL: " + errorOf(connection.conn));
+            throw noted(
+                DbError("cannot reconnect to PostgreSQL: " + errorOf(connection.conn), DbError::Kind::Unavailable));
     }
     return connection;
 }
@@ -256,7 +277,19 @@ void PostgresDb::transaction(const std::function<void()>& fn)
     PgConnection& c = connection();
     const bool outermost = c.depth == 0;
     if (outermost) {
-        c.exec("BEGIN");
+        try {
+            c.exec("BEGIN");
+        } catch (const DbError&) {
+            // A connection the server dropped while it sat idle (a restart,
+            // an outage now over) shows only when used: nothing has run on
+            // it yet, so one new connection may take the transaction.
+            if (PQstatus(c.conn) == CONNECTION_OK)
+                throw;
+            PQreset(c.conn);
+            if (PQstatus(c.conn) != CONNECTION_OK)
+                throw noted(DbError("cannot reconnect to PostgreSQL: " + errorOf(c.conn), DbError::Kind::Unavailable));
+            c.exec("BEGIN");
+        }
         try {
             c.exec(kWriterLock);
         } catch (...) {

@@ -11,10 +11,30 @@ std::string message(sqlite3* db, const char* what)
     return std::string(what) + ": " + sqlite3_errmsg(db);
 }
 
+// Locked by another process, out of disk or of memory, or unable to read or
+// write its files: the database is there but cannot serve now.
+DbError::Kind kindOf(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PROTOCOL:
+        return DbError::Kind::Unavailable;
+    default:
+        return DbError::Kind::Fault;
+    }
+}
+
 class SqliteStatement final : public StatementBackend {
 public:
-    SqliteStatement(sqlite3* db, const char* sql)
-        : _db(db)
+    SqliteStatement(Database& owner, sqlite3* db, const char* sql)
+        : _owner(owner)
+        , _db(db)
     {
         check(sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr), "prepare");
     }
@@ -43,7 +63,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw DbError(sqlite3_errmsg(_db));
+        throw _owner.noted(DbError(sqlite3_errmsg(_db), kindOf(rc)));
     }
     void reset() override
     {
@@ -71,9 +91,10 @@ private:
     void check(int rc, const char* what) const
     {
         if (rc != SQLITE_OK)
-            throw DbError(message(_db, what));
+            throw _owner.noted(DbError(message(_db, what), kindOf(rc)));
     }
 
+    Database& _owner;
     sqlite3* _db;
     sqlite3_stmt* _stmt = nullptr;
 };
@@ -88,7 +109,7 @@ SqliteDb::SqliteDb(const QString& path)
         const std::string error = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
         _db = nullptr;
-        throw DbError("cannot open database " + file.toStdString() + ": " + error);
+        throw DbError("cannot open database " + file.toStdString() + ": " + error, DbError::Kind::Unavailable);
     }
     sqlite3_busy_timeout(_db, 5000);
     exec("PRAGMA journal_mode = WAL");
@@ -106,16 +127,16 @@ SqliteDb::~SqliteDb()
 void SqliteDb::exec(const char* sql)
 {
     char* error = nullptr;
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         const std::string text = error ? error : "unknown error";
         sqlite3_free(error);
-        throw DbError(text);
+        throw noted(DbError(text, kindOf(rc)));
     }
 }
 
 Statement SqliteDb::prepare(const char* sql)
 {
-    return Statement(std::make_unique<SqliteStatement>(_db, sql));
+    return Statement(std::make_unique<SqliteStatement>(*this, _db, sql));
 }
 
 int SqliteDb::changes()

@@ -61,8 +61,18 @@ private slots:
     void bodylessPostsAreAnsweredAtOnce_data();
     void bodylessPostsAreAnsweredAtOnce();
     void sessionsEndAfterTheConfiguredDays();
+    void aCodeSignInTakesAnAccountRegisteredByAStranger();
+    void anUnconfirmedPasswordLastsADay();
+    void strangersCannotLockTheOwnerOut();
 
 private:
+    // A session by code sign-in, and the answer that gave it.
+    TestReply signInByCode(const QString& email) const
+    {
+        if (requestCode(email).status != 200)
+            return {};
+        return _server->post(QStringLiteral("/api/auth/verify-code"), codeBody(email, _server->latestCodeFor(email)));
+    }
     int userCount() const { return _server->scalar("SELECT count(*) FROM users"); }
     TestReply requestCode(const QString& email) const
     {
@@ -245,13 +255,14 @@ void TestAccountRoutes::emailsWithControlCharactersAreRefused()
     QFETCH(QString, email);
     QFETCH(int, status);
     _server->registerUser(QStringLiteral("ana@example.pt"));
+    const qsizetype mails = _server->outboxMessages().size(); // the registration's notice
     QJsonObject body = credentials(email, kPassword);
     body.insert(QStringLiteral("code"), QStringLiteral("123456"));
     const TestReply reply = _server->post(path, body);
     QCOMPARE(reply.status, status);
     QVERIFY(!reply.detail().isEmpty());
     QCOMPARE(userCount(), 1);
-    QCOMPARE(_server->outboxMessages().size(), 0);
+    QCOMPARE(_server->outboxMessages().size(), mails);
 }
 
 void TestAccountRoutes::secretsAreStoredOnlyAsHashes()
@@ -433,11 +444,129 @@ void TestAccountRoutes::bodylessPostsAreAnsweredAtOnce()
 
 void TestAccountRoutes::sessionsEndAfterTheConfiguredDays()
 {
-    const QString token = _server->registerUser(QStringLiteral("rui@example.pt"));
+    const QString token = signInByCode(QStringLiteral("rui@example.pt")).object()[QStringLiteral("token")].toString();
     _server->clock().advance(std::chrono::hours(24 * 90) - 1s);
     QCOMPARE(verifyToken(token).status, 200);
     _server->clock().advance(1s);
     QCOMPARE(verifyToken(token).status, 401);
+}
+
+// Someone registers an address that is not theirs. When the owner of the
+// address signs in with a code, the account is hers alone: the registrant's
+// password and sessions end, and she may choose a password without knowing
+// the old one.
+void TestAccountRoutes::aCodeSignInTakesAnAccountRegisteredByAStranger()
+{
+    const QString ana = QStringLiteral("ana@example.pt");
+    const QString planted = _server->registerUser(ana);
+    const TestReply again = _server->post(QStringLiteral("/api/auth/login"), credentials(ana, kPassword));
+    QCOMPARE(again.status, 200);
+    QCOMPARE(again.object()[QStringLiteral("user")][QStringLiteral("confirmed")].toBool(), false);
+
+    const TestReply owner = signInByCode(ana);
+    QCOMPARE(owner.status, 200);
+    QCOMPARE(owner.object()[QStringLiteral("password_discarded")].toBool(), true);
+    QCOMPARE(owner.object()[QStringLiteral("user")][QStringLiteral("confirmed")].toBool(), true);
+    QCOMPARE(owner.object()[QStringLiteral("user")][QStringLiteral("has_password")].toBool(), false);
+    QCOMPARE(userCount(), 1);
+    QCOMPARE(verifyToken(planted).status, 401);
+    QCOMPARE(verifyToken(again.object()[QStringLiteral("token")].toString()).status, 401);
+    QCOMPARE(_server->post(QStringLiteral("/api/auth/login"), credentials(ana, kPassword)).status, 401);
+
+    const QString token = owner.object()[QStringLiteral("token")].toString();
+    QCOMPARE(_server
+                 ->post(QStringLiteral("/api/auth/password"), {{QStringLiteral("new_password"), "her own horse"}},
+                        TestServer::bearer(token))
+                 .status,
+             200);
+    QCOMPARE(_server->post(QStringLiteral("/api/auth/login"), credentials(ana, QStringLiteral("her own horse"))).status,
+             200);
+    // Confirmed once: later code sign-ins take nothing away.
+    const TestReply later = signInByCode(ana);
+    QCOMPARE(later.status, 200);
+    QVERIFY(!later.object().contains(QStringLiteral("password_discarded")));
+    QCOMPARE(verifyToken(token).status, 200);
+}
+
+// Registration signs in at once, but until a code sent to the address is
+// entered the account's password and sessions last a day; the address is
+// told how to confirm.
+void TestAccountRoutes::anUnconfirmedPasswordLastsADay()
+{
+    const QString rui = QStringLiteral("rui@example.pt");
+    const QString token = _server->registerUser(rui);
+    QVERIFY(_server->outboxMessages().constLast().contains(QStringLiteral("Confirma a tua conta")));
+    QVERIFY(_server->outboxMessages().constLast().contains(QStringLiteral("To: ") + rui));
+    _server->clock().advance(24h - 1s);
+    QCOMPARE(verifyToken(token).status, 200);
+    const TestReply late = _server->post(QStringLiteral("/api/auth/login"), credentials(rui, kPassword));
+    QCOMPARE(late.status, 200);
+    _server->clock().advance(1s);
+    QCOMPARE(verifyToken(token).status, 401);
+    QCOMPARE(verifyToken(late.object()[QStringLiteral("token")].toString()).status, 401);
+    const TestReply refused =
+        _server->post(QStringLiteral("/api/auth/login"), credentials(rui, kPassword), {{"Accept-Language", "en"}});
+    QCOMPARE(refused.status, 403);
+    QCOMPARE(refused.detail(), QStringLiteral("This account is not confirmed yet. Sign in with a code sent to your "
+                                              "e-mail."));
+    QCOMPARE(_server->post(QStringLiteral("/api/auth/login"), credentials(rui, QStringLiteral("wrong"))).status, 401);
+
+    const TestReply confirmed = signInByCode(rui);
+    QCOMPARE(confirmed.status, 200);
+    QCOMPARE(confirmed.object()[QStringLiteral("password_discarded")].toBool(), true);
+}
+
+// Guesses are counted per pair of client and account, and those from
+// addresses the account never signed in from also per account: strangers
+// exhaust their own tries and then the account's, never the owner's.
+void TestAccountRoutes::strangersCannotLockTheOwnerOut()
+{
+    const QString ana = QStringLiteral("ana@example.pt");
+    const TestReply owner = signInByCode(ana); // from 127.0.0.1, her address from now on
+    QCOMPARE(owner.status, 200);
+    const QString token = owner.object()[QStringLiteral("token")].toString();
+    QCOMPARE(_server
+                 ->post(QStringLiteral("/api/auth/password"), {{QStringLiteral("new_password"), kPassword}},
+                        TestServer::bearer(token))
+                 .status,
+             200);
+    const auto login = [this, &ana](const QString& password, const char* from) {
+        return _server->post(QStringLiteral("/api/auth/login"), credentials(ana, password), TestServer::from(from))
+            .status;
+    };
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(login(QStringLiteral("guess %1").arg(i), "127.0.0.2"), 401);
+    QCOMPARE(login(kPassword, "127.0.0.2"), 429); // that stranger is done
+    QCOMPARE(login(kPassword, "127.0.0.1"), 200); // the owner is not
+
+    // Many strangers together reach the account's own limit; then only the
+    // owner's addresses and code sign-in still get in.
+    int guesses = 5;
+    for (int address = 10; guesses < 100; ++address)
+        for (int i = 0; i < 5 && guesses < 100; ++i, ++guesses)
+            QCOMPARE(login(QStringLiteral("guess"), QStringLiteral("127.0.%1.1").arg(address).toLatin1().constData()),
+                     401);
+    QCOMPARE(login(kPassword, "127.0.200.1"), 429);
+    QCOMPARE(login(kPassword, "127.0.0.1"), 200);
+    QCOMPARE(
+        _server
+            ->post(QStringLiteral("/api/auth/password"),
+                   {{QStringLiteral("current_password"), kPassword}, {QStringLiteral("new_password"), "new horse"}},
+                   TestServer::bearer(token))
+            .status,
+        200);
+    QCOMPARE(requestCode(ana).status, 200);
+    QCOMPARE(_server
+                 ->post(QStringLiteral("/api/auth/verify-code"), codeBody(ana, _server->latestCodeFor(ana)),
+                        TestServer::from("127.0.201.1"))
+                 .status,
+             200);
+    QCOMPARE(login(QStringLiteral("new horse"), "127.0.201.1"), 200); // known now: it entered her code
+
+    // The owner's own address still has its five tries.
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(login(QStringLiteral("typo %1").arg(i), "127.0.0.1"), 401);
+    QCOMPARE(login(QStringLiteral("new horse"), "127.0.0.1"), 429);
 }
 
 QTEST_GUILESS_MAIN(TestAccountRoutes)

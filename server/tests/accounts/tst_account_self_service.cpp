@@ -42,6 +42,7 @@ private slots:
     void passwordRule();
     void exportHoldsTheAccountsDataAndNoSecret();
     void deletionRemovesEverythingOnlyWithPasswordAndConfirmation();
+    void dataFollowsTheAccountNotTheAddress();
     void everyAccountRequestNeedsALiveToken_data();
     void everyAccountRequestNeedsALiveToken();
     void messagesFollowAcceptLanguage_data();
@@ -138,9 +139,10 @@ void TestAccountSelfService::emailChangeRefusals()
     QFETCH(QString, email);
     QFETCH(int, status);
     _server->registerUser(QStringLiteral("rui@example.pt"));
+    const qsizetype mails = _server->outboxMessages().size(); // the registrations' notices
     QCOMPARE(requestChange(email).status, status);
     QCOMPARE(_server->scalar("SELECT count(*) FROM email_changes"), 0);
-    QCOMPARE(_server->outboxMessages().size(), 0);
+    QCOMPARE(_server->outboxMessages().size(), mails);
 }
 
 void TestAccountSelfService::emailChangeCodeExpiresAndAllowsFiveTries()
@@ -217,7 +219,8 @@ void TestAccountSelfService::exportHoldsTheAccountsDataAndNoSecret()
                    {QStringLiteral("subject"), QStringLiteral("Olá")},
                    {QStringLiteral("message"), QStringLiteral("Uma pergunta")},
                    {QStringLiteral("diagnostics"), QStringLiteral("Versão: 2.5.9")},
-                   {QStringLiteral("user_email"), kAna}});
+                   {QStringLiteral("user_email"), kAna}},
+                  TestServer::bearer(_token));
     QVERIFY(_server->outboxMessages().constLast().contains(QStringLiteral("Versão: 2.5.9")));
 
     const TestReply reply = _server->get(QStringLiteral("/api/auth/account/export"), TestServer::bearer(_token));
@@ -244,7 +247,8 @@ void TestAccountSelfService::deletionRemovesEverythingOnlyWithPasswordAndConfirm
                   {{QStringLiteral("topic"), QStringLiteral("bug")},
                    {QStringLiteral("subject"), QStringLiteral("[Outro] Bug Report")},
                    {QStringLiteral("message"), QStringLiteral("Algo")},
-                   {QStringLiteral("user_email"), kAna}});
+                   {QStringLiteral("user_email"), kAna}},
+                  TestServer::bearer(_token));
     const QString other = _server->registerUser(QStringLiteral("rui@example.pt"));
     const auto remove = [this](const QJsonValue& password, const QJsonValue& confirm) {
         return post(QStringLiteral("/api/auth/account/delete"),
@@ -268,6 +272,70 @@ void TestAccountSelfService::deletionRemovesEverythingOnlyWithPasswordAndConfirm
     QCOMPARE(verify(_token), 401);
     QCOMPARE(verify(other), 200);
     QCOMPARE(login(kAna, kPassword), 401);
+}
+
+// Messages and devices belong to the account whose session sent them, by
+// its id: an address named without a session joins nothing, the data stays
+// with its owner through a change of address, and whoever takes the old
+// address later gets none of it.
+void TestAccountSelfService::dataFollowsTheAccountNotTheAddress()
+{
+    const auto message = [this](const QString& text, const TestServer::Headers& headers) {
+        return _server
+            ->post(QStringLiteral("/api/support/send"),
+                   {{QStringLiteral("topic"), QStringLiteral("general")},
+                    {QStringLiteral("subject"), QStringLiteral("Olá")},
+                    {QStringLiteral("message"), text},
+                    {QStringLiteral("user_email"), kAna}},
+                   headers)
+            .status;
+    };
+    const auto beat = [this](const QString& device, const TestServer::Headers& headers) {
+        return _server
+            ->post(QStringLiteral("/api/heartbeat"),
+                   {{QStringLiteral("email"), kAna},
+                    {QStringLiteral("device_id"), device},
+                    {QStringLiteral("platform"), QStringLiteral("windows")}},
+                   headers)
+            .status;
+    };
+    const auto exported = [this](const QString& token) {
+        return _server->get(QStringLiteral("/api/auth/account/export"), TestServer::bearer(token)).object();
+    };
+    QCOMPARE(message(QStringLiteral("O meu telefone é 912345678"), TestServer::bearer(_token)), 200);
+    QCOMPARE(beat(QStringLiteral("ana-pc"), TestServer::bearer(_token)), 200);
+    QCOMPARE(message(QStringLiteral("Sem sessão"), {}), 200);
+    QCOMPARE(beat(QStringLiteral("stranger-pc"), {}), 200);
+    QCOMPARE(beat(QStringLiteral("ana-pc"), {}), 200); // relabels nothing
+
+    const QString moved = QStringLiteral("ana.nova@example.pt");
+    QCOMPARE(requestChange(moved).status, 200);
+    QCOMPARE(confirmChange(moved, _server->latestCodeFor(moved)).status, 200);
+    const QJsonObject ana = exported(_token);
+    QCOMPARE(ana[QStringLiteral("support_messages")].toArray().size(), 1);
+    QCOMPARE(ana[QStringLiteral("support_messages")][0][QStringLiteral("message")].toString(),
+             QStringLiteral("O meu telefone é 912345678"));
+    QCOMPARE(ana[QStringLiteral("devices")].toArray().size(), 1);
+    QCOMPARE(ana[QStringLiteral("devices")][0][QStringLiteral("device_id")].toString(), QStringLiteral("ana-pc"));
+    QCOMPARE(ana[QStringLiteral("devices")][0][QStringLiteral("beats")].toInt(), 1);
+
+    const QString stranger = _server->registerUser(kAna);
+    QCOMPARE(beat(QStringLiteral("stranger-pc"), TestServer::bearer(stranger)), 200);
+    const QJsonObject taken = exported(stranger);
+    QCOMPARE(taken[QStringLiteral("support_messages")].toArray().size(), 0);
+    QCOMPARE(taken[QStringLiteral("devices")].toArray().size(), 1);
+    QCOMPARE(taken[QStringLiteral("devices")][0][QStringLiteral("device_id")].toString(),
+             QStringLiteral("stranger-pc"));
+
+    const TestReply removed =
+        post(QStringLiteral("/api/auth/account/delete"),
+             {{QStringLiteral("password"), kPassword}, {QStringLiteral("confirm"), true}}, _token);
+    QCOMPARE(removed.status, 200);
+    QCOMPARE(removed.object()[QStringLiteral("removed")][QStringLiteral("support_messages")].toInt(), 1);
+    QCOMPARE(removed.object()[QStringLiteral("removed")][QStringLiteral("devices")].toInt(), 1);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM support_messages"), 1); // the one sent without a session
+    QCOMPARE(_server->scalar("SELECT count(*) FROM devices WHERE device_id = 'ana-pc'"), 1);
+    QCOMPARE(exported(stranger)[QStringLiteral("devices")].toArray().size(), 1);
 }
 
 void TestAccountSelfService::everyAccountRequestNeedsALiveToken_data()

@@ -1,3 +1,4 @@
+#include "keys/key_store.h"
 #include "storage/database.h"
 #include "test_server.h"
 
@@ -53,6 +54,8 @@ private slots:
     void eachFingerprintIsJudgedOnItsOwn();
     void favoritesSyncedWithASessionBelongToTheAccount();
     void favoritesOfAnAccountMoveToItOnUpgrade();
+    void devicesWithoutSessionArePerClientCapped();
+    void fingerprintsWithoutSessionExpire();
 
 private:
     int storedKeys() const { return _server->scalar("SELECT count(*) FROM submitted_keys"); }
@@ -460,15 +463,27 @@ void TestKeyRoutes::favoritesOfAnAccountMoveToItOnUpgrade()
     {
         auto& db = _server->service().database();
         auto guard = db.lock();
+        // Back to the tables of the first schema (plain types both engines read alike).
         db.exec("DROP TABLE limit_events");
         db.exec("DROP TABLE email_changes");
-        db.exec("ALTER TABLE support_messages DROP COLUMN diagnostics");
+        db.exec("DROP TABLE sign_in_clients");
+        db.exec("DROP TABLE support_messages");
+        db.exec("CREATE TABLE support_messages (id BIGINT PRIMARY KEY, topic TEXT NOT NULL, subject TEXT NOT NULL, "
+                "message TEXT NOT NULL, user_email TEXT, user_name TEXT, device_id TEXT, received_at TEXT NOT NULL)");
+        db.exec("DROP TABLE devices");
+        db.exec("CREATE TABLE devices (device_id TEXT PRIMARY KEY, email TEXT NOT NULL, platform TEXT NOT NULL, "
+                "first_seen TEXT NOT NULL, last_seen TEXT NOT NULL, beats BIGINT NOT NULL)");
+        db.exec("ALTER TABLE users DROP COLUMN confirmed_us");
+        db.exec("DROP INDEX favorite_hashes_by_client");
+        db.exec("DROP INDEX favorite_hashes_by_age");
+        db.exec("ALTER TABLE favorite_hashes DROP COLUMN client");
         db.setSchemaVersion(1);
-        auto insert = db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, 0)");
+        auto insert = db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, ?)");
+        const std::int64_t now = _server->clock().nowMicros();
         insert.bind(1, QStringLiteral("device:device-1")).bind(2, std::int64_t{ana}).bind(3, QStringLiteral("h1"));
-        insert.run();
+        insert.bind(4, now).run();
         insert.reset();
-        insert.bind(1, QStringLiteral("device:device-2")).bindNull(2).bind(3, QStringLiteral("h2"));
+        insert.bind(1, QStringLiteral("device:device-2")).bindNull(2).bind(3, QStringLiteral("h2")).bind(4, now);
         insert.run();
     }
     _server->restart();
@@ -485,6 +500,56 @@ void TestKeyRoutes::favoritesOfAnAccountMoveToItOnUpgrade()
                  .status,
              200);
     QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes"), 2);
+}
+
+// One address can keep fingerprints for a bounded number of devices; the
+// devices it has already keep theirs up to date, and other addresses are not
+// held back.
+void TestKeyRoutes::devicesWithoutSessionArePerClientCapped()
+{
+    const auto sync = [this](const QString& device, const char* source = "127.0.0.7") {
+        return _server->post(QStringLiteral("/api/keys/favorites/sync"),
+                             {{QStringLiteral("hashes"), QJsonArray{QStringLiteral("1-2-3-4-5_1-2")}},
+                              {QStringLiteral("device_id"), device}},
+                             TestServer::from(source));
+    };
+    for (int i = 0; i < server::KeyStore::kMaxDevicesPerClient; ++i)
+        QCOMPARE(sync(QStringLiteral("device-%1").arg(i)).status, 200);
+    const TestReply refused = sync(QStringLiteral("one device too many"));
+    QCOMPARE(refused.status, 429);
+    QCOMPARE(refused.header("retry-after").toLongLong(), server::KeyStore::kAnonymousLifetimeUs / 1000000);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE owner = 'device:one device too many'"), 0);
+    QCOMPARE(sync(QStringLiteral("device-0")).status, 200);
+    QCOMPARE(sync(QStringLiteral("one device too many"), "127.0.0.8").status, 200);
+    QCOMPARE(_server
+                 ->post(QStringLiteral("/api/keys/favorites/sync"),
+                        {{QStringLiteral("hashes"), QJsonArray{QStringLiteral("1-2-3-4-5_1-2")}},
+                         {QStringLiteral("device_id"), "another"}},
+                        TestServer::bearer(_ana))
+                 .status,
+             200); // with a session the set is the account's, whatever the address
+}
+
+// Fingerprints sent without a session are forgotten once their device has
+// been silent for half a year; an account's are kept.
+void TestKeyRoutes::fingerprintsWithoutSessionExpire()
+{
+    const auto sync = [this](const QString& device, const QString& token = {}) {
+        return _server->post(QStringLiteral("/api/keys/favorites/sync"),
+                             {{QStringLiteral("hashes"), QJsonArray{QStringLiteral("1-2-3-4-5_1-2")}},
+                              {QStringLiteral("device_id"), device}},
+                             token.isEmpty() ? TestServer::Headers{} : TestServer::bearer(token));
+    };
+    QCOMPARE(sync(QStringLiteral("silent")).status, 200);
+    QCOMPARE(sync(QStringLiteral("ana's"), _ana).status, 200);
+    _server->clock().advance(std::chrono::hours(24 * 179));
+    QCOMPARE(sync(QStringLiteral("active")).status, 200);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE owner = 'device:silent'"), 1);
+    _server->clock().advance(std::chrono::hours(24 * 2));
+    QCOMPARE(sync(QStringLiteral("active")).status, 200);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE owner = 'device:silent'"), 0);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE owner = 'device:active'"), 1);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM favorite_hashes WHERE user_id IS NOT NULL"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestKeyRoutes)

@@ -125,12 +125,26 @@ void TestRateLimits::unauthenticatedWritesAreLimited()
     QCOMPARE(server.post(path, bodies[4]).status, statuses[4]);
 }
 
+// Keys sent with a session count against the account, from any address,
+// and not against the anonymous limit of the client.
 void TestRateLimits::signedInKeySubmissionsAreNotCountedAsAnonymous()
 {
-    TestServer server(limitsOfTwo());
+    QJsonObject config = limitsOfTwo();
+    QJsonObject limits = config[QStringLiteral("rate_limits")].toObject();
+    limits.insert(QStringLiteral("keys_per_account"), 4);
+    config.insert(QStringLiteral("rate_limits"), limits);
+    TestServer server(config);
     const QString token = server.registerUser(QStringLiteral("ana@example.pt"));
-    for (int i = 1; i <= 4; ++i)
-        QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(i), TestServer::bearer(token)).status, 200);
+    const QString other = server.registerUser(QStringLiteral("rui@example.pt"));
+    for (int i = 1; i <= 4; ++i) {
+        TestServer::Headers headers = TestServer::bearer(token);
+        headers.merge(TestServer::from(i % 2 ? "127.0.0.2" : "127.0.0.3"));
+        QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(i), headers).status, 200);
+    }
+    const TestReply over = server.post(QStringLiteral("/api/keys/submit"), keyBody(5), TestServer::bearer(token));
+    QCOMPARE(over.status, 429);
+    QVERIFY(over.header("retry-after").toInt() > 0);
+    QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(5), TestServer::bearer(other)).status, 200);
     QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(5)).status, 200);
     QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(6)).status, 200);
     QCOMPARE(server.post(QStringLiteral("/api/keys/submit"), keyBody(7)).status, 429);

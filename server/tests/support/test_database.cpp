@@ -53,7 +53,7 @@ QString postgresUrl()
     return qEnvironmentVariable("QUINTARA_TEST_DATABASE");
 }
 
-Fresh::Fresh(const QString& sqliteDir)
+Fresh::Fresh(const QString& sqliteDir, bool seeded)
 {
     if (!onPostgres()) {
         _url = QStringLiteral("sqlite:") + QDir(sqliteDir).filePath(QStringLiteral("quintara.sqlite3"));
@@ -62,11 +62,26 @@ Fresh::Fresh(const QString& sqliteDir)
     static std::atomic<int> counter{0};
     _database = QStringLiteral("t%1_%2").arg(::getpid()).arg(++counter);
     const auto admin = server::Database::open(postgresUrl());
-    ensureTemplate(*admin);
     // The name is made of digits of our own, never input.
-    admin->exec(
-        ("CREATE DATABASE " + _database.toStdString() + " TEMPLATE " + kTemplate + " STRATEGY FILE_COPY").c_str());
+    if (seeded) {
+        ensureTemplate(*admin);
+        admin->exec(
+            ("CREATE DATABASE " + _database.toStdString() + " TEMPLATE " + kTemplate + " STRATEGY FILE_COPY").c_str());
+    } else {
+        admin->exec(("CREATE DATABASE " + _database.toStdString()).c_str());
+    }
     _url = urlOf(_database);
+}
+
+void Fresh::setConnectionsAllowed(bool allowed)
+{
+    if (_database.isEmpty())
+        return;
+    const auto admin = server::Database::open(postgresUrl());
+    const std::string name = _database.toStdString(); // digits of our own, never input
+    admin->exec(("ALTER DATABASE " + name + " ALLOW_CONNECTIONS " + (allowed ? "true" : "false")).c_str());
+    if (!allowed)
+        admin->exec(("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + name + "'").c_str());
 }
 
 Fresh::~Fresh()

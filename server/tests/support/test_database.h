@@ -18,12 +18,16 @@ inline bool onPostgres()
 // file in sqliteDir.
 class Fresh {
 public:
-    explicit Fresh(const QString& sqliteDir);
+    // seeded false: on PostgreSQL an empty database, as a new server holds.
+    explicit Fresh(const QString& sqliteDir, bool seeded = true);
     ~Fresh();
     Fresh(const Fresh&) = delete;
     Fresh& operator=(const Fresh&) = delete;
 
     QString url() const { return _url; }
+    // PostgreSQL only: refuses new connections to the database and ends the
+    // open ones (an outage as the service sees it), or lets them in again.
+    void setConnectionsAllowed(bool allowed);
 
 private:
     QString _url;

@@ -138,6 +138,17 @@ QString TestServer::registerUser(const QString& email)
     return reply.object()[QStringLiteral("token")].toString();
 }
 
+void TestServer::setStorageAvailable(bool available)
+{
+    if (TestDatabase::onPostgres()) {
+        _database.setConnectionsAllowed(available);
+        return;
+    }
+    auto& db = _service->database();
+    auto guard = db.lock();
+    db.exec(available ? "PRAGMA query_only = OFF" : "PRAGMA query_only = ON");
+}
+
 int TestServer::scalar(const char* sql) const
 {
     auto& db = _service->database();

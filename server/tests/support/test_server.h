@@ -45,6 +45,11 @@ public:
     // Sends the request from another loopback address: another client to the limits.
     static Headers from(const char* sourceAddress) { return {{kSourceHeader, sourceAddress}}; }
 
+    // Makes the storage refuse the service (SQLite: every write refused, as
+    // on a read-only or full disk; PostgreSQL: the server unreachable), or
+    // serve it again.
+    void setStorageAvailable(bool available);
+
     // The first column of the first row of a read-only query on the service's database.
     int scalar(const char* sql) const;
 

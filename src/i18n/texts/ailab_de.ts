@@ -127,5 +127,13 @@
         <source>Engines unavailable: the service did not answer</source>
         <translation>Motoren nicht verfügbar: Der Dienst hat nicht geantwortet</translation>
     </message>
+    <message id="ailab_hit_rate_meaning">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named, over the {count} draws from {from} to {to}. It is not a chance of winning.</source>
+        <translation>Trefferquote: der Anteil der gezogenen Kugeln (5 Zahlen und 2 Sterne je Ziehung), die der Motor genannt hat, über die {count} Ziehungen vom {from} bis {to}. Sie ist keine Gewinnwahrscheinlichkeit.</translation>
+    </message>
+    <message id="ailab_hit_rate_meaning_undated">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
+        <translation>Trefferquote: der Anteil der gezogenen Kugeln (5 Zahlen und 2 Sterne je Ziehung), die der Motor in vergangenen Ziehungen genannt hat. Sie ist keine Gewinnwahrscheinlichkeit.</translation>
+    </message>
 </context>
 </TS>

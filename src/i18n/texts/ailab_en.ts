@@ -127,5 +127,13 @@
         <source>Engines unavailable: the service did not answer</source>
         <translation>Engines unavailable: the service did not answer</translation>
     </message>
+    <message id="ailab_hit_rate_meaning">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named, over the {count} draws from {from} to {to}. It is not a chance of winning.</source>
+        <translation>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named, over the {count} draws from {from} to {to}. It is not a chance of winning.</translation>
+    </message>
+    <message id="ailab_hit_rate_meaning_undated">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
+        <translation>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,13 @@
         <source>Engines unavailable: the service did not answer</source>
         <translation>Motores no disponibles: el servicio no respondió</translation>
     </message>
+    <message id="ailab_hit_rate_meaning">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named, over the {count} draws from {from} to {to}. It is not a chance of winning.</source>
+        <translation>Tasa de aciertos: la parte de las bolas extraídas (5 números y 2 estrellas por sorteo) que el motor indicó, en los {count} sorteos del {from} al {to}. No es una probabilidad de ganar.</translation>
+    </message>
+    <message id="ailab_hit_rate_meaning_undated">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
+        <translation>Tasa de aciertos: la parte de las bolas extraídas (5 números y 2 estrellas por sorteo) que el motor indicó en los sorteos pasados. No es una probabilidad de ganar.</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,13 @@
         <source>Engines unavailable: the service did not answer</source>
         <translation>Moteurs indisponibles : le service n'a pas répondu</translation>
     </message>
+    <message id="ailab_hit_rate_meaning">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named, over the {count} draws from {from} to {to}. It is not a chance of winning.</source>
+        <translation>Taux de réussite : la part des boules tirées (5 numéros et 2 étoiles par tirage) que le moteur a désignées, sur les {count} tirages du {from} au {to}. Ce n'est pas une probabilité de gagner.</translation>
+    </message>
+    <message id="ailab_hit_rate_meaning_undated">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
+        <translation>Taux de réussite : la part des boules tirées (5 numéros et 2 étoiles par tirage) que le moteur a désignées lors des tirages passés. Ce n'est pas une probabilité de gagner.</translation>
+    </message>
 </context>
 </TS>

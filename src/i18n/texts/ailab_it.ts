@@ -127,5 +127,13 @@
         <source>Engines unavailable: the service did not answer</source>
         <translation>Motori non disponibili: il servizio non ha risposto</translation>
     </message>
+    <message id="ailab_hit_rate_meaning">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named, over the {count} draws from {from} to {to}. It is not a chance of winning.</source>
+        <translation>Tasso di successo: la quota delle palline estratte (5 numeri e 2 stelle per estrazione) che il motore ha indicato, nelle {count} estrazioni dal {from} al {to}. Non è una probabilità di vincita.</translation>
+    </message>
+    <message id="ailab_hit_rate_meaning_undated">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
+        <translation>Tasso di successo: la quota delle palline estratte (5 numeri e 2 stelle per estrazione) che il motore ha indicato nelle estrazioni passate. Non è una probabilità di vincita.</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,13 @@
         <source>Engines unavailable: the service did not answer</source>
         <translation>Motores indisponíveis: o serviço não respondeu</translation>
     </message>
+    <message id="ailab_hit_rate_meaning">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named, over the {count} draws from {from} to {to}. It is not a chance of winning.</source>
+        <translation>Taxa de acertos: a parte das bolas sorteadas (5 números e 2 estrelas por sorteio) que o motor indicou, nos {count} sorteios de {from} a {to}. Não é a probabilidade de ganhar.</translation>
+    </message>
+    <message id="ailab_hit_rate_meaning_undated">
+        <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
+        <translation>Taxa de acertos: a parte das bolas sorteadas (5 números e 2 estrelas por sorteio) que o motor indicou nos sorteios passados. Não é a probabilidade de ganhar.</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,9 @@
         <source>1 draw ago</source>
         <translation>1 Ziehung her</translation>
     </message>
+    <message id="generate_cost_per_key">
+        <source>{price} per key</source>
+        <translation>{price} pro Schlüssel</translation>
+    </message>
 </context>
 </TS>

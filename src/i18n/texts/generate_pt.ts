@@ -119,5 +119,9 @@
         <source>1 draw ago</source>
         <translation>1 sorteio</translation>
     </message>
+    <message id="generate_cost_per_key">
+        <source>{price} per key</source>
+        <translation>{price} por chave</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,17 @@
         <source>Turn on</source>
         <translation>Aktivieren</translation>
     </message>
+    <message id="signin_password_discarded">
+        <source>This account had been registered with a password that was never confirmed by a code sent to your e-mail. That password no longer works and every other session has ended. Choose a password of your own now, or later on the account page.</source>
+        <translation>Dieses Konto wurde mit einem Passwort registriert, das nie mit einem Code an deine E-Mail bestätigt wurde. Dieses Passwort gilt nicht mehr, und alle anderen Sitzungen wurden beendet. Wähle jetzt ein eigenes Passwort oder später auf der Kontoseite.</translation>
+    </message>
+    <message id="signin_password_later">
+        <source>Not now</source>
+        <translation>Jetzt nicht</translation>
+    </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Wähle dein Passwort</translation>
+    </message>
 </context>
 </TS>

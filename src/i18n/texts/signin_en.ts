@@ -43,5 +43,17 @@
         <source>Turn on</source>
         <translation>Turn on</translation>
     </message>
+    <message id="signin_password_discarded">
+        <source>This account had been registered with a password that was never confirmed by a code sent to your e-mail. That password no longer works and every other session has ended. Choose a password of your own now, or later on the account page.</source>
+        <translation>This account had been registered with a password that was never confirmed by a code sent to your e-mail. That password no longer works and every other session has ended. Choose a password of your own now, or later on the account page.</translation>
+    </message>
+    <message id="signin_password_later">
+        <source>Not now</source>
+        <translation>Not now</translation>
+    </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Choose your password</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,17 @@
         <source>Turn on</source>
         <translation>Activar</translation>
     </message>
+    <message id="signin_password_discarded">
+        <source>This account had been registered with a password that was never confirmed by a code sent to your e-mail. That password no longer works and every other session has ended. Choose a password of your own now, or later on the account page.</source>
+        <translation>Esta cuenta se había registrado con una contraseña que nunca se confirmó con un código enviado a tu correo. Esa contraseña ya no sirve y todas las demás sesiones han terminado. Elige ahora una contraseña propia, o más tarde en la página de la cuenta.</translation>
+    </message>
+    <message id="signin_password_later">
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Elige tu contraseña</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,17 @@
         <source>Turn on</source>
         <translation>Activer</translation>
     </message>
+    <message id="signin_password_discarded">
+        <source>This account had been registered with a password that was never confirmed by a code sent to your e-mail. That password no longer works and every other session has ended. Choose a password of your own now, or later on the account page.</source>
+        <translation>Ce compte avait été créé avec un mot de passe jamais confirmé par un code envoyé à votre e-mail. Ce mot de passe ne fonctionne plus et toutes les autres sessions ont pris fin. Choisissez maintenant votre propre mot de passe, ou plus tard sur la page du compte.</translation>
+    </message>
+    <message id="signin_password_later">
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Choisissez votre mot de passe</translation>
+    </message>
 </context>
 </TS>

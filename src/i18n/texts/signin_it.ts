@@ -43,5 +43,17 @@
         <source>Turn on</source>
         <translation>Attiva</translation>
     </message>
+    <message id="signin_password_discarded">
+        <source>This account had been registered with a password that was never confirmed by a code sent to your e-mail. That password no longer works and every other session has ended. Choose a password of your own now, or later on the account page.</source>
+        <translation>Questo account era stato registrato con una password mai confermata da un codice inviato alla tua e-mail. Quella password non vale più e tutte le altre sessioni sono terminate. Scegli ora una password tua, oppure più tardi nella pagina dell'account.</translation>
+    </message>
+    <message id="signin_password_later">
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Scegli la tua password</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,17 @@
         <source>Turn on</source>
         <translation>Activar</translation>
     </message>
+    <message id="signin_password_discarded">
+        <source>This account had been registered with a password that was never confirmed by a code sent to your e-mail. That password no longer works and every other session has ended. Choose a password of your own now, or later on the account page.</source>
+        <translation>Esta conta tinha sido registada com uma password que nunca foi confirmada por um código enviado para o teu email. Essa password deixou de valer e todas as outras sessões terminaram. Escolhe agora uma password tua, ou mais tarde na página da conta.</translation>
+    </message>
+    <message id="signin_password_later">
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message id="signin_password_choose_title">
+        <source>Choose your password</source>
+        <translation>Escolhe a tua password</translation>
+    </message>
 </context>
 </TS>

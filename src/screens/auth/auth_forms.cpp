@@ -243,6 +243,7 @@ QWidget* RegisterForm::_buildPhone()
 {
     _country = new QComboBox;
     _country->setObjectName(QStringLiteral("registerCountry"));
+    _country->setAccessibleName(AppTexts::get("a11y_dial_code"));
     _country->setMinimumHeight(44);
     for (const auto& [country, code] : AuthRules::countryCodes()) {
         _country->addItem(country + QLatin1Char(' ') + code, code);

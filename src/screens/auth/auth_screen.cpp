@@ -1,9 +1,11 @@
 #include "screens/auth/auth_screen.h"
 
+#include "controls/accessibility.h"
 #include "controls/card.h"
 #include "controls/focus.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "screens/account_dialogs.h"
 #include "screens/app_navigator.h"
 #include "screens/auth/auth_forms.h"
 #include "screens/auth/auth_widgets.h"
@@ -109,6 +111,7 @@ QWidget* AuthScreen::_buildHeader()
     auto* image = new QLabel;
     image->setObjectName(QStringLiteral("brandLogo"));
     image->setPixmap(logo());
+    Accessibility::setDecorative(image);
     image->setAlignment(Qt::AlignCenter);
     auto* name = new QLabel(QStringLiteral("Quintara Pro"));
     name->setObjectName(QStringLiteral("brandName"));
@@ -131,6 +134,7 @@ QWidget* AuthScreen::_buildTabs()
     row->setContentsMargins(Space::kXXS, Space::kXXS, Space::kXXS, Space::kXXS);
     _tabs = new QTabBar;
     _tabs->setObjectName(QStringLiteral("authTabs"));
+    _tabs->setAccessibleName(AppTexts::get("a11y_sections"));
     Theme::setKind(_tabs, "accent");
     _tabs->setExpanding(true);
     _tabs->setDrawBase(false);
@@ -232,6 +236,9 @@ void AuthScreen::_setError(std::optional<QString> message)
     _error = std::move(message);
     _errorText->setText(_error.value_or(QString()));
     _errorBox->setVisible(_error.has_value());
+    if (_error) {
+        Accessibility::announce(_errorText);
+    }
 }
 
 void AuthScreen::_setErrorKey(const QString& key)
@@ -382,6 +389,13 @@ QCoro::Task<> AuthScreen::_verifyCode(QString email, QString code)
     }
     if (confirmed) {
         confirmed->done(DialogFrame::Accepted);
+    }
+    if (result.passwordDiscarded) {
+        // The registrant's password is gone: the owner chooses one now, or later on the account page.
+        co_await DialogFrame::ask(PasswordChangeDialog::afterTakeOver(this));
+        if (!self) {
+            co_return;
+        }
     }
     _setLoading(false);
     _enterShell();

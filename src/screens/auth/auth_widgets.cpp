@@ -1,9 +1,12 @@
 #include "screens/auth/auth_widgets.h"
 
+#include "controls/accessibility.h"
+#include "i18n/app_texts.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,6 +33,10 @@ void BusyButton::setBusy(bool busy)
     }
     _busy = busy;
     setText(busy ? QString() : _text);
+    // Screen readers keep its name while the turning circle stands in for the text.
+    if (!_text.isEmpty()) {
+        setAccessibleName(busy ? _text : QString());
+    }
     if (busy) {
         _spin->start();
     } else {
@@ -72,6 +79,11 @@ QAction* addVisibilityToggle(QLineEdit* field, const QList<QLineEdit*>& fields, 
     QAction* toggle = field->addAction(Icons::icon(QStringLiteral("visibility"), color), QLineEdit::TrailingPosition);
     toggle->setObjectName(objectName);
     toggle->setCheckable(true);
+    // Named for screen readers and reachable from the keyboard: Alt+F8 in the field.
+    toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F8));
+    toggle->setShortcutContext(Qt::WidgetShortcut);
+    Accessibility::nameFieldAction(field, toggle, AppTexts::get("a11y_show_password"),
+                                   toggle->shortcut().toString(QKeySequence::NativeText));
     QObject::connect(toggle, &QAction::toggled, field, [toggle, fields, color](bool visible) {
         for (QLineEdit* each : fields) {
             each->setEchoMode(visible ? QLineEdit::Normal : QLineEdit::Password);

@@ -1,5 +1,6 @@
 #include "screens/auth/code_dialog.h"
 
+#include "controls/accessibility.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "theme/icons.h"
@@ -31,6 +32,7 @@ CodeDialog::CodeDialog(QWidget* anchor)
 
     _code = new QLineEdit;
     _code->setObjectName(QStringLiteral("codeField"));
+    _code->setAccessibleName(AppTexts::get("a11y_code_field"));
     _code->setAlignment(Qt::AlignCenter);
     _code->setMaxLength(kCodeLength);
     // A hint only: the server decides what a valid code is.
@@ -96,6 +98,9 @@ void CodeDialog::setCodeError(const QString& error)
 {
     _error->setText(error);
     _error->setVisible(!error.isEmpty());
+    if (!error.isEmpty()) {
+        Accessibility::announce(_error);
+    }
 }
 
 LoginConfirmedDialog::LoginConfirmedDialog(QWidget* anchor)

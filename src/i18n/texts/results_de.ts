@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>results</name>
+    <message id="results_stale_one">
+        <source>Results not up to date since {date}: 1 draw is missing.</source>
+        <translation>Ergebnisse seit {date} nicht aktuell: 1 Ziehung fehlt.</translation>
+    </message>
+    <message id="results_stale_many">
+        <source>Results not up to date since {date}: {count} draws are missing.</source>
+        <translation>Ergebnisse seit {date} nicht aktuell: {count} Ziehungen fehlen.</translation>
+    </message>
+    <message id="results_not_yet_known">
+        <source>Result not yet known</source>
+        <translation>Ergebnis noch nicht bekannt</translation>
+    </message>
+</context>
+</TS>
