@@ -12,6 +12,11 @@ packages=(
     fonts-noto-color-emoji fonts-dejavu-core
 )
 
+# The fuzz harnesses need clang and its libFuzzer runtime.
+if [[ "${1:-}" == "fuzz" ]]; then
+    packages+=(clang-16 libclang-rt-16-dev)
+fi
+
 # The test suite also cross-compiles the Windows layers and checks the Debian packages.
 if [[ "${1:-}" == "test" ]]; then
     packages+=(g++-mingw-w64-x86-64-posix clang-format-16)

@@ -45,7 +45,7 @@ backend="http://127.0.0.1:$port"
 # Only the shell's pages are needed.
 QT_QPA_PLATFORM=offscreen QUINTARA_NO_KEYRING=1 XDG_RUNTIME_DIR="$work" QUINTARA_SNAPSHOT_ONLY=shell_ \
     "./$build/src/quintara" --snapshot "$work/shots" --backend "$backend" --geo "$backend" \
-    --documents-dir "$work/Documents" --data-dir "$work/AppData" >"$work/snapshot.log" 2>&1 ||
+    >"$work/snapshot.log" 2>&1 ||
     { echo "readme-pictures: the snapshot run failed; its log:" >&2; cat "$work/snapshot.log" >&2; exit 1; }
 
 mkdir -p docs

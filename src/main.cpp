@@ -1,9 +1,12 @@
+#include "controls/return_key.h"
 #include "i18n/translations.h"
 #include "platform/app_config.h"
 #include "platform/browser.h"
 #include "platform/data_protection.h"
 #include "platform/desktop_browser.h"
 #include "platform/first_frame.h"
+#include "platform/preferences_store.h"
+#include "platform/private_files.h"
 #include "platform/user_verification.h"
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
@@ -17,8 +20,10 @@
 #include "services/auth_service.h"
 #include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
+#include "services/http_client.h"
 #include "theme/app_theme.h"
 #include "theme/fonts.h"
+#include "theme/tokens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMessageLogContext>
+#include <QTemporaryDir>
 
 #include <QCoroTask>
 
@@ -243,7 +249,27 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     const AppConfig::Options options = readCommandLine(parser, QApplication::arguments());
     AppConfig::setInstance(AppConfig::resolve(options, QProcessEnvironment::systemEnvironment()));
-    AppTheme::apply(app, options.contains(QStringLiteral("snapshot")) ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
+    // Pictures of the screens are made in a profile of their own, thrown away
+    // at the end, and write nothing to the service: the user's keys, settings,
+    // keyring and account stay as they were.
+    const bool snapshot = options.contains(QStringLiteral("snapshot"));
+    QTemporaryDir snapshotProfile;
+    if (snapshot) {
+        if (!snapshotProfile.isValid()) {
+            std::fprintf(stderr, "Quintara Pro: no temporary folder for the snapshot profile.\n");
+            return 1;
+        }
+        AppConfig config = AppConfig::instance();
+        config.documentsDir = snapshotProfile.filePath(QStringLiteral("Documents"));
+        config.appDataDir = snapshotProfile.filePath(QStringLiteral("AppData"));
+        AppConfig::setInstance(config);
+        qputenv("QUINTARA_NO_KEYRING", "1");
+        HttpClient::setReadOnly(true);
+    }
+    // The theme the user chose last time (dark unless the dark-mode switch was turned off).
+    Theme::setLight(!PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)).value_or(true));
+    AppTheme::apply(app, snapshot ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
+    ReturnKey::install(app);
     Accessibility::install();
     Browser::setInstance(std::make_shared<DesktopBrowser>());
 #ifdef Q_OS_WIN
@@ -251,12 +277,12 @@ int main(int argc, char* argv[])
 #endif
 
     // 3. The box store lives in the documents folder.
-    QDir().mkpath(AppConfig::instance().documentsDir);
+    PrivateFiles::makeFolder(AppConfig::instance().documentsDir);
 
     // 5. Language from the saved preference or the system.
     AppTranslations::initializeLanguage();
 
-    if (options.contains(QStringLiteral("snapshot"))) {
+    if (snapshot) {
         ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
         UserVerification::setInstance(std::make_shared<SnapshotVerification>());
         static NoNavigation nowhere;

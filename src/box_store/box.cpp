@@ -17,6 +17,25 @@ namespace {
 namespace F = BoxFormat;
 namespace fs = std::filesystem;
 
+// Creates the folder and every missing one above it, each for the user alone
+// (owner-only permissions where the system has them). Existing ones are left as they are.
+void createPrivateFolders(const fs::path& folder, std::error_code& error)
+{
+    if (fs::is_directory(folder, error) || folder.empty()) {
+        return;
+    }
+    const fs::path parent = folder.parent_path();
+    if (parent != folder) {
+        createPrivateFolders(parent, error);
+        if (error) {
+            return;
+        }
+    }
+    if (fs::create_directory(folder, error)) {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    }
+}
+
 bool fileExists(const fs::path& path)
 {
     std::error_code error;
@@ -94,7 +113,10 @@ Box::Box(const fs::path& folder, std::string name, BoxLogSink log)
         };
     }
     std::error_code error;
-    fs::create_directories(_folder, error);
+    const fs::path absolute = fs::absolute(_folder, error);
+    if (!error) {
+        createPrivateFolders(absolute, error);
+    }
     if (error) {
         throw BoxStoreError("Cannot create folder " + _folder.string() + ": " + error.message());
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 
 namespace {
@@ -19,6 +20,8 @@ using BoxCodec::truncateToInt;
 
 // Nesting of lists and maps deeper than this is taken for a damaged frame.
 constexpr int kMaxDepth = 256;
+// The least a value takes in a frame: its type byte.
+constexpr std::size_t kMinValueSize = 1;
 
 class Writer {
 public:
@@ -152,6 +155,14 @@ void Writer::value(const BoxValue& v)
 
 // Decodes values in place, straight into their final storage (BoxValue
 // grants it access for that).
+//
+// What a frame can make the reader allocate is bounded by the frame's own
+// size across every level of nesting: each element a list or map announces
+// owes the bytes it needs at least (its type bytes), and those bytes stay
+// promised until the element is read. A count is checked against the bytes
+// that no enclosing list has claimed yet, so nested lists cannot each claim
+// the same remaining bytes, and the elements announced in the whole frame
+// never outnumber its bytes.
 class BoxValueReader {
 public:
     BoxValueReader(const std::uint8_t* data, std::size_t size, std::size_t pos)
@@ -167,9 +178,11 @@ public:
     void read(BoxValue& out, int depth);
 
 private:
+    // Bytes neither read nor owed to elements announced but not read yet.
+    std::size_t unclaimed() const { return _size - _pos - _owed; }
     const std::uint8_t* take(std::size_t n)
     {
-        if (n > _size - _pos) {
+        if (n > unclaimed()) {
             throwMalformed("value runs past the end of the frame");
         }
         const std::uint8_t* p = _data + _pos;
@@ -189,11 +202,20 @@ private:
     std::uint32_t count(std::size_t minElementSize)
     {
         const std::uint32_t n = u32();
-        if (n > (_size - _pos) / minElementSize) {
+        if (n > unclaimed() / minElementSize) {
             throwMalformed("value runs past the end of the frame");
         }
         return n;
     }
+    // The count of a list or map whose elements are values of their own: their
+    // bytes are owed until each is read (release()).
+    std::uint32_t claim(std::size_t minElementSize)
+    {
+        const std::uint32_t n = count(minElementSize);
+        _owed += n * minElementSize;
+        return n;
+    }
+    void release(std::size_t minElementSize) { _owed -= minElementSize; }
     void text(std::string& out)
     {
         const std::uint32_t n = u32();
@@ -203,6 +225,7 @@ private:
     const std::uint8_t* _data;
     std::size_t _size;
     std::size_t _pos;
+    std::size_t _owed = 0;
 };
 
 void BoxValueReader::read(BoxValue& out, int depth)
@@ -257,12 +280,14 @@ void BoxValueReader::read(BoxValue& out, int depth)
         }
         return;
     case F::kList:
-        for (BoxValue& element : data.emplace<BoxValue::List>(count(1))) {
+        for (BoxValue& element : data.emplace<BoxValue::List>(claim(kMinValueSize))) {
+            release(kMinValueSize);
             read(element, depth + 1);
         }
         return;
     case F::kMap:
-        for (BoxMapEntry& entry : data.emplace<BoxValue::Map>(count(2))) {
+        for (BoxMapEntry& entry : data.emplace<BoxValue::Map>(claim(2 * kMinValueSize))) {
+            release(2 * kMinValueSize);
             read(entry.key, depth + 1);
             read(entry.value, depth + 1);
         }
@@ -377,7 +402,12 @@ void decodeBody(const std::uint8_t* body, std::size_t size, BoxKey& key, std::op
         return;
     }
     BoxValueReader reader(body, size, pos);
-    reader.read(value.emplace(), 0);
+    try {
+        reader.read(value.emplace(), 0);
+    } catch (const std::bad_alloc&) {
+        value.reset();
+        throwMalformed("value too large to hold in memory");
+    }
     if (reader.pos() != size) {
         throwMalformed("bytes after the value");
     }
@@ -387,7 +417,11 @@ BoxValue decodeValue(const std::uint8_t* data, std::size_t size, std::size_t& po
 {
     BoxValueReader reader(data, size, pos);
     BoxValue value;
-    reader.read(value, 0);
+    try {
+        reader.read(value, 0);
+    } catch (const std::bad_alloc&) {
+        throwMalformed("value too large to hold in memory");
+    }
     pos = reader.pos();
     return value;
 }

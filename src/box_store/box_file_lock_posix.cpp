@@ -16,7 +16,7 @@ BoxFileLock BoxFileLock::acquire(const std::filesystem::path& path)
     // just been unlinked: the lock counts only if the path still names the
     // locked file afterwards, otherwise try again with the new file.
     for (;;) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) {
             throw BoxStoreError("Cannot open lock file " + path.string() + ": " + std::strerror(errno));
         }

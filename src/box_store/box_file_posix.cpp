@@ -25,6 +25,16 @@ int syncDescriptor(int fd)
 #endif
 }
 
+// A box is for its user alone: a log that others may read (made by an older
+// build) loses those permissions when it is opened for writing.
+void keepPrivate(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) {
+        ::fchmod(fd, info.st_mode & 0700);
+    }
+}
+
 } // namespace
 
 BoxFile BoxFile::open(const std::filesystem::path& path, Mode mode)
@@ -43,10 +53,13 @@ BoxFile BoxFile::open(const std::filesystem::path& path, Mode mode)
     }
     int fd = -1;
     do {
-        fd = ::open(path.c_str(), flags, 0644);
+        fd = ::open(path.c_str(), flags, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         throwErrno("open", path, errno);
+    }
+    if (mode != Mode::ReadOnly) {
+        keepPrivate(fd);
     }
     BoxFile file;
     file._path = path;

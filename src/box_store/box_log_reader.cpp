@@ -4,9 +4,12 @@
 #include "box_store/box_crc32.h"
 #include "box_store/box_file.h"
 #include "box_store/box_format.h"
+#include "box_store/box_store_error.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <string>
 
 namespace {
 
@@ -48,9 +51,11 @@ bool BoxLogReader::fill(std::size_t size)
     const std::size_t capacity = std::max(kBlockSize, size);
     if (_buffer.size() < capacity) {
         std::vector<std::uint8_t> larger(capacity);
-        std::memcpy(larger.data(), _buffer.data() + _begin, kept);
+        if (kept > 0) {
+            std::memcpy(larger.data(), _buffer.data() + _begin, kept);
+        }
         _buffer.swap(larger);
-    } else {
+    } else if (kept > 0) {
         std::memmove(_buffer.data(), _buffer.data() + _begin, kept);
     }
     _begin = 0;
@@ -75,7 +80,14 @@ bool BoxLogReader::next(BoxFrame& frame)
         return false;
     }
     const std::uint32_t length = BoxCodec::loadU32(_buffer.data() + _begin);
-    if (length < F::kFrameOverhead || !fill(length)) {
+    bool filled = false;
+    try {
+        filled = length >= F::kFrameOverhead && fill(length);
+    } catch (const std::bad_alloc&) {
+        throw BoxStoreError("Malformed frame: a frame of " + std::to_string(length) +
+                            " bytes does not fit in memory. Frame might be corrupted.");
+    }
+    if (!filled) {
         _reason = BoxStopReason::ShortFrame;
         return false;
     }

@@ -49,7 +49,7 @@ void star(QPainter& painter, const QRectF& box, int value)
     QPainterPath outline = StarClipper().getClip(box.size());
     outline.translate(box.topLeft());
     painter.fillPath(outline, downwards(box, Colour::kStar, Colour::kStarBottom));
-    painter.setPen(Theme::colour(Colour::kTextStrong));
+    painter.setPen(Theme::colour(Colour::kTextOnStar));
     QFont font = labelFont(box.height());
     font.setPixelSize(std::max(8, font.pixelSize() - 2));
     painter.setFont(font);

@@ -1,6 +1,7 @@
 #include "controls/block_window_dialog.h"
 
 #include "controls/card.h"
+#include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "theme/icons.h"
 
@@ -29,7 +30,7 @@ BlockWindowDialog::BlockWindowDialog(QWidget* anchor)
     auto* row = new QHBoxLayout;
     row->setSpacing(Space::kM - 2);
     row->addWidget(Icons::label(QStringLiteral("lightbulb"), Colour::kAmber, 20), 0, Qt::AlignTop);
-    auto* reason = new QLabel(AppTranslations::get(QStringLiteral("block_window_reason")));
+    auto* reason = new QLabel(AppTexts::get("generate_block_window_why"));
     reason->setObjectName(QStringLiteral("blockWindowReason"));
     reason->setWordWrap(true);
     Theme::setText(reason, Font::kBodySmall, Colour::kTextSoft);

@@ -48,19 +48,6 @@ QString gapText(std::optional<int> gap)
     return QString::number(*gap) + QLatin1Char(' ') + translated("xai_draws_ago");
 }
 
-QRgb confidenceColour(ExplanationSheet::ConfidenceBand band)
-{
-    switch (band) {
-    case ExplanationSheet::ConfidenceBand::High:
-        return Colour::kRateHigh;
-    case ExplanationSheet::ConfidenceBand::Medium:
-        return Colour::kWarning;
-    case ExplanationSheet::ConfidenceBand::Low:
-        break;
-    }
-    return Colour::kRedAccent;
-}
-
 } // namespace
 
 ExplanationSheet::ExplanationSheet(XAINumberDisplay* display, int value, bool star)
@@ -96,18 +83,11 @@ ExplanationSheet::ExplanationSheet(XAINumberDisplay* display, int value, bool st
     _loadData();
 }
 
-ExplanationSheet::ConfidenceBand ExplanationSheet::confidenceBand(double confidence)
-{
-    if (confidence >= 0.7) {
-        return ConfidenceBand::High;
-    }
-    return confidence >= 0.5 ? ConfidenceBand::Medium : ConfidenceBand::Low;
-}
-
 QString ExplanationSheet::confidenceText(double confidence)
 {
-    return translated("xai_confidence") + QStringLiteral(": ") +
-           QString::number(static_cast<int>(std::lround(confidence * 100.0))) + QLatin1Char('%');
+    // The engine's leaning towards the ball among all balls, not a chance of it being drawn.
+    return AppTexts::get("generate_engine_preference",
+                         {{"percent", QString::number(static_cast<int>(std::lround(confidence * 100.0)))}});
 }
 
 BallPool ExplanationSheet::poolOf(bool star)
@@ -148,7 +128,7 @@ void ExplanationSheet::_buildHeader()
             .arg(Theme::css(top), Theme::css(bottom))
             .arg(kHeaderBall / 2)
             .arg(Theme::css(TextStyle{20, QFont::ExtraBold}) +
-                 QStringLiteral("color: %1;").arg(Theme::css(_star ? Colour::kTextStrong : Colour::kTextOnAccent))));
+                 QStringLiteral("color: %1;").arg(Theme::css(_star ? Colour::kTextOnStar : Colour::kTextOnAccent))));
     row->addWidget(ball, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
@@ -190,14 +170,15 @@ void ExplanationSheet::_loadData()
     } else {
         content = _buildUnavailable();
     }
-    body()->replaceWidget(_content, content);
+    delete body()->replaceWidget(_content, content);
     delete _content;
     _content = content;
 }
 
 QWidget* ExplanationSheet::_buildConfidenceBadge(double confidence)
 {
-    const QRgb colour = confidenceColour(confidenceBand(confidence));
+    // One colour whatever the figure: green or red would read as a good or a bad ball.
+    const QRgb colour = Colour::kTextLavender;
     auto* badge = new Card(Card::Look::Tinted);
     badge->setObjectName(QStringLiteral("confidenceBadge"));
     badge->setTint(colour);

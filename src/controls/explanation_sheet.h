@@ -24,10 +24,7 @@ public:
     int value() const { return _value; }
     bool isStar() const { return _star; }
 
-    enum class ConfidenceBand { High, Medium, Low };
-    // 0.7 and over, 0.5 and over, below.
-    static ConfidenceBand confidenceBand(double confidence);
-    // "Confiança: 65%": rounded to a whole percentage.
+    // "Preferência do motor: 65%": the engine's leaning towards the ball, rounded to a whole percentage.
     static QString confidenceText(double confidence);
     // The mark's text for a ball out of `pool` last drawn `gap` draws ago.
     static QString markText(int gap, BallPool pool);

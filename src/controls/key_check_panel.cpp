@@ -101,7 +101,7 @@ protected:
                 painter.setBrush(Qt::NoBrush);
             }
             painter.drawEllipse(box);
-            painter.setPen(Theme::colour(ball.matched ? (ball.star ? Colour::kTextStrong : Colour::kBallText)
+            painter.setPen(Theme::colour(ball.matched ? (ball.star ? Colour::kTextOnStar : Colour::kBallText)
                                                       : Colour::kTextSecondary));
             painter.drawText(box, Qt::AlignCenter, KeyDisplay::twoDigitLabel(ball.value));
         }

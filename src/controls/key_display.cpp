@@ -122,7 +122,7 @@ public:
             auto* label = new QLabel(KeyDisplay::twoDigitLabel(*_value), this);
             label->setAlignment(Qt::AlignCenter);
             label->setGeometry(rect());
-            label->setStyleSheet(Theme::textCss({_fontSize, QFont::Black}, Colour::kTextStrong));
+            label->setStyleSheet(Theme::textCss({_fontSize, QFont::Black}, Colour::kTextOnStar));
             auto* textShadow = new QGraphicsDropShadowEffect(label);
             textShadow->setColor(Theme::colour(Colour::kTextShadow));
             textShadow->setOffset(0, 1);

@@ -20,8 +20,8 @@ constexpr int kAxisWidth = 44;
 constexpr int kLegendRow = 18;
 constexpr int kLabelsHeight = 18;
 constexpr int kCurrentHeight = 20;
-constexpr std::array<QRgb, 5> kSeries{Colour::kSeries1, Colour::kSeries2, Colour::kSeries3, Colour::kSeries4,
-                                      Colour::kSeries5};
+constexpr std::array<Token, 5> kSeries{Colour::kSeries1, Colour::kSeries2, Colour::kSeries3, Colour::kSeries4,
+                                       Colour::kSeries5};
 
 QRgb seriesColour(qsizetype index)
 {

@@ -36,6 +36,17 @@ void MiniBall::setRing(std::optional<QColor> ring)
     update();
 }
 
+void MiniBall::setTwoDigits(bool twoDigits)
+{
+    _twoDigits = twoDigits;
+    update();
+}
+
+QString MiniBall::text() const
+{
+    return label(_value, _twoDigits ? Kind::Number : _kind);
+}
+
 void MiniBall::setCaption(const QString& text, QRgb colour)
 {
     _caption = text;
@@ -78,12 +89,12 @@ void MiniBall::paintEvent(QPaintEvent*)
     case Kind::Star:
         fill.setColorAt(0, Theme::colour(Colour::kStarBallTop));
         fill.setColorAt(1, Theme::colour(Colour::kStarBallBottom));
-        text = Colour::kTextStrong;
+        text = Colour::kTextOnStar;
         break;
     case Kind::Hit:
-        fill.setColorAt(0, Theme::colour(Colour::kHitGreen));
+        fill.setColorAt(0, Theme::colour(Colour::kSuccessFill));
         fill.setColorAt(1, Theme::colour(Colour::kHitGreenDeep));
-        text = Colour::kTextStrong;
+        text = Colour::kTextOnStar;
         break;
     }
     painter.setPen(Qt::NoPen);
@@ -98,7 +109,7 @@ void MiniBall::paintEvent(QPaintEvent*)
     QFont font = Theme::font({std::max(9, _diameter * 2 / 5), QFont::ExtraBold});
     painter.setFont(font);
     painter.setPen(Theme::colour(text));
-    painter.drawText(ball, Qt::AlignCenter, label(_value, _kind));
+    painter.drawText(ball, Qt::AlignCenter, MiniBall::text());
 
     if (!_caption.isEmpty()) {
         painter.setFont(Theme::font(Font::kLabel));

@@ -21,6 +21,9 @@ public:
     static QString label(int value, Kind kind);
 
     void setRing(std::optional<QColor> ring);
+    // A star written with two digits, as the numbers beside it ("04").
+    void setTwoDigits(bool twoDigits);
+    QString text() const;
     // One or two short lines under the ball, in one colour.
     void setCaption(const QString& text, QRgb colour);
 
@@ -37,6 +40,7 @@ private:
     Kind _kind;
     int _diameter;
     std::optional<QColor> _ring;
+    bool _twoDigits = false;
     QString _caption;
     QRgb _captionColour = 0;
 };

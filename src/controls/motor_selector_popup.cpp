@@ -188,10 +188,15 @@ MotorSelectorPopup::MotorSelectorPopup(QWidget* anchor)
 
 QCoro::Task<std::optional<QString>> MotorSelectorPopup::choose(QWidget* anchor)
 {
+    // The keyboard goes back to the control that opened the selector once it closes.
+    const QPointer<QWidget> opener = QApplication::focusWidget();
     auto* popup = new MotorSelectorPopup(anchor);
     auto chosen = std::make_shared<std::optional<QString>>();
     connect(popup, &DialogFrame::accepted, popup, [popup, chosen] { *chosen = popup->selectedEngine(); });
     const int result = co_await DialogFrame::ask(popup);
+    if (opener && opener->isVisible()) {
+        opener->setFocus(Qt::PopupFocusReason);
+    }
     co_return result == DialogFrame::Accepted ? *chosen : std::nullopt;
 }
 
@@ -224,7 +229,7 @@ QCoro::Task<> MotorSelectorPopup::_loadEngines()
     _loading = false;
     QScrollArea* spinner = _scroll;
     QWidget* engines = _buildEngineList();
-    body()->replaceWidget(spinner, engines);
+    delete body()->replaceWidget(spinner, engines);
     delete spinner;
     _refreshHeader();
     emit loaded();

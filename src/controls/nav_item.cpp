@@ -125,9 +125,11 @@ void NavItem::paintEvent(QPaintEvent*)
         painter.drawPath(shape);
     }
 
-    const QColor ink = Theme::colour(_selected                  ? Colour::kTextStrong
-                                     : _style == Style::Sidebar ? Colour::kTextSoft
-                                                                : Colour::kText);
+    // The sidebar's selected item lies on the sidebar's gradient (white ink in both themes).
+    const QColor ink =
+        Theme::colour(_selected ? (_style == Style::Sidebar ? Colour::kTextOnPrimary : Colour::kTextStrong)
+                      : _style == Style::Sidebar ? Colour::kTextSoft
+                                                 : Colour::kText);
     const QRect iconRect(static_cast<int>(box.left()) + kPadding, (height() - kIconSize) / 2, kIconSize, kIconSize);
     painter.setFont(Icons::font(kIconSize));
     painter.setPen(ink);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/dialog_frame.h"
+#include "theme/tokens.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +21,7 @@ class OnboardingDialog final : public DialogFrame {
 public:
     struct _OnboardingPage {
         QString icon;
-        QRgb colour;
+        Token colour;
         QString titleKey;
         QString descriptionKey;
     };

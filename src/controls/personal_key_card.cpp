@@ -12,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -61,7 +60,7 @@ PersonalKeyCard::PersonalKeyCard(const FavoriteKey& key, const std::optional<Dra
     , _key(key)
 {
     setObjectName(QStringLiteral("personalKeyCard"));
-    setCursor(Qt::PointingHandCursor);
+    // The card itself does nothing when clicked: naming and deleting have their buttons.
     body()->setSpacing(Space::kM);
     if (key.name()) {
         auto* row = new QHBoxLayout;
@@ -157,18 +156,4 @@ QWidget* PersonalKeyCard::_buildBottomRow()
     connect(remove, &QPushButton::clicked, this, [this] { emit deleteRequested(_key); });
     row->addWidget(remove);
     return bottom;
-}
-
-void PersonalKeyCard::mousePressEvent(QMouseEvent* event)
-{
-    // Taken so that the release comes here too.
-    event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void PersonalKeyCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    Card::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit editRequested(_key);
-    }
 }

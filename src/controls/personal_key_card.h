@@ -29,10 +29,6 @@ signals:
     void editRequested(const FavoriteKey& key);
     void deleteRequested(const FavoriteKey& key);
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     QWidget* _buildLastDrawResult(const DrawRecord& draw);
     QWidget* _buildBottomRow();

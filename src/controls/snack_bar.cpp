@@ -33,7 +33,7 @@ SnackBar* SnackBar::show(QWidget* anchor, const QString& text, const QColor& bac
     bar->setText(text);
     bar->setStyleSheet(QStringLiteral("QLabel#snackBar { background: %1; color: %2; border-radius: %3px; "
                                       "padding: 12px 16px; %4 }")
-                           .arg(background.name(QColor::HexArgb), Theme::css(Colour::kTextStrong))
+                           .arg(background.name(QColor::HexArgb), Theme::css(Colour::kTextOnStar))
                            .arg(Radius::kChip)
                            .arg(Theme::css(Font::kBody)));
     bar->place();

@@ -91,7 +91,7 @@ void ExplainBall::paintEvent(QPaintEvent*)
 
     QFont font = Theme::font({kLabelPixels, QFont::ExtraBold});
     painter.setFont(font);
-    painter.setPen(Theme::colour(_star ? Colour::kTextStrong : Colour::kTextOnAccent));
+    painter.setPen(Theme::colour(_star ? Colour::kTextOnStar : Colour::kTextOnAccent));
     painter.drawText(rect().adjusted(0, -2, 0, -2), Qt::AlignCenter, KeyDisplay::twoDigitLabel(_value));
 
     painter.setPen(Qt::NoPen);
@@ -208,7 +208,8 @@ ExplainBall* XAINumberDisplay::_buildClickableNumber(int value, bool star)
 QList<QRect> XAINumberDisplay::_ballRects(int width) const
 {
     QList<QSize> sizes(_ballItems.size(), QSize(ExplainBall::kDiameter, ExplainBall::kDiameter));
-    return KeyDisplay::flow(sizes, std::max(0, width - 2 * kShadowMargin), kSpacing, kLineSpacing);
+    // The stars stay together on one line, as on every key.
+    return KeyDisplay::flow(sizes, std::max(0, width - 2 * kShadowMargin), kSpacing, kLineSpacing, _numbers.size());
 }
 
 int XAINumberDisplay::heightForWidth(int width) const

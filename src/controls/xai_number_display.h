@@ -52,8 +52,9 @@ public:
     static constexpr int kSpacing = 6;
     static constexpr int kLineSpacing = 8;
     static constexpr int kShadowMargin = 6;
-    // The hint's colour and its opacity at the low point of its pulse.
-    static constexpr QRgb kHintColour = Colour::kTextSoft;
+    // The hint's colour and its opacity at the low point of its pulse; in the light
+    // theme the ink is dark enough to stay legible there.
+    static constexpr Token kHintColour{Colour::kTextSoft.dark(), 0xFF0B1020};
     static constexpr double kHintLowOpacity = 0.6;
 
     XAINumberDisplay(QList<int> numbers, QList<int> stars, QString engineId, QWidget* parent = nullptr);

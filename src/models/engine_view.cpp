@@ -1,6 +1,7 @@
 #include "models/engine_view.h"
 
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 
 #include <algorithm>
@@ -221,10 +222,9 @@ QString hitRateMeaning(const QList<EngineData>& engines)
 {
     for (const EngineData& engine : engines) {
         if (engine.backtest.from && engine.backtest.to && engine.totalPredictions > 0) {
-            return AppTexts::get("ailab_hit_rate_meaning",
-                                 {{"count", formatNumber(engine.totalPredictions)},
-                                  {"from", engine.backtest.from->toString(QStringLiteral("dd/MM/yyyy"))},
-                                  {"to", engine.backtest.to->toString(QStringLiteral("dd/MM/yyyy"))}});
+            return AppTexts::get("ailab_hit_rate_meaning", {{"count", formatNumber(engine.totalPredictions)},
+                                                            {"from", LocalFormat::date(*engine.backtest.from)},
+                                                            {"to", LocalFormat::date(*engine.backtest.to)}});
         }
     }
     return AppTexts::get("ailab_hit_rate_meaning_undated");

@@ -1,6 +1,7 @@
 #include "models/key_history.h"
 
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/prize_tier.h"
@@ -317,7 +318,13 @@ QString joinedBalls(const QList<int>& values)
 QString title(const GeneratedKey& key)
 {
     if (key.targetDrawDate()) {
-        return AppTexts::get("history_draw_title", {{"draw", key.targetDrawFormatted()}});
+        // The weekday and date in the interface language ("Terça-feira 05/01", "Tuesday 05/01").
+        const QString language = AppTranslations::currentLanguage();
+        const DateTime& target = *key.targetDrawDate();
+        const QDate day(target.year(), target.month(), target.day());
+        const QString draw =
+            LocalFormat::weekday(target.weekday(), language) + QLatin1Char(' ') + LocalFormat::dayMonth(day, language);
+        return AppTexts::get("history_draw_title", {{"draw", draw}});
     }
     return key.formattedDateTime();
 }

@@ -1,6 +1,7 @@
 #include "models/results_freshness.h"
 
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "models/draw_calendar.h"
 
 namespace ResultsFreshness {
@@ -59,7 +60,7 @@ QString notice(const Status& status)
     if (status.isCurrent()) {
         return {};
     }
-    const AppTexts::Value since{"date", status.newestHeld.toString(QStringLiteral("dd/MM/yyyy"))};
+    const AppTexts::Value since{"date", LocalFormat::date(status.newestHeld)};
     if (status.missing.size() == 1) {
         return AppTexts::get("results_stale_one", {since});
     }

@@ -1,5 +1,6 @@
 #include "models/statistics_view.h"
 
+#include "i18n/local_format.h"
 #include "models/star_era.h"
 
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ const QDate kFirstDraw(2004, 2, 13);
 
 QString shown(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
+    return LocalFormat::date(date);
 }
 
 } // namespace

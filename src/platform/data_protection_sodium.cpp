@@ -3,6 +3,7 @@
 #include "platform/app_config.h"
 #include "platform/clock.h"
 #include "platform/keyring_qtkeychain.h"
+#include "platform/private_files.h"
 
 #include <QDebug>
 #include <QDir>
@@ -191,7 +192,7 @@ std::optional<SodiumDataProtection::MasterKey> SodiumDataProtection::createKeyFi
         return std::nullopt;
     }
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!PrivateFiles::makeFolder(folder)) {
         qWarning().noquote() << "[DataProtection] Cannot create the folder" << folder;
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/app_config.h"
 #include "platform/clock.h"
+#include "platform/private_files.h"
 
 #include <QDebug>
 #include <QDir>
@@ -133,12 +134,13 @@ bool PreferencesStore::save()
         return false;
     }
     const QFileInfo info(_path);
-    QDir().mkpath(info.absolutePath());
+    PrivateFiles::makeFolder(info.absolutePath());
     QSaveFile file(_path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << QStringLiteral("Error saving preferences to disk: ") + file.errorString();
         return false;
     }
+    PrivateFiles::restrict(file);
     const QByteArray bytes = QJsonDocument(_data).toJson(QJsonDocument::Indented);
     // commit() can report success after a failed final flush: check the write ourselves.
     if (file.write(bytes) != bytes.size() || !file.flush()) {

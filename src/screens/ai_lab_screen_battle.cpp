@@ -384,6 +384,8 @@ QWidget* AILabScreen::_buildBattleNumber(int value, bool star, bool matched)
                               : star  ? MiniBall::Kind::Star
                                       : MiniBall::Kind::Number,
                               32);
+    // In a battle the stars stand beside the numbers: two digits for both.
+    ball->setTwoDigits(true);
     if (matched) {
         // A matched star keeps its two-digit label as a ball would.
         ball->setAccessibleName(MiniBall::label(value, MiniBall::Kind::Number) + QStringLiteral(" ✓"));

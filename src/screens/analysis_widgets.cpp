@@ -4,6 +4,7 @@
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "theme/icons.h"
 
 #include <QBoxLayout>
@@ -82,6 +83,7 @@ QScrollArea* scrollColumn(QVBoxLayout*& column, const QString& objectName)
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto* page = new QWidget;
@@ -148,10 +150,9 @@ Card* keptBanner(const DateTime& receivedAt, const QString& objectName)
     row->setSpacing(Space::kS);
     row->addWidget(Icons::label(QStringLiteral("cloud_off"), Colour::kWarning, 18));
     const QDateTime local = receivedAt.toLocal().toQDateTime();
-    row->addWidget(
-        text(AppTexts::get("analysis_kept_from", {{"date", local.toString(QStringLiteral("dd/MM/yyyy HH:mm"))}}),
-             Font::kBodySmall, Colour::kText, objectName + QStringLiteral("Text")),
-        1);
+    row->addWidget(text(AppTexts::get("analysis_kept_from", {{"date", LocalFormat::dateTime(local)}}), Font::kBodySmall,
+                        Colour::kText, objectName + QStringLiteral("Text")),
+                   1);
     card->body()->addLayout(row);
     return card;
 }
@@ -184,7 +185,7 @@ QTabBar* tabBar(const QList<QPair<QString, QString>>& iconsAndLabels, const QStr
 
 QString date(const QDate& value)
 {
-    return value.toString(QStringLiteral("dd/MM/yyyy"));
+    return LocalFormat::date(value);
 }
 
 } // namespace AnalysisWidgets

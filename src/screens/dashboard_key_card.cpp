@@ -135,10 +135,9 @@ private:
         gaussianBlur(glow, kGlowSigma * pixelRatio);
         painter.drawImage(strip, glow);
 
-        static constexpr QRgb kClearGold = Colour::kGold & 0x00FFFFFF;
-        static constexpr std::array<QRgb, 7> kLineColours{
-            kClearGold,    Colour::kBallDeep, Colour::kGold, Colour::kBallGlowBright,
-            Colour::kGold, Colour::kBallDeep, kClearGold};
+        const QRgb kClearGold = Colour::kBall & 0x00FFFFFF;
+        const std::array<QRgb, 7> kLineColours{kClearGold,    Colour::kBallDeep, Colour::kBall, Colour::kBallGlowBright,
+                                               Colour::kBall, Colour::kBallDeep, kClearGold};
         QLinearGradient down(0, 0, 0, h);
         for (std::size_t i = 0; i < kLineColours.size(); ++i) {
             down.setColorAt(static_cast<qreal>(i) / 6.0, QColor::fromRgba(kLineColours[i]));

@@ -5,6 +5,7 @@
 #include "controls/card.h"
 #include "controls/click_guard.h"
 #include "controls/key_display.h"
+#include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
@@ -210,7 +211,7 @@ void DashboardScreen::_fallBackToStoredDraw()
 void DashboardScreen::_showLatestDraw()
 {
     auto* content = _buildAccuracyContent();
-    _accuracyCard->body()->replaceWidget(_accuracyContent, content);
+    delete _accuracyCard->body()->replaceWidget(_accuracyContent, content);
     delete _accuracyContent;
     _accuracyContent = content;
 }
@@ -254,11 +255,13 @@ QCoro::Task<> DashboardScreen::_generateKey()
         co_return;
     }
     _setGenerating(false);
-    if (kept) {
-        _keyDisplay->setKey(key.numbers(), key.stars());
-        // The button was disabled under the focus: the focus goes to the new key, which is read out.
-        _keyDisplay->setFocus(Qt::OtherFocusReason);
-        Accessibility::announce(_keyDisplay);
+    // Shown either way: a key that could not be stored is still the key drawn, and the page says so.
+    _keyDisplay->setKey(key.numbers(), key.stars());
+    // The button was disabled under the focus: the focus goes to the new key, which is read out.
+    _keyDisplay->setFocus(Qt::OtherFocusReason);
+    Accessibility::announce(_keyDisplay);
+    if (!kept) {
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
     }
 }
 
@@ -318,7 +321,7 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     QVBoxLayout* column = _keyCard->body();
     column->setSpacing(Space::kL);
 
-    auto* pill = styledLabel(translated("dash_prediction"), QStringLiteral("predictionPill"),
+    auto* pill = styledLabel(AppTexts::get("home_key_pill_random"), QStringLiteral("predictionPill"),
                              QStringLiteral("color: %1; %2 padding: 6px 16px; border-radius: 14px; "
                                             "background: %3; border: 1px solid %4;")
                                  .arg(Theme::css(Colour::kTextLavender), Theme::css(Font::kBodySmallBold),
@@ -462,7 +465,7 @@ QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)
                                  .arg(Theme::css(star ? Colour::kStar : Colour::kBall),
                                       Theme::css(star ? Colour::kStarBottom : Colour::kBallDeep));
     auto* ball = styledLabel(text, star ? QStringLiteral("miniDrawStar") : QStringLiteral("miniDrawNumber"),
-                             Theme::textCss(Font::kMiniBall, star ? Colour::kTextStrong : Colour::kBallText) +
+                             Theme::textCss(Font::kMiniBall, star ? Colour::kTextOnStar : Colour::kBallText) +
                                  QStringLiteral(" border-radius: 16px; "
                                                 "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, %1);")
                                      .arg(gradient));

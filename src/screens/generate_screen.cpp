@@ -11,6 +11,7 @@
 #include "controls/snack_bar.h"
 #include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/multiple_bet.h"
@@ -382,6 +383,7 @@ void GenerateScreen::_build()
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
@@ -393,8 +395,8 @@ void GenerateScreen::_build()
     _pageColumn->setSpacing(Space::kL);
     _title = textLabel(translated("gen_title"), Font::kTitleLarge, Colour::kTextStrong, QStringLiteral("genTitle"));
     _pageColumn->addWidget(_title);
-    _pageColumn->addWidget(
-        textLabel(translated("gen_subtitle"), Font::kBody, Colour::kTextSecondary, QStringLiteral("genSubtitle")));
+    _pageColumn->addWidget(textLabel(AppTexts::get("generate_subtitle_engines"), Font::kBody, Colour::kTextSecondary,
+                                     QStringLiteral("genSubtitle")));
     _pageColumn->addWidget(_buildModeTabs());
     // The progress row and the notice exist before the buttons that refresh them.
     QWidget* notice = _buildNotice();
@@ -451,13 +453,13 @@ QWidget* GenerateScreen::_buildModeContent()
 void GenerateScreen::_rebuildModeContent()
 {
     QWidget* content = _buildModeContent();
-    _pageColumn->replaceWidget(_modeContent, content);
+    delete _pageColumn->replaceWidget(_modeContent, content);
     delete _modeContent;
     _modeContent = content;
     _refreshGenerateButtons();
 }
 
-Card* GenerateScreen::_buildGlassCard(const QString& icon, const char* titleKey, const char* descKey)
+Card* GenerateScreen::_buildGlassCard(const QString& icon, const char* titleKey, const QString& description)
 {
     auto* card = new Card(Card::Look::Glass);
     card->setObjectName(QStringLiteral("genModeCard"));
@@ -471,7 +473,7 @@ Card* GenerateScreen::_buildGlassCard(const QString& icon, const char* titleKey,
     text->setSpacing(Space::kXS);
     text->addWidget(
         textLabel(translated(titleKey), Font::kSubtitle, Colour::kTextStrong, QStringLiteral("genModeTitle")));
-    text->addWidget(textLabel(translated(descKey), Font::kBodySmall, Colour::kTextSecondary));
+    text->addWidget(textLabel(description, Font::kBodySmall, Colour::kTextSecondary));
     head->addLayout(text, 1);
     card->body()->addLayout(head);
     return card;
@@ -479,7 +481,8 @@ Card* GenerateScreen::_buildGlassCard(const QString& icon, const char* titleKey,
 
 QWidget* GenerateScreen::_buildSimpleMode()
 {
-    auto* card = _buildGlassCard(QStringLiteral("casino"), "gen_simple_title", "gen_simple_desc");
+    auto* card =
+        _buildGlassCard(QStringLiteral("casino"), "gen_simple_title", AppTexts::get("generate_simple_desc_engine"));
     card->body()->addWidget(_buildGenerateButton(QStringLiteral("genSimpleButton"), QStringLiteral("auto_awesome")), 0,
                             Qt::AlignHCenter);
     return card;
@@ -494,7 +497,7 @@ NumberStepper* GenerateScreen::_buildNumberSelector(const QString& name, const c
 QWidget* GenerateScreen::_buildMultiplaMode()
 {
     _starsCount = MultipleBet::clampStars(_numbersCount, _starsCount);
-    Card* card = _buildGlassCard(QStringLiteral("grid_view"), "gen_multipla_title", "gen_multipla_desc");
+    Card* card = _buildGlassCard(QStringLiteral("grid_view"), "gen_multipla_title", translated("gen_multipla_desc"));
 
     _keyStepper = _buildNumberSelector(QStringLiteral("keyCountStepper"), "key_count", MultipleBet::kMinKeys,
                                        MultipleBet::kMaxKeys, _keyCount);
@@ -589,8 +592,7 @@ void GenerateScreen::_refreshMultipleSummary()
     _combinationsValue->setText(QString::number(_combinations()));
     // Everything the button will generate: keys × combinations × the price of one simple bet.
     _costValue->setText(MultipleBet::priceText(_keyCount * _estimatedPrice()));
-    _costPerKey->setText(
-        AppTexts::get("generate_cost_per_key", {{"price", MultipleBet::priceText(_estimatedPrice())}}));
+    _costPerKey->setText(AppTexts::get("generate_cost_per_key", {{"price", LocalFormat::price(_estimatedPrice())}}));
     _costPerKey->setVisible(_keyCount > 1);
     _refreshGenerateButtons();
 }
@@ -608,7 +610,7 @@ QWidget* GenerateScreen::_buildEnterpriseFeature(const QString& icon, const char
 
 QWidget* GenerateScreen::_buildEnterpriseMode()
 {
-    Card* card = _buildGlassCard(QStringLiteral("business_center"), "enterprise_title", "enterprise_desc");
+    Card* card = _buildGlassCard(QStringLiteral("business_center"), "enterprise_title", translated("enterprise_desc"));
     auto* badge = new QLabel(translated("coming_soon"));
     badge->setObjectName(QStringLiteral("comingSoonBadge"));
     badge->setStyleSheet(
@@ -746,7 +748,7 @@ void GenerateScreen::_showKeys(const QList<GeneratedKey>& keys)
 {
     _shownKeys = keys;
     QWidget* section = _buildGeneratedKeysDisplay();
-    _pageColumn->replaceWidget(_keysSection, section);
+    delete _pageColumn->replaceWidget(_keysSection, section);
     delete _keysSection;
     _keysSection = section;
 }

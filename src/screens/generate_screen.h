@@ -88,7 +88,7 @@ private:
     NumberStepper* _buildNumberSelector(const QString& name, const char* labelKey, int minimum, int maximum, int value);
     QWidget* _buildEnterpriseMode();
     QWidget* _buildEnterpriseFeature(const QString& icon, const char* textKey);
-    Card* _buildGlassCard(const QString& icon, const char* titleKey, const char* descKey);
+    Card* _buildGlassCard(const QString& icon, const char* titleKey, const QString& description);
     QPushButton* _buildGenerateButton(const QString& name, const QString& icon);
     QWidget* _buildNotice();
     QWidget* _buildGeneratedKeysDisplay();

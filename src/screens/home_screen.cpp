@@ -35,7 +35,6 @@
 #include <QVBoxLayout>
 
 #include <QCoroSignal>
-#include <QCoroTimer>
 
 #include <memory>
 
@@ -76,6 +75,7 @@ HomeScreen::HomeScreen(AppNavigator& navigator, PageFactories pages, Options opt
 {
     setObjectName(QStringLiteral("homeScreen"));
     _desktop = width() >= kDesktopWidth;
+    connect(qApp, &QApplication::focusChanged, this, &HomeScreen::_keepFocusOnPage);
     _buildFrame();
     if (_options.runStartTasks) {
         _startTasks();
@@ -84,7 +84,61 @@ HomeScreen::HomeScreen(AppNavigator& navigator, PageFactories pages, Options opt
 
 HomeScreen::~HomeScreen()
 {
+    // The pages are deleted after this: their focus changes are no longer this shell's.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     _heartbeat.stop();
+}
+
+void HomeScreen::_keepFocusOnPage(QWidget* old, QWidget* now)
+{
+    if (_awaitingEnabled && now && now != _page) {
+        _awaitingEnabled->removeEventFilter(this);
+        _awaitingEnabled.clear();
+    }
+    // A page control that is switched off or hidden while it has the focus (a button
+    // busy with its action) would hand the keyboard on to the menu: it stays on the page,
+    // and goes back to the control once it is usable again.
+    if (!_page || !old || old == _page || !_page->isAncestorOf(old) || (now && _page->isAncestorOf(now))) {
+        return;
+    }
+    const bool switchedOff = !old->isEnabled();
+    if (!switchedOff && old->isVisible()) {
+        return;
+    }
+    QPointer<QWidget> page = _page;
+    if (switchedOff && old->isVisible()) {
+        _awaitingEnabled = old;
+        old->installEventFilter(this);
+    }
+    QTimer::singleShot(0, page, [page, target = QPointer<QWidget>(old)] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!page || (focused && page->isAncestorOf(focused))) {
+            return;
+        }
+        if (target && target->isEnabled() && target->isVisible()) {
+            target->setFocus(Qt::OtherFocusReason);
+        } else if (!target || !target->isVisible()) {
+            if (!Focus::moveToFirstField(page)) {
+                page->setFocus(Qt::OtherFocusReason);
+            }
+        } else {
+            page->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+bool HomeScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _awaitingEnabled && event->type() == QEvent::EnabledChange && _awaitingEnabled->isEnabled()) {
+        QWidget* target = _awaitingEnabled;
+        target->removeEventFilter(this);
+        _awaitingEnabled.clear();
+        QWidget* focused = QApplication::focusWidget();
+        if (_page && (!focused || focused == _page) && target->isVisible()) {
+            target->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HomeScreen::_startTasks()
@@ -175,18 +229,18 @@ QCoro::Task<> HomeScreen::_checkUpdatesThenWalkthrough()
             co_return;
         }
     }
-    co_await _checkFirstLaunch();
-}
-
-QCoro::Task<> HomeScreen::_checkFirstLaunch()
-{
     if (_firstLaunchStarted || !_options.firstLaunch) {
         co_return;
     }
     _firstLaunchStarted = true;
+    // The pause belongs to the page: nothing waits on when the page is gone.
+    QTimer::singleShot(kFirstLaunchPause, this, [this] { QCoro::connect(_checkFirstLaunch(), this, [] {}); });
+}
+
+QCoro::Task<> HomeScreen::_checkFirstLaunch()
+{
     QPointer<HomeScreen> self(this);
-    co_await QCoro::sleepFor(kFirstLaunchPause);
-    if (!self || !isVisible()) {
+    if (!isVisible()) {
         co_return;
     }
     const auto seen = [](bool (LocalDatabase::*flag)()) {
@@ -232,8 +286,9 @@ QCoro::Task<> HomeScreen::_checkFirstLaunch()
     }
 }
 
-void HomeScreen::requestLanguageRebuild()
+void HomeScreen::requestLanguageRebuild(const QString& focusOn)
 {
+    _focusAfterRebuild = focusOn;
     QTimer::singleShot(0, this, &HomeScreen::_onLanguageChanged);
 }
 
@@ -405,7 +460,15 @@ void HomeScreen::_showPage()
     _pageHolder->layout()->addWidget(_page);
     _page->show();
     // After whoever showed the frame has placed its own focus.
-    QTimer::singleShot(0, _page, [page = _page] { Focus::moveToFirstField(page); });
+    QTimer::singleShot(0, _page, [page = _page, focusOn = std::exchange(_focusAfterRebuild, QString())] {
+        auto* named = focusOn.isEmpty() ? nullptr : page->findChild<QWidget*>(focusOn);
+        if (named && named->isVisibleTo(page)) {
+            named->setFocus(Qt::OtherFocusReason);
+        } else if (!Focus::moveToFirstField(page)) {
+            // Nothing to press yet (the page is loading): the keyboard waits on the page, not in the menu.
+            page->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 void HomeScreen::openDrawer()

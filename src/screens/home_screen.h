@@ -48,8 +48,9 @@ public:
     // Builds the whole frame and its page anew, in the current language.
     void _onLanguageChanged();
     // The same, once the event that asks for it has been handled: the page
-    // that asks is deleted by the rebuild.
-    void requestLanguageRebuild();
+    // that asks is deleted by the rebuild. After a change of language or theme
+    // the keyboard goes back to the new page's control named `focusOn`, if any.
+    void requestLanguageRebuild(const QString& focusOn = {});
     // Replaces the shell by the sign-in page (after sign-out).
     void showSignIn();
     // The shell a widget is shown in, if any.
@@ -61,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _buildFrame();
@@ -71,6 +73,7 @@ private:
     void _showPage();
     void _replacePage();
     void _startTasks();
+    void _keepFocusOnPage(QWidget* old, QWidget* now);
     QCoro::Task<> _loadInitialData();
     QCoro::Task<> _checkUpdatesThenWalkthrough();
     QCoro::Task<> _checkFirstLaunch();
@@ -81,6 +84,9 @@ private:
     PageFactories _pages;
     Options _options;
     QString _selectedPage = QStringLiteral("home");
+    QString _focusAfterRebuild;
+    // The page control that lost the focus by being switched off, until it is switched on again.
+    QPointer<QWidget> _awaitingEnabled;
     bool _desktop = true;
     bool _connected = false;
     bool _afterFirstFrameStarted = false;

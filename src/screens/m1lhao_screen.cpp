@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/card.h"
+#include "controls/focus.h"
 #include "controls/results_notice.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
@@ -14,6 +15,7 @@
 #include "theme/icons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -172,11 +174,6 @@ void M1lhaoScreen::_clearSearch()
     _searchField->setFocus();
 }
 
-void M1lhaoScreen::_scanTicket()
-{
-    SnackBar::show(this, translated("m1lhao_ocr_mobile_only"), Theme::colour(Colour::kWarning));
-}
-
 void M1lhaoScreen::_build()
 {
     auto* column = new QVBoxLayout(this);
@@ -254,7 +251,7 @@ QWidget* M1lhaoScreen::_buildContent()
 void M1lhaoScreen::_replace(QPointer<QWidget>& slot, QWidget* widget)
 {
     if (slot) {
-        _column->replaceWidget(slot, widget);
+        delete _column->replaceWidget(slot, widget);
         slot->deleteLater();
     }
     slot = widget;
@@ -266,6 +263,10 @@ void M1lhaoScreen::_showLoaded()
     _latestSlot->setVisible(_latestResult.has_value());
     _replace(_historySlot, _buildHistorySection());
     _body->setCurrentIndex(kContent);
+    // While it loaded the page had nothing to take the keyboard: now it has.
+    if (QWidget* focused = QApplication::focusWidget(); !focused || focused == this) {
+        Focus::moveToFirstField(this);
+    }
 }
 
 QWidget* M1lhaoScreen::_buildLatestCard()
@@ -328,16 +329,7 @@ QWidget* M1lhaoScreen::_buildSearchSection()
     connect(_searchField, &QLineEdit::returnPressed, this, [this] { _searchCode(); });
     row->addWidget(_searchField, 1);
 
-    auto* camera = new QPushButton;
-    camera->setObjectName(QStringLiteral("m1lhaoScanButton"));
-    camera->setIcon(Icons::icon(QStringLiteral("photo_camera"), Theme::colour(Colour::kTextSoft), 22));
-    Accessibility::setToolTip(camera, translated("m1lhao_scan_ticket"));
-    camera->setAccessibleName(translated("m1lhao_scan_ticket"));
-    camera->setCursor(Qt::PointingHandCursor);
-    Theme::setKind(camera, "icon");
-    connect(camera, &QPushButton::clicked, this, &M1lhaoScreen::_scanTicket);
-    row->addWidget(camera);
-
+    // No ticket scanner: this program reads no camera, so the code is typed.
     _searchButton = new BusyButton(QString(), Theme::colour(Colour::kTextOnPrimary));
     _searchButton->setObjectName(QStringLiteral("m1lhaoSearchButton"));
     _searchButton->setIcon(Icons::icon(QStringLiteral("search"), Theme::colour(Colour::kTextOnPrimary), 22));

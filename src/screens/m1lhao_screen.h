@@ -52,7 +52,6 @@ private:
     QCoro::Task<> _loadData();
     QCoro::Task<> _searchCode();
     void _clearSearch();
-    void _scanTicket();
     void _resolveCountry();
 
     void _build();

@@ -78,8 +78,7 @@ QCoro::Task<> MyKeysScreen::_loadFavorites()
     if (draws && !draws->isEmpty()) {
         latest = draws->first();
         QStringList names;
-        // The record outlives the loop (a temporary's entries would not).
-        const auto stored = latest->toStored();
+        const OrderedRecord stored = latest->toStored();
         for (const auto& entry : stored.entries()) {
             names.append(entry.name);
         }
@@ -174,6 +173,7 @@ void MyKeysScreen::_build()
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
@@ -203,7 +203,7 @@ void MyKeysScreen::_build()
 void MyKeysScreen::_showBody()
 {
     QWidget* body = _buildBody();
-    _column->replaceWidget(_body, body);
+    delete _column->replaceWidget(_body, body);
     delete _body;
     _body = body;
 }

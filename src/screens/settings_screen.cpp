@@ -10,6 +10,7 @@
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "platform/app_config.h"
+#include "platform/preferences_store.h"
 #include "screens/home_screen.h"
 #include "screens/support_dialogs.h"
 #include "screens/update_dialog.h"
@@ -19,6 +20,7 @@
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "services/version_service.h"
+#include "theme/app_theme.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -166,7 +168,8 @@ QWidget* SettingsScreen::_buildSection(const QString& emoji, const QString& titl
 
 QWidget* SettingsScreen::_buildAccountSection()
 {
-    auto* signOut = new ActionCard(QStringLiteral("logout"), mainText("auth_logout"), mainText("auth_logout_subtitle"));
+    auto* signOut =
+        new ActionCard(QStringLiteral("logout"), mainText("auth_logout"), AppTexts::get("settings_sign_out_subtitle"));
     signOut->setObjectName(QStringLiteral("signOutCard"));
     connect(signOut, &ActionCard::clicked, this, [this] { launch(_signOut()); });
     return _buildSection(QStringLiteral("👤"), mainText("auth_account"), {signOut});
@@ -204,8 +207,7 @@ QWidget* SettingsScreen::_buildGeneralSection()
     _darkModeSwitch->setObjectName(QStringLiteral("darkModeSwitch"));
     _darkModeSwitch->setAccessibleName(mainText("set_dark_mode"));
     _darkModeSwitch->setChecked(_darkMode);
-    // Only the switch moves: the program has one dark theme and nothing is stored.
-    connect(_darkModeSwitch, &QAbstractButton::toggled, this, [this](bool on) { _darkMode = on; });
+    connect(_darkModeSwitch, &QAbstractButton::clicked, this, &SettingsScreen::_onDarkModeToggled);
 
     return _buildSection(
         QStringLiteral("⚙️"), mainText("set_general"),
@@ -227,15 +229,12 @@ QWidget* SettingsScreen::_buildSupportSection()
         new ActionCard(QStringLiteral("bug_report"), mainText("bug_report_title"), mainText("bug_report_subtitle"));
     bug->setObjectName(QStringLiteral("bugReportCard"));
     connect(bug, &ActionCard::clicked, this, [this] { SupportDialogs::showBugReportDialog(this); });
-    auto* chat =
-        new ActionCard(QStringLiteral("chat"), mainText("support_chat_title"), mainText("support_coming_soon"));
-    chat->setObjectName(QStringLiteral("chatCard"));
-    chat->setUnavailable();
+    // No chat and no social pages exist: the page offers only what works.
     auto* tour =
         new ActionCard(QStringLiteral("school"), mainText("walkthrough_title"), mainText("walkthrough_subtitle"));
     tour->setObjectName(QStringLiteral("tourCard"));
     connect(tour, &ActionCard::clicked, this, &SettingsScreen::_openTour);
-    return _buildSection(QStringLiteral("🆘"), mainText("set_support_section"), {faq, contact, bug, chat, tour});
+    return _buildSection(QStringLiteral("🆘"), mainText("set_support_section"), {faq, contact, bug, tour});
 }
 
 QWidget* SettingsScreen::_buildNewsSection()
@@ -262,15 +261,6 @@ QWidget* SettingsScreen::_buildLinksSection()
         website->setUnavailable();
     }
     QList<QWidget*> cards{website};
-    const QList<QPair<QString, QString>> social{{QStringLiteral("facebook"), QStringLiteral("Facebook")},
-                                                {QStringLiteral("photo_camera"), QStringLiteral("Instagram")},
-                                                {QStringLiteral("tag"), QStringLiteral("X (Twitter)")}};
-    for (const auto& [icon, name] : social) {
-        auto* card = new ActionCard(icon, name, mainText("support_coming_soon"), ActionCard::Mark::External);
-        card->setObjectName(QStringLiteral("socialCard"));
-        card->setUnavailable();
-        cards.append(card);
-    }
     return _buildSection(QStringLiteral("🔗"), mainText("set_links_section"), cards);
 }
 
@@ -342,7 +332,26 @@ void SettingsScreen::_onLanguageChosen(int index)
     if (_onLanguageChanged) {
         QTimer::singleShot(0, _languageMenu->window(), _onLanguageChanged);
     } else if (HomeScreen* shell = HomeScreen::of(this)) {
-        shell->requestLanguageRebuild();
+        shell->requestLanguageRebuild(_languageMenu->objectName());
+    }
+}
+
+void SettingsScreen::_onDarkModeToggled(bool on)
+{
+    _darkMode = on;
+    if (!PreferencesStore::instance().setBool(QLatin1String(AppTheme::kDarkModePreference), on)) {
+        // The theme changes for this session all the same; the next start opens in the previous one.
+        logLine(QStringLiteral("[Settings] Theme preference not stored"));
+        SnackBar::show(this, AppTexts::get("settings_theme_not_saved"), Theme::colour(Colour::kWarningFill));
+    }
+    AppTheme::setLight(!on);
+    // Every page takes its colours when it is built: the shell builds itself and this page anew.
+    if (HomeScreen* shell = HomeScreen::of(this)) {
+        shell->requestLanguageRebuild(_darkModeSwitch->objectName());
+    } else if (_onLanguageChanged) {
+        QTimer::singleShot(0, _darkModeSwitch->window(), _onLanguageChanged);
+    } else {
+        update();
     }
 }
 

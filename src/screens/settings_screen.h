@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/tokens.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -55,6 +57,8 @@ private:
     QCoro::Task<> _loadBiometricStatus();
     void _onLanguageChosen(int index);
     void _onNotificationsToggled();
+    // Switches between the dark and the light theme, keeps the choice and redraws the window.
+    void _onDarkModeToggled(bool on);
     QCoro::Task<> _onBiometricToggled(bool on);
     QCoro::Task<> _signOut();
     QCoro::Task<> _checkForUpdates();
@@ -63,7 +67,7 @@ private:
     std::function<void()> _onLanguageChanged;
     QString _language = QStringLiteral("en");
     bool _notifications = true;
-    bool _darkMode = true;
+    bool _darkMode = !Theme::isLight();
     bool _biometricSupported = false;
     bool _biometricEnabled = false;
     QString _biometricName = QStringLiteral("Biometria");

@@ -79,12 +79,16 @@ SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent)
     auto* spin = new QTimer(this);
     connect(spin, &QTimer::timeout, this, [this] { update(); });
     spin->start(16);
+    // Opening the boxes always starts after the first frame, so that a saved
+    // language overrides the one detected from the system. Nothing waits for
+    // the frame, and the steps start from the event loop: a splash closed
+    // before (or a program quitting at its first frame) leaves no step behind.
     afterFirstFrame(this, [this] {
         detectSystemLanguage();
         _firstFrameSeen = true;
         emit firstFrameShown();
+        QTimer::singleShot(0, this, [this] { QCoro::connect(_initialize(), this, [] {}); });
     });
-    QCoro::connect(_initialize(), this, [] {});
 }
 
 std::chrono::milliseconds SplashScreen::holdTime()
@@ -155,14 +159,6 @@ void SplashScreen::detectSystemLanguage()
 QCoro::Task<> SplashScreen::_initialize()
 {
     QPointer<SplashScreen> self(this);
-    // Opening the boxes always ends after the first frame, so that a saved
-    // language overrides the one detected from the system.
-    while (self && !_firstFrameSeen) {
-        co_await qCoro(this, &SplashScreen::firstFrameShown);
-    }
-    if (!self) {
-        co_return;
-    }
     try {
         LocalDatabase& database = LocalDatabase::instance();
         database.init();

@@ -162,7 +162,7 @@ QWidget* StatsScreen::_buildGapsTab()
     auto* tab = new QWidget;
     QVBoxLayout* column = tabColumn(tab, QStringLiteral("statsGapsTab"));
     column->addWidget(_buildTemperatureExplanation());
-    column->addWidget(_buildSectionTitle(QStringLiteral("🔥"), translated("stats_hot")));
+    column->addWidget(_buildSectionTitle(QStringLiteral("🔥"), AppTexts::get("statistics_hot_numbers")));
     column->addWidget(_buildTemperatureGrid(numbers.hot, false, Colour::kHot));
     column->addWidget(_buildSectionTitle(QStringLiteral("⭐"), translated("stats_hot_stars")));
     column->addWidget(_buildTemperatureGrid(stars.hot, true, Colour::kHot));
@@ -170,7 +170,7 @@ QWidget* StatsScreen::_buildGapsTab()
     column->addWidget(_buildTemperatureGrid(numbers.normal, false, Colour::kNormalMark));
     column->addWidget(_buildSectionTitle(QString(), AppTexts::get("statistics_normal_stars")));
     column->addWidget(_buildTemperatureGrid(stars.normal, true, Colour::kNormalMark));
-    column->addWidget(_buildSectionTitle(QStringLiteral("❄️"), translated("stats_cold_numbers")));
+    column->addWidget(_buildSectionTitle(QStringLiteral("❄️"), AppTexts::get("statistics_cold_numbers")));
     column->addWidget(numbers.cold.isEmpty() ? _emptyCategory() : _buildOverdueList(numbers.cold, false, 10));
     column->addWidget(_buildSectionTitle(QStringLiteral("⭐"), translated("stats_cold_stars")));
     column->addWidget(stars.cold.isEmpty() ? _emptyCategory() : _buildOverdueList(stars.cold, true, 5));
@@ -324,13 +324,13 @@ QWidget* StatsScreen::_buildSumCard()
     auto* card = new Card(Card::Look::Plain);
     card->setObjectName(QStringLiteral("statsSumCard"));
     card->body()->setSpacing(Space::kM);
-    card->body()->addWidget(_buildSectionTitle(QStringLiteral("➕"), translated("stats_sum_distribution")));
+    card->body()->addWidget(_buildSectionTitle(QStringLiteral("➕"), AppTexts::get("statistics_sum_of_five")));
     auto* row = new QHBoxLayout;
-    row->addWidget(_buildSumStat(StatsView::figure(_statistics->sums.min), translated("stats_min"),
+    row->addWidget(_buildSumStat(StatsView::figure(_statistics->sums.min), AppTexts::get("statistics_minimum"),
                                  QStringLiteral("statsSumMin")));
     row->addWidget(_buildSumStat(StatsView::figure(_statistics->sums.avg), AppTexts::get("statistics_avg_sum"),
                                  QStringLiteral("statsSumAvg")));
-    row->addWidget(_buildSumStat(StatsView::figure(_statistics->sums.max), translated("stats_max"),
+    row->addWidget(_buildSumStat(StatsView::figure(_statistics->sums.max), AppTexts::get("statistics_maximum"),
                                  QStringLiteral("statsSumMax")));
     card->body()->addLayout(row);
     QLabel* tip = text(AppTexts::get("statistics_sum_tip"), Font::kCaption, Colour::kTextSecondary,
@@ -402,7 +402,7 @@ QWidget* StatsScreen::_buildBellCurve()
     auto* card = new Card(Card::Look::Plain);
     card->setObjectName(QStringLiteral("statsBellCurveCard"));
     card->body()->setSpacing(Space::kS);
-    card->body()->addWidget(_buildSectionTitle(QStringLiteral("📈"), translated("stats_bell_curve")));
+    card->body()->addWidget(_buildSectionTitle(QStringLiteral("📈"), AppTexts::get("statistics_distribution_curve")));
     if (_statistics->sums.histogram.isEmpty()) {
         card->body()->addWidget(_emptyCategory());
         return card;
@@ -410,7 +410,7 @@ QWidget* StatsScreen::_buildBellCurve()
     card->body()->addWidget(text(AppTexts::get("statistics_bell_note"), Font::kCaption, Colour::kTextSecondary));
     auto* chart = new BarChart;
     chart->setObjectName(QStringLiteral("statsSumChart"));
-    chart->setAccessibleName(translated("stats_bell_curve"));
+    chart->setAccessibleName(AppTexts::get("statistics_distribution_curve"));
     chart->setExpectedStyle(BarChart::ExpectedStyle::Curve);
     chart->setCaptions(AppTexts::get("statistics_chart_draws"), AppTexts::get("statistics_chart_fair_curve"));
     chart->setBars(StatsView::sumBars(_statistics->sums));

@@ -258,8 +258,9 @@ QWidget* TransparencyScreen::_buildResultCard(const RandomnessReport& report)
                                                          {"to", date(*report.to)}}),
                  Font::kBodyStrong, colour, QStringLiteral("randomnessDrawCount")));
     }
-    lines->addWidget(text(translated(fair ? "lottery_recommendation_fair" : "lottery_recommendation_review"),
-                          Font::kBodySmall, Colour::kText));
+    lines->addWidget(
+        text(fair ? AppTexts::get("transparency_fair_same_chance") : translated("lottery_recommendation_review"),
+             Font::kBodySmall, Colour::kText));
     row->addLayout(lines, 1);
     card->body()->addLayout(row);
     return card;
@@ -342,7 +343,8 @@ QWidget* TransparencyScreen::_buildDisclaimerCard()
     auto* row = new QHBoxLayout;
     row->setSpacing(Space::kS);
     row->addWidget(Icons::label(QStringLiteral("info_outline"), Colour::kTextSecondary, 20), 0, Qt::AlignTop);
-    row->addWidget(text(translated("transparency_disclaimer"), Font::kBodySmall, Colour::kTextSecondary), 1);
+    row->addWidget(text(AppTexts::get("transparency_disclaimer_same_chance"), Font::kBodySmall, Colour::kTextSecondary),
+                   1);
     card->body()->addLayout(row);
     return card;
 }

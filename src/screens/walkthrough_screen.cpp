@@ -238,17 +238,6 @@ QWidget* WalkthroughScreen::_buildStepKeyGeneration()
     }
     balls->addStretch(1);
     card->body()->addLayout(balls);
-    auto* pill = new QLabel;
-    pill->setObjectName(QStringLiteral("tourGeneratePill"));
-    pill->setText(QStringLiteral("<span style='font-family:\"%1\"'>%2</span>&nbsp; %3")
-                      .arg(Icons::font(16).family(), Icons::glyph(QStringLiteral("auto_awesome")),
-                           AppTexts::get("tour_generate_pill").toHtmlEscaped()));
-    pill->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px; padding: 8px 18px; %3")
-                            .arg(Theme::css(Colour::kTourVioletFill))
-                            .arg(Radius::kHero)
-                            .arg(Theme::css(Font::kButton) + QStringLiteral(" color: ") +
-                                 Theme::css(Colour::kTextOnPrimary) + QLatin1Char(';')));
-    card->body()->addWidget(pill, 0, Qt::AlignHCenter);
     return card;
 }
 
@@ -634,11 +623,11 @@ QCoro::Task<bool> showWalkthroughPrompt(QWidget* anchor)
     auto* icon = new QLabel;
     icon->setFixedSize(72, 72);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(Icons::pixmap(QStringLiteral("waving_hand"), Theme::colour(Colour::kTextStrong), 36));
+    icon->setPixmap(Icons::pixmap(QStringLiteral("school"), Theme::colour(Colour::kTextOnPrimary), 36));
     icon->setStyleSheet(
         QStringLiteral("background: %1; border-radius: %2px;").arg(Theme::css(Colour::kTourVioletFill)).arg(72 / 2));
     dialog->body()->addWidget(icon, 0, Qt::AlignHCenter);
-    QLabel* title = label(AppTranslations::get(QStringLiteral("wt_welcome_title")), Font::kHeadline,
+    QLabel* title = label(AppTranslations::get(QStringLiteral("walkthrough_title")), Font::kHeadline,
                           Colour::kTextStrong, "walkthroughPromptTitle");
     title->setAlignment(Qt::AlignCenter);
     QLabel* message = label(AppTranslations::get(QStringLiteral("wt_welcome_msg")), Font::kBody, Colour::kTextSoft);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/tokens.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -25,10 +27,10 @@ public:
     struct TourPage {
         QString titleKey;       // main catalogue
         QString descriptionKey; // main catalogue, or this tour's own text (AppTexts) when it starts with "tour_"
-        QRgb colour;            // page dot, example accents
-        QRgb fillStart;         // next button gradient
-        QRgb fillEnd;
-        QRgb buttonText;
+        Token colour;           // page dot, example accents
+        Token fillStart;        // next button gradient
+        Token fillEnd;
+        Token buttonText;
     };
 
     // `onComplete` runs once the tour is completed; without one the tour closes itself.

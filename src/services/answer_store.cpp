@@ -1,6 +1,7 @@
 #include "services/answer_store.h"
 
 #include "platform/app_config.h"
+#include "platform/private_files.h"
 #include "services/log_line.h"
 
 #include <QDir>
@@ -57,14 +58,15 @@ bool AnswerStore::keep(const QString& key, const QJsonValue& answer, const DateT
         return false;
     }
     const QString path = _pathOf(key);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath())) {
         logLine(QStringLiteral("[AnswerStore] Cannot create the folder of ") + path);
         return false;
     }
     const QByteArray content = QJsonDocument(QJsonObject{{kReceivedAt, receivedAt.toIsoString()}, {kAnswer, answer}})
                                    .toJson(QJsonDocument::Compact);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !PrivateFiles::restrict(file) || file.write(content) != content.size() ||
+        !file.flush() || !file.commit()) {
         logLine(QStringLiteral("[AnswerStore] Cannot write ") + path + QStringLiteral(": ") + file.errorString());
         file.cancelWriting();
         return false;

@@ -4,6 +4,7 @@
 #include "services/connection_state.h"
 #include "services/log_line.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 
@@ -50,6 +51,13 @@ ApiService& ApiService::instance()
 
 void ApiService::resetForTests()
 {
+    if (auto& service = sharedService()) {
+        // Requests still under way end now, while their service is whole.
+        service->_http.abortAll();
+        for (int round = 0; round < 100 && service->_http.hasRequestsUnderWay(); ++round) {
+            QCoreApplication::processEvents();
+        }
+    }
     sharedService().reset();
 }
 

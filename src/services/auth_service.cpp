@@ -175,8 +175,16 @@ QCoro::Task<AuthResult> AuthService::_signIn(QByteArray path, QByteArray body, Q
             if (!token.isString() || !user.isObject()) {
                 throw RecordFormatError("the answer has no token or user");
             }
-            _saveSession(token.toString(), user.toObject());
+            // The whole answer is checked before anything of it is kept.
             UserProfile::fromJson(user.toObject());
+            try {
+                _saveSession(token.toString(), user.toObject());
+            } catch (const std::exception&) {
+                // A session half kept (the token without its user) would sign the next start in.
+                PreferencesStore::instance().remove(kTokenEntry);
+                PreferencesStore::instance().remove(kUserEntry);
+                throw;
+            }
             AuthResult result = AuthResult::succeeded(token.toString());
             result.passwordDiscarded = answer.value(QStringLiteral("password_discarded")) == QJsonValue(true);
             co_return result;
@@ -193,8 +201,7 @@ QCoro::Task<AuthResult> AuthService::login(QString email, QString password)
     OrderedRecord body;
     body.append(QStringLiteral("email"), email);
     body.append(QStringLiteral("password"), password);
-    co_return co_await _signIn("/api/auth/login", body.toJsonText(), QStringLiteral("Email ou password incorretos"),
-                               false);
+    co_return co_await _signIn("/api/auth/login", body.toJsonText(), AppTexts::get("account_login_failed"), false);
 }
 
 QCoro::Task<AuthResult> AuthService::registerUser(RegistrationForm form)
@@ -206,7 +213,8 @@ QCoro::Task<AuthResult> AuthService::registerUser(RegistrationForm form)
     body.append(QStringLiteral("last_name"), orNull(form.lastName));
     body.append(QStringLiteral("phone"), orNull(form.phone));
     body.append(QStringLiteral("country_code"), orNull(form.countryCode));
-    co_return co_await _signIn("/api/auth/register", body.toJsonText(), QStringLiteral("Erro ao registar"), false);
+    co_return co_await _signIn("/api/auth/register", body.toJsonText(), AppTexts::get("account_register_failed"),
+                               false);
 }
 
 QCoro::Task<AuthResult> AuthService::verifyCode(QString email, QString code)
@@ -234,7 +242,7 @@ QCoro::Task<AuthResult> AuthService::requestMagicLink(QString email, QString lan
             co_return result;
         }
         co_return AuthResult::error(
-            failureText(answer, {"detail", "message"}).value_or(QStringLiteral("Erro ao enviar email")));
+            failureText(answer, {"detail", "message"}).value_or(AppTexts::get("account_email_send_failed")));
     } catch (const std::exception& error) {
         co_return AuthResult::error(connectionError(error));
     }
@@ -300,8 +308,8 @@ QCoro::Task<AuthResult> AuthService::restoreSession(QString email, QString token
         // The check need not describe the user; the kept e-mail then stands for them.
         const QJsonValue sent = answer.value(QStringLiteral("user"));
         const QJsonObject user = sent.isObject() ? sent.toObject() : QJsonObject{{QStringLiteral("email"), email}};
-        _saveSession(token, user);
         UserProfile::fromJson(user);
+        _saveSession(token, user);
         co_return AuthResult::succeeded(token);
     } catch (const std::exception& error) {
         co_return AuthResult::error(connectionError(error));
@@ -534,26 +542,28 @@ std::optional<UserProfile> AuthService::getCachedUser()
 
 void AuthService::_saveSession(const QString& token, const QJsonObject& user)
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
-    const QString protectedToken = DataProtection::instance().protectText(token);
-    if (protectedToken.isEmpty()) {
-        throw RecordFormatError("the session token could not be protected");
-    }
-    preferences.setString(kTokenEntry, protectedToken);
-    preferences.setString(kUserEntry, QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
-
-    LocalDatabase& database = LocalDatabase::instance();
-    database.init();
+    // Everything is read and checked first: a field of the wrong type stores nothing.
     const auto field = [&](const char* name, const QString& fallback) {
         return RecordRead::optionalText(user.value(QLatin1String(name)), name).value_or(fallback);
     };
-    database.setSettings({
+    const QList<QPair<QString, QString>> settings{
         {QStringLiteral("user_email"), field("email", QString())},
         {QStringLiteral("user_first_name"), field("first_name", QString())},
         {QStringLiteral("user_last_name"), field("last_name", QString())},
         {QStringLiteral("user_phone"), field("phone", QString())},
         {QStringLiteral("user_country_code"), field("country_code", kDefaultCountryCode)},
-    });
+    };
+    const QString protectedToken = DataProtection::instance().protectText(token);
+    if (protectedToken.isEmpty()) {
+        throw RecordFormatError("the session token could not be protected");
+    }
+
+    PreferencesStore& preferences = PreferencesStore::instance();
+    preferences.setString(kTokenEntry, protectedToken);
+    preferences.setString(kUserEntry, QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
+    LocalDatabase& database = LocalDatabase::instance();
+    database.init();
+    database.setSettings(settings);
 }
 
 void AuthService::_clearSession()

@@ -2,6 +2,7 @@
 
 #include "platform/app_config.h"
 #include "platform/clock.h"
+#include "platform/private_files.h"
 
 #include <QDebug>
 #include <QDir>
@@ -184,17 +185,17 @@ std::optional<QString> ExportService::exportStatisticsToCSV(const DrawStatistics
 std::optional<QString> ExportService::exportAccountData(const QByteArray& json)
 {
     return _write(QStringLiteral("quintara_account_"), json, QStringLiteral(".json"),
-                  QStringLiteral("Error saving the account data: "), true);
+                  QStringLiteral("Error saving the account data: "));
 }
 
 std::optional<QString> ExportService::_write(const QString& baseName, const QByteArray& content, const QString& suffix,
-                                             const QString& failLine, bool privateFile)
+                                             const QString& failLine)
 {
     const QString folder = AppConfig::instance().documentsDir;
     if (folder.isEmpty()) {
         return fail(failLine, QStringLiteral("no documents folder"));
     }
-    if (!QDir().mkpath(folder)) {
+    if (!PrivateFiles::makeFolder(folder)) {
         return fail(failLine, QStringLiteral("cannot create the documents folder ") + folder);
     }
     const QString path =
@@ -205,9 +206,8 @@ std::optional<QString> ExportService::_write(const QString& baseName, const QByt
     if (!file.open(QIODevice::WriteOnly)) {
         return fail(failLine, path + QStringLiteral(": ") + file.errorString());
     }
-    if (privateFile) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+    // For the user alone, like everything the program keeps.
+    PrivateFiles::restrict(file);
     // Flushed before commit(): commit() alone misses a failure of its final flush and renames a truncated file.
     if (file.write(content) != content.size() || !file.flush()) {
         const QString reason = path + QStringLiteral(": ") + file.errorString();

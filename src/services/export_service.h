@@ -54,6 +54,5 @@ private:
     // Writes `content` as `<baseName><ms since epoch><suffix>`; on failure logs failLine and the reason.
     static std::optional<QString> _write(const QString& baseName, const QByteArray& content,
                                          const QString& suffix = QStringLiteral(".csv"),
-                                         const QString& failLine = QStringLiteral("Error exporting to CSV: "),
-                                         bool privateFile = false);
+                                         const QString& failLine = QStringLiteral("Error exporting to CSV: "));
 };

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -76,12 +78,63 @@ QJsonValue HttpResponse::json() const
     return document.object();
 }
 
-HttpClient::HttpClient() = default;
+namespace {
+
+// Keeps nothing: no cookie a server sets is stored, none is ever sent.
+class NoCookies final : public QNetworkCookieJar {
+public:
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+} // namespace
+
+HttpClient::HttpClient()
+{
+    // The program identifies itself by its headers only; a cookie would let a
+    // server follow every later request, heartbeats included.
+    _network.setCookieJar(new NoCookies);
+}
 
 HttpClient& HttpClient::shared()
 {
     static auto* client = new HttpClient;
     return *client;
+}
+
+namespace {
+
+bool& readOnlyFlag()
+{
+    static bool value = false;
+    return value;
+}
+
+} // namespace
+
+void HttpClient::abortAll()
+{
+    const QList<QPointer<QNetworkReply>> underWay = _underWay;
+    for (const QPointer<QNetworkReply>& reply : underWay) {
+        if (reply) {
+            reply->abort();
+        }
+    }
+}
+
+void HttpClient::setReadOnly(bool readOnly)
+{
+    readOnlyFlag() = readOnly;
+}
+
+bool HttpClient::changesNothing(const QByteArray& method, const QUrl& url)
+{
+    if (method == "GET" || method == "HEAD") {
+        return true;
+    }
+    const QString path = url.path();
+    return method == "POST" && (path.endsWith(QStringLiteral("/predict/next")) ||
+                                path.endsWith(QStringLiteral("/public/draws/ai/explain")));
 }
 
 void HttpClient::setTimeoutOverrideForTests(std::optional<std::chrono::milliseconds> timeout)
@@ -97,6 +150,9 @@ std::chrono::milliseconds HttpClient::effectiveTimeout(std::chrono::milliseconds
 QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHeaders headers,
                                            std::optional<QByteArray> body, std::chrono::milliseconds timeout)
 {
+    if (readOnlyFlag() && !changesNothing(method, url)) {
+        throw HttpError("not sent: this run writes nothing to the service");
+    }
     QNetworkRequest request(url);
     // The service answers its messages in the interface language.
     request.setRawHeader("Accept-Language", AppTranslations::currentLanguage().toLatin1());
@@ -105,11 +161,15 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray method, QUrl url, HttpHead
     }
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     std::unique_ptr<QNetworkReply> reply(body ? _network.sendCustomRequest(request, method, *body)
                                               : _network.sendCustomRequest(request, method));
     const auto limit = effectiveTimeout(timeout);
+    _underWay.append(reply.get());
     const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
+    _underWay.removeAll(reply.get());
     if (!finished) {
         reply->abort();
         throw HttpError("timed out after " + std::to_string(limit.count()) + " ms");

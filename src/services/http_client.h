@@ -6,7 +6,9 @@
 #include <QJsonValue>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -46,9 +48,23 @@ public:
     QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers, std::optional<QByteArray> body,
                                    std::chrono::milliseconds timeout);
 
+    // Ends every request still under way: each fails with HttpError (its
+    // caller resumes once the events are processed), so that nothing is left
+    // waiting on a client about to go.
+    void abortAll();
+    bool hasRequestsUnderWay() const { return !_underWay.isEmpty(); }
+
     // One client shared by the services that keep no state of their own. It
     // lives for the whole process, never destroyed after the application object.
     static HttpClient& shared();
+
+    // While on, only requests that change nothing on a service leave the
+    // program: GET and the POSTs that merely ask (a generated key, an
+    // explanation). Any other request fails with HttpError before it is sent.
+    // For pictures of the screens made against a real service.
+    static void setReadOnly(bool readOnly);
+    // Whether `method` to `url` may be sent while read-only.
+    static bool changesNothing(const QByteArray& method, const QUrl& url);
 
     // Tests shorten every time-out to this.
     static void setTimeoutOverrideForTests(std::optional<std::chrono::milliseconds> timeout);
@@ -56,6 +72,7 @@ public:
 
 private:
     QNetworkAccessManager _network;
+    QList<QPointer<QNetworkReply>> _underWay;
 };
 
 // base + pathAndQuery (already encoded). Throws HttpError when the address is

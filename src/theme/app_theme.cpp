@@ -92,11 +92,14 @@ QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDate
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { color: @textSecondary; }
 QComboBox { padding-right: 30px; }
 QComboBox::drop-down { border: none; background: transparent; width: 30px; }
-QComboBox::down-arrow { image: url(:/assets/icons/expand_more.png); width: 16px; height: 16px; }
+QComboBox::down-arrow { image: url(@arrow); width: 16px; height: 16px; }
 QComboBox QAbstractItemView {
     background: @surfaceHigh; color: @text; border: 1px solid @fieldBorder; outline: none;
     selection-background-color: @primaryFill; selection-color: @onPrimary;
 }
+
+/* A required field left empty, until typed into. */
+QLineEdit[missing="true"] { border: 1px solid @danger; }
 
 /* Other focusable controls. */
 QTabBar { background: transparent; border: 2px solid transparent; border-radius: 12px; outline: none; }
@@ -159,6 +162,7 @@ QString styleSheet()
         {QStringLiteral("successMuted"), Colour::kSuccessMuted},
         {QStringLiteral("successTint"), Colour::kSuccessTint},
         {QStringLiteral("dangerFill"), Colour::kDangerFill},
+        {QStringLiteral("danger"), Colour::kDanger},
         {QStringLiteral("dangerFillHover"), Colour::kDangerFillHover},
         {QStringLiteral("fieldFill"), Colour::kFieldFill},
         {QStringLiteral("fieldBorder"), Colour::kFieldBorder},
@@ -178,6 +182,9 @@ QString styleSheet()
         const QString token = match.captured(1);
         if (token == u"family") {
             out += AppTheme::fontFamily();
+        } else if (token == u"arrow") {
+            out += Theme::isLight() ? QStringLiteral(":/assets/icons/expand_more_light.png")
+                                    : QStringLiteral(":/assets/icons/expand_more.png");
         } else {
             Q_ASSERT_X(colours.contains(token), "styleSheet", "unknown colour token");
             out += Theme::css(colours.value(token));
@@ -202,18 +209,37 @@ QString styleSheet()
 
 AppTheme::Theme AppTheme::darkTheme()
 {
+    const bool wasLight = ::Theme::isLight();
+    ::Theme::setLight(false);
+    Theme theme = currentTheme();
+    ::Theme::setLight(wasLight);
+    return theme;
+}
+
+AppTheme::Theme AppTheme::lightTheme()
+{
+    const bool wasLight = ::Theme::isLight();
+    ::Theme::setLight(true);
+    Theme theme = currentTheme();
+    ::Theme::setLight(wasLight);
+    return theme;
+}
+
+AppTheme::Theme AppTheme::currentTheme()
+{
+    const bool light = ::Theme::isLight();
     Theme theme;
     QPalette& p = theme.palette;
-    const QColor background = QColor::fromRgba(kBackground);
-    const QColor surface = QColor::fromRgba(kSurface);
-    const QColor onSurface = QColor::fromRgba(kOnSurface);
-    const QColor primary = QColor::fromRgba(kPrimary);
-    const QColor secondaryText = QColor::fromRgba(kSecondaryText);
+    const QColor background = QColor::fromRgba(Colour::kBackground);
+    const QColor surface = QColor::fromRgba(Colour::kSurface);
+    const QColor onSurface = QColor::fromRgba(Colour::kText);
+    const QColor primary = QColor::fromRgba(Colour::kPrimary);
+    const QColor secondaryText = QColor::fromRgba(Colour::kTextSecondary);
 
     p.setColor(QPalette::Window, background);
     p.setColor(QPalette::WindowText, onSurface);
     p.setColor(QPalette::Base, surface);
-    p.setColor(QPalette::AlternateBase, background.lighter(130));
+    p.setColor(QPalette::AlternateBase, light ? background.darker(104) : background.lighter(130));
     p.setColor(QPalette::Text, onSurface);
     p.setColor(QPalette::PlaceholderText, secondaryText);
     p.setColor(QPalette::Button, primary);
@@ -222,8 +248,8 @@ AppTheme::Theme AppTheme::darkTheme()
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, surface);
     p.setColor(QPalette::ToolTipText, onSurface);
-    p.setColor(QPalette::Link, QColor::fromRgba(kSecondary));
-    p.setColor(QPalette::BrightText, QColor::fromRgba(kError));
+    p.setColor(QPalette::Link, QColor::fromRgba(Colour::kSecondary));
+    p.setColor(QPalette::BrightText, QColor::fromRgba(Colour::kError));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         p.setColor(QPalette::Disabled, role, secondaryText);
     }
@@ -240,9 +266,19 @@ void AppTheme::apply(QApplication& app, Fonts::Faces faces)
     // The platform's font before ours replaces it: the user's chosen text size.
     static const qreal systemPoints = QApplication::font().pointSizeF();
     ::Theme::setSystemPointSize(systemPoints);
-    const Theme theme = darkTheme();
+    const Theme theme = currentTheme();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(theme.palette);
     app.setFont(theme.font);
     app.setStyleSheet(theme.styleSheet);
+}
+
+void AppTheme::setLight(bool light)
+{
+    ::Theme::setLight(light);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        const Theme theme = currentTheme();
+        app->setPalette(theme.palette);
+        app->setStyleSheet(theme.styleSheet);
+    }
 }

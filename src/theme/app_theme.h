@@ -9,7 +9,8 @@
 
 class QApplication;
 
-// The program's dark theme and brand colours.
+// The program's themes: the dark one (the default, with the brand colours
+// below) and a light one; the colour tokens hold both.
 struct AppTheme {
     static constexpr QRgb kBackground = 0xFF0A0E17;
     static constexpr QRgb kPrimary = 0xFF6366F1;   // indigo
@@ -29,6 +30,14 @@ struct AppTheme {
     };
 
     static Theme darkTheme();
+    static Theme lightTheme();
+    // The theme in use (Theme::isLight()).
+    static Theme currentTheme();
+    // Switches the theme in use and restyles the running application; widgets
+    // that took colours from the tokens show the new theme once rebuilt.
+    static void setLight(bool light);
+    // The preferences entry that keeps the dark-mode switch (true: dark).
+    static constexpr const char* kDarkModePreference = "dark_mode";
     // Style, palette, font and style sheet for the whole application, with the
     // embedded faces it needs so far (the start-up registers the rest after the first frame).
     static void apply(QApplication& app, Fonts::Faces faces = Fonts::Faces::All);

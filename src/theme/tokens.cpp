@@ -36,6 +36,20 @@ qreal Theme::points(int designPixels)
     return std::max(kMinimumPoints, std::round(scaled * 4) / 4);
 }
 
+namespace {
+bool lightTheme = false;
+} // namespace
+
+bool Theme::isLight()
+{
+    return lightTheme;
+}
+
+void Theme::setLight(bool light)
+{
+    lightTheme = light;
+}
+
 QColor Theme::colour(QRgb rgba)
 {
     return QColor::fromRgba(rgba);

@@ -9,6 +9,31 @@
 class QLabel;
 class QWidget;
 
+namespace Theme {
+// The theme in use: dark (the default) or light. Changing it changes what every
+// token reads from then on; AppTheme::apply gives the application its style.
+bool isLight();
+void setLight(bool light);
+} // namespace Theme
+
+// A colour of the interface with its value in each theme; it reads as the value
+// of the theme in use, so a screen built after a change of theme draws in it.
+class Token {
+public:
+    constexpr Token(QRgb dark, QRgb light)
+        : _dark(dark)
+        , _light(light)
+    {
+    }
+    operator QRgb() const { return Theme::isLight() ? _light : _dark; }
+    constexpr QRgb dark() const { return _dark; }
+    constexpr QRgb light() const { return _light; }
+
+private:
+    QRgb _dark;
+    QRgb _light;
+};
+
 // The named values every screen and control draws with. No colour, radius or
 // text size is written anywhere else: a screen picks a token, the theme holds
 // its value. Colours are ARGB; an alpha below FF is drawn over whatever lies
@@ -16,164 +41,168 @@ class QWidget;
 namespace Colour {
 
 // Surfaces, from the page background up.
-inline constexpr QRgb kBackground = AppTheme::kBackground; // every page
-inline constexpr QRgb kChrome = 0xFF0F1524;                // sidebar, top bar
-inline constexpr QRgb kStatusBar = 0xFF0D1322;
-inline constexpr QRgb kDrawer = 0xFF111A2C;
-inline constexpr QRgb kSurface = AppTheme::kSurface; // dialogs, menus, tooltips
-inline constexpr QRgb kSurfaceHigh = 0xFF1A2744;     // menus over a surface, bottom of the sign-in gradient
-inline constexpr QRgb kSignInTop = 0xFF0A1628;       // top of the sign-in gradient
-inline constexpr QRgb kSplashTop = 0xFF0A0E27;       // splash gradient: top left, middle
-inline constexpr QRgb kSplashMiddle = 0xFF121A3D;
-inline constexpr QRgb kCardFill = 0x0CFFFFFF; // Card::Look::Plain
-inline constexpr QRgb kCardBorder = 0x18FFFFFF;
-inline constexpr QRgb kGlassTop = 0x16FFFFFF; // Card::Look::Glass, top to bottom
-inline constexpr QRgb kGlassBottom = 0x08FFFFFF;
-inline constexpr QRgb kGlassBorder = 0x1EFFFFFF;
-inline constexpr QRgb kChip = 0x10FFFFFF; // small rounded labels on a card
-inline constexpr QRgb kFieldFill = 0x0DFFFFFF;
-inline constexpr QRgb kFieldBorder = 0x66FFFFFF; // 3:1 against what is around a field
-inline constexpr QRgb kHairline = 0x0FFFFFFF;    // edges of the chrome
-inline constexpr QRgb kDivider = 0x21FFFFFF;     // separator lines
-inline constexpr QRgb kHover = 0x0EFFFFFF;       // under the pointer
-inline constexpr QRgb kPressed = 0x1AFFFFFF;
-inline constexpr QRgb kOutlineHover = 0x8CFFFFFF;
-inline constexpr QRgb kScrim = 0x99000000; // dims the window under a dialog or the drawer
-inline constexpr QRgb kDisabledFill = 0xFF2A3350;
+inline constexpr Token kBackground{AppTheme::kBackground, 0xFFF4F6FB}; // every page
+inline constexpr Token kChrome{0xFF0F1524, 0xFFFFFFFF};                // sidebar, top bar
+inline constexpr Token kStatusBar{0xFF0D1322, 0xFFEAEEF6};
+inline constexpr Token kDrawer{0xFF111A2C, 0xFFFFFFFF};
+inline constexpr Token kSurface{AppTheme::kSurface, 0xFFFFFFFF}; // dialogs, menus, tooltips
+inline constexpr Token kSurfaceHigh{0xFF1A2744, 0xFFF1F4FA};     // menus over a surface, bottom of the sign-in gradient
+inline constexpr Token kSignInTop{0xFF0A1628, 0xFFE6ECF8};       // top of the sign-in gradient
+inline constexpr Token kSplashTop{0xFF0A0E27, 0xFFE8EBFA};       // splash gradient: top left, middle
+inline constexpr Token kSplashMiddle{0xFF121A3D, 0xFFF4F5FD};
+inline constexpr Token kCardFill{0x0CFFFFFF, 0xFFFFFFFF}; // Card::Look::Plain
+inline constexpr Token kCardBorder{0x18FFFFFF, 0x240F172A};
+inline constexpr Token kGlassTop{0x16FFFFFF, 0xFFFFFFFF}; // Card::Look::Glass, top to bottom
+inline constexpr Token kGlassBottom{0x08FFFFFF, 0xFFF3F5FB};
+inline constexpr Token kGlassBorder{0x1EFFFFFF, 0x2E0F172A};
+inline constexpr Token kChip{0x10FFFFFF, 0x0F0F172A}; // small rounded labels on a card
+inline constexpr Token kFieldFill{0x0DFFFFFF, 0xFFFFFFFF};
+inline constexpr Token kFieldBorder{0x66FFFFFF, 0x8C0F172A}; // 3:1 against what is around a field
+inline constexpr Token kHairline{0x0FFFFFFF, 0x1A0F172A};    // edges of the chrome
+inline constexpr Token kDivider{0x21FFFFFF, 0x260F172A};     // separator lines
+inline constexpr Token kHover{0x0EFFFFFF, 0x0F0F172A};       // under the pointer
+inline constexpr Token kPressed{0x1AFFFFFF, 0x1C0F172A};
+inline constexpr Token kOutlineHover{0x8CFFFFFF, 0x990F172A};
+inline constexpr Token kScrim{0x99000000, 0x73000000}; // dims the window under a dialog or the drawer
+inline constexpr Token kDisabledFill{0xFF2A3350, 0xFFDCE1EC};
 // The settings and account pages: a diagonal gradient, top left to bottom right,
 // under translucent panels (Card::Look::Panel).
-inline constexpr QRgb kPageGradientStart = 0xFF0A1628;
-inline constexpr QRgb kPageGradientMiddle = 0xFF0F1E36;
-inline constexpr QRgb kPageGradientEnd = 0xFF0A1222;
-inline constexpr QRgb kPanelFill = 0xB31A2744;
-inline constexpr QRgb kPanelBorder = 0x403D5A80;
-inline constexpr QRgb kSwitchTrack = 0xFF64708F; // a switch that is off: 3:1 against its card
-inline constexpr QRgb kSwitchKnob = 0xFFF5F7FF;
-inline constexpr QRgb kSnackBar = 0xFF323A55; // short messages at the bottom of the window
+inline constexpr Token kPageGradientStart{0xFF0A1628, 0xFFEDF1FA};
+inline constexpr Token kPageGradientMiddle{0xFF0F1E36, 0xFFF6F8FD};
+inline constexpr Token kPageGradientEnd{0xFF0A1222, 0xFFE9EEF8};
+inline constexpr Token kPanelFill{0xB31A2744, 0xEBFFFFFF};
+inline constexpr Token kPanelBorder{0x403D5A80, 0x4D3D5A80};
+inline constexpr Token kSwitchTrack{0xFF64708F, 0xFF7C869E}; // a switch that is off: 3:1 against its card
+inline constexpr Token kSwitchKnob{0xFFF5F7FF, 0xFFFFFFFF};
+inline constexpr Token kSnackBar{0xFF323A55, 0xFF323A55}; // short messages at the bottom of the window
 
 // Text.
-inline constexpr QRgb kText = AppTheme::kOnSurface; // body text
-inline constexpr QRgb kTextStrong = 0xFFFFFFFF;     // titles, selected items
-inline constexpr QRgb kTextSoft = 0xFFC9D1E8;       // menu labels, secondary body text
-inline constexpr QRgb kTextSecondary = AppTheme::kSecondaryText;
-inline constexpr QRgb kTextOnPrimary = 0xFFFFFFFF; // on kPrimaryFill, the gradient, kSuccessFill
-inline constexpr QRgb kTextOnAccent = 0xFF000000;  // on kAmber and kWarning
-inline constexpr QRgb kTextViolet = 0xFFA78BFA;    // countdown digits, highlighted figures
-inline constexpr QRgb kTextLavender = 0xFFC4B5FD;  // text on violet tints (pills)
-inline constexpr QRgb kErrorText = 0xFFFF8A80;     // error messages on dark surfaces
+inline constexpr Token kText{AppTheme::kOnSurface, 0xFF1A2238}; // body text
+inline constexpr Token kTextStrong{0xFFFFFFFF, 0xFF0B1020};     // titles, selected items
+inline constexpr Token kTextSoft{0xFFC9D1E8, 0xFF354060};       // menu labels, secondary body text
+inline constexpr Token kTextSecondary{AppTheme::kSecondaryText, 0xFF556080};
+// Labels on the balls and stars and on other fills that keep their colour in both themes.
+inline constexpr Token kTextOnStar{0xFFFFFFFF, 0xFFFFFFFF};
+inline constexpr Token kTextOnPrimary{0xFFFFFFFF, 0xFFFFFFFF}; // on kPrimaryFill, the gradient, kSuccessFill
+inline constexpr Token kTextOnAccent{0xFF000000, 0xFFFFFFFF};  // on kAmber and kWarning
+inline constexpr Token kTextViolet{0xFFA78BFA, 0xFF6D28D9};    // countdown digits, highlighted figures
+inline constexpr Token kTextLavender{0xFFC4B5FD, 0xFF5B21B6};  // text on violet tints (pills)
+inline constexpr Token kErrorText{0xFFFF8A80, 0xFFB3261E};     // error messages on dark surfaces
 
 // Brand.
-inline constexpr QRgb kPrimary = AppTheme::kPrimary;     // indigo: highlights, links, icons
-inline constexpr QRgb kSecondary = AppTheme::kSecondary; // violet: decoration, "Pro" gradient start
-inline constexpr QRgb kPink = 0xFFEC4899;                // "Pro" gradient end
+inline constexpr Token kPrimary{AppTheme::kPrimary, 0xFF4F46E5};     // indigo: highlights, links, icons
+inline constexpr Token kSecondary{AppTheme::kSecondary, 0xFF7C3AED}; // violet: decoration, "Pro" gradient start
+inline constexpr Token kPink{0xFFEC4899, 0xFFDB2777};                // "Pro" gradient end
 // Fills under white text: the brand indigo deepened just enough for legible labels.
-inline constexpr QRgb kPrimaryFill = 0xFF5558E9;
-inline constexpr QRgb kPrimaryFillHover = 0xFF5E61EF;
-inline constexpr QRgb kPrimaryFillPressed = 0xFF4B4ED9;
+inline constexpr Token kPrimaryFill{0xFF5558E9, 0xFF5558E9};
+inline constexpr Token kPrimaryFillHover{0xFF5E61EF, 0xFF4B4ED9};
+inline constexpr Token kPrimaryFillPressed{0xFF4B4ED9, 0xFF4043C8};
 // The indigo-to-violet gradient of the selected menu item and the hero buttons.
-inline constexpr QRgb kGradientStart = kPrimaryFill;
-inline constexpr QRgb kGradientEnd = 0xFF7C3AED;
-inline constexpr QRgb kGradientEndHover = 0xFF8247F0;
-inline constexpr QRgb kGlow = 0x168B5CF6;          // soft violet glow under the selection
-inline constexpr QRgb kSelectionTint = 0x466366F1; // the drawer's selected item
-inline constexpr QRgb kPillTint = 0x2E8B5CF6;      // violet pill labels, with a kPillBorder edge
-inline constexpr QRgb kPillBorder = 0x738B5CF6;
+inline constexpr Token kGradientStart = kPrimaryFill;
+inline constexpr Token kGradientEnd{0xFF7C3AED, 0xFF7C3AED};
+inline constexpr Token kGradientEndHover{0xFF8247F0, 0xFF6D28D9};
+inline constexpr Token kGlow{0x168B5CF6, 0x168B5CF6};          // soft violet glow under the selection
+inline constexpr Token kSelectionTint{0x466366F1, 0x2E6366F1}; // the drawer's selected item
+inline constexpr Token kPillTint{0x2E8B5CF6, 0x1F8B5CF6};      // violet pill labels, with a kPillBorder edge
+inline constexpr Token kPillBorder{0x738B5CF6, 0x738B5CF6};
 
 // States and accents.
-inline constexpr QRgb kGold = 0xFFFFD700;  // connected server, balls, trophies
-inline constexpr QRgb kAmber = 0xFFFFC107; // sign-in accent
-inline constexpr QRgb kAmberHover = 0xFFFFCA28;
-inline constexpr QRgb kAmberMuted = 0x96FFC107;  // disabled amber fills and outlines
-inline constexpr QRgb kAmberTint = 0x14FFC107;   // hover under amber outlines
-inline constexpr QRgb kSuccess = 0xFF4CAF50;     // icons, outlines, confirmations
-inline constexpr QRgb kSuccessFill = 0xFF2E7D32; // filled buttons with white text
-inline constexpr QRgb kSuccessFillHover = 0xFF256D2A;
-inline constexpr QRgb kSuccessMuted = 0x644CAF50;
-inline constexpr QRgb kSuccessTint = 0x144CAF50;
-inline constexpr QRgb kSuccessBadge = 0x284CAF50; // pale green circle behind a green icon
-inline constexpr QRgb kSave = 0xFF22C55E;         // the account page's save action
-inline constexpr QRgb kWarning = 0xFFFF9800;      // orange: block window, mandatory update
-inline constexpr QRgb kWarningHover = 0xFFFFA726;
-inline constexpr QRgb kWarningFill = 0xFFB45309; // orange under white text (short messages)
-inline constexpr QRgb kError = AppTheme::kError;
-inline constexpr QRgb kDanger = 0xFFF44336;     // error icons and box borders
-inline constexpr QRgb kDangerFill = 0xFFC62828; // filled buttons with white text: sign out, delete
-inline constexpr QRgb kDangerFillHover = 0xFFB71C1C;
-inline constexpr QRgb kFocusRing = 0xFFE0E7FF;
-inline constexpr QRgb kTextShadow = 0x80000000;
-inline constexpr QRgb kShadow = 0x0A000000;   // one layer of a soft shadow
-inline constexpr QRgb kLogoGlow = 0x05FFD700; // one layer of the splash logo's glow
+inline constexpr Token kGold{0xFFFFD700, 0xFF8A5A00};  // connected server, balls, trophies
+inline constexpr Token kAmber{0xFFFFC107, 0xFF9A4508}; // sign-in accent
+inline constexpr Token kAmberHover{0xFFFFCA28, 0xFF7C3A06};
+inline constexpr Token kAmberMuted{0x96FFC107, 0x969A4508};  // disabled amber fills and outlines
+inline constexpr Token kAmberTint{0x14FFC107, 0x149A4508};   // hover under amber outlines
+inline constexpr Token kSuccess{0xFF4CAF50, 0xFF1B5E20};     // icons, outlines, confirmations
+inline constexpr Token kSuccessFill{0xFF2E7D32, 0xFF2E7D32}; // filled buttons with white text
+inline constexpr Token kSuccessFillHover{0xFF256D2A, 0xFF256D2A};
+inline constexpr Token kSuccessMuted{0x644CAF50, 0x641B5E20};
+inline constexpr Token kSuccessTint{0x144CAF50, 0x141B5E20};
+inline constexpr Token kSuccessBadge{0x284CAF50, 0x281B5E20}; // pale green circle behind a green icon
+inline constexpr Token kSave{0xFF22C55E, 0xFF15803D};         // the account page's save action
+inline constexpr Token kWarning{0xFFFF9800, 0xFFA3360A};      // orange: block window, mandatory update
+inline constexpr Token kWarningHover{0xFFFFA726, 0xFF8A2D08};
+inline constexpr Token kWarningFill{0xFFB45309, 0xFFB45309}; // orange under white text (short messages)
+inline constexpr Token kError{AppTheme::kError, 0xFFB3261E};
+inline constexpr Token kDanger{0xFFF44336, 0xFFC62828};     // error icons and box borders
+inline constexpr Token kDangerFill{0xFFC62828, 0xFFC62828}; // filled buttons with white text: sign out, delete
+inline constexpr Token kDangerFillHover{0xFFB71C1C, 0xFFB71C1C};
+inline constexpr Token kFocusRing{0xFFE0E7FF, 0xFF4338CA};
+inline constexpr Token kTextShadow{0x80000000, 0x40000000};
+inline constexpr Token kShadow{0x0A000000, 0x0A000000};   // one layer of a soft shadow
+inline constexpr Token kLogoGlow{0x05FFD700, 0x05FFD700}; // one layer of the splash logo's glow
 
 // The key history: results badges by numbers matched (4 or more, 2 or 3,
 // fewer) and the icons of a key's source.
-inline constexpr QRgb kMatchHigh = 0xFF22C55E;
-inline constexpr QRgb kMatchMiddle = 0xFFF59E0B;
-inline constexpr QRgb kMatchLow = kTextSecondary;
-inline constexpr QRgb kCloudKey = 0xFF22D3EE; // cyan
-inline constexpr QRgb kLocalKey = kSuccess;
+inline constexpr Token kMatchHigh{0xFF22C55E, 0xFF15803D};
+inline constexpr Token kMatchMiddle{0xFFF59E0B, 0xFFB45309};
+inline constexpr Token kMatchLow = kTextSecondary;
+inline constexpr Token kCloudKey{0xFF22D3EE, 0xFF0E7490}; // cyan
+inline constexpr Token kLocalKey = kSuccess;
 inline constexpr int kBadgeFillAlpha = 0x26; // a badge's fill: its colour at this alpha, edged with it
 // The guided tour: each page's colour (dots, example accents) and the fills of
 // its next button, light end first; the text on the violet and purple fills is
 // white, on the teal and orange ones ink.
-inline constexpr QRgb kTourViolet = kSecondary;
-inline constexpr QRgb kTourPurple = 0xFF9C27B0;
-inline constexpr QRgb kTourTeal = 0xFF009688;
-inline constexpr QRgb kTourOrange = kWarning;
-inline constexpr QRgb kTourVioletFill = 0xFF7C3AED;
-inline constexpr QRgb kTourVioletFillEnd = 0xFF6D28D9;
-inline constexpr QRgb kTourPurpleFill = 0xFFAB47BC;
-inline constexpr QRgb kTourTealFill = 0xFF26A69A;
-inline constexpr QRgb kTourOrangeFill = 0xFFFFA726;
-inline constexpr QRgb kInfoBlueDeep = 0xFF2196F3; // cold marks, one of the example engines
-inline constexpr QRgb kYellow = 0xFFFFEB3B;
+inline constexpr Token kTourViolet = kSecondary;
+inline constexpr Token kTourPurple{0xFF9C27B0, 0xFF7B1FA2};
+inline constexpr Token kTourTeal{0xFF009688, 0xFF00796B};
+inline constexpr Token kTourOrange = kWarning;
+inline constexpr Token kTourVioletFill{0xFF7C3AED, 0xFF7C3AED};
+inline constexpr Token kTourVioletFillEnd{0xFF6D28D9, 0xFF6D28D9};
+inline constexpr Token kTourPurpleFill{0xFFAB47BC, 0xFF8E24AA};
+inline constexpr Token kTourTealFill{0xFF26A69A, 0xFF00796B};
+inline constexpr Token kTourOrangeFill{0xFFFFA726, 0xFFC2410C};
+inline constexpr Token kInfoBlueDeep{0xFF2196F3, 0xFF1565C0}; // cold marks, one of the example engines
+inline constexpr Token kYellow{0xFFFFEB3B, 0xFF8A6D00};
 
 // The key's balls and stars.
-inline constexpr QRgb kBallTop = 0xFFFFE066;
-inline constexpr QRgb kBall = kGold;
-inline constexpr QRgb kBallBottom = 0xFFE6A100;
-inline constexpr QRgb kBallDeep = 0xFFB8860B; // small balls: gold to dark gold; small stars: kStar to kStarBottom
-inline constexpr QRgb kBallText = 0xFF1A1A2E;
-inline constexpr QRgb kStarTop = 0xFFFF7EB3;
-inline constexpr QRgb kStar = kPink;            // star shadows and outlines
-inline constexpr QRgb kStarMiddle = 0xFFDB2777; // middle of the star fill, under the white label
-inline constexpr QRgb kStarBottom = 0xFFBE185D;
-inline constexpr QRgb kBallGlowBright = 0xFFFFB732; // side arcs of the key card
-inline constexpr QRgb kCaptionGrey = 0xFFBDBDBD;    // exclusivity bar caption
-inline constexpr QRgb kTrackGrey = 0xFF424242;      // exclusivity bar track
+inline constexpr Token kBallTop{0xFFFFE066, 0xFFFFE066};
+inline constexpr Token kBall{0xFFFFD700, 0xFFFFD700};
+inline constexpr Token kBallBottom{0xFFE6A100, 0xFFE6A100};
+inline constexpr Token kBallDeep{0xFFB8860B,
+                                 0xFFB8860B}; // small balls: gold to dark gold; small stars: kStar to kStarBottom
+inline constexpr Token kBallText{0xFF1A1A2E, 0xFF1A1A2E};
+inline constexpr Token kStarTop{0xFFFF7EB3, 0xFFFF7EB3};
+inline constexpr Token kStar = kPink;                       // star shadows and outlines
+inline constexpr Token kStarMiddle{0xFFDB2777, 0xFFDB2777}; // middle of the star fill, under the white label
+inline constexpr Token kStarBottom{0xFFBE185D, 0xFFBE185D};
+inline constexpr Token kBallGlowBright{0xFFFFB732, 0xFFFFB732}; // side arcs of the key card
+inline constexpr Token kCaptionGrey{0xFFBDBDBD, 0xFF4A5470};    // exclusivity bar caption
+inline constexpr Token kTrackGrey{0xFF424242, 0xFFD5DAE6};      // exclusivity bar track
 
 // Generating and keeping keys.
-inline constexpr QRgb kInfoBlue = 0xFF64B5F6;       // one hit in the latest draw, cold marks
-inline constexpr QRgb kTextHalf = 0x8CFFFFFF;       // no hit in the latest draw (white at 55 %, legible on its tint)
-inline constexpr QRgb kCyan = 0xFF22D3EE;           // information boxes
-inline constexpr QRgb kRateHigh = 0xFF22C55E;       // hit rates from 75 %, confidences from 70 %
-inline constexpr QRgb kRedAccent = 0xFFFF5252;      // confidences under 50 %
-inline constexpr QRgb kExplainStarTop = 0xFF3D5A80; // the explanation row's stars, top to bottom
-inline constexpr QRgb kExplainStarBottom = 0xFF1D3557;
-inline constexpr QRgb kExplainStarRing = 0xFF7FA7D9; // their sheet's border
+inline constexpr Token kInfoBlue{0xFF64B5F6, 0xFF1565C0}; // one hit in the latest draw, cold marks
+inline constexpr Token kTextHalf{0x8CFFFFFF,
+                                 0xA60F172A};         // no hit in the latest draw (white at 55 %, legible on its tint)
+inline constexpr Token kCyan{0xFF22D3EE, 0xFF0E7490}; // information boxes
+inline constexpr Token kRateHigh{0xFF22C55E, 0xFF116A33};       // hit rates from 75 %, confidences from 70 %
+inline constexpr Token kRedAccent{0xFFFF5252, 0xFFC62828};      // confidences under 50 %
+inline constexpr Token kExplainStarTop{0xFF3D5A80, 0xFF3D5A80}; // the explanation row's stars, top to bottom
+inline constexpr Token kExplainStarBottom{0xFF1D3557, 0xFF1D3557};
+inline constexpr Token kExplainStarRing{0xFF7FA7D9, 0xFF3D5A80}; // their sheet's border
 // Analysis pages: temperature marks, metric tiers, charts.
-inline constexpr QRgb kHot = kWarning;           // orange: came out lately
-inline constexpr QRgb kNormalMark = 0x8AFFFFFF;  // white at 54 %
-inline constexpr QRgb kCold = 0xFF64B5F6;        // blue: out for a long while
-inline constexpr QRgb kColdLight = 0xFF90CAF9;   // "cold" badge, lighter than "very cold"
-inline constexpr QRgb kStarBallTop = 0xFF5C7583; // blue-grey star balls, dark enough for white labels
-inline constexpr QRgb kStarBallBottom = 0xFF3B4F5A;
-inline constexpr QRgb kHitGreen = 0xFF22C55E;        // hit-rate pills, matched balls
-inline constexpr QRgb kHitGreenDeep = 0xFF15803D;    // fill of matched balls, under white labels
-inline constexpr QRgb kViolet = 0xFF8B5CF6;          // middle hit-rate tier, consistency
-inline constexpr QRgb kTextVioletLight = 0xFFB39DFA; // violet figures on dark cards
-inline constexpr QRgb kCyanDeep = 0xFF06B6D4;        // "AI vs random", comparison notes
-inline constexpr QRgb kLightGreen = 0xFF8BC34A;      // grade B
-inline constexpr QRgb kChartBar = 0xFF6E72F3;        // observed figures
-inline constexpr QRgb kChartBarMuted = 0x806E72F3;
-inline constexpr QRgb kChartExpected = kGold; // what fair draws give
-inline constexpr QRgb kChartGrid = 0x1FFFFFFF;
-inline constexpr QRgb kChartHighlight = 0xFFE0E7FF; // the bar or row the keyboard is on
+inline constexpr Token kHot = kWarning;                      // orange: came out lately
+inline constexpr Token kNormalMark{0x8AFFFFFF, 0x9E0F172A};  // white at 54 %
+inline constexpr Token kCold{0xFF64B5F6, 0xFF1565C0};        // blue: out for a long while
+inline constexpr Token kColdLight{0xFF90CAF9, 0xFF1976D2};   // "cold" badge, lighter than "very cold"
+inline constexpr Token kStarBallTop{0xFF5C7583, 0xFF5C7583}; // blue-grey star balls
+inline constexpr Token kStarBallBottom{0xFF3B4F5A, 0xFF3B4F5A};
+inline constexpr Token kHitGreen{0xFF22C55E, 0xFF15803D};        // hit-rate pills, matched balls
+inline constexpr Token kHitGreenDeep{0xFF15803D, 0xFF15803D};    // fill of matched balls, under white labels
+inline constexpr Token kViolet{0xFF8B5CF6, 0xFF7C3AED};          // middle hit-rate tier, consistency
+inline constexpr Token kTextVioletLight{0xFFB39DFA, 0xFF6D28D9}; // violet figures on dark cards
+inline constexpr Token kCyanDeep{0xFF06B6D4, 0xFF0E7490};        // "AI vs random", comparison notes
+inline constexpr Token kLightGreen{0xFF8BC34A, 0xFF558B2F};      // grade B
+inline constexpr Token kChartBar{0xFF6E72F3, 0xFF4F46E5};        // observed figures
+inline constexpr Token kChartBarMuted{0x806E72F3, 0x804F46E5};
+inline constexpr Token kChartExpected = kGold; // what fair draws give
+inline constexpr Token kChartGrid{0x1FFFFFFF, 0x1F0F172A};
+inline constexpr Token kChartHighlight{0xFFE0E7FF, 0xFF312E81}; // the bar or row the keyboard is on
 // Lines of several series on one chart, in order.
-inline constexpr QRgb kSeries1 = 0xFF6E72F3;
-inline constexpr QRgb kSeries2 = 0xFF22C55E;
-inline constexpr QRgb kSeries3 = 0xFFEC4899;
-inline constexpr QRgb kSeries4 = 0xFF06B6D4;
-inline constexpr QRgb kSeries5 = 0xFFBDBDBD;
+inline constexpr Token kSeries1{0xFF6E72F3, 0xFF4F46E5};
+inline constexpr Token kSeries2{0xFF22C55E, 0xFF15803D};
+inline constexpr Token kSeries3{0xFFEC4899, 0xFFBE185D};
+inline constexpr Token kSeries4{0xFF06B6D4, 0xFF0E7490};
+inline constexpr Token kSeries5{0xFFBDBDBD, 0xFF616161};
 
 } // namespace Colour
 

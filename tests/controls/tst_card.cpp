@@ -19,7 +19,7 @@ private slots:
         QTest::addColumn<QRgb>("centre");
         const QRgb page = Colour::kBackground;
         QTest::newRow("plain") << int(Card::Look::Plain) << Theme::over(Colour::kCardFill, page);
-        QTest::newRow("solid") << int(Card::Look::Solid) << Colour::kSurface;
+        QTest::newRow("solid") << int(Card::Look::Solid) << QRgb(Colour::kSurface);
         QTest::newRow("tinted orange") << int(Card::Look::Tinted) << Card::tintedFill(Colour::kWarning, page);
     }
     // The card fills its rounded shape and leaves the corners to what lies beneath.

@@ -1,5 +1,6 @@
 #include "controls/accessibility.h"
 #include "controls/metric_bar.h"
+#include "controls/mini_ball.h"
 #include "controls/p_value_chart.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -209,6 +210,12 @@ private slots:
         };
         QCOMPARE(badge("nn4"), "0+1");
         QCOMPARE(badge("nn1"), "0+0");
+        // Stars are written with two digits, as the numbers beside them.
+        QStringList labels;
+        for (const MiniBall* ball : shown.find<QWidget>("battleEntry_nn1")->findChildren<MiniBall*>()) {
+            labels << ball->text();
+        }
+        QCOMPARE(labels, (QStringList{"05", "06"}));
         QVERIFY(shown.text("battleEntryTitle").startsWith("🏆 "));
     }
 

@@ -1,5 +1,6 @@
 #include "controls/accessibility.h"
 #include "controls/dialog_frame.h"
+#include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "platform/preferences_store.h"
 #include "screens/app_navigator.h"
@@ -186,6 +187,67 @@ private slots:
         QVERIFY(!_screen->isLoading());
         QTest::qWait(50);
         QVERIFY(_backend->requests().isEmpty());
+    }
+
+    // An empty sign-in or registration form marks the fields it still needs, until they are typed into.
+    void emptyFieldsAreMarked()
+    {
+        openScreen();
+        type("loginEmail", QStringLiteral("ana@exemplo.pt"));
+        click("loginButton");
+        const auto missing = [this](const char* name) {
+            return _screen->findChild<QLineEdit*>(QLatin1String(name))->property("missing").toBool();
+        };
+        QVERIFY(!missing("loginEmail"));
+        QVERIFY(missing("loginPassword"));
+        QTest::keyClicks(_screen->findChild<QLineEdit*>(QStringLiteral("loginPassword")), QStringLiteral("s"));
+        QVERIFY(!missing("loginPassword"));
+        switchTab(1);
+        click("registerButton");
+        QVERIFY(missing("registerEmail"));
+        QVERIFY(missing("registerPassword"));
+        QVERIFY(missing("registerConfirmPassword"));
+    }
+
+    // The mobile number takes digits and blanks only; a number too short or too long is refused
+    // before anything is sent.
+    void registrationChecksTheMobileNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("letters never enter") << "abc"
+                                             << "" << false;
+        QTest::newRow("digits and letters") << "91a2b"
+                                            << "912" << true;
+        QTest::newRow("too short") << "12345"
+                                   << "12345" << true;
+        QTest::newRow("too long") << "1234567890123456"
+                                  << "1234567890123456" << true;
+        QTest::newRow("a mobile number") << "912 345 678"
+                                         << "912 345 678" << false;
+    }
+    void registrationChecksTheMobileNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, refused);
+        openScreen();
+        switchTab(1);
+        auto* phone = _screen->findChild<QLineEdit*>(QStringLiteral("registerPhone"));
+        QTest::keyClicks(phone, typed);
+        QCOMPARE(phone->text(), kept);
+        type("registerEmail", QStringLiteral("ana@exemplo.pt"));
+        type("registerPassword", QStringLiteral("segredo1"));
+        type("registerConfirmPassword", QStringLiteral("segredo1"));
+        click("registerButton");
+        if (refused) {
+            QCOMPARE(errorText(), AppTexts::get("signin_phone_invalid"));
+            QTest::qWait(50);
+            QVERIFY(_backend->requests().isEmpty());
+        } else {
+            QVERIFY(errorText() != AppTexts::get("signin_phone_invalid"));
+        }
     }
 
     void passwordSignIn_data()

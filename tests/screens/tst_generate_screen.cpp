@@ -4,6 +4,7 @@
 #include "controls/number_stepper.h"
 #include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/multiple_bet.h"
 #include "platform/preferences_store.h"
@@ -398,6 +399,23 @@ private slots:
         QCOMPARE(page.generations, 3);
     }
 
+    // A key of 7 numbers and 2 stars, at every width from a narrow window up: the two stars share a line.
+    void starsOfALargeKeyStayTogether()
+    {
+        XAINumberDisplay display({4, 8, 10, 33, 37, 38, 48}, {8, 9}, QStringLiteral("auto"));
+        for (int width = 200; width <= 520; width += 10) {
+            display.resize(width, display.heightForWidth(width));
+            QList<int> starRows;
+            for (const ExplainBall* ball : display.findChildren<ExplainBall*>()) {
+                if (ball->isStar()) {
+                    starRows << ball->y();
+                }
+            }
+            QCOMPARE(starRows.size(), 2);
+            QVERIFY2(starRows.first() == starRows.last(), qPrintable(QString::number(width)));
+        }
+    }
+
     void multipleBetSteppers_data()
     {
         QTest::addColumn<int>("numbersUp");
@@ -457,7 +475,8 @@ private slots:
         auto* perKeyLabel = page.find<QLabel>(QStringLiteral("genCostPerKey"));
         QCOMPARE(!perKeyLabel->isHidden(), perKey > 0);
         if (perKey > 0) {
-            QCOMPARE(perKeyLabel->text(), MultipleBet::priceText(perKey) + QStringLiteral(" por chave"));
+            QCOMPARE(perKeyLabel->text(),
+                     LocalFormat::price(perKey, QStringLiteral("pt")) + QStringLiteral(" por chave"));
         }
         QCOMPARE(page.find<QPushButton>(QStringLiteral("genMultipleButton"))->text(), button);
     }
@@ -710,7 +729,7 @@ private slots:
             QVERIFY(sheet->findChild<QWidget*>(QStringLiteral("sheetContent")));
             if (value == 1) {
                 QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("confidenceText"))->text(),
-                         QStringLiteral("Confiança: 70%"));
+                         QStringLiteral("Preferência do motor: 70%"));
             }
             sheet->reject();
             QTRY_VERIFY(!sheet);

@@ -1,7 +1,9 @@
 // Tab through the sign-in page and the shell as a keyboard user does: the page starts on its first field, and
 // every stop is drawn differently while it has the focus.
 
+#include "controls/dialog_frame.h"
 #include "controls/focus.h"
+#include "controls/return_key.h"
 #include "i18n/translations.h"
 #include "screens/app_navigator.h"
 #include "screens/app_screens.h"
@@ -12,9 +14,11 @@
 #include "support/isolated_profile.h"
 #include "theme/app_theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -59,7 +63,7 @@ QStringList unmarkedStops(QWidget* window, QStringList& walk)
     QWidget* start = QApplication::focusWidget();
     QList<QPair<QPointer<QWidget>, QImage>> focused;
     QWidget* current = start;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 200; ++i) {
         focused.append({current, current->grab().toImage()});
         QTest::keyClick(current, Qt::Key_Tab);
         current = QApplication::focusWidget();
@@ -83,7 +87,11 @@ class TestKeyboardWalk : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { AppTheme::apply(*qApp); }
+    void initTestCase()
+    {
+        AppTheme::apply(*qApp);
+        ReturnKey::install(*qApp);
+    }
     void init()
     {
         AppTranslations::setLanguage(QStringLiteral("pt"));
@@ -232,6 +240,154 @@ private slots:
             QTest::keyClick(from, Qt::Key_PageUp);
             QCOMPARE(bar->value(), 0);
         }
+    }
+
+    // Every page of the shell, walked with Tab from its first control round the whole window and back, in
+    // both themes: every stop shows that it has the focus.
+    void everyPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("light");
+        for (const bool light : {false, true}) {
+            for (const QString& page : AppScreens::application().pages.keys()) {
+                QTest::newRow(qPrintable(page + (light ? QStringLiteral(" light") : QString()))) << page << light;
+            }
+        }
+    }
+    void everyPage()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, light);
+        AppTheme::setLight(light);
+        NoNavigation nowhere;
+        HomeScreen shell(nowhere, AppScreens::application().pages, {false, false});
+        shell.resize(1280, 800);
+        shell.show();
+        QApplication::setActiveWindow(&shell);
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        shell.selectPage(page);
+        // The offscreen platform may take the activation away while a page builds its menus.
+        QTest::qWait(300);
+        shell.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        QTRY_VERIFY2(QApplication::focusWidget() && shell.currentPage()->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(nameOf(QApplication::focusWidget())));
+        QStringList walk;
+        const QStringList unmarked = unmarkedStops(&shell, walk);
+        AppTheme::setLight(false);
+        QVERIFY2(walk.size() > 1, qPrintable(walk.join(QLatin1String(", "))));
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
+    }
+
+    // Return presses the focused button, menu entry and tile, as Space does; after the action the keyboard
+    // is still on the page.
+    void returnPressesTheFocusedControl_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            const QByteArray name = key == Qt::Key_Return ? " return" : " enter";
+            QTest::newRow("menu entry" + name) << "home"
+                                               << "navItem_stats" << key;
+            QTest::newRow("home button" + name) << "home"
+                                                << "dashGenerateButton" << key;
+            QTest::newRow("settings tile" + name) << "settings"
+                                                  << "faqCard" << key;
+            QTest::newRow("settings switch" + name) << "settings"
+                                                    << "notificationsSwitch" << key;
+        }
+    }
+    void returnPressesTheFocusedControl()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        NoNavigation nowhere;
+        HomeScreen shell(nowhere, AppScreens::application().pages, {false, false});
+        shell.resize(1280, 800);
+        shell.show();
+        QApplication::setActiveWindow(&shell);
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        shell.selectPage(page);
+        QTest::qWait(300);
+        shell.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        auto* target = shell.findChild<QWidget*>(control);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        int clicks = 0;
+        if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+            connect(button, &QAbstractButton::clicked, &shell, [&clicks] { ++clicks; });
+        }
+        QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (control == u"navItem_stats") {
+            QTRY_COMPARE(shell.selectedPage(), QStringLiteral("stats"));
+        } else if (control == u"faqCard") {
+            QTRY_VERIFY(DialogFrame::current(&shell));
+            DialogFrame::current(&shell)->reject();
+            QTRY_VERIFY(!DialogFrame::current(&shell));
+        } else {
+            QTRY_COMPARE(clicks, 1);
+        }
+        QTest::qWait(100);
+        QVERIFY2(QApplication::focusWidget() && shell.currentPage()->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(nameOf(QApplication::focusWidget())));
+    }
+
+    // Return on the generate button opens the engine selector the first time; once it closes, the keyboard is
+    // back on the button that opened it.
+    void engineSelectorGivesTheFocusBack()
+    {
+        NoNavigation nowhere;
+        HomeScreen shell(nowhere, AppScreens::application().pages, {false, false});
+        shell.resize(1280, 800);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        shell.selectPage(QStringLiteral("generate"));
+        QTest::qWait(300);
+        shell.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        auto* button = shell.findChild<QPushButton*>(QStringLiteral("genSimpleButton"));
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTRY_VERIFY(DialogFrame::current(&shell));
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    DialogFrame::current(&shell)->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!DialogFrame::current(&shell));
+        QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("genSimpleButton"));
+    }
+
+    // Return on the sign-in page's buttons presses them ("Register" among them).
+    void returnOnSignInButtons()
+    {
+        NoNavigation nowhere;
+        AuthScreen page(nowhere);
+        page.resize(480, 800);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        const QList<QPushButton*> buttons = page.findChildren<QPushButton*>();
+        int pressed = 0;
+        for (QPushButton* button : buttons) {
+            if (!button->isVisible() || !button->isEnabled() || !(button->focusPolicy() & Qt::TabFocus)) {
+                continue;
+            }
+            int clicks = 0;
+            const auto connection = connect(button, &QAbstractButton::clicked, &page, [&clicks] { ++clicks; });
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Return);
+            QTRY_COMPARE(clicks, 1);
+            disconnect(connection);
+            ++pressed;
+            if (DialogFrame* open = DialogFrame::current(&page)) {
+                open->reject();
+            }
+            QTest::qWait(20);
+        }
+        QVERIFY(pressed >= 2);
     }
 
 private:

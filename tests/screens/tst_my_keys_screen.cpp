@@ -264,6 +264,21 @@ private slots:
         QCOMPARE(page.syncedHashes().first(), QStringList{QStringLiteral("1-7-9-12-40_2-11")});
     }
 
+    // A click on the card itself opens nothing: only its edit button names the key.
+    void onlyTheEditButtonOpensTheNameDialog()
+    {
+        Page page;
+        LocalDatabase::instance().saveFavoriteKey(
+            favourite(QStringLiteral("1"), {1, 2, 3, 4, 5}, {1, 2}, QStringLiteral("Sorte"), local(2025, 1, 1)));
+        page.open();
+        QWidget* card = page.cards().first();
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, 8));
+        QTest::qWait(50);
+        QVERIFY(!page.dialog<KeyNameDialog>());
+        QTest::mouseClick(card->findChild<QAbstractButton*>(QStringLiteral("editKeyButton")), Qt::LeftButton);
+        QVERIFY(page.dialog<KeyNameDialog>());
+    }
+
     void renamingToBlanksRemovesTheName()
     {
         Page page;

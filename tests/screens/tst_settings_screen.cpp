@@ -17,6 +17,8 @@
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -146,6 +148,38 @@ private slots:
         AppTranslations::setLanguage(QStringLiteral("pt"));
     }
 
+    // The dark-mode switch turns the light theme on and off at once, keeps the choice,
+    // and the keyboard stays on the switch of the rebuilt page.
+    void darkModeSwitchChangesAndKeepsTheTheme()
+    {
+        RecordingNavigator navigator;
+        HomeScreen shell(navigator, AppScreens::application().pages, {false, false});
+        shell.resize(1000, 800);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shell));
+        shell.selectPage(QStringLiteral("settings"));
+        QTRY_VERIFY(shell.focusWidget());
+        for (const bool dark : {false, true}) {
+            QPointer<QAbstractButton> toggle = shell.findChild<QAbstractButton*>(QStringLiteral("darkModeSwitch"));
+            QVERIFY(toggle);
+            QCOMPARE(toggle->isChecked(), !dark);
+            QPointer<QWidget> page = shell.currentPage();
+            toggle->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(toggle, Qt::Key_Space);
+            QTRY_VERIFY(!page);
+            QCOMPARE(Theme::isLight(), !dark);
+            QCOMPARE(PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)),
+                     std::optional<bool>(dark));
+            QCOMPARE(qApp->palette().color(QPalette::Window).rgba(),
+                     dark ? Colour::kBackground.dark() : Colour::kBackground.light());
+            auto* rebuilt = shell.findChild<QAbstractButton*>(QStringLiteral("darkModeSwitch"));
+            QVERIFY(rebuilt);
+            QCOMPARE(rebuilt->isChecked(), dark);
+            // The window's focus child (the offscreen platform may leave the window inactive meanwhile).
+            QTRY_COMPARE(shell.focusWidget(), rebuilt);
+        }
+    }
+
     void profileSaveReportsFailureAndKeepsTheForm()
     {
         ProAccountScreen page;
@@ -204,8 +238,14 @@ private slots:
                                        R"("minimum_version":"1.0.0","update_url_windows":"https://quintara.pro/d",)"
                                        R"("update_url_android":null,"force_update":false,"changelog":null}})"));
         QStringList opened;
-        DialogFrame::setAnswerForTests([&opened](DialogFrame* dialog) -> std::optional<int> {
+        QStringList titles; // of the onboarding's first page and of the tour question: not the same welcome twice
+        DialogFrame::setAnswerForTests([&opened, &titles](DialogFrame* dialog) -> std::optional<int> {
             opened << dialog->objectName();
+            for (const char* name : {"onboardingTitle", "walkthroughPromptTitle"}) {
+                if (auto* title = dialog->findChild<QLabel*>(QLatin1String(name))) {
+                    titles << title->text();
+                }
+            }
             if (dialog->objectName() == QLatin1String("onboardingDialog")) {
                 return std::nullopt; // gone through below, page by page
             }
@@ -222,6 +262,8 @@ private slots:
             next->click();
         }
         QTRY_COMPARE(opened, (QStringList{"updateDialog", "onboardingDialog", "walkthroughPrompt"}));
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(titles.first() != titles.last(), qPrintable(titles.join(QLatin1String(" / "))));
         QVERIFY(LocalDatabase::instance().hasSeenOnboarding());
         QTRY_VERIFY(LocalDatabase::instance().hasSeenWalkthrough());
         QTRY_COMPARE(snackText(&shell), AppTranslations::get(QStringLiteral("wt_available_in_settings")));

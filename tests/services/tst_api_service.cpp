@@ -251,6 +251,23 @@ private slots:
         QCOMPARE(request.header("X-Device-ID"), QByteArray("qv_1741370000123_456"));
     }
 
+    void cookiesAreNeverSentBack()
+    {
+        FakeBackend::Reply tracking = FakeBackend::json(200, "{}");
+        tracking.headers = {{"Set-Cookie", "trk=abc123; Path=/"}, {"Set-Cookie", "sid=s1; Path=/api; HttpOnly"}};
+        _backend->on("GET", "/health", tracking);
+        _backend->on("POST", "/api/heartbeat", FakeBackend::json(200, "{}"));
+        ApiService& api = ApiService::instance();
+        api.setDeviceId(QStringLiteral("qv_1741370000123_456"));
+        QVERIFY(QCoro::waitFor(api.checkHealth()));
+        QVERIFY(QCoro::waitFor(api.checkHealth()));
+        QCoro::waitFor(api.sendHeartbeat());
+        QCOMPARE(_backend->requests().size(), 3);
+        for (const auto& request : _backend->requests()) {
+            QVERIFY2(!request.hasHeader("Cookie"), request.target.constData());
+        }
+    }
+
     void requestsAsSent_data()
     {
         QTest::addColumn<int>("operation");

@@ -282,15 +282,40 @@ private slots:
         QVERIFY(!AuthService::instance().getCachedUser());
     }
 
-    void rejectedUserStillLeavesTheSession()
+    void malformedAnswersStoreNothing_data()
     {
-        _backend->on("POST", "/api/auth/login",
-                     FakeBackend::json(200, R"({"success":true,"token":"t2","user":{"id":"seven","email":"a@b.pt"}})"));
-        const auto result =
-            QCoro::waitFor(AuthService::instance().login(QStringLiteral("a@b.pt"), QStringLiteral("x")));
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("user");
+        QTest::newRow("login, id a text")
+            << QByteArray("/api/auth/login") << QByteArray(R"({"id":"seven","email":"a@b.pt"})");
+        QTest::newRow("login, e-mail a number") << QByteArray("/api/auth/login") << QByteArray(R"({"id":7,"email":5})");
+        QTest::newRow("register, phone a list")
+            << QByteArray("/api/auth/register") << QByteArray(R"({"id":7,"email":"a@b.pt","phone":["9"]})");
+        QTest::newRow("code, country code an object")
+            << QByteArray("/api/auth/verify-code") << QByteArray(R"({"email":"a@b.pt","country_code":{}})");
+        QTest::newRow("code, user a text") << QByteArray("/api/auth/verify-code") << QByteArray(R"("a@b.pt")");
+    }
+    void malformedAnswersStoreNothing()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, user);
+        LocalDatabase::instance().init();
+        LocalDatabase::instance().setSettings({{QStringLiteral("user_email"), QStringLiteral("before@b.pt")}});
+        _backend->on("POST", path, FakeBackend::json(200, R"({"success":true,"token":"t2","user":)" + user + "}"));
+        AuthService& auth = AuthService::instance();
+        const QString email = QStringLiteral("a@b.pt");
+        const AuthResult result = path.endsWith("login") ? QCoro::waitFor(auth.login(email, QStringLiteral("x")))
+                                  : path.endsWith("register")
+                                      ? QCoro::waitFor(auth.registerUser({email, QStringLiteral("x"), {}, {}, {}, {}}))
+                                      : QCoro::waitFor(auth.verifyCode(email, QStringLiteral("123456")));
         QVERIFY(!result.success);
         QVERIFY(result.message->startsWith(QStringLiteral("Erro de ligação: ")));
-        QCOMPARE(AuthService::instance().getToken(), QStringLiteral("t2"));
+        QVERIFY(!auth.getToken());
+        QVERIFY(!PreferencesStore::instance().getString(QStringLiteral("auth_user")));
+        QCOMPARE(LocalDatabase::instance().getSetting(QStringLiteral("user_email")), QStringLiteral("before@b.pt"));
+        // The next start finds no session.
+        _profile->restart();
+        QVERIFY(!QCoro::waitFor(AuthService::instance().isLoggedIn()));
     }
 
     void fullName_data()

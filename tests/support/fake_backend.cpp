@@ -148,6 +148,9 @@ void FakeBackend::answer(QTcpSocket* socket, const Reply& reply)
         head += "Content-Type: " + reply.contentType + "\r\n";
     }
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    for (const auto& [name, value] : reply.headers) {
+        head += name + ": " + value + "\r\n";
+    }
     head += "Connection: keep-alive\r\n\r\n";
     if (reply.hangUpMidBody) {
         socket->write(head + reply.body.left(reply.body.size() / 2));

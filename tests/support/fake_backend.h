@@ -26,7 +26,8 @@ public:
         int delayMs = 0;            // answer only after this long
         bool hangUpMidBody = false; // announce the full length, send half, close
         bool closeWithoutAnswer = false;
-        bool held = false; // answer only once releaseHeld() is called
+        bool held = false;                              // answer only once releaseHeld() is called
+        QList<QPair<QByteArray, QByteArray>> headers{}; // more header lines, as given
     };
 
     struct Request {

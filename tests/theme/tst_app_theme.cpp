@@ -94,16 +94,26 @@ private slots:
 
     // Every text colour the screens draw on each background they draw it on, translucent
     // backgrounds taken over what lies beneath; gradients at the colour under the text.
+    // Each pair in both themes.
     void textPairsMeetWcagAA_data()
     {
         QTest::addColumn<QRgb>("text");
         QTest::addColumn<QRgb>("background");
         QTest::addColumn<bool>("large"); // 24 px, or 18.66 px bold: 3:1 is enough
+        const bool wasLight = Theme::isLight();
+        for (const bool light : {false, true}) {
+            Theme::setLight(light);
+            addTextPairs(light ? "light: " : "dark: ");
+        }
+        Theme::setLight(wasLight);
+    }
+    static void addTextPairs(const char* theme)
+    {
         using namespace Colour;
         const QRgb card = Theme::over(kCardFill, kBackground);
         const QRgb glass = Theme::over(kGlassTop, kBackground);
-        const auto row = [](const char* name, QRgb text, QRgb background, bool large = false) {
-            QTest::newRow(name) << text << background << large;
+        const auto row = [theme](const char* name, QRgb text, QRgb background, bool large = false) {
+            QTest::newRow((QByteArray(theme) + name).constData()) << text << background << large;
         };
         row("text on page", kText, kBackground);
         row("text on surface", kText, kSurface);
@@ -125,7 +135,15 @@ private slots:
         row("white on gradient middle", kTextOnPrimary, mix(kGradientStart, kGradientEnd));
         row("white on gradient end", kTextOnPrimary, kGradientEnd);
         row("white on gradient hover end", kTextOnPrimary, kGradientEndHover);
-        row("white on drawer selection", kTextStrong, Theme::over(kSelectionTint, kDrawer));
+        row("strong on drawer selection", kTextStrong, Theme::over(kSelectionTint, kDrawer));
+        row("white on the sidebar selection", kTextOnPrimary, kGradientStart);
+        row("strong on page", kTextStrong, kBackground);
+        row("soft on card", kTextSoft, card);
+        row("soft on settings panel", kTextSoft, Theme::over(kPanelFill, kPageGradientMiddle));
+        row("secondary on settings panel", kTextSecondary, Theme::over(kPanelFill, kPageGradientEnd));
+        row("white on a short message", kTextOnStar, kSnackBar);
+        row("engine preference on its badge", kTextLavender, Card::tintedFill(kTextLavender, kSurface));
+        row("violet on settings panel", kTextViolet, Theme::over(kPanelFill, kPageGradientStart));
         row("white on success fill", kTextOnPrimary, kSuccessFill);
         row("white on success hover", kTextOnPrimary, kSuccessFillHover);
         row("ink on amber", kTextOnAccent, kAmber);
@@ -145,8 +163,9 @@ private slots:
         row("theme error on page", kError, kBackground);
         row("ink on gold ball", kBallText, kBall);
         row("ink on small ball end", kBallText, kBallDeep);
-        row("white on star middle", kTextStrong, kStarMiddle);
-        row("white on small star middle", kTextStrong, mix(kStar, kStarBottom));
+        row("white on star middle", kTextOnStar, kStarMiddle);
+        row("white on small star middle", kTextOnStar, mix(kStar, kStarBottom));
+        row("white on a hit ball", kTextOnStar, mix(kSuccessFill, kHitGreenDeep));
         row("light blue on its tint", kInfoBlue, Card::tintedFill(kInfoBlue, card));
         row("amber on its tint", kAmber, Card::tintedFill(kAmber, card));
         row("green on its tint", kSuccess, Card::tintedFill(kSuccess, card));
@@ -160,7 +179,7 @@ private slots:
         row("lavender on a violet chip", kTextLavender, Card::tintedFill(kSecondary, Theme::over(kPillTint, kSurface)));
         row("soft on the cyan box", kTextSoft, Card::tintedFill(kCyan, kSurface));
         row("white on the coming-soon badge", kTextOnPrimary, kStarBottom);
-        row("white on an explained star", kTextStrong, kExplainStarTop);
+        row("white on an explained star", kTextOnStar, kExplainStarTop);
         row("white on orange fill", kTextOnPrimary, kWarningFill);
         row("white on danger fill", kTextOnPrimary, kDangerFill);
         row("white on danger hover", kTextOnPrimary, kDangerFillHover);
@@ -170,8 +189,8 @@ private slots:
             Theme::over(qRgba(hint.red(), hint.green(), hint.blue(), qRound(255 * XAINumberDisplay::kHintLowOpacity)),
                         card),
             card);
-        row("white on a statistics star ball top", kTextStrong, kStarBallTop);
-        row("white on a statistics star ball bottom", kTextStrong, kStarBallBottom);
+        row("white on a statistics star ball top", kTextOnStar, kStarBallTop);
+        row("white on a statistics star ball bottom", kTextOnStar, kStarBallBottom);
         // Secondary lines in tinted boxes, on a page, on a card and in a dialog.
         for (const QRgb tint : {kWarning, kInfoBlue, kAmber, kSuccess, kDanger, kCyan, kGold, kPrimary, kSecondary}) {
             for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface)}) {
@@ -189,17 +208,23 @@ private slots:
         QTest::addColumn<QRgb>("part");
         QTest::addColumn<QRgb>("around");
         using namespace Colour;
-        const QRgb card = Theme::over(kCardFill, kBackground);
-        for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface), QRgb(kSurfaceHigh)}) {
-            QTest::addRow("field border outside, on %s", qPrintable(Theme::css(base)))
-                << Theme::over(kFieldBorder, base) << base;
-            QTest::addRow("field border inside, on %s", qPrintable(Theme::css(base)))
-                << Theme::over(kFieldBorder, base) << Theme::over(kFieldFill, base);
+        const bool wasLight = Theme::isLight();
+        for (const bool light : {false, true}) {
+            Theme::setLight(light);
+            const char* theme = light ? "light" : "dark";
+            const QRgb card = Theme::over(kCardFill, kBackground);
+            for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface), QRgb(kSurfaceHigh)}) {
+                QTest::addRow("%s: field border outside, on %s", theme, qPrintable(Theme::css(base)))
+                    << Theme::over(kFieldBorder, base) << base;
+                QTest::addRow("%s: field border inside, on %s", theme, qPrintable(Theme::css(base)))
+                    << Theme::over(kFieldBorder, base) << Theme::over(kFieldFill, base);
+            }
+            QTest::addRow("%s: switch off on a page", theme) << QRgb(kSwitchTrack) << QRgb(kBackground);
+            QTest::addRow("%s: switch off on a card", theme) << QRgb(kSwitchTrack) << card;
+            QTest::addRow("%s: switch off in a dialog", theme) << QRgb(kSwitchTrack) << QRgb(kSurface);
+            QTest::addRow("%s: knob on the track", theme) << QRgb(kSwitchKnob) << QRgb(kSwitchTrack);
         }
-        QTest::newRow("switch off on a page") << kSwitchTrack << QRgb(kBackground);
-        QTest::newRow("switch off on a card") << kSwitchTrack << card;
-        QTest::newRow("switch off in a dialog") << kSwitchTrack << QRgb(kSurface);
-        QTest::newRow("knob on the track") << kSwitchKnob << kSwitchTrack;
+        Theme::setLight(wasLight);
     }
     void componentBoundariesMeetWcagAA()
     {
@@ -257,7 +282,24 @@ private slots:
     }
 
     // A known failing pair, so that the computation above is known to refuse one.
-    void whiteOnOrangeFails() { QVERIFY(contrast(0xFFFFFFFF, Colour::kWarning) < 4.5); }
+    void whiteOnOrangeFails() { QVERIFY(contrast(0xFFFFFFFF, Colour::kWarning.dark()) < 4.5); }
+
+    // Switching the theme restyles the running application and every token reads the new value.
+    void switchingTheThemeRestylesTheApplication()
+    {
+        AppTheme::setLight(true);
+        const QRgb lightWindow = qApp->palette().color(QPalette::Window).rgba();
+        const QString lightSheet = qApp->styleSheet();
+        const QRgb lightText = Colour::kText;
+        AppTheme::setLight(false);
+        QCOMPARE(lightWindow, Colour::kBackground.light());
+        QCOMPARE(lightText, Colour::kText.light());
+        QVERIFY(lightSheet.contains(Theme::css(Colour::kText.light())));
+        QVERIFY(lightSheet.contains(QStringLiteral("expand_more_light.png")));
+        QCOMPARE(qApp->palette().color(QPalette::Window).rgba(), AppTheme::kBackground);
+        QCOMPARE(static_cast<QRgb>(Colour::kText), AppTheme::kOnSurface);
+        QVERIFY(qApp->styleSheet().contains(Theme::css(AppTheme::kOnSurface)));
+    }
 
     void everyFocusableControlShowsTheRing_data()
     {

@@ -31,5 +31,17 @@
         <source>Confirm your identity to turn on biometric sign-in</source>
         <translation>Bestätige deine Identität, um die biometrische Anmeldung zu aktivieren</translation>
     </message>
+    <message id="account_login_failed">
+        <source>Incorrect e-mail or password</source>
+        <translation>E-Mail oder Passwort falsch</translation>
+    </message>
+    <message id="account_register_failed">
+        <source>Registration failed</source>
+        <translation>Registrierung fehlgeschlagen</translation>
+    </message>
+    <message id="account_email_send_failed">
+        <source>The e-mail could not be sent</source>
+        <translation>Die E-Mail konnte nicht gesendet werden</translation>
+    </message>
 </context>
 </TS>

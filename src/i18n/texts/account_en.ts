@@ -31,5 +31,17 @@
         <source>Confirm your identity to turn on biometric sign-in</source>
         <translation>Confirm your identity to turn on biometric sign-in</translation>
     </message>
+    <message id="account_login_failed">
+        <source>Incorrect e-mail or password</source>
+        <translation>Incorrect e-mail or password</translation>
+    </message>
+    <message id="account_register_failed">
+        <source>Registration failed</source>
+        <translation>Registration failed</translation>
+    </message>
+    <message id="account_email_send_failed">
+        <source>The e-mail could not be sent</source>
+        <translation>The e-mail could not be sent</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,17 @@
         <source>Confirm your identity to turn on biometric sign-in</source>
         <translation>Confirma tu identidad para activar el inicio biométrico</translation>
     </message>
+    <message id="account_login_failed">
+        <source>Incorrect e-mail or password</source>
+        <translation>Correo o contraseña incorrectos</translation>
+    </message>
+    <message id="account_register_failed">
+        <source>Registration failed</source>
+        <translation>Error al registrarse</translation>
+    </message>
+    <message id="account_email_send_failed">
+        <source>The e-mail could not be sent</source>
+        <translation>No se pudo enviar el correo</translation>
+    </message>
 </context>
 </TS>

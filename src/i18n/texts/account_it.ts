@@ -31,5 +31,17 @@
         <source>Confirm your identity to turn on biometric sign-in</source>
         <translation>Conferma la tua identità per attivare l'accesso biometrico</translation>
     </message>
+    <message id="account_login_failed">
+        <source>Incorrect e-mail or password</source>
+        <translation>E-mail o password errati</translation>
+    </message>
+    <message id="account_register_failed">
+        <source>Registration failed</source>
+        <translation>Registrazione non riuscita</translation>
+    </message>
+    <message id="account_email_send_failed">
+        <source>The e-mail could not be sent</source>
+        <translation>Non è stato possibile inviare l'e-mail</translation>
+    </message>
 </context>
 </TS>

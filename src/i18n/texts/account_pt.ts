@@ -31,5 +31,17 @@
         <source>Confirm your identity to turn on biometric sign-in</source>
         <translation>Confirma a tua identidade para activar o login biométrico</translation>
     </message>
+    <message id="account_login_failed">
+        <source>Incorrect e-mail or password</source>
+        <translation>Email ou password incorretos</translation>
+    </message>
+    <message id="account_register_failed">
+        <source>Registration failed</source>
+        <translation>Erro ao registar</translation>
+    </message>
+    <message id="account_email_send_failed">
+        <source>The e-mail could not be sent</source>
+        <translation>Erro ao enviar email</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>engines</name>
     <message id="engines_name_auto">
         <source>Auto-Select</source>
-        <translation>Auto-Select</translation>
+        <translation>Scelta automatica</translation>
     </message>
     <message id="engines_name_nn1">
         <source>Historical Frequency</source>

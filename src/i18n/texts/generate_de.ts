@@ -123,5 +123,21 @@
         <source>{price} per key</source>
         <translation>{price} pro Schlüssel</translation>
     </message>
+    <message id="generate_simple_desc_engine">
+        <source>Makes 5 numbers + 2 stars with the chosen engine; every key has the same chance</source>
+        <translation>Erzeugt 5 Zahlen + 2 Sterne mit der gewählten Engine; jeder Schlüssel hat dieselbe Chance</translation>
+    </message>
+    <message id="generate_subtitle_engines">
+        <source>The server's statistical engines: they make keys, they do not raise the chance of winning</source>
+        <translation>Die statistischen Engines des Servers: Sie erzeugen Schlüssel, erhöhen aber nicht die Gewinnchance</translation>
+    </message>
+    <message id="generate_block_window_why">
+        <source>On draw days no keys are made from 19:00 UTC until midnight, while the draw takes place and its result comes in. Generation resumes automatically after the draw.</source>
+        <translation>An Ziehungstagen werden von 19:00 UTC bis Mitternacht keine Schlüssel erzeugt, solange die Ziehung läuft und ihr Ergebnis eintrifft. Danach geht es automatisch weiter.</translation>
+    </message>
+    <message id="generate_engine_preference">
+        <source>Engine's preference: {percent}%</source>
+        <translation>Vorliebe der Engine: {percent} %</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,21 @@
         <source>{price} per key</source>
         <translation>{price} per key</translation>
     </message>
+    <message id="generate_simple_desc_engine">
+        <source>Makes 5 numbers + 2 stars with the chosen engine; every key has the same chance</source>
+        <translation>Makes 5 numbers + 2 stars with the chosen engine; every key has the same chance</translation>
+    </message>
+    <message id="generate_subtitle_engines">
+        <source>The server's statistical engines: they make keys, they do not raise the chance of winning</source>
+        <translation>The server's statistical engines: they make keys, they do not raise the chance of winning</translation>
+    </message>
+    <message id="generate_block_window_why">
+        <source>On draw days no keys are made from 19:00 UTC until midnight, while the draw takes place and its result comes in. Generation resumes automatically after the draw.</source>
+        <translation>On draw days no keys are made from 19:00 UTC until midnight, while the draw takes place and its result comes in. Generation resumes automatically after the draw.</translation>
+    </message>
+    <message id="generate_engine_preference">
+        <source>Engine's preference: {percent}%</source>
+        <translation>Engine's preference: {percent}%</translation>
+    </message>
 </context>
 </TS>

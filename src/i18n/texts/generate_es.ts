@@ -123,5 +123,21 @@
         <source>{price} per key</source>
         <translation>{price} por clave</translation>
     </message>
+    <message id="generate_simple_desc_engine">
+        <source>Makes 5 numbers + 2 stars with the chosen engine; every key has the same chance</source>
+        <translation>Genera 5 números + 2 estrellas con el motor elegido; todas las claves tienen la misma probabilidad</translation>
+    </message>
+    <message id="generate_subtitle_engines">
+        <source>The server's statistical engines: they make keys, they do not raise the chance of winning</source>
+        <translation>Los motores estadísticos del servidor: crean claves, no aumentan la probabilidad de ganar</translation>
+    </message>
+    <message id="generate_block_window_why">
+        <source>On draw days no keys are made from 19:00 UTC until midnight, while the draw takes place and its result comes in. Generation resumes automatically after the draw.</source>
+        <translation>Los días de sorteo no se crean claves de las 19:00 UTC a medianoche, mientras se celebra el sorteo y llega el resultado. La generación se reanuda automáticamente después del sorteo.</translation>
+    </message>
+    <message id="generate_engine_preference">
+        <source>Engine's preference: {percent}%</source>
+        <translation>Preferencia del motor: {percent} %</translation>
+    </message>
 </context>
 </TS>

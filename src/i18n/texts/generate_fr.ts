@@ -123,5 +123,21 @@
         <source>{price} per key</source>
         <translation>{price} par clé</translation>
     </message>
+    <message id="generate_simple_desc_engine">
+        <source>Makes 5 numbers + 2 stars with the chosen engine; every key has the same chance</source>
+        <translation>Crée 5 numéros + 2 étoiles avec le moteur choisi ; chaque clé a la même chance</translation>
+    </message>
+    <message id="generate_subtitle_engines">
+        <source>The server's statistical engines: they make keys, they do not raise the chance of winning</source>
+        <translation>Les moteurs statistiques du serveur : ils font des clés, ils n'augmentent pas la chance de gagner</translation>
+    </message>
+    <message id="generate_block_window_why">
+        <source>On draw days no keys are made from 19:00 UTC until midnight, while the draw takes place and its result comes in. Generation resumes automatically after the draw.</source>
+        <translation>Les jours de tirage, aucune clé n'est créée de 19:00 UTC à minuit, pendant le tirage et l'arrivée du résultat. La génération reprend automatiquement après le tirage.</translation>
+    </message>
+    <message id="generate_engine_preference">
+        <source>Engine's preference: {percent}%</source>
+        <translation>Préférence du moteur : {percent} %</translation>
+    </message>
 </context>
 </TS>

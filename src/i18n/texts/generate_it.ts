@@ -123,5 +123,21 @@
         <source>{price} per key</source>
         <translation>{price} per chiave</translation>
     </message>
+    <message id="generate_simple_desc_engine">
+        <source>Makes 5 numbers + 2 stars with the chosen engine; every key has the same chance</source>
+        <translation>Crea 5 numeri + 2 stelle con il motore scelto; ogni chiave ha la stessa probabilità</translation>
+    </message>
+    <message id="generate_subtitle_engines">
+        <source>The server's statistical engines: they make keys, they do not raise the chance of winning</source>
+        <translation>I motori statistici del server: creano chiavi, non aumentano la probabilità di vincere</translation>
+    </message>
+    <message id="generate_block_window_why">
+        <source>On draw days no keys are made from 19:00 UTC until midnight, while the draw takes place and its result comes in. Generation resumes automatically after the draw.</source>
+        <translation>Nei giorni di estrazione non si creano chiavi dalle 19:00 UTC a mezzanotte, mentre si svolge l'estrazione e arriva il risultato. La generazione riprende automaticamente dopo l'estrazione.</translation>
+    </message>
+    <message id="generate_engine_preference">
+        <source>Engine's preference: {percent}%</source>
+        <translation>Preferenza del motore: {percent}%</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,21 @@
         <source>{price} per key</source>
         <translation>{price} por chave</translation>
     </message>
+    <message id="generate_simple_desc_engine">
+        <source>Makes 5 numbers + 2 stars with the chosen engine; every key has the same chance</source>
+        <translation>Gera 5 números + 2 estrelas com o motor escolhido; todas as chaves têm a mesma probabilidade</translation>
+    </message>
+    <message id="generate_subtitle_engines">
+        <source>The server's statistical engines: they make keys, they do not raise the chance of winning</source>
+        <translation>Motores estatísticos do servidor: fazem chaves, não aumentam a probabilidade de ganhar</translation>
+    </message>
+    <message id="generate_block_window_why">
+        <source>On draw days no keys are made from 19:00 UTC until midnight, while the draw takes place and its result comes in. Generation resumes automatically after the draw.</source>
+        <translation>Nos dias de sorteio não se fazem chaves das 19:00 UTC à meia-noite, enquanto o sorteio decorre e chega o resultado. A geração volta automaticamente depois do sorteio.</translation>
+    </message>
+    <message id="generate_engine_preference">
+        <source>Engine's preference: {percent}%</source>
+        <translation>Preferência do motor: {percent}%</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message id="home_key_pill_random">
+        <source>Random key</source>
+        <translation>Zufälliger Schlüssel</translation>
+    </message>
 </context>
 </TS>

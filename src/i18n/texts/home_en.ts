@@ -15,5 +15,9 @@
         <source>Try again</source>
         <translation>Try again</translation>
     </message>
+    <message id="home_key_pill_random">
+        <source>Random key</source>
+        <translation>Random key</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Try again</source>
         <translation>Reintentar</translation>
     </message>
+    <message id="home_key_pill_random">
+        <source>Random key</source>
+        <translation>Clave al azar</translation>
+    </message>
 </context>
 </TS>

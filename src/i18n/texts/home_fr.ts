@@ -15,5 +15,9 @@
         <source>Try again</source>
         <translation>Réessayer</translation>
     </message>
+    <message id="home_key_pill_random">
+        <source>Random key</source>
+        <translation>Clé au hasard</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Try again</source>
         <translation>Riprova</translation>
     </message>
+    <message id="home_key_pill_random">
+        <source>Random key</source>
+        <translation>Chiave a caso</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Try again</source>
         <translation>Tentar novamente</translation>
     </message>
+    <message id="home_key_pill_random">
+        <source>Random key</source>
+        <translation>Chave ao acaso</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>Your session has ended. Sign in again to continue.</source>
         <translation>Deine Sitzung ist beendet. Melde dich erneut an, um fortzufahren.</translation>
     </message>
+    <message id="settings_theme_not_saved">
+        <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
+        <translation>Das Design wurde gewechselt, aber nicht gespeichert: Beim nächsten Start gilt wieder das vorige.</translation>
+    </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Sitzung beenden und zur Anmeldung zurückkehren</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>Your session has ended. Sign in again to continue.</source>
         <translation>Your session has ended. Sign in again to continue.</translation>
     </message>
+    <message id="settings_theme_not_saved">
+        <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
+        <translation>The theme changed but could not be saved: the previous one returns at the next start.</translation>
+    </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>End the session and return to sign-in</translation>
+    </message>
 </context>
 </TS>

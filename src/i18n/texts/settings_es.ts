@@ -51,5 +51,13 @@
         <source>Your session has ended. Sign in again to continue.</source>
         <translation>Tu sesión ha terminado. Inicia sesión de nuevo para continuar.</translation>
     </message>
+    <message id="settings_theme_not_saved">
+        <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
+        <translation>El tema cambió pero no se pudo guardar: en el próximo inicio vuelve el anterior.</translation>
+    </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Cerrar la sesión y volver al inicio de sesión</translation>
+    </message>
 </context>
 </TS>

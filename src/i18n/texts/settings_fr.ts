@@ -51,5 +51,13 @@
         <source>Your session has ended. Sign in again to continue.</source>
         <translation>Votre session a pris fin. Reconnectez-vous pour continuer.</translation>
     </message>
+    <message id="settings_theme_not_saved">
+        <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
+        <translation>Le thème a changé mais n'a pas pu être enregistré : le précédent revient au prochain démarrage.</translation>
+    </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Fermer la session et revenir à la connexion</translation>
+    </message>
 </context>
 </TS>

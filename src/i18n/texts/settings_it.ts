@@ -51,5 +51,13 @@
         <source>Your session has ended. Sign in again to continue.</source>
         <translation>La tua sessione è terminata. Accedi di nuovo per continuare.</translation>
     </message>
+    <message id="settings_theme_not_saved">
+        <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
+        <translation>Il tema è cambiato ma non è stato salvato: al prossimo avvio torna quello precedente.</translation>
+    </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Chiudi la sessione e torna all'accesso</translation>
+    </message>
 </context>
 </TS>

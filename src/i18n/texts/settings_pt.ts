@@ -51,5 +51,13 @@
         <source>Your session has ended. Sign in again to continue.</source>
         <translation>A tua sessão terminou. Entra de novo para continuar.</translation>
     </message>
+    <message id="settings_theme_not_saved">
+        <source>The theme changed but could not be saved: the previous one returns at the next start.</source>
+        <translation>O tema mudou, mas não foi guardado: na próxima abertura volta o anterior.</translation>
+    </message>
+    <message id="settings_sign_out_subtitle">
+        <source>End the session and return to sign-in</source>
+        <translation>Terminar sessão e voltar ao início de sessão</translation>
+    </message>
 </context>
 </TS>

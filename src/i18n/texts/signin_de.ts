@@ -55,5 +55,9 @@
         <source>Choose your password</source>
         <translation>Wähle dein Passwort</translation>
     </message>
+    <message id="signin_phone_invalid">
+        <source>The mobile number may only have digits (6 to 15).</source>
+        <translation>Die Handynummer darf nur Ziffern enthalten (6 bis 15).</translation>
+    </message>
 </context>
 </TS>

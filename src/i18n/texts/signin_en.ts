@@ -55,5 +55,9 @@
         <source>Choose your password</source>
         <translation>Choose your password</translation>
     </message>
+    <message id="signin_phone_invalid">
+        <source>The mobile number may only have digits (6 to 15).</source>
+        <translation>The mobile number may only have digits (6 to 15).</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>Choose your password</source>
         <translation>Elige tu contraseña</translation>
     </message>
+    <message id="signin_phone_invalid">
+        <source>The mobile number may only have digits (6 to 15).</source>
+        <translation>El número de móvil solo puede tener dígitos (de 6 a 15).</translation>
+    </message>
 </context>
 </TS>

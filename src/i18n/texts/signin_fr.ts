@@ -55,5 +55,9 @@
         <source>Choose your password</source>
         <translation>Choisissez votre mot de passe</translation>
     </message>
+    <message id="signin_phone_invalid">
+        <source>The mobile number may only have digits (6 to 15).</source>
+        <translation>Le numéro de portable ne peut contenir que des chiffres (6 à 15).</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@
         <source>Choose your password</source>
         <translation>Escolhe a tua password</translation>
     </message>
+    <message id="signin_phone_invalid">
+        <source>The mobile number may only have digits (6 to 15).</source>
+        <translation>O número de telemóvel só pode ter algarismos (6 a 15).</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,29 @@
         <source>{odd} odd, {even} even</source>
         <translation>{odd} odd, {even} even</translation>
     </message>
+    <message id="statistics_hot_numbers">
+        <source>Hot Numbers</source>
+        <translation>Hot Numbers</translation>
+    </message>
+    <message id="statistics_sum_of_five">
+        <source>Sum of 5 Numbers</source>
+        <translation>Sum of 5 Numbers</translation>
+    </message>
+    <message id="statistics_distribution_curve">
+        <source>Distribution Curve</source>
+        <translation>Distribution Curve</translation>
+    </message>
+    <message id="statistics_minimum">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="statistics_maximum">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="statistics_cold_numbers">
+        <source>Cold Numbers</source>
+        <translation>Cold Numbers</translation>
+    </message>
 </context>
 </TS>

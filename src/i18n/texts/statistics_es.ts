@@ -227,5 +227,29 @@
         <source>{odd} odd, {even} even</source>
         <translation>{odd} impares, {even} pares</translation>
     </message>
+    <message id="statistics_hot_numbers">
+        <source>Hot Numbers</source>
+        <translation>Números Calientes</translation>
+    </message>
+    <message id="statistics_sum_of_five">
+        <source>Sum of 5 Numbers</source>
+        <translation>Suma de los 5 Números</translation>
+    </message>
+    <message id="statistics_distribution_curve">
+        <source>Distribution Curve</source>
+        <translation>Curva de Distribución</translation>
+    </message>
+    <message id="statistics_minimum">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="statistics_maximum">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="statistics_cold_numbers">
+        <source>Cold Numbers</source>
+        <translation>Números Fríos</translation>
+    </message>
 </context>
 </TS>

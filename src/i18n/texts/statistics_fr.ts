@@ -227,5 +227,29 @@
         <source>{odd} odd, {even} even</source>
         <translation>{odd} impairs, {even} pairs</translation>
     </message>
+    <message id="statistics_hot_numbers">
+        <source>Hot Numbers</source>
+        <translation>Numéros Chauds</translation>
+    </message>
+    <message id="statistics_sum_of_five">
+        <source>Sum of 5 Numbers</source>
+        <translation>Somme des 5 Numéros</translation>
+    </message>
+    <message id="statistics_distribution_curve">
+        <source>Distribution Curve</source>
+        <translation>Courbe de Distribution</translation>
+    </message>
+    <message id="statistics_minimum">
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message id="statistics_maximum">
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="statistics_cold_numbers">
+        <source>Cold Numbers</source>
+        <translation>Numéros Froids</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,29 @@
         <source>{odd} odd, {even} even</source>
         <translation>{odd} dispari, {even} pari</translation>
     </message>
+    <message id="statistics_hot_numbers">
+        <source>Hot Numbers</source>
+        <translation>Numeri Caldi</translation>
+    </message>
+    <message id="statistics_sum_of_five">
+        <source>Sum of 5 Numbers</source>
+        <translation>Somma dei 5 Numeri</translation>
+    </message>
+    <message id="statistics_distribution_curve">
+        <source>Distribution Curve</source>
+        <translation>Curva di Distribuzione</translation>
+    </message>
+    <message id="statistics_minimum">
+        <source>Minimum</source>
+        <translation>Minimo</translation>
+    </message>
+    <message id="statistics_maximum">
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+    <message id="statistics_cold_numbers">
+        <source>Cold Numbers</source>
+        <translation>Numeri Freddi</translation>
+    </message>
 </context>
 </TS>

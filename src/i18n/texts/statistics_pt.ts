@@ -225,7 +225,31 @@
     </message>
     <message id="statistics_odd_even_split">
         <source>{odd} odd, {even} even</source>
-        <translation>{odd} Ímpares{even} Pares</translation>
+        <translation>{odd} ímpares, {even} pares</translation>
+    </message>
+    <message id="statistics_hot_numbers">
+        <source>Hot Numbers</source>
+        <translation>Números Quentes</translation>
+    </message>
+    <message id="statistics_sum_of_five">
+        <source>Sum of 5 Numbers</source>
+        <translation>Soma dos 5 Números</translation>
+    </message>
+    <message id="statistics_distribution_curve">
+        <source>Distribution Curve</source>
+        <translation>Curva de Distribuição</translation>
+    </message>
+    <message id="statistics_minimum">
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message id="statistics_maximum">
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message id="statistics_cold_numbers">
+        <source>Cold Numbers</source>
+        <translation>Números Frios</translation>
     </message>
 </context>
 </TS>

@@ -87,5 +87,13 @@
         <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</source>
         <translation>Die Ziehungsmaschine ist ein chaotisches System: Kleinste Schwankungen von Luft, Temperatur und Kugeldrehung machen das Ergebnis WIRKLICH zufällig. Jede Kombination hat in jeder Ziehung dieselbe Wahrscheinlichkeit, unabhängig von der Vorgeschichte.</translation>
     </message>
+    <message id="transparency_disclaimer_same_chance">
+        <source>No engine raises the chance of winning: every key has the same. The engines avoid much-played combinations, which only matters for how a prize is shared.</source>
+        <translation>Keine Engine erhöht die Gewinnchance: Jeder Schlüssel hat dieselbe. Die Engines meiden oft gespielte Kombinationen; das zählt nur dafür, wie ein Gewinn geteilt wird.</translation>
+    </message>
+    <message id="transparency_fair_same_chance">
+        <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
+        <translation>Die Lotterie ist statistisch zufällig: Kein Schlüssel wird eher gezogen als ein anderer, gleich wer ihn erstellt.</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,13 @@
         <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</source>
         <translation>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</translation>
     </message>
+    <message id="transparency_disclaimer_same_chance">
+        <source>No engine raises the chance of winning: every key has the same. The engines avoid much-played combinations, which only matters for how a prize is shared.</source>
+        <translation>No engine raises the chance of winning: every key has the same. The engines avoid much-played combinations, which only matters for how a prize is shared.</translation>
+    </message>
+    <message id="transparency_fair_same_chance">
+        <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
+        <translation>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,13 @@
         <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</source>
         <translation>La máquina del sorteo es un sistema caótico: pequeñas variaciones del aire, la temperatura o el giro de las bolas hacen el resultado VERDADERAMENTE aleatorio. Cada combinación tiene la misma probabilidad en cada sorteo, sea cual sea el historial.</translation>
     </message>
+    <message id="transparency_disclaimer_same_chance">
+        <source>No engine raises the chance of winning: every key has the same. The engines avoid much-played combinations, which only matters for how a prize is shared.</source>
+        <translation>Ningún motor aumenta la probabilidad de ganar: todas las claves tienen la misma. Los motores evitan combinaciones muy jugadas, lo que solo importa para cómo se reparte un premio.</translation>
+    </message>
+    <message id="transparency_fair_same_chance">
+        <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
+        <translation>La lotería es estadísticamente aleatoria: ninguna clave tiene más probabilidad de salir que otra, la haga quien la haga.</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,13 @@
         <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</source>
         <translation>La machine de tirage est un système chaotique : de petites variations de l'air, de la température, de la rotation des boules rendent le résultat VRAIMENT aléatoire. Chaque combinaison a la même probabilité à chaque tirage, quel que soit l'historique.</translation>
     </message>
+    <message id="transparency_disclaimer_same_chance">
+        <source>No engine raises the chance of winning: every key has the same. The engines avoid much-played combinations, which only matters for how a prize is shared.</source>
+        <translation>Aucun moteur n'augmente la chance de gagner : toutes les clés ont la même. Les moteurs évitent les combinaisons très jouées, ce qui ne compte que pour le partage d'un gain.</translation>
+    </message>
+    <message id="transparency_fair_same_chance">
+        <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
+        <translation>La loterie est statistiquement aléatoire : aucune clé n'a plus de chances d'être tirée qu'une autre, quelle que soit sa provenance.</translation>
+    </message>
 </context>
 </TS>

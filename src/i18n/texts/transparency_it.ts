@@ -87,5 +87,13 @@
         <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</source>
         <translation>La macchina dell'estrazione è un sistema caotico: piccole variazioni di aria, temperatura, rotazione delle palline rendono il risultato VERAMENTE casuale. Ogni combinazione ha la stessa probabilità in ogni estrazione, qualunque sia lo storico.</translation>
     </message>
+    <message id="transparency_disclaimer_same_chance">
+        <source>No engine raises the chance of winning: every key has the same. The engines avoid much-played combinations, which only matters for how a prize is shared.</source>
+        <translation>Nessun motore aumenta la probabilità di vincere: tutte le chiavi hanno la stessa. I motori evitano le combinazioni molto giocate, il che conta solo per come si divide un premio.</translation>
+    </message>
+    <message id="transparency_fair_same_chance">
+        <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
+        <translation>La lotteria è statisticamente casuale: nessuna chiave ha più probabilità di essere estratta di un'altra, chiunque la crei.</translation>
+    </message>
 </context>
 </TS>

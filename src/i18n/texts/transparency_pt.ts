@@ -87,5 +87,13 @@
         <source>The draw machine is a chaotic system: tiny variations in air, temperature, ball rotation make the result TRULY random. Every combination has the same probability in every draw, whatever the history.</source>
         <translation>A máquina de extração é um sistema caótico: pequenas variações no ar, temperatura, rotação das bolas, tornam o resultado VERDADEIRAMENTE aleatório. Cada combinação tem a mesma probabilidade em cada sorteio, seja qual for o histórico.</translation>
     </message>
+    <message id="transparency_disclaimer_same_chance">
+        <source>No engine raises the chance of winning: every key has the same. The engines avoid much-played combinations, which only matters for how a prize is shared.</source>
+        <translation>Nenhum motor aumenta a probabilidade de ganhar: todas as chaves têm a mesma. Os motores evitam combinações muito jogadas, o que só conta para a partilha de um prémio.</translation>
+    </message>
+    <message id="transparency_fair_same_chance">
+        <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
+        <translation>A lotaria é estatisticamente aleatória: nenhuma chave tem mais probabilidade de sair do que outra, seja quem for que a faça.</translation>
+    </message>
 </context>
 </TS>

@@ -12,7 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +113,40 @@ std::optional<QString> AuthRules::registrationProblem(const QString& email, cons
     return std::nullopt;
 }
 
+std::optional<QString> AuthRules::phoneProblem(const QString& phone)
+{
+    const QString trimmed = phone.trimmed();
+    if (trimmed.isEmpty()) {
+        return std::nullopt;
+    }
+    static const QRegularExpression shape(QStringLiteral("^[0-9][0-9 ]*$"));
+    const qsizetype digits = std::count_if(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isDigit(); });
+    if (!shape.match(trimmed).hasMatch() || digits < 6 || digits > 15) {
+        return QStringLiteral("signin_phone_invalid");
+    }
+    return std::nullopt;
+}
+
+void AuthRules::markMissing(const QList<QLineEdit*>& fields)
+{
+    for (QLineEdit* field : fields) {
+        const bool missing = field->text().trimmed().isEmpty();
+        field->setProperty("missing", missing);
+        field->style()->unpolish(field);
+        field->style()->polish(field);
+        if (missing) {
+            QObject::connect(
+                field, &QLineEdit::textEdited, field,
+                [field] {
+                    field->setProperty("missing", false);
+                    field->style()->unpolish(field);
+                    field->style()->polish(field);
+                },
+                Qt::SingleShotConnection);
+        }
+    }
+}
+
 std::optional<QString> AuthRules::optionalField(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -193,6 +232,11 @@ void LoginForm::setBiometricOffered(bool offered)
     _biometric->setVisible(offered);
 }
 
+void LoginForm::markMissing()
+{
+    AuthRules::markMissing({_email, _password});
+}
+
 QList<QWidget*> LoginForm::focusOrder() const
 {
     return {_email, _password, _login, _magicLink, _biometric};
@@ -208,6 +252,8 @@ RegisterForm::RegisterForm(QWidget* parent)
     _lastName = textField("registerLastName");
     _email = textField("registerEmail", Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     _phone = textField("registerPhone", Qt::ImhDialableCharactersOnly);
+    // Digits and blanks: letters never reach the number.
+    _phone->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,20}")), _phone));
     _password = passwordField("registerPassword");
     _confirmation = passwordField("registerConfirmPassword");
     addVisibilityToggle(_password, {_password, _confirmation}, QStringLiteral("registerPasswordToggle"));
@@ -226,6 +272,11 @@ RegisterForm::RegisterForm(QWidget* parent)
         connect(field, &QLineEdit::returnPressed, this, &RegisterForm::registerRequested);
     }
     connect(_register, &QPushButton::clicked, this, &RegisterForm::registerRequested);
+}
+
+void RegisterForm::markMissing()
+{
+    AuthRules::markMissing({_email, _password, _confirmation});
 }
 
 QWidget* RegisterForm::_buildNames()

@@ -28,6 +28,13 @@ inline constexpr int kMinimumPasswordLength = 6;
 // An optional field: its trimmed text, absent when that is empty.
 std::optional<QString> optionalField(const QString& text);
 
+// The second catalogue's key of what is wrong with a mobile number, if anything: empty is
+// fine (the number is optional); otherwise digits and blanks only, 6 to 15 digits.
+std::optional<QString> phoneProblem(const QString& phone);
+
+// Marks the empty fields among `fields` as missing (drawn with a red edge) until typed into.
+void markMissing(const QList<QLineEdit*>& fields);
+
 } // namespace AuthRules
 
 // The sign-in tab: e-mail and password, then the other ways in.
@@ -41,6 +48,8 @@ public:
     QString password() const;
     void setLoading(bool loading);
     void setBiometricOffered(bool offered);
+    // Marks the e-mail and password fields that are empty.
+    void markMissing();
     // The widgets in the order Tab walks through them.
     QList<QWidget*> focusOrder() const;
 
@@ -72,6 +81,8 @@ public:
     QString firstName() const;
     QString lastName() const;
     QString phone() const;
+    // Marks the e-mail, password and confirmation fields that are empty.
+    void markMissing();
     // The dial code of the chosen menu entry ("+351" until another is chosen).
     QString countryCode() const;
     void setLoading(bool loading);

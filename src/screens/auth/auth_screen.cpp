@@ -268,6 +268,7 @@ QCoro::Task<> AuthScreen::_login()
     const QString password = _loginForm->password();
     if (const auto problem = AuthRules::loginProblem(email, password)) {
         _setErrorKey(*problem);
+        _loginForm->markMissing();
         co_return;
     }
     _setLoading(true);
@@ -289,6 +290,13 @@ QCoro::Task<> AuthScreen::_register()
     const RegisterForm& form = *_registerForm;
     if (const auto problem = AuthRules::registrationProblem(form.email(), form.password(), form.confirmation())) {
         _setErrorKey(*problem);
+        if (*problem == u"auth_fill_all_fields") {
+            _registerForm->markMissing();
+        }
+        co_return;
+    }
+    if (const auto problem = AuthRules::phoneProblem(form.phone())) {
+        _setError(AppTexts::get(*problem));
         co_return;
     }
     _setLoading(true);
