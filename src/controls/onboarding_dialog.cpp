@@ -33,12 +33,12 @@ int keptDraws()
 const QList<OnboardingDialog::_OnboardingPage>& OnboardingDialog::pages()
 {
     static const QList<_OnboardingPage> list{
-        {QStringLiteral("bar_chart"), Colour::kGold, QStringLiteral("onboard_title_1"),
+        {QStringLiteral("bar_chart"), Colour::kGold, QStringLiteral("tour_onboard_welcome_title"),
          QStringLiteral("onboard_desc_1")},
-        {QStringLiteral("warning"), Colour::kWarning, QStringLiteral("onboard_title_2"),
-         QStringLiteral("onboard_desc_2")},
-        {QStringLiteral("check_circle"), Colour::kSuccess, QStringLiteral("onboard_title_3"),
-         QStringLiteral("onboard_desc_3")},
+        {QStringLiteral("warning"), Colour::kWarning, QStringLiteral("tour_onboard_note_title"),
+         QStringLiteral("tour_onboard_note")},
+        {QStringLiteral("check_circle"), Colour::kSuccess, QStringLiteral("tour_onboard_ready_title"),
+         QStringLiteral("tour_onboard_ready")},
     };
     return list;
 }
@@ -130,9 +130,9 @@ void OnboardingDialog::_showPage()
     _icon->setStyleSheet(
         QStringLiteral("background: %1; border-radius: %2px;").arg(tint.name(QColor::HexArgb)).arg(kCircle / 2));
     _icon->setPixmap(Icons::pixmap(page.icon, Theme::colour(page.colour), kIconSize));
-    _title->setText(AppTranslations::get(page.titleKey));
-    _description->setText(_currentPage == 0 ? welcomeText(keptDraws()) : AppTranslations::get(page.descriptionKey));
+    _title->setText(AppTexts::get(page.titleKey));
+    _description->setText(_currentPage == 0 ? welcomeText(keptDraws()) : AppTexts::get(page.descriptionKey));
     const bool last = _currentPage + 1 == pages().size();
-    _button->setText(AppTranslations::get(last ? QStringLiteral("onboard_start") : QStringLiteral("onboard_next")));
+    _button->setText(AppTexts::get(last ? "tour_onboard_start" : "tour_onboard_next"));
     _button->setFocus();
 }

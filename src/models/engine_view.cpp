@@ -114,18 +114,18 @@ QString shownGrade(const QString& grade)
 TestTexts testTexts(const QString& testKey)
 {
     if (testKey == u"number_frequency") {
-        return {QStringLiteral("test_number_frequency"), QStringLiteral("test_number_frequency_ok")};
+        return {QStringLiteral("transparency_test_numbers"), QStringLiteral("transp_number_frequency_ok")};
     }
     if (testKey == u"star_frequency") {
-        return {QStringLiteral("test_star_frequency"), QStringLiteral("test_star_frequency_ok")};
+        return {QStringLiteral("transparency_test_stars"), QStringLiteral("transp_star_frequency_ok")};
     }
     if (testKey == u"runs_test") {
-        return {QStringLiteral("test_sequences"), QStringLiteral("test_sequences_ok")};
+        return {QStringLiteral("transparency_test_sequences"), QStringLiteral("transparency_test_sequences_ok")};
     }
     if (testKey == u"autocorrelation") {
-        return {QStringLiteral("test_autocorrelation"), QStringLiteral("test_autocorrelation_ok")};
+        return {QStringLiteral("transparency_test_time"), QStringLiteral("transparency_test_time_ok")};
     }
-    return {testKey, QStringLiteral("test_passed_generic")};
+    return {testKey, QStringLiteral("transparency_test_passed")};
 }
 
 LineChartData blockLines(const QList<EngineData>& engines)
@@ -180,7 +180,7 @@ QString engineDescription(const QString& id, const QString& serviceDescription)
 QString testText(const RandomnessReport::Test& test)
 {
     if (!test.passed()) {
-        return AppTranslations::get(QStringLiteral("test_needs_review"));
+        return AppTexts::get("transparency_test_review");
     }
     // Counts are never all equal: a passed frequency test says they differ no more than chance makes them.
     if (test.key == u"number_frequency") {
@@ -189,7 +189,7 @@ QString testText(const RandomnessReport::Test& test)
     if (test.key == u"star_frequency") {
         return AppTexts::get("transp_star_frequency_ok");
     }
-    return AppTranslations::get(testTexts(test.key).passedKey);
+    return AppTexts::get(testTexts(test.key).passedKey);
 }
 
 QString comparisonFigures(const EngineComparison& engine)

@@ -282,7 +282,9 @@ QCoro::Task<> HomeScreen::_checkFirstLaunch()
         });
     } else {
         markSeen(&LocalDatabase::setWalkthroughSeen);
-        SnackBar::show(this, AppTranslations::get(QStringLiteral("wt_available_in_settings")));
+        SnackBar::show(this, AppTexts::get("tour_available_in_settings",
+                                           {{"settings", AppTranslations::get(QStringLiteral("set_title"))},
+                                            {"tour", AppTranslations::get(QStringLiteral("walkthrough_title"))}}));
     }
 }
 

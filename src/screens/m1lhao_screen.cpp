@@ -215,6 +215,7 @@ QWidget* M1lhaoScreen::_buildTitleBar()
         const QString code = _countryBox->itemData(index).toString();
         chooseCountry(code.isEmpty() ? std::nullopt : std::optional(code));
     });
+    row->addWidget(_countryBox);
 
     _refreshButton = new QPushButton;
     _refreshButton->setObjectName(QStringLiteral("m1lhaoRefresh"));

@@ -25,6 +25,8 @@
 #include <QCoroSignal>
 #include <QCoroTimer>
 
+#include <coroutine>
+
 namespace {
 
 std::optional<std::chrono::milliseconds>& holdOverride()
@@ -55,7 +57,42 @@ std::shared_ptr<SplashTimer>& timerOverride()
     return timer;
 }
 
+// The ticket of the wait that ends every other: the splash is closing.
+constexpr int kClosingTicket = -1;
+
+// Waits for the splash's next waitOver and gives its ticket. Resumes right in
+// the emission, so that a splash closing (which emits kClosingTicket from its
+// destructor) leaves no step waiting on it.
+class TicketWait {
+public:
+    explicit TicketWait(SplashScreen* splash)
+        : _splash(splash)
+    {
+    }
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        _connection = QObject::connect(_splash, &SplashScreen::waitOver, _splash, [this, waiting](int ticket) {
+            QObject::disconnect(_connection);
+            _ticket = ticket;
+            waiting.resume();
+        });
+    }
+    int await_resume() const noexcept { return _ticket; }
+
+private:
+    SplashScreen* _splash;
+    QMetaObject::Connection _connection;
+    int _ticket = kClosingTicket;
+};
+
 } // namespace
+
+SplashScreen::~SplashScreen()
+{
+    _closing = true;
+    emit waitOver(kClosingTicket);
+}
 
 SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent)
     : QWidget(parent)
@@ -111,8 +148,8 @@ QCoro::Task<> SplashScreen::_sleep(std::chrono::milliseconds duration)
     QPointer<SplashScreen> self(this);
     const int ticket = ++_waitTicket;
     _timer->singleShot(duration, this, [this, ticket] { emit waitOver(ticket); });
-    while (self) {
-        if (co_await qCoro(this, &SplashScreen::waitOver) == ticket) {
+    while (self && !_closing) {
+        if (co_await TicketWait(this) == ticket) {
             break;
         }
     }
@@ -178,7 +215,7 @@ QCoro::Task<> SplashScreen::_initialize()
     const std::chrono::milliseconds budget =
         std::max(std::chrono::milliseconds(0), _remaining() - std::min(holdTime(), kMaxShown));
     const std::optional<bool> answer = co_await _checkSession(budget);
-    if (!self) {
+    if (!self || _closing) {
         co_return;
     }
     bool loggedIn = false;
@@ -193,7 +230,7 @@ QCoro::Task<> SplashScreen::_initialize()
     logLine(QStringLiteral("[SplashScreen] User logged in: ") +
             (loggedIn ? QStringLiteral("true") : QStringLiteral("false")));
     co_await _sleep(std::min(holdTime(), _remaining()));
-    if (!self || !isVisible()) {
+    if (!self || _closing || !isVisible()) {
         co_return;
     }
     if (loggedIn) {
@@ -226,13 +263,13 @@ QCoro::Task<std::optional<bool>> SplashScreen::_checkSession(std::chrono::millis
     if (!_sessionAnswer) {
         const int ticket = _sessionTicket;
         _timer->singleShot(timeout, this, [this, ticket] { emit waitOver(ticket); });
-        while (self && !_sessionAnswer) {
-            if (co_await qCoro(this, &SplashScreen::waitOver) == ticket) {
+        while (self && !_sessionAnswer && !_closing) {
+            if (co_await TicketWait(this) == ticket) {
                 break;
             }
         }
     }
-    if (!self) {
+    if (!self || _closing) {
         co_return std::nullopt;
     }
     if (_sessionAnswer) {

@@ -39,6 +39,7 @@ class SplashScreen final : public QWidget {
 
 public:
     explicit SplashScreen(AppNavigator& navigator, QWidget* parent = nullptr);
+    ~SplashScreen() override;
 
     static constexpr int kAnimationMs = 1500;
     static constexpr std::chrono::milliseconds kMaxShown{5000};
@@ -95,5 +96,6 @@ private:
     int _waitTicket = 0;
     int _sessionTicket = 0;
     std::optional<bool> _sessionAnswer;
+    bool _closing = false; // set first thing in the destructor
     QWidget* _spinner = nullptr;
 };

@@ -103,7 +103,7 @@ void TransparencyScreen::_build()
     headerColumn->addWidget(text(translated("transparency_subtitle"), Font::kBodySmall, Colour::kTextSecondary));
     _tabs = tabBar({{QStringLiteral("casino"), translated("randomness_test")},
                     {QStringLiteral("science"), translated("scientific_comparison")},
-                    {QStringLiteral("gavel"), translated("the_truth")}},
+                    {QStringLiteral("gavel"), AppTexts::get("transparency_truth_tab")}},
                    QStringLiteral("transparencyTabs"));
     headerColumn->addWidget(_tabs, 0, Qt::AlignLeft);
     column->addWidget(header);
@@ -218,10 +218,11 @@ QWidget* TransparencyScreen::_buildRandomnessTab()
                                                               {"from", date(*report.from)},
                                                               {"to", date(*report.to)}})
             : AppTexts::get("transp_randomness_explanation_plain");
-    column->addWidget(_buildExplanationCard(translated("what_is_randomness_test"), explanation, Colour::kViolet));
+    column->addWidget(_buildExplanationCard(AppTexts::get("transparency_what_is_test"), explanation, Colour::kViolet));
     if (!report.tests.isEmpty()) {
         column->addWidget(text(translated("statistical_tests"), Font::kSubtitle, Colour::kTextStrong));
-        column->addWidget(text(translated("statistical_tests_desc"), Font::kBodySmall, Colour::kTextSecondary));
+        column->addWidget(
+            text(AppTexts::get("transparency_tests_explained"), Font::kBodySmall, Colour::kTextSecondary));
         for (const RandomnessReport::Test& test : report.tests) {
             column->addWidget(_buildTestCard(test));
         }
@@ -259,7 +260,7 @@ QWidget* TransparencyScreen::_buildResultCard(const RandomnessReport& report)
                  Font::kBodyStrong, colour, QStringLiteral("randomnessDrawCount")));
     }
     lines->addWidget(
-        text(fair ? AppTexts::get("transparency_fair_same_chance") : translated("lottery_recommendation_review"),
+        text(fair ? AppTexts::get("transparency_fair_same_chance") : AppTexts::get("transparency_review_needed"),
              Font::kBodySmall, Colour::kText));
     row->addLayout(lines, 1);
     card->body()->addLayout(row);
@@ -282,7 +283,7 @@ QWidget* TransparencyScreen::_buildTestCard(const RandomnessReport::Test& test)
                    Qt::AlignTop);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(Space::kXXS);
-    const QString title = keys.titleKey == test.key ? test.key : AppTranslations::get(keys.titleKey);
+    const QString title = keys.titleKey == test.key ? test.key : AppTexts::get(keys.titleKey);
     // The icon and the tint say pass or fail to the eye; the name says it to a screen reader.
     const QString verdict = AppTexts::get(passed ? "a11y_test_passed" : "a11y_test_failed", {{"name", title}});
     QLabel* titleLabel = text(title, Font::kBodyStrong, Colour::kTextStrong, QStringLiteral("testTitle"));
@@ -308,7 +309,7 @@ QWidget* TransparencyScreen::_buildPValueCard(const RandomnessReport& report)
 {
     const QList<PValueRow> rows = EngineView::pValueRows(report, [](const QString& key) {
         const EngineView::TestTexts keys = EngineView::testTexts(key);
-        return keys.titleKey == key ? key : AppTranslations::get(keys.titleKey);
+        return keys.titleKey == key ? key : AppTexts::get(keys.titleKey);
     });
     if (rows.isEmpty()) {
         return nullptr;
@@ -374,7 +375,8 @@ QWidget* TransparencyScreen::_buildComparisonTab()
                                                      {"from", date(*comparison.period.from)},
                                                      {"to", date(*comparison.period.to)}})
                                     : AppTexts::get("transp_comparison_explanation_plain");
-    column->addWidget(_buildExplanationCard(translated("what_is_comparison"), explanation, Colour::kCyanDeep));
+    column->addWidget(
+        _buildExplanationCard(AppTexts::get("transparency_what_is_comparison"), explanation, Colour::kCyanDeep));
     column->addWidget(text(translated("engine_comparison"), Font::kSubtitle, Colour::kTextStrong));
     column->addWidget(text(AppTexts::get("transp_comparison_help"), Font::kBodySmall, Colour::kTextSecondary,
                            QStringLiteral("comparisonHelp")));
@@ -467,32 +469,34 @@ QWidget* TransparencyScreen::_buildTruthTab()
     headline->setTint(Colour::kPrimary);
     headline->body()->setSpacing(Space::kS);
     headline->body()->addWidget(Icons::label(QStringLiteral("gavel"), Colour::kGold, 40), 0, Qt::AlignHCenter);
-    for (QLabel* label : {text(translated("truth_title"), Font::kHeadline, Colour::kTextStrong),
-                          text(translated("truth_subtitle"), Font::kBodySmall, Colour::kTextSecondary)}) {
+    for (QLabel* label :
+         {text(AppTexts::get("transparency_truth_title"), Font::kHeadline, Colour::kTextStrong),
+          text(AppTexts::get("transparency_truth_subtitle"), Font::kBodySmall, Colour::kTextSecondary)}) {
         label->setAlignment(Qt::AlignCenter);
         headline->body()->addWidget(label);
     }
     column->addWidget(headline);
-    column->addWidget(_buildTruthSection(QStringLiteral("calculate"), translated("truth_math_title"),
-                                         translated("truth_math_content"), Colour::kCold));
+    column->addWidget(_buildTruthSection(QStringLiteral("calculate"), AppTexts::get("transparency_truth_math_title"),
+                                         AppTexts::get("transparency_truth_math"), Colour::kCold));
     // The tested draws as the report counts them, once it is here; a text without figures until then.
     const bool counted = _testResult && !_testResult->error && hasPeriod(*_testResult) && _testResult->isFair();
     const QString impossible = counted ? AppTexts::get("transp_truth_impossible",
                                                        {{"count", EngineView::formatNumber(_testResult->totalDraws)},
                                                         {"from", date(*_testResult->from)}})
                                        : AppTexts::get("transp_truth_impossible_plain");
-    column->addWidget(_buildTruthSection(QStringLiteral("psychology"), translated("truth_impossible_title"), impossible,
+    column->addWidget(_buildTruthSection(QStringLiteral("psychology"),
+                                         AppTexts::get("transparency_truth_impossible_title"), impossible,
                                          Colour::kViolet));
-    column->addWidget(_buildTruthSection(QStringLiteral("warning"), translated("truth_scam_title"),
-                                         translated("truth_scam_content"), Colour::kDanger));
-    column->addWidget(_buildTruthSection(QStringLiteral("verified"), translated("truth_our_approach_title"),
-                                         translated("truth_our_approach_content"), Colour::kSuccess));
+    column->addWidget(_buildTruthSection(QStringLiteral("warning"), AppTexts::get("transparency_truth_scam_title"),
+                                         AppTexts::get("transparency_truth_scam"), Colour::kDanger));
+    column->addWidget(_buildTruthSection(QStringLiteral("verified"), AppTexts::get("transparency_truth_approach_title"),
+                                         AppTexts::get("transparency_truth_approach"), Colour::kSuccess));
     auto* conclusion = new Card(Card::Look::Tinted);
     conclusion->setTint(Colour::kCyanDeep);
     auto* row = new QHBoxLayout;
     row->setSpacing(Space::kS);
     row->addWidget(Icons::label(QStringLiteral("lightbulb"), Colour::kCyanDeep, 26), 0, Qt::AlignTop);
-    row->addWidget(text(translated("truth_conclusion"), Font::kBodyStrong, Colour::kTextStrong), 1);
+    row->addWidget(text(AppTexts::get("transparency_truth_conclusion"), Font::kBodyStrong, Colour::kTextStrong), 1);
     conclusion->body()->addLayout(row);
     column->addWidget(conclusion);
     return tab;

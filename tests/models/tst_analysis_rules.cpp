@@ -128,16 +128,16 @@ private slots:
                                     << "transp_star_frequency_ok";
         QTest::newRow("runs random") << "runs_test"
                                      << "RANDOM"
-                                     << "test_sequences_ok";
+                                     << "transparency_test_sequences_ok";
         QTest::newRow("lower case does not pass") << "runs_test"
                                                   << "random"
-                                                  << "test_needs_review";
+                                                  << "transparency_test_review";
         QTest::newRow("not random") << "autocorrelation"
                                     << "NOT_INDEPENDENT"
-                                    << "test_needs_review";
+                                    << "transparency_test_review";
         QTest::newRow("unknown test passed") << "gap_test"
                                              << "INDEPENDENT"
-                                             << "test_passed_generic";
+                                             << "transparency_test_passed";
     }
     void testTextSaysPassOnlyForExactVerdicts()
     {
@@ -147,8 +147,7 @@ private slots:
         RandomnessReport::Test test;
         test.key = key;
         test.conclusion = conclusion;
-        const QString expected =
-            textKey.startsWith(u"transp_") ? AppTexts::get(textKey) : AppTranslations::get(textKey);
+        const QString expected = AppTexts::get(textKey);
         QVERIFY(!expected.isEmpty() && expected != textKey);
         QCOMPARE(EngineView::testText(test), expected);
     }

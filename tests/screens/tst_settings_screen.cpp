@@ -266,7 +266,8 @@ private slots:
         QVERIFY2(titles.first() != titles.last(), qPrintable(titles.join(QLatin1String(" / "))));
         QVERIFY(LocalDatabase::instance().hasSeenOnboarding());
         QTRY_VERIFY(LocalDatabase::instance().hasSeenWalkthrough());
-        QTRY_COMPARE(snackText(&shell), AppTranslations::get(QStringLiteral("wt_available_in_settings")));
+        QTRY_COMPARE(snackText(&shell),
+                     QStringLiteral("Podes ver o tutorial quando quiseres em Configurações > Tutorial Guiado"));
     }
 
     // The arrows turn the tour's pages while its Next button has the focus.

@@ -116,6 +116,8 @@ AccountService::SignIn AccountService::login(const QString& email, const QString
         _hasher.verifyNothing(password);
     if (!ok)
         throw wrongCredentials();
+    if (_passwordChecked)
+        _passwordChecked();
     if (!user->profile.confirmed && now() >= user->createdUs + kUnconfirmedLifetimeUs)
         throw ApiError(403, QStringLiteral("Esta conta ainda não foi confirmada. Entra com um código enviado para o "
                                            "teu email."));
@@ -297,6 +299,8 @@ std::optional<QString> AccountService::checkPassword(const UserProfile& user, co
     if (!_hasher.verify(*hash, *password))
         throw ApiError::invalid(QStringLiteral("A password atual está incorreta."));
     _throttle.clear(user.email, client);
+    if (_passwordChecked)
+        _passwordChecked();
     return hash;
 }
 

@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Clock;
@@ -100,6 +101,10 @@ public:
     QList<QPair<QString, qint64>> deleteAccount(const UserProfile& user, const QString& token,
                                                 const std::optional<QString>& password, const QString& client);
 
+    // Tests only: runs right after a password was found right, before the
+    // request acts on it, where a concurrent request may change the account.
+    void setPasswordCheckedHookForTests(std::function<void()> hook) { _passwordChecked = std::move(hook); }
+
 private:
     // createdUs: when the account was registered, which bounds the session of an unconfirmed one.
     SignIn openSession(const UserProfile& user, std::int64_t createdUs);
@@ -122,6 +127,7 @@ private:
     QByteArray _serverKey;
     AccountStore _store;
     LoginThrottle _throttle;
+    std::function<void()> _passwordChecked;
 };
 
 } // namespace server

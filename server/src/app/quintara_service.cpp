@@ -258,6 +258,11 @@ SnapshotHolder& QuintaraService::data()
     return *_data;
 }
 
+AccountService& QuintaraService::accounts()
+{
+    return *_accounts;
+}
+
 std::vector<std::pair<std::string, std::string>> QuintaraService::routes() const
 {
     return _http->routes();

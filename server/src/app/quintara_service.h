@@ -81,6 +81,7 @@ public:
 
     Database& database();
     SnapshotHolder& data();
+    AccountService& accounts();
     // Every route the service answers, as method and pattern.
     std::vector<std::pair<std::string, std::string>> routes() const;
 

@@ -1,3 +1,4 @@
+#include "accounts/account_service.h"
 #include "storage/database.h"
 #include "test_server.h"
 
@@ -64,6 +65,8 @@ private slots:
     void aCodeSignInTakesAnAccountRegisteredByAStranger();
     void anUnconfirmedPasswordLastsADay();
     void strangersCannotLockTheOwnerOut();
+    void aTakeOverDuringACheckedPasswordLeavesTheRegistrantNothing_data();
+    void aTakeOverDuringACheckedPasswordLeavesTheRegistrantNothing();
 
 private:
     // A session by code sign-in, and the answer that gave it.
@@ -567,6 +570,48 @@ void TestAccountRoutes::strangersCannotLockTheOwnerOut()
     for (int i = 0; i < 5; ++i)
         QCOMPARE(login(QStringLiteral("typo %1").arg(i), "127.0.0.1"), 401);
     QCOMPARE(login(QStringLiteral("new horse"), "127.0.0.1"), 429);
+}
+
+void TestAccountRoutes::aTakeOverDuringACheckedPasswordLeavesTheRegistrantNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::newRow("password sign-in") << QStringLiteral("/api/auth/login") << 401;
+    QTest::newRow("password change") << QStringLiteral("/api/auth/password") << 401;
+    QTest::newRow("deletion") << QStringLiteral("/api/auth/account/delete") << 401;
+}
+
+// The registrant's request has found the password right, and while it is on
+// its way the owner signs in with her code: the request then gets nothing
+// (no session, no new password, no deletion).
+void TestAccountRoutes::aTakeOverDuringACheckedPasswordLeavesTheRegistrantNothing()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    const QString ana = QStringLiteral("ana@example.pt");
+    const QString planted = _server->registerUser(ana);
+    QCOMPARE(requestCode(ana).status, 200);
+    const QString code = _server->latestCodeFor(ana);
+    auto& accounts = _server->service().accounts();
+    std::optional<server::AccountService::SignIn> owner;
+    accounts.setPasswordCheckedHookForTests([&] {
+        if (!owner)
+            owner = accounts.verifyCode(ana, code, QStringLiteral("127.0.0.9"));
+    });
+    const QJsonObject body{{QStringLiteral("email"), ana},
+                           {QStringLiteral("password"), kPassword},
+                           {QStringLiteral("current_password"), kPassword},
+                           {QStringLiteral("new_password"), QStringLiteral("registrant's own")},
+                           {QStringLiteral("confirm"), true}};
+    const TestReply reply = _server->post(path, body, TestServer::bearer(planted));
+    accounts.setPasswordCheckedHookForTests({});
+    QVERIFY(owner);
+    QCOMPARE(reply.status, status);
+    QVERIFY(!reply.object().contains(QStringLiteral("token")));
+    QCOMPARE(userCount(), 1);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM users WHERE password_hash IS NULL"), 1);
+    QCOMPARE(_server->scalar("SELECT count(*) FROM sessions WHERE revoked_us IS NULL"), 1); // the owner's
+    QCOMPARE(verifyToken(owner->token).status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestAccountRoutes)

@@ -79,5 +79,37 @@
         <source>Previous</source>
         <translation>Zurück</translation>
     </message>
+    <message id="tour_onboard_note_title">
+        <source>Important Note</source>
+        <translation>Wichtiger Hinweis</translation>
+    </message>
+    <message id="tour_onboard_note">
+        <source>Lottery is random. Quintara does NOT guarantee prizes. Play responsibly.</source>
+        <translation>Lotto ist Zufall. Quintara garantiert KEINE Gewinne. Spielen Sie verantwortungsvoll.</translation>
+    </message>
+    <message id="tour_onboard_ready_title">
+        <source>Ready to Start!</source>
+        <translation>Bereit zum Start!</translation>
+    </message>
+    <message id="tour_onboard_ready">
+        <source>Generate keys, save your favorites and follow the results of every draw.</source>
+        <translation>Erstellen Sie Schlüssel, behalten Sie Ihre Favoriten und verfolgen Sie die Ergebnisse jeder Ziehung.</translation>
+    </message>
+    <message id="tour_onboard_welcome_title">
+        <source>Welcome to Quintara!</source>
+        <translation>Willkommen bei Quintara!</translation>
+    </message>
+    <message id="tour_onboard_next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="tour_onboard_start">
+        <source>Start</source>
+        <translation>Los geht's</translation>
+    </message>
+    <message id="tour_available_in_settings">
+        <source>You can view the tutorial anytime in {settings} &gt; {tour}</source>
+        <translation>Das Tutorial finden Sie jederzeit unter {settings} &gt; {tour}</translation>
+    </message>
 </context>
 </TS>

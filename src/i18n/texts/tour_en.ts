@@ -79,5 +79,37 @@
         <source>Previous</source>
         <translation>Previous</translation>
     </message>
+    <message id="tour_onboard_note_title">
+        <source>Important Note</source>
+        <translation>Important Note</translation>
+    </message>
+    <message id="tour_onboard_note">
+        <source>Lottery is random. Quintara does NOT guarantee prizes. Play responsibly.</source>
+        <translation>Lottery is random. Quintara does NOT guarantee prizes. Play responsibly.</translation>
+    </message>
+    <message id="tour_onboard_ready_title">
+        <source>Ready to Start!</source>
+        <translation>Ready to Start!</translation>
+    </message>
+    <message id="tour_onboard_ready">
+        <source>Generate keys, save your favorites and follow the results of every draw.</source>
+        <translation>Generate keys, save your favorites and follow the results of every draw.</translation>
+    </message>
+    <message id="tour_onboard_welcome_title">
+        <source>Welcome to Quintara!</source>
+        <translation>Welcome to Quintara!</translation>
+    </message>
+    <message id="tour_onboard_next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="tour_onboard_start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="tour_available_in_settings">
+        <source>You can view the tutorial anytime in {settings} &gt; {tour}</source>
+        <translation>You can view the tutorial anytime in {settings} &gt; {tour}</translation>
+    </message>
 </context>
 </TS>

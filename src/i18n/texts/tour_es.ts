@@ -79,5 +79,37 @@
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
+    <message id="tour_onboard_note_title">
+        <source>Important Note</source>
+        <translation>Nota importante</translation>
+    </message>
+    <message id="tour_onboard_note">
+        <source>Lottery is random. Quintara does NOT guarantee prizes. Play responsibly.</source>
+        <translation>La lotería es aleatoria. Quintara NO garantiza premios. Juega con responsabilidad.</translation>
+    </message>
+    <message id="tour_onboard_ready_title">
+        <source>Ready to Start!</source>
+        <translation>¡Listo para empezar!</translation>
+    </message>
+    <message id="tour_onboard_ready">
+        <source>Generate keys, save your favorites and follow the results of every draw.</source>
+        <translation>Crea claves, guarda tus favoritas y sigue los resultados de cada sorteo.</translation>
+    </message>
+    <message id="tour_onboard_welcome_title">
+        <source>Welcome to Quintara!</source>
+        <translation>¡Bienvenido a Quintara!</translation>
+    </message>
+    <message id="tour_onboard_next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="tour_onboard_start">
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message id="tour_available_in_settings">
+        <source>You can view the tutorial anytime in {settings} &gt; {tour}</source>
+        <translation>Puedes ver el tutorial cuando quieras en {settings} &gt; {tour}</translation>
+    </message>
 </context>
 </TS>

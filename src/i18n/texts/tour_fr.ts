@@ -79,5 +79,37 @@
         <source>Previous</source>
         <translation>Précédent</translation>
     </message>
+    <message id="tour_onboard_note_title">
+        <source>Important Note</source>
+        <translation>Note importante</translation>
+    </message>
+    <message id="tour_onboard_note">
+        <source>Lottery is random. Quintara does NOT guarantee prizes. Play responsibly.</source>
+        <translation>La loterie est aléatoire. Quintara ne garantit AUCUN gain. Jouez de façon responsable.</translation>
+    </message>
+    <message id="tour_onboard_ready_title">
+        <source>Ready to Start!</source>
+        <translation>Prêt à commencer !</translation>
+    </message>
+    <message id="tour_onboard_ready">
+        <source>Generate keys, save your favorites and follow the results of every draw.</source>
+        <translation>Créez des clés, gardez vos favorites et suivez les résultats de chaque tirage.</translation>
+    </message>
+    <message id="tour_onboard_welcome_title">
+        <source>Welcome to Quintara!</source>
+        <translation>Bienvenue sur Quintara !</translation>
+    </message>
+    <message id="tour_onboard_next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="tour_onboard_start">
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message id="tour_available_in_settings">
+        <source>You can view the tutorial anytime in {settings} &gt; {tour}</source>
+        <translation>Vous pouvez revoir le tutoriel à tout moment dans {settings} &gt; {tour}</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,37 @@
         <source>Previous</source>
         <translation>Indietro</translation>
     </message>
+    <message id="tour_onboard_note_title">
+        <source>Important Note</source>
+        <translation>Nota importante</translation>
+    </message>
+    <message id="tour_onboard_note">
+        <source>Lottery is random. Quintara does NOT guarantee prizes. Play responsibly.</source>
+        <translation>La lotteria è casuale. Quintara NON garantisce vincite. Gioca responsabilmente.</translation>
+    </message>
+    <message id="tour_onboard_ready_title">
+        <source>Ready to Start!</source>
+        <translation>Pronti a iniziare!</translation>
+    </message>
+    <message id="tour_onboard_ready">
+        <source>Generate keys, save your favorites and follow the results of every draw.</source>
+        <translation>Crea chiavi, salva le tue preferite e segui i risultati di ogni estrazione.</translation>
+    </message>
+    <message id="tour_onboard_welcome_title">
+        <source>Welcome to Quintara!</source>
+        <translation>Benvenuto in Quintara!</translation>
+    </message>
+    <message id="tour_onboard_next">
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="tour_onboard_start">
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message id="tour_available_in_settings">
+        <source>You can view the tutorial anytime in {settings} &gt; {tour}</source>
+        <translation>Puoi rivedere il tutorial in qualsiasi momento in {settings} &gt; {tour}</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,37 @@
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
+    <message id="tour_onboard_note_title">
+        <source>Important Note</source>
+        <translation>Importante Saber</translation>
+    </message>
+    <message id="tour_onboard_note">
+        <source>Lottery is random. Quintara does NOT guarantee prizes. Play responsibly.</source>
+        <translation>O Euromilhões é aleatório. O Quintara NÃO garante prémios. Jogue com responsabilidade.</translation>
+    </message>
+    <message id="tour_onboard_ready_title">
+        <source>Ready to Start!</source>
+        <translation>Pronto para Começar!</translation>
+    </message>
+    <message id="tour_onboard_ready">
+        <source>Generate keys, save your favorites and follow the results of every draw.</source>
+        <translation>Gera chaves, guarda as tuas favoritas e acompanha os resultados de cada sorteio.</translation>
+    </message>
+    <message id="tour_onboard_welcome_title">
+        <source>Welcome to Quintara!</source>
+        <translation>Bem-vindo ao Quintara!</translation>
+    </message>
+    <message id="tour_onboard_next">
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message id="tour_onboard_start">
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message id="tour_available_in_settings">
+        <source>You can view the tutorial anytime in {settings} &gt; {tour}</source>
+        <translation>Podes ver o tutorial quando quiseres em {settings} &gt; {tour}</translation>
+    </message>
 </context>
 </TS>

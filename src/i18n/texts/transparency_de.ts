@@ -95,5 +95,97 @@
         <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
         <translation>Die Lotterie ist statistisch zufällig: Kein Schlüssel wird eher gezogen als ein anderer, gleich wer ihn erstellt.</translation>
     </message>
+    <message id="transparency_review_needed">
+        <source>Some tests suggest possible patterns. May warrant additional analysis.</source>
+        <translation>Einige Tests deuten auf mögliche Muster hin. Eine weitere Analyse kann sinnvoll sein.</translation>
+    </message>
+    <message id="transparency_tests_explained">
+        <source>Each test checks if the draw is truly random. Green result = test passed.</source>
+        <translation>Jeder Test prüft, ob die Ziehung wirklich zufällig ist. Grünes Ergebnis = Test bestanden.</translation>
+    </message>
+    <message id="transparency_what_is_test">
+        <source>What is this test?</source>
+        <translation>Was ist dieser Test?</translation>
+    </message>
+    <message id="transparency_what_is_comparison">
+        <source>How does the comparison work?</source>
+        <translation>Wie funktioniert der Vergleich?</translation>
+    </message>
+    <message id="transparency_truth_tab">
+        <source>The Truth</source>
+        <translation>Die Wahrheit</translation>
+    </message>
+    <message id="transparency_truth_title">
+        <source>The Scientific Truth</source>
+        <translation>Die wissenschaftliche Wahrheit</translation>
+    </message>
+    <message id="transparency_truth_subtitle">
+        <source>What no other lottery app tells you</source>
+        <translation>Was andere Lotterie-Apps nicht sagen</translation>
+    </message>
+    <message id="transparency_truth_math_title">
+        <source>The Math Is Clear</source>
+        <translation>Die Mathematik ist eindeutig</translation>
+    </message>
+    <message id="transparency_truth_math">
+        <source>EuroMillions has 139,838,160 possible combinations. Each combination has EXACTLY the same probability of winning: 1 in 139 million. This is an immutable mathematical fact, not an opinion. No algorithm, AI, or "secret system" can change these probabilities.</source>
+        <translation>EuroMillions hat 139.838.160 mögliche Kombinationen. Jede hat GENAU dieselbe Gewinnwahrscheinlichkeit: 1 zu 139 Millionen. Das ist eine unveränderliche mathematische Tatsache, keine Meinung. Kein Algorithmus, keine KI und kein „geheimes System“ kann diese Wahrscheinlichkeiten ändern.</translation>
+    </message>
+    <message id="transparency_truth_impossible_title">
+        <source>Why Nobody Can Predict</source>
+        <translation>Warum niemand vorhersagen kann</translation>
+    </message>
+    <message id="transparency_truth_scam_title">
+        <source>Beware of Fraudulent Apps</source>
+        <translation>Vorsicht vor betrügerischen Apps</translation>
+    </message>
+    <message id="transparency_truth_scam">
+        <source>If any app promises to "predict winning numbers" or "increase your chances of winning", it is LYING. Ask yourself: if it worked, why sell it for €5 instead of winning millions? These apps exploit confirmation bias - they only show "hits" and hide thousands of failures.</source>
+        <translation>Wenn eine App verspricht, „Gewinnzahlen vorherzusagen“ oder „Ihre Gewinnchancen zu erhöhen“, LÜGT sie. Fragen Sie sich: Wenn das funktionierte, warum sie für 5 € verkaufen, statt Millionen zu gewinnen? Solche Apps nutzen den Bestätigungsfehler: Sie zeigen nur „Treffer“ und verschweigen Tausende Fehlschläge.</translation>
+    </message>
+    <message id="transparency_truth_approach_title">
+        <source>What We Do (Honestly)</source>
+        <translation>Was wir tun (ehrlich)</translation>
+    </message>
+    <message id="transparency_truth_approach">
+        <source>We don't promise miracles. Our AI analyzes WHICH combinations are popular and helps you AVOID THEM. Why? Because if you win with popular numbers, you share the prize with more people. The probability of winning is the same, but the potential prize is bigger.</source>
+        <translation>Wir versprechen keine Wunder. Unsere Engines erkennen, WELCHE Kombinationen beliebt sind, und helfen, sie zu MEIDEN. Warum? Wer mit beliebten Zahlen gewinnt, teilt den Gewinn mit mehr Menschen. Die Gewinnwahrscheinlichkeit bleibt gleich, aber der mögliche Gewinn ist größer.</translation>
+    </message>
+    <message id="transparency_truth_conclusion">
+        <source>We are the only app that tells you the truth: you cannot beat mathematics. But you can be smart about HOW you choose your numbers.</source>
+        <translation>Wir sagen Ihnen die Wahrheit: Die Mathematik lässt sich nicht schlagen. Aber man kann klug wählen, WIE man seine Zahlen spielt.</translation>
+    </message>
+    <message id="transparency_test_numbers">
+        <source>All Numbers Come Out Equally</source>
+        <translation>Alle Zahlen kommen gleich oft</translation>
+    </message>
+    <message id="transparency_test_stars">
+        <source>All Stars Come Out Equally</source>
+        <translation>Alle Sterne kommen gleich oft</translation>
+    </message>
+    <message id="transparency_test_sequences">
+        <source>Draws Are Independent</source>
+        <translation>Die Ziehungen sind unabhängig</translation>
+    </message>
+    <message id="transparency_test_time">
+        <source>No Time Patterns</source>
+        <translation>Keine Muster über die Zeit</translation>
+    </message>
+    <message id="transparency_test_sequences_ok">
+        <source>Verified: the result of one draw doesn't affect the next. They are independent.</source>
+        <translation>Geprüft: Das Ergebnis einer Ziehung beeinflusst die nächste nicht. Sie sind unabhängig.</translation>
+    </message>
+    <message id="transparency_test_time_ok">
+        <source>Verified: there are no cycles or predictable patterns over time.</source>
+        <translation>Geprüft: Es gibt keine Zyklen oder vorhersagbaren Muster über die Zeit.</translation>
+    </message>
+    <message id="transparency_test_passed">
+        <source>Test passed ✓</source>
+        <translation>Test bestanden ✓</translation>
+    </message>
+    <message id="transparency_test_review">
+        <source>This test needs more analysis.</source>
+        <translation>Dieser Test braucht eine genauere Analyse.</translation>
+    </message>
 </context>
 </TS>

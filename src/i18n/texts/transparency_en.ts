@@ -95,5 +95,97 @@
         <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
         <translation>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</translation>
     </message>
+    <message id="transparency_review_needed">
+        <source>Some tests suggest possible patterns. May warrant additional analysis.</source>
+        <translation>Some tests suggest possible patterns. May warrant additional analysis.</translation>
+    </message>
+    <message id="transparency_tests_explained">
+        <source>Each test checks if the draw is truly random. Green result = test passed.</source>
+        <translation>Each test checks if the draw is truly random. Green result = test passed.</translation>
+    </message>
+    <message id="transparency_what_is_test">
+        <source>What is this test?</source>
+        <translation>What is this test?</translation>
+    </message>
+    <message id="transparency_what_is_comparison">
+        <source>How does the comparison work?</source>
+        <translation>How does the comparison work?</translation>
+    </message>
+    <message id="transparency_truth_tab">
+        <source>The Truth</source>
+        <translation>The Truth</translation>
+    </message>
+    <message id="transparency_truth_title">
+        <source>The Scientific Truth</source>
+        <translation>The Scientific Truth</translation>
+    </message>
+    <message id="transparency_truth_subtitle">
+        <source>What no other lottery app tells you</source>
+        <translation>What no other lottery app tells you</translation>
+    </message>
+    <message id="transparency_truth_math_title">
+        <source>The Math Is Clear</source>
+        <translation>The Math Is Clear</translation>
+    </message>
+    <message id="transparency_truth_math">
+        <source>EuroMillions has 139,838,160 possible combinations. Each combination has EXACTLY the same probability of winning: 1 in 139 million. This is an immutable mathematical fact, not an opinion. No algorithm, AI, or "secret system" can change these probabilities.</source>
+        <translation>EuroMillions has 139,838,160 possible combinations. Each combination has EXACTLY the same probability of winning: 1 in 139 million. This is an immutable mathematical fact, not an opinion. No algorithm, AI, or "secret system" can change these probabilities.</translation>
+    </message>
+    <message id="transparency_truth_impossible_title">
+        <source>Why Nobody Can Predict</source>
+        <translation>Why Nobody Can Predict</translation>
+    </message>
+    <message id="transparency_truth_scam_title">
+        <source>Beware of Fraudulent Apps</source>
+        <translation>Beware of Fraudulent Apps</translation>
+    </message>
+    <message id="transparency_truth_scam">
+        <source>If any app promises to "predict winning numbers" or "increase your chances of winning", it is LYING. Ask yourself: if it worked, why sell it for €5 instead of winning millions? These apps exploit confirmation bias - they only show "hits" and hide thousands of failures.</source>
+        <translation>If any app promises to "predict winning numbers" or "increase your chances of winning", it is LYING. Ask yourself: if it worked, why sell it for €5 instead of winning millions? These apps exploit confirmation bias - they only show "hits" and hide thousands of failures.</translation>
+    </message>
+    <message id="transparency_truth_approach_title">
+        <source>What We Do (Honestly)</source>
+        <translation>What We Do (Honestly)</translation>
+    </message>
+    <message id="transparency_truth_approach">
+        <source>We don't promise miracles. Our AI analyzes WHICH combinations are popular and helps you AVOID THEM. Why? Because if you win with popular numbers, you share the prize with more people. The probability of winning is the same, but the potential prize is bigger.</source>
+        <translation>We don't promise miracles. Our AI analyzes WHICH combinations are popular and helps you AVOID THEM. Why? Because if you win with popular numbers, you share the prize with more people. The probability of winning is the same, but the potential prize is bigger.</translation>
+    </message>
+    <message id="transparency_truth_conclusion">
+        <source>We are the only app that tells you the truth: you cannot beat mathematics. But you can be smart about HOW you choose your numbers.</source>
+        <translation>We are the only app that tells you the truth: you cannot beat mathematics. But you can be smart about HOW you choose your numbers.</translation>
+    </message>
+    <message id="transparency_test_numbers">
+        <source>All Numbers Come Out Equally</source>
+        <translation>All Numbers Come Out Equally</translation>
+    </message>
+    <message id="transparency_test_stars">
+        <source>All Stars Come Out Equally</source>
+        <translation>All Stars Come Out Equally</translation>
+    </message>
+    <message id="transparency_test_sequences">
+        <source>Draws Are Independent</source>
+        <translation>Draws Are Independent</translation>
+    </message>
+    <message id="transparency_test_time">
+        <source>No Time Patterns</source>
+        <translation>No Time Patterns</translation>
+    </message>
+    <message id="transparency_test_sequences_ok">
+        <source>Verified: the result of one draw doesn't affect the next. They are independent.</source>
+        <translation>Verified: the result of one draw doesn't affect the next. They are independent.</translation>
+    </message>
+    <message id="transparency_test_time_ok">
+        <source>Verified: there are no cycles or predictable patterns over time.</source>
+        <translation>Verified: there are no cycles or predictable patterns over time.</translation>
+    </message>
+    <message id="transparency_test_passed">
+        <source>Test passed ✓</source>
+        <translation>Test passed ✓</translation>
+    </message>
+    <message id="transparency_test_review">
+        <source>This test needs more analysis.</source>
+        <translation>This test needs more analysis.</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,97 @@
         <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
         <translation>La lotería es estadísticamente aleatoria: ninguna clave tiene más probabilidad de salir que otra, la haga quien la haga.</translation>
     </message>
+    <message id="transparency_review_needed">
+        <source>Some tests suggest possible patterns. May warrant additional analysis.</source>
+        <translation>Algunas pruebas sugieren posibles patrones. Puede convenir un análisis adicional.</translation>
+    </message>
+    <message id="transparency_tests_explained">
+        <source>Each test checks if the draw is truly random. Green result = test passed.</source>
+        <translation>Cada prueba comprueba si el sorteo es realmente aleatorio. Resultado verde = prueba superada.</translation>
+    </message>
+    <message id="transparency_what_is_test">
+        <source>What is this test?</source>
+        <translation>¿Qué es esta prueba?</translation>
+    </message>
+    <message id="transparency_what_is_comparison">
+        <source>How does the comparison work?</source>
+        <translation>¿Cómo funciona la comparación?</translation>
+    </message>
+    <message id="transparency_truth_tab">
+        <source>The Truth</source>
+        <translation>La verdad</translation>
+    </message>
+    <message id="transparency_truth_title">
+        <source>The Scientific Truth</source>
+        <translation>La verdad científica</translation>
+    </message>
+    <message id="transparency_truth_subtitle">
+        <source>What no other lottery app tells you</source>
+        <translation>Lo que otras aplicaciones de lotería no cuentan</translation>
+    </message>
+    <message id="transparency_truth_math_title">
+        <source>The Math Is Clear</source>
+        <translation>Las matemáticas son claras</translation>
+    </message>
+    <message id="transparency_truth_math">
+        <source>EuroMillions has 139,838,160 possible combinations. Each combination has EXACTLY the same probability of winning: 1 in 139 million. This is an immutable mathematical fact, not an opinion. No algorithm, AI, or "secret system" can change these probabilities.</source>
+        <translation>EuroMillones tiene 139.838.160 combinaciones posibles. Cada una tiene EXACTAMENTE la misma probabilidad de ganar: 1 entre 139 millones. Es un hecho matemático inmutable, no una opinión. Ningún algoritmo, IA ni "sistema secreto" puede cambiar estas probabilidades.</translation>
+    </message>
+    <message id="transparency_truth_impossible_title">
+        <source>Why Nobody Can Predict</source>
+        <translation>Por qué nadie puede predecir</translation>
+    </message>
+    <message id="transparency_truth_scam_title">
+        <source>Beware of Fraudulent Apps</source>
+        <translation>Cuidado con las aplicaciones fraudulentas</translation>
+    </message>
+    <message id="transparency_truth_scam">
+        <source>If any app promises to "predict winning numbers" or "increase your chances of winning", it is LYING. Ask yourself: if it worked, why sell it for €5 instead of winning millions? These apps exploit confirmation bias - they only show "hits" and hide thousands of failures.</source>
+        <translation>Si una aplicación promete "predecir los números ganadores" o "aumentar tus probabilidades de ganar", MIENTE. Pregúntate: si funcionara, ¿por qué venderla por 5 € en lugar de ganar millones? Estas aplicaciones explotan el sesgo de confirmación: solo muestran los "aciertos" y ocultan miles de fallos.</translation>
+    </message>
+    <message id="transparency_truth_approach_title">
+        <source>What We Do (Honestly)</source>
+        <translation>Lo que hacemos (honestamente)</translation>
+    </message>
+    <message id="transparency_truth_approach">
+        <source>We don't promise miracles. Our AI analyzes WHICH combinations are popular and helps you AVOID THEM. Why? Because if you win with popular numbers, you share the prize with more people. The probability of winning is the same, but the potential prize is bigger.</source>
+        <translation>No prometemos milagros. Nuestros motores detectan QUÉ combinaciones son populares y ayudan a EVITARLAS. ¿Por qué? Porque si ganas con números populares, repartes el premio con más gente. La probabilidad de ganar es la misma, pero el premio posible es mayor.</translation>
+    </message>
+    <message id="transparency_truth_conclusion">
+        <source>We are the only app that tells you the truth: you cannot beat mathematics. But you can be smart about HOW you choose your numbers.</source>
+        <translation>Te decimos la verdad: las matemáticas no se pueden vencer. Pero puedes elegir con cabeza CÓMO juegas tus números.</translation>
+    </message>
+    <message id="transparency_test_numbers">
+        <source>All Numbers Come Out Equally</source>
+        <translation>Todos los números salen por igual</translation>
+    </message>
+    <message id="transparency_test_stars">
+        <source>All Stars Come Out Equally</source>
+        <translation>Todas las estrellas salen por igual</translation>
+    </message>
+    <message id="transparency_test_sequences">
+        <source>Draws Are Independent</source>
+        <translation>Los sorteos son independientes</translation>
+    </message>
+    <message id="transparency_test_time">
+        <source>No Time Patterns</source>
+        <translation>Sin patrones en el tiempo</translation>
+    </message>
+    <message id="transparency_test_sequences_ok">
+        <source>Verified: the result of one draw doesn't affect the next. They are independent.</source>
+        <translation>Verificado: el resultado de un sorteo no afecta al siguiente. Son independientes.</translation>
+    </message>
+    <message id="transparency_test_time_ok">
+        <source>Verified: there are no cycles or predictable patterns over time.</source>
+        <translation>Verificado: no hay ciclos ni patrones predecibles a lo largo del tiempo.</translation>
+    </message>
+    <message id="transparency_test_passed">
+        <source>Test passed ✓</source>
+        <translation>Prueba superada ✓</translation>
+    </message>
+    <message id="transparency_test_review">
+        <source>This test needs more analysis.</source>
+        <translation>Esta prueba necesita un análisis más detallado.</translation>
+    </message>
 </context>
 </TS>

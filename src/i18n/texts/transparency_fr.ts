@@ -95,5 +95,97 @@
         <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
         <translation>La loterie est statistiquement aléatoire : aucune clé n'a plus de chances d'être tirée qu'une autre, quelle que soit sa provenance.</translation>
     </message>
+    <message id="transparency_review_needed">
+        <source>Some tests suggest possible patterns. May warrant additional analysis.</source>
+        <translation>Certains tests suggèrent des motifs possibles. Une analyse supplémentaire peut être utile.</translation>
+    </message>
+    <message id="transparency_tests_explained">
+        <source>Each test checks if the draw is truly random. Green result = test passed.</source>
+        <translation>Chaque test vérifie si le tirage est vraiment aléatoire. Résultat vert = test réussi.</translation>
+    </message>
+    <message id="transparency_what_is_test">
+        <source>What is this test?</source>
+        <translation>Qu'est-ce que ce test ?</translation>
+    </message>
+    <message id="transparency_what_is_comparison">
+        <source>How does the comparison work?</source>
+        <translation>Comment fonctionne la comparaison ?</translation>
+    </message>
+    <message id="transparency_truth_tab">
+        <source>The Truth</source>
+        <translation>La vérité</translation>
+    </message>
+    <message id="transparency_truth_title">
+        <source>The Scientific Truth</source>
+        <translation>La vérité scientifique</translation>
+    </message>
+    <message id="transparency_truth_subtitle">
+        <source>What no other lottery app tells you</source>
+        <translation>Ce que les autres applications de loterie ne disent pas</translation>
+    </message>
+    <message id="transparency_truth_math_title">
+        <source>The Math Is Clear</source>
+        <translation>Les mathématiques sont claires</translation>
+    </message>
+    <message id="transparency_truth_math">
+        <source>EuroMillions has 139,838,160 possible combinations. Each combination has EXACTLY the same probability of winning: 1 in 139 million. This is an immutable mathematical fact, not an opinion. No algorithm, AI, or "secret system" can change these probabilities.</source>
+        <translation>L'EuroMillions compte 139 838 160 combinaisons possibles. Chacune a EXACTEMENT la même probabilité de gagner : 1 sur 139 millions. C'est un fait mathématique immuable, pas une opinion. Aucun algorithme, aucune IA ni aucun « système secret » ne peut changer ces probabilités.</translation>
+    </message>
+    <message id="transparency_truth_impossible_title">
+        <source>Why Nobody Can Predict</source>
+        <translation>Pourquoi personne ne peut prédire</translation>
+    </message>
+    <message id="transparency_truth_scam_title">
+        <source>Beware of Fraudulent Apps</source>
+        <translation>Méfiez-vous des applications frauduleuses</translation>
+    </message>
+    <message id="transparency_truth_scam">
+        <source>If any app promises to "predict winning numbers" or "increase your chances of winning", it is LYING. Ask yourself: if it worked, why sell it for €5 instead of winning millions? These apps exploit confirmation bias - they only show "hits" and hide thousands of failures.</source>
+        <translation>Si une application promet de « prédire les numéros gagnants » ou d'« augmenter vos chances de gagner », elle MENT. Demandez-vous : si cela marchait, pourquoi la vendre 5 € au lieu de gagner des millions ? Ces applications exploitent le biais de confirmation : elles ne montrent que les « réussites » et cachent des milliers d'échecs.</translation>
+    </message>
+    <message id="transparency_truth_approach_title">
+        <source>What We Do (Honestly)</source>
+        <translation>Ce que nous faisons (honnêtement)</translation>
+    </message>
+    <message id="transparency_truth_approach">
+        <source>We don't promise miracles. Our AI analyzes WHICH combinations are popular and helps you AVOID THEM. Why? Because if you win with popular numbers, you share the prize with more people. The probability of winning is the same, but the potential prize is bigger.</source>
+        <translation>Nous ne promettons pas de miracles. Nos moteurs repèrent QUELLES combinaisons sont populaires et aident à les ÉVITER. Pourquoi ? Parce qu'en gagnant avec des numéros populaires, on partage le gain avec plus de monde. La probabilité de gagner est la même, mais le gain possible est plus grand.</translation>
+    </message>
+    <message id="transparency_truth_conclusion">
+        <source>We are the only app that tells you the truth: you cannot beat mathematics. But you can be smart about HOW you choose your numbers.</source>
+        <translation>Nous vous disons la vérité : on ne bat pas les mathématiques. Mais on peut choisir intelligemment COMMENT jouer ses numéros.</translation>
+    </message>
+    <message id="transparency_test_numbers">
+        <source>All Numbers Come Out Equally</source>
+        <translation>Tous les numéros sortent autant</translation>
+    </message>
+    <message id="transparency_test_stars">
+        <source>All Stars Come Out Equally</source>
+        <translation>Toutes les étoiles sortent autant</translation>
+    </message>
+    <message id="transparency_test_sequences">
+        <source>Draws Are Independent</source>
+        <translation>Les tirages sont indépendants</translation>
+    </message>
+    <message id="transparency_test_time">
+        <source>No Time Patterns</source>
+        <translation>Aucun motif dans le temps</translation>
+    </message>
+    <message id="transparency_test_sequences_ok">
+        <source>Verified: the result of one draw doesn't affect the next. They are independent.</source>
+        <translation>Vérifié : le résultat d'un tirage n'influence pas le suivant. Ils sont indépendants.</translation>
+    </message>
+    <message id="transparency_test_time_ok">
+        <source>Verified: there are no cycles or predictable patterns over time.</source>
+        <translation>Vérifié : il n'y a ni cycles ni motifs prévisibles dans le temps.</translation>
+    </message>
+    <message id="transparency_test_passed">
+        <source>Test passed ✓</source>
+        <translation>Test réussi ✓</translation>
+    </message>
+    <message id="transparency_test_review">
+        <source>This test needs more analysis.</source>
+        <translation>Ce test demande une analyse plus poussée.</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,97 @@
         <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
         <translation>La lotteria è statisticamente casuale: nessuna chiave ha più probabilità di essere estratta di un'altra, chiunque la crei.</translation>
     </message>
+    <message id="transparency_review_needed">
+        <source>Some tests suggest possible patterns. May warrant additional analysis.</source>
+        <translation>Alcuni test suggeriscono possibili schemi. Potrebbe servire un'analisi aggiuntiva.</translation>
+    </message>
+    <message id="transparency_tests_explained">
+        <source>Each test checks if the draw is truly random. Green result = test passed.</source>
+        <translation>Ogni test verifica se l'estrazione è davvero casuale. Risultato verde = test superato.</translation>
+    </message>
+    <message id="transparency_what_is_test">
+        <source>What is this test?</source>
+        <translation>Che cos'è questo test?</translation>
+    </message>
+    <message id="transparency_what_is_comparison">
+        <source>How does the comparison work?</source>
+        <translation>Come funziona il confronto?</translation>
+    </message>
+    <message id="transparency_truth_tab">
+        <source>The Truth</source>
+        <translation>La verità</translation>
+    </message>
+    <message id="transparency_truth_title">
+        <source>The Scientific Truth</source>
+        <translation>La verità scientifica</translation>
+    </message>
+    <message id="transparency_truth_subtitle">
+        <source>What no other lottery app tells you</source>
+        <translation>Quello che le altre app della lotteria non dicono</translation>
+    </message>
+    <message id="transparency_truth_math_title">
+        <source>The Math Is Clear</source>
+        <translation>La matematica è chiara</translation>
+    </message>
+    <message id="transparency_truth_math">
+        <source>EuroMillions has 139,838,160 possible combinations. Each combination has EXACTLY the same probability of winning: 1 in 139 million. This is an immutable mathematical fact, not an opinion. No algorithm, AI, or "secret system" can change these probabilities.</source>
+        <translation>L'EuroMillions ha 139.838.160 combinazioni possibili. Ognuna ha ESATTAMENTE la stessa probabilità di vincere: 1 su 139 milioni. È un fatto matematico immutabile, non un'opinione. Nessun algoritmo, nessuna IA e nessun "sistema segreto" può cambiare queste probabilità.</translation>
+    </message>
+    <message id="transparency_truth_impossible_title">
+        <source>Why Nobody Can Predict</source>
+        <translation>Perché nessuno può prevedere</translation>
+    </message>
+    <message id="transparency_truth_scam_title">
+        <source>Beware of Fraudulent Apps</source>
+        <translation>Attenzione alle app fraudolente</translation>
+    </message>
+    <message id="transparency_truth_scam">
+        <source>If any app promises to "predict winning numbers" or "increase your chances of winning", it is LYING. Ask yourself: if it worked, why sell it for €5 instead of winning millions? These apps exploit confirmation bias - they only show "hits" and hide thousands of failures.</source>
+        <translation>Se un'app promette di "prevedere i numeri vincenti" o di "aumentare le probabilità di vincita", MENTE. Chiediti: se funzionasse, perché venderla a 5 € invece di vincere milioni? Queste app sfruttano il bias di conferma: mostrano solo i "successi" e nascondono migliaia di fallimenti.</translation>
+    </message>
+    <message id="transparency_truth_approach_title">
+        <source>What We Do (Honestly)</source>
+        <translation>Cosa facciamo (onestamente)</translation>
+    </message>
+    <message id="transparency_truth_approach">
+        <source>We don't promise miracles. Our AI analyzes WHICH combinations are popular and helps you AVOID THEM. Why? Because if you win with popular numbers, you share the prize with more people. The probability of winning is the same, but the potential prize is bigger.</source>
+        <translation>Non promettiamo miracoli. I nostri motori individuano QUALI combinazioni sono popolari e aiutano a EVITARLE. Perché? Perché se vinci con numeri popolari dividi il premio con più persone. La probabilità di vincere è la stessa, ma il premio possibile è più alto.</translation>
+    </message>
+    <message id="transparency_truth_conclusion">
+        <source>We are the only app that tells you the truth: you cannot beat mathematics. But you can be smart about HOW you choose your numbers.</source>
+        <translation>Ti diciamo la verità: la matematica non si batte. Ma puoi scegliere con criterio COME giocare i tuoi numeri.</translation>
+    </message>
+    <message id="transparency_test_numbers">
+        <source>All Numbers Come Out Equally</source>
+        <translation>Tutti i numeri escono allo stesso modo</translation>
+    </message>
+    <message id="transparency_test_stars">
+        <source>All Stars Come Out Equally</source>
+        <translation>Tutte le stelle escono allo stesso modo</translation>
+    </message>
+    <message id="transparency_test_sequences">
+        <source>Draws Are Independent</source>
+        <translation>Le estrazioni sono indipendenti</translation>
+    </message>
+    <message id="transparency_test_time">
+        <source>No Time Patterns</source>
+        <translation>Nessuno schema nel tempo</translation>
+    </message>
+    <message id="transparency_test_sequences_ok">
+        <source>Verified: the result of one draw doesn't affect the next. They are independent.</source>
+        <translation>Verificato: il risultato di un'estrazione non influisce sulla successiva. Sono indipendenti.</translation>
+    </message>
+    <message id="transparency_test_time_ok">
+        <source>Verified: there are no cycles or predictable patterns over time.</source>
+        <translation>Verificato: non ci sono cicli né schemi prevedibili nel tempo.</translation>
+    </message>
+    <message id="transparency_test_passed">
+        <source>Test passed ✓</source>
+        <translation>Test superato ✓</translation>
+    </message>
+    <message id="transparency_test_review">
+        <source>This test needs more analysis.</source>
+        <translation>Questo test richiede un'analisi più approfondita.</translation>
+    </message>
 </context>
 </TS>

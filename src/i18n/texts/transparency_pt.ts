@@ -95,5 +95,97 @@
         <source>The lottery is statistically random: no key is more likely to be drawn than another, whoever makes it.</source>
         <translation>A lotaria é estatisticamente aleatória: nenhuma chave tem mais probabilidade de sair do que outra, seja quem for que a faça.</translation>
     </message>
+    <message id="transparency_review_needed">
+        <source>Some tests suggest possible patterns. May warrant additional analysis.</source>
+        <translation>Foram detetadas anomalias estatísticas que requerem análise adicional.</translation>
+    </message>
+    <message id="transparency_tests_explained">
+        <source>Each test checks if the draw is truly random. Green result = test passed.</source>
+        <translation>Cada teste verifica se o sorteio é verdadeiramente aleatório. Resultado verde = teste aprovado.</translation>
+    </message>
+    <message id="transparency_what_is_test">
+        <source>What is this test?</source>
+        <translation>O que é este teste?</translation>
+    </message>
+    <message id="transparency_what_is_comparison">
+        <source>How does the comparison work?</source>
+        <translation>Como funciona a comparação?</translation>
+    </message>
+    <message id="transparency_truth_tab">
+        <source>The Truth</source>
+        <translation>A Verdade</translation>
+    </message>
+    <message id="transparency_truth_title">
+        <source>The Scientific Truth</source>
+        <translation>A Verdade Científica</translation>
+    </message>
+    <message id="transparency_truth_subtitle">
+        <source>What no other lottery app tells you</source>
+        <translation>O que nenhuma outra app de Euromilhões te diz</translation>
+    </message>
+    <message id="transparency_truth_math_title">
+        <source>The Math Is Clear</source>
+        <translation>A Matemática É Clara</translation>
+    </message>
+    <message id="transparency_truth_math">
+        <source>EuroMillions has 139,838,160 possible combinations. Each combination has EXACTLY the same probability of winning: 1 in 139 million. This is an immutable mathematical fact, not an opinion. No algorithm, AI, or "secret system" can change these probabilities.</source>
+        <translation>O Euromilhões tem 139.838.160 combinações possíveis. Cada combinação tem EXATAMENTE a mesma probabilidade de sair: 1 em 139 milhões. Isto é um facto matemático imutável, não uma opinião. Nenhum algoritmo, IA, ou "sistema secreto" pode alterar estas probabilidades.</translation>
+    </message>
+    <message id="transparency_truth_impossible_title">
+        <source>Why Nobody Can Predict</source>
+        <translation>Porque Ninguém Pode Prever</translation>
+    </message>
+    <message id="transparency_truth_scam_title">
+        <source>Beware of Fraudulent Apps</source>
+        <translation>Cuidado Com Apps Fraudulentas</translation>
+    </message>
+    <message id="transparency_truth_scam">
+        <source>If any app promises to "predict winning numbers" or "increase your chances of winning", it is LYING. Ask yourself: if it worked, why sell it for €5 instead of winning millions? These apps exploit confirmation bias - they only show "hits" and hide thousands of failures.</source>
+        <translation>Se alguma app promete "prever números vencedores" ou "aumentar probabilidades de ganhar", está a MENTIR. Pergunte-se: se funcionasse, porque vendem a €5 em vez de ganharem milhões? Estas apps exploram viés de confirmação - só mostram "acertos" e escondem milhares de falhas.</translation>
+    </message>
+    <message id="transparency_truth_approach_title">
+        <source>What We Do (Honestly)</source>
+        <translation>O Que Nós Fazemos (Honestamente)</translation>
+    </message>
+    <message id="transparency_truth_approach">
+        <source>We don't promise miracles. Our AI analyzes WHICH combinations are popular and helps you AVOID THEM. Why? Because if you win with popular numbers, you share the prize with more people. The probability of winning is the same, but the potential prize is bigger.</source>
+        <translation>Não prometemos milagres. A nossa IA analisa QUAIS combinações são populares e ajuda-te a EVITÁ-LAS. Porquê? Porque se ganhares com números populares, divides o prémio com mais pessoas. A probabilidade de ganhar é a mesma, mas o prémio potencial é maior.</translation>
+    </message>
+    <message id="transparency_truth_conclusion">
+        <source>We are the only app that tells you the truth: you cannot beat mathematics. But you can be smart about HOW you choose your numbers.</source>
+        <translation>Somos a única app que te diz a verdade: não podes vencer a matemática. Mas podes ser inteligente sobre COMO escolhes os teus números.</translation>
+    </message>
+    <message id="transparency_test_numbers">
+        <source>All Numbers Come Out Equally</source>
+        <translation>Todos os Números Saem Igual</translation>
+    </message>
+    <message id="transparency_test_stars">
+        <source>All Stars Come Out Equally</source>
+        <translation>Todas as Estrelas Saem Igual</translation>
+    </message>
+    <message id="transparency_test_sequences">
+        <source>Draws Are Independent</source>
+        <translation>Os Sorteios São Independentes</translation>
+    </message>
+    <message id="transparency_test_time">
+        <source>No Time Patterns</source>
+        <translation>Não Há Padrões no Tempo</translation>
+    </message>
+    <message id="transparency_test_sequences_ok">
+        <source>Verified: the result of one draw doesn't affect the next. They are independent.</source>
+        <translation>Verificámos: o resultado de um sorteio não afeta os seguintes. São independentes.</translation>
+    </message>
+    <message id="transparency_test_time_ok">
+        <source>Verified: there are no cycles or predictable patterns over time.</source>
+        <translation>Verificámos: não existem ciclos ou padrões previsíveis ao longo do tempo.</translation>
+    </message>
+    <message id="transparency_test_passed">
+        <source>Test passed ✓</source>
+        <translation>Teste passou ✓</translation>
+    </message>
+    <message id="transparency_test_review">
+        <source>This test needs more analysis.</source>
+        <translation>Este teste precisa de mais análise.</translation>
+    </message>
 </context>
 </TS>
