@@ -122,6 +122,9 @@ int main(int argc, char* argv[])
     case CommandLine::Command::ImportDraws:
         return report(OperatorImport::draws(database, line->seedDir, line->arguments[0], refuseEmpty),
                       line->arguments[0]);
+    case CommandLine::Command::ImportPrizes:
+        return report(OperatorImport::prizes(database, line->seedDir, line->arguments[0], refuseEmpty),
+                      line->arguments[0]);
     case CommandLine::Command::ImportCodes:
         return report(OperatorImport::codes(database, line->seedDir, line->arguments[0].toUpper(), line->arguments[1],
                                             refuseEmpty),

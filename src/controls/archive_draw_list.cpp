@@ -56,7 +56,8 @@ QVariant ArchiveDrawModel::data(const QModelIndex& index, int role) const
                        balls.join(QLatin1Char(' ')) + QStringLiteral(" + ") + stars.join(QLatin1Char(' ')),
                        AppTexts::get("history_archive_machine", {{"machine", orDash(draw.machine)}}),
                        AppTexts::get("history_archive_ball_set", {{"set", orDash(draw.ballSet)}}),
-                       jackpotText(draw)}
+                       jackpotText(draw),
+                       outcomeText(draw)}
         .join(QStringLiteral(" · "));
 }
 
@@ -71,6 +72,30 @@ QString ArchiveDrawModel::dateText(const DrawRecord& draw)
     return draw.date ? draw.date->toString(QStringLiteral("dd/MM/yyyy")) : draw.dateText;
 }
 
+QString ArchiveDrawModel::outcomeText(const DrawRecord& draw)
+{
+    if (!draw.prizes) {
+        return AppTexts::get("prizes_card_not_published");
+    }
+    switch (draw.prizes->outcome) {
+    case PrizeBreakdown::Outcome::Won:
+        if (const PrizeBreakdown::Tier* top = draw.prizes->find(1); top && top->winners && top->prizeCents) {
+            return AppTexts::get("prizes_card_won", {{"winners", QString::number(*top->winners)},
+                                                     {"amount", KeyHistoryTexts::money(*top->prizeCents)}});
+        }
+        return {};
+    case PrizeBreakdown::Outcome::RolledOver:
+        return AppTexts::get("prizes_card_rolled_over");
+    case PrizeBreakdown::Outcome::Capped:
+        return AppTexts::get("prizes_card_capped");
+    case PrizeBreakdown::Outcome::RolledDown:
+        return AppTexts::get("prizes_card_rolled_down");
+    case PrizeBreakdown::Outcome::Unknown:
+        break;
+    }
+    return {};
+}
+
 QString ArchiveDrawModel::jackpotText(const DrawRecord& draw)
 {
     return draw.jackpotEuros ? QStringLiteral("€") + KeyHistory::groupThousands(*draw.jackpotEuros)
@@ -79,7 +104,8 @@ QString ArchiveDrawModel::jackpotText(const DrawRecord& draw)
 
 QSize ArchiveDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return {0, kPadding + kHeaderHeight + kRowGap + kBallSide + kRowGap + kFooterHeight + kPadding + kCardGap};
+    return {0, kPadding + kHeaderHeight + kRowGap + kBallSide + kRowGap + kFooterHeight + kRowGap / 2 + kFooterHeight +
+                   kPadding + kCardGap};
 }
 
 void ArchiveDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -145,5 +171,15 @@ void ArchiveDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRect idsBox(left, y, right - jackpotWidth - Space::kM - left, kFooterHeight);
     p.drawText(idsBox, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(ids, Qt::ElideRight, idsBox.width()));
+    y += kFooterHeight + kRowGap / 2;
+
+    // What became of the jackpot.
+    const QString outcome = ArchiveDrawModel::outcomeText(draw);
+    p.setFont(Theme::font(Font::kCaption));
+    p.setPen(Theme::colour(draw.prizes && draw.prizes->outcome == PrizeBreakdown::Outcome::Won ? Colour::kGold
+                                                                                               : Colour::kTextSoft));
+    const QRect outcomeBox(left, y, right - left, kFooterHeight);
+    p.drawText(outcomeBox, Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(outcome, Qt::ElideRight, outcomeBox.width()));
     p.restore();
 }

@@ -27,13 +27,16 @@ public:
     static QString dateText(const DrawRecord& draw);
     // "€17.000.000", or "€---" without a jackpot.
     static QString jackpotText(const DrawRecord& draw);
+    // What became of the draw's jackpot, from its prize breakdown: "Jackpot
+    // won: 1 × €15,000,000.00", rolled over, capped, rolled down, or not published.
+    static QString outcomeText(const DrawRecord& draw);
 
 private:
     QList<DrawRecord> _draws;
 };
 
 // Paints an archive card: the date and the draw number, the drawn numbers
-// and stars, the machine and ball set, and the jackpot.
+// and stars, the machine and ball set, and the jackpot; below, what became of it.
 class ArchiveDrawDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -234,7 +234,13 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 x += boxes.last().right() + 1 + Space::kS;
             }
             if (own.tier) {
-                paintToneBadge(p, x, centre, KeyHistoryTexts::tier(*own.tier), KeyHistoryTexts::Tone::High);
+                // A long list of a multiple bet's prizes gives way: the amount stays whole.
+                const QFontMetrics metrics(Theme::font(Font::kLabel));
+                const QString amount = QStringLiteral(" · ") + KeyHistoryTexts::amountWon(own);
+                const int room = std::max(0, right - x - 2 * kBadgePadding - metrics.horizontalAdvance(amount));
+                paintToneBadge(p, x, centre,
+                               metrics.elidedText(KeyHistoryTexts::prizesWon(own), Qt::ElideRight, room) + amount,
+                               KeyHistoryTexts::Tone::High);
             } else {
                 paintToneBadge(p, x, centre, AppTexts::get("history_no_prize"), KeyHistoryTexts::Tone::None);
             }

@@ -5,6 +5,8 @@
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/date_time.h"
+#include "models/key_history.h"
+#include "models/multiple_bet.h"
 #include "models/prize_tier.h"
 #include "models/star_era.h"
 #include "services/draw_history_service.h"
@@ -157,6 +159,8 @@ KeyCheckPanel::KeyCheckPanel(QList<int> numbers, QList<int> stars, QWidget* pare
     text->addWidget(_summary);
     _best = textLabel(QString(), Font::kBodySmall, Colour::kGold, QStringLiteral("keyCheckBest"));
     text->addWidget(_best);
+    _money = textLabel(QString(), Font::kBodySmall, Colour::kTextSoft, QStringLiteral("keyCheckMoney"));
+    text->addWidget(_money);
     head->addLayout(text, 1);
     _toggle = new QPushButton;
     _toggle->setObjectName(QStringLiteral("keyCheckToggle"));
@@ -199,6 +203,31 @@ QString KeyCheckPanel::summaryText(const KeyCheckResult& result)
     return AppTexts::get("mykeys_check_won", {{"wins", grouped(result.wins.size())}, {"draws", draws}});
 }
 
+std::int64_t KeyCheckPanel::priceCents()
+{
+    return std::llround(MultipleBet::kPricePerKey * 100);
+}
+
+QString KeyCheckPanel::totalText(const KeyCheckResult& result)
+{
+    if (result.drawsChecked == 0) {
+        return {};
+    }
+    return AppTexts::get("prizes_total", {{"amount", KeyHistoryTexts::money(result.totalWonCents)},
+                                          {"draws", grouped(result.drawsWithPrizes)}});
+}
+
+QString KeyCheckPanel::costText(const KeyCheckResult& result)
+{
+    if (result.drawsChecked == 0) {
+        return {};
+    }
+    const std::int64_t cost = static_cast<std::int64_t>(result.drawsChecked) * result.singleKeys * priceCents();
+    return AppTexts::get("prizes_cost", {{"draws", grouped(result.drawsChecked)},
+                                         {"cost", KeyHistoryTexts::money(cost)},
+                                         {"price", KeyHistoryTexts::money(priceCents())}});
+}
+
 QString KeyCheckPanel::bestText(const KeyCheckResult& result)
 {
     const std::optional<int> best = result.bestTier();
@@ -221,6 +250,15 @@ void KeyCheckPanel::_refresh()
     const QString best = bestText(_result);
     _best->setText(best);
     _best->setVisible(!best.isEmpty());
+    if (checked) {
+        QStringList money{totalText(_result), costText(_result)};
+        if (const int missing = _result.winsWithoutAmount()) {
+            money << AppTexts::get("prizes_missing", {{"count", grouped(missing)}});
+        }
+        money << AppTexts::get("prizes_note");
+        _money->setText(money.join(QLatin1Char('\n')));
+    }
+    _money->setVisible(checked);
     _toggle->setVisible(checked);
     if (!checked) {
         _expanded = false;
@@ -351,13 +389,13 @@ QWidget* KeyCheckPanel::_buildWinRow(const KeyCheckWin& win)
     }
     line +=
         QStringLiteral(" · ") + tierLabel(win.tier) + QStringLiteral(" (") + matchLabel(win.tier) + QLatin1Char(')');
-    std::int64_t singleWins = 0;
-    for (std::int64_t count : win.singleKeysByTier) {
-        singleWins += count;
-    }
     if (_result.singleKeys > 1) {
-        line += QStringLiteral(" · ") + AppTexts::get("mykeys_check_single_keys", {{"count", grouped(singleWins)}});
+        const std::int64_t singleWins = KeyCheck::winningKeys(win.singleKeysByTier);
+        line += QStringLiteral(" · ") + AppTexts::get("mykeys_check_single_keys", {{"count", grouped(singleWins)}}) +
+                QStringLiteral(": ") + KeyHistoryTexts::keysByTier(win.singleKeysByTier);
     }
+    line += QStringLiteral(" · ") +
+            (win.prizeCents ? KeyHistoryTexts::money(*win.prizeCents) : AppTexts::get("prizes_unknown"));
     column->addWidget(textLabel(line, Font::kCaption, Colour::kTextSoft, QStringLiteral("keyCheckWinLine")));
     column->addWidget(new MatchRow(_numbers, _stars, win));
     return row;

@@ -36,6 +36,14 @@ public:
     static QString summaryText(const KeyCheckResult& result);
     // The best-tier line; empty without a win.
     static QString bestText(const KeyCheckResult& result);
+    // "Total won: €1,234.50, over the 1,974 draws with published prizes";
+    // empty when no draw was checked.
+    static QString totalText(const KeyCheckResult& result);
+    // What playing the key (all its single keys) in every checked draw would
+    // have cost at today's price per single key, naming that price.
+    static QString costText(const KeyCheckResult& result);
+    // Today's price of one single key, in cents.
+    static std::int64_t priceCents();
     // A whole number grouped as the interface language writes it.
     static QString grouped(qint64 value);
 
@@ -58,6 +66,7 @@ private:
 
     QLabel* _summary = nullptr;
     QLabel* _best = nullptr;
+    QLabel* _money = nullptr;
     QPushButton* _toggle = nullptr;
     QWidget* _details = nullptr;
     QVBoxLayout* _winsColumn = nullptr;

@@ -5,6 +5,7 @@
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "models/key_history.h"
 #include "models/last_draw_mark.h"
 #include "models/prize_tier.h"
 #include "theme/icons.h"
@@ -118,10 +119,13 @@ QWidget* PersonalKeyCard::_buildLastDrawResult(const DrawRecord& draw)
         AppTexts::get("mykeys_draw_line", {{"number", draw.displayNumber().value_or(QString())}, {"date", date}}),
         Font::kCaption, Colour::kTextSecondary, QStringLiteral("lastDrawLine")));
     QString hits = hitsText(numberHits, starHits);
-    // A match that paid a prize on that draw says which.
-    if (draw.date && _key.numbers().size() == 5 && _key.stars().size() == 2) {
-        if (const std::optional<int> tier = PrizeTier::tierFor(numberHits, starHits, *draw.date)) {
-            hits += QStringLiteral(" · ") + KeyCheckPanel::tierLabel(*tier);
+    // A match that paid a prize on that draw says which, and how much.
+    if (draw.isComplete()) {
+        const OwnDrawResult won = KeyHistory::resultOn(_key.numbers(), _key.stars(), draw);
+        if (won.tier) {
+            hits += QStringLiteral(" · ") +
+                    (won.multiple ? KeyHistoryTexts::prizesWon(won) : KeyCheckPanel::tierLabel(*won.tier)) +
+                    QStringLiteral(" · ") + KeyHistoryTexts::amountWon(won);
         }
     }
     text->addWidget(textLabel(hits, Font::kBodyStrong, colour, QStringLiteral("lastDrawHits")));

@@ -24,12 +24,13 @@ const QList<ChangelogEntry>& changelog()
     static const QList<ChangelogEntry> entries{
         entry("2.5.9", "Jan 2026", keys("259", 1, 1)),
         entry("2.5.7", "Jan 2026", keys("257", 1, 2)),
-        entry("2.5.6", "Jan 2026", keys("256", 1, 1)),
-        entry("2.5.5", "Jan 2026", keys("255", 1, 2)),
+        // 2.5.6 only fixed push notifications and 2.5.5 made their switch work: this program
+        // has no notifications (its switch says so), so those lines are left out.
+        entry("2.5.5", "Jan 2026", {QStringLiteral("cl_255_1")}),
         entry("2.5.4", "Jan 2025", keys("254", 1, 3)),
         entry("2.5.2", "Jan 2025", keys("252", 1, 3)),
         entry("2.5.1", "Jan 2025", keys("251", 1, 3)),
-        entry("2.5.0", "Jan 2025", keys("250", 1, 2)),
+        entry("2.5.0", "Jan 2025", {QStringLiteral("cl_250_2")}),
         entry("2.4.2", "Dez 2024", keys("242", 1, 3)),
         entry("2.4.0", "Dez 2024", keys("240", 1, 3)),
         entry("2.3.0", "Dez 2024", keys("230", 1, 4)),

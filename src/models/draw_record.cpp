@@ -34,6 +34,18 @@ bool distinctInRange(const QList<int>& values, int count, int max)
            std::all_of(values.begin(), values.end(), [max](int v) { return v >= 1 && v <= max; });
 }
 
+std::optional<PrizeBreakdown> prizesOf(const RecordReader& reader)
+{
+    const QJsonValue value = reader.object().value(QStringLiteral("prizes"));
+    if (value.isNull() || value.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!value.isObject()) {
+        reader.fail("prizes", "an object");
+    }
+    return PrizeBreakdown::fromJson(value.toObject());
+}
+
 } // namespace
 
 bool DrawRecord::isComplete() const
@@ -55,6 +67,7 @@ DrawRecord DrawRecord::fromJson(const QJsonValue& value, const QString& path)
     draw.machine = reader.anyAsText("machine");
     draw.ballSet = reader.anyAsText("ball_set");
     draw.jackpotEuros = reader.optionalInteger("jackpot_euros");
+    draw.prizes = prizesOf(reader);
     return draw;
 }
 
@@ -70,6 +83,7 @@ OrderedRecord DrawRecord::toStored() const
     record.append(QStringLiteral("ball_set"), orNull(ballSet));
     record.append(QStringLiteral("jackpot_euros"),
                   jackpotEuros ? QJsonValue(*jackpotEuros) : QJsonValue(QJsonValue::Null));
+    record.append(QStringLiteral("prizes"), prizes ? QJsonValue(prizes->toJson()) : QJsonValue(QJsonValue::Null));
     return record;
 }
 
@@ -86,6 +100,12 @@ DrawRecord DrawRecord::fromStored(const QJsonObject& json)
     draw.machine = reader.optionalText("machine");
     draw.ballSet = reader.optionalText("ball_set");
     draw.jackpotEuros = reader.optionalInteger("jackpot_euros");
+    // Draws kept before breakdowns were served lack the entry: read as
+    // unreadable, they are fetched afresh.
+    if (!json.contains(QStringLiteral("prizes"))) {
+        throw RecordFormatError("the stored draw " + draw.dateText.toStdString() + " has no prize entry");
+    }
+    draw.prizes = prizesOf(reader);
     if (!draw.isComplete()) {
         throw RecordFormatError("the stored draw " + draw.dateText.toStdString() + " is not complete");
     }

@@ -2,6 +2,7 @@
 
 #include "models/draw_result.h"
 #include "models/ordered_record.h"
+#include "models/prize_breakdown.h"
 #include "models/record_reader.h"
 
 #include <QDate>
@@ -30,6 +31,8 @@ struct DrawRecord {
     std::optional<QString> machine;
     std::optional<QString> ballSet;
     std::optional<qint64> jackpotEuros;
+    // "prizes": what each tier paid, none until the operator publishes it.
+    std::optional<PrizeBreakdown> prizes;
 
     // The identifier to show: the operators' one when known, else "draw_number".
     std::optional<QString> displayNumber() const { return drawNumberFormatted ? drawNumberFormatted : drawNumber; }
@@ -41,7 +44,8 @@ struct DrawRecord {
     static DrawRecord fromJson(const QJsonValue& value, const QString& path = {});
     // The form kept in the local draw history (complete draws only), entries
     // in this order: "draw_date", "draw_number", "draw_number_formatted",
-    // "numbers", "stars", "machine", "ball_set", "jackpot_euros".
+    // "numbers", "stars", "machine", "ball_set", "jackpot_euros", "prizes" (null when
+    // not known).
     OrderedRecord toStored() const;
     // Throws RecordFormatError unless the stored draw is complete.
     static DrawRecord fromStored(const QJsonObject& json);

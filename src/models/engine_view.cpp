@@ -230,4 +230,12 @@ QString hitRateMeaning(const QList<EngineData>& engines)
     return AppTexts::get("ailab_hit_rate_meaning_undated");
 }
 
+QString engineCountText(const QList<EngineData>& engines, const char* plain, const char* withBaseline)
+{
+    const auto baselines = std::count_if(engines.begin(), engines.end(),
+                                         [](const EngineData& engine) { return engine.id == u"baseline"; });
+    const QString count = QString::number(engines.size() - baselines);
+    return AppTexts::get(baselines > 0 ? withBaseline : plain, {{"count", count}});
+}
+
 } // namespace EngineView

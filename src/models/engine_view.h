@@ -90,4 +90,8 @@ qint64 totalPredictions(const QList<EngineData>& engines);
 // them, the measure alone.
 QString hitRateMeaning(const QList<EngineData>& engines);
 
+// How many engines `engines` holds, in the text `plain` ({count}); when the pure-chance
+// baseline is among them it is not counted as an engine and `withBaseline` says it is there.
+QString engineCountText(const QList<EngineData>& engines, const char* plain, const char* withBaseline);
+
 } // namespace EngineView

@@ -62,16 +62,22 @@ DrawHistoryIndex::DrawHistoryIndex(const QList<DrawRecord>& draws)
     _draws.reserve(static_cast<std::size_t>(draws.size()));
     for (const DrawRecord& draw : draws) {
         if (draw.isComplete()) {
-            add(*draw.date, draw.numbers, draw.stars, draw.displayNumber());
+            add(*draw.date, draw.numbers, draw.stars, draw.displayNumber(), draw.prizes);
         }
     }
 }
 
 void DrawHistoryIndex::add(const QDate& date, std::span<const int> numbers, std::span<const int> stars,
-                           std::optional<QString> drawNumber)
+                           std::optional<QString> drawNumber, std::optional<PrizeBreakdown> prizes)
 {
     _draws.push_back({bitsOf<std::uint64_t>(numbers), bitsOf<std::uint16_t>(stars),
-                      date >= PrizeTier::kTwoPlusNothingSince, date, std::move(drawNumber)});
+                      date >= PrizeTier::kTwoPlusNothingSince, date, std::move(drawNumber), std::move(prizes)});
+}
+
+int KeyCheckResult::winsWithoutAmount() const
+{
+    return static_cast<int>(
+        std::count_if(wins.begin(), wins.end(), [](const KeyCheckWin& w) { return !w.prizeCents; }));
 }
 
 std::optional<int> KeyCheckResult::bestTier() const
@@ -91,6 +97,71 @@ bool isValidBet(const QList<int>& numbers, const QList<int>& stars)
     return distinctWithin(numbers, 5, 50, 1, 50) && distinctWithin(stars, 2, 12, 1, 12);
 }
 
+namespace {
+
+// The counts per tier of a bet of n numbers and s stars of which m numbers and
+// t stars were drawn.
+TierCounts countsFor(int n, int s, int m, int t, bool pairPays)
+{
+    TierCounts counts{};
+    const auto& table = tierTable()[pairPays ? 1 : 0];
+    for (int k = std::min(m, 5); k >= 0; --k) {
+        const std::int64_t numberWays = PrizeTier::choose(m, k) * PrizeTier::choose(n - m, 5 - k);
+        if (numberWays == 0) {
+            continue;
+        }
+        for (int j = std::min(t, 2); j >= 0; --j) {
+            const int tier = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+            const std::int64_t ways = numberWays * PrizeTier::choose(t, j) * PrizeTier::choose(s - t, 2 - j);
+            if (tier != 0 && ways != 0) {
+                counts[static_cast<std::size_t>(tier)] += ways;
+            }
+        }
+    }
+    return counts;
+}
+
+int bestOf(const TierCounts& counts)
+{
+    for (int tier = 1; tier <= PrizeTier::kCount; ++tier) {
+        if (counts[static_cast<std::size_t>(tier)] > 0) {
+            return tier;
+        }
+    }
+    return 0;
+}
+
+bool validDraw(std::span<const int> numbers, std::span<const int> stars)
+{
+    const QList<int> n(numbers.begin(), numbers.end());
+    const QList<int> s(stars.begin(), stars.end());
+    return n.size() == 5 && s.size() == 2 && distinctWithin(n, 5, 5, 1, 50) && distinctWithin(s, 2, 2, 1, 12);
+}
+
+} // namespace
+
+TierCounts scoreDraw(const QList<int>& numbers, const QList<int>& stars, std::span<const int> drawNumbers,
+                     std::span<const int> drawStars, const QDate& drawDate)
+{
+    if (!isValidBet(numbers, stars) || !validDraw(drawNumbers, drawStars) || !drawDate.isValid()) {
+        return {};
+    }
+    const int m = std::popcount(bitsOf<std::uint64_t>(numbers) & bitsOf<std::uint64_t>(drawNumbers));
+    const int t =
+        std::popcount(static_cast<std::uint16_t>(bitsOf<std::uint16_t>(stars) & bitsOf<std::uint16_t>(drawStars)));
+    return countsFor(static_cast<int>(numbers.size()), static_cast<int>(stars.size()), m, t,
+                     drawDate >= PrizeTier::kTwoPlusNothingSince);
+}
+
+std::int64_t winningKeys(const TierCounts& counts)
+{
+    std::int64_t total = 0;
+    for (std::int64_t count : counts) {
+        total += count;
+    }
+    return total;
+}
+
 KeyCheckResult check(const QList<int>& numbers, const QList<int>& stars, const DrawHistoryIndex& history)
 {
     KeyCheckResult result;
@@ -101,56 +172,29 @@ KeyCheckResult check(const QList<int>& numbers, const QList<int>& stars, const D
     const auto s = static_cast<int>(stars.size());
     const std::uint64_t keyNumbers = bitsOf<std::uint64_t>(numbers);
     const std::uint16_t keyStars = bitsOf<std::uint16_t>(stars);
-    const bool single = n == 5 && s == 2;
-    const TierTable& tiers = tierTable();
     result.drawsChecked = history.size();
     result.singleKeys = PrizeTier::choose(n, 5) * PrizeTier::choose(s, 2);
 
     for (const DrawHistoryIndex::Draw& draw : history.draws()) {
+        if (draw.prizes) {
+            ++result.drawsWithPrizes;
+        }
         const std::uint64_t numberHits = keyNumbers & draw.numbers;
         const std::uint16_t starHits = keyStars & draw.stars;
-        const int m = std::popcount(numberHits);
-        const int t = std::popcount(starHits);
-        const auto& table = tiers[draw.pairPays ? 1 : 0];
-        if (single) {
-            // A single key has exactly one class on each draw.
-            const int tier = table[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)];
-            if (tier == 0) {
-                continue;
-            }
-            KeyCheckWin win{draw.date, draw.drawNumber, valuesOf(numberHits), valuesOf(starHits), tier, {}};
-            win.singleKeysByTier[static_cast<std::size_t>(tier)] = 1;
-            ++result.byTier[static_cast<std::size_t>(tier)];
-            result.wins.append(std::move(win));
+        const TierCounts counts = countsFor(n, s, std::popcount(numberHits), std::popcount(starHits), draw.pairPays);
+        const int best = bestOf(counts);
+        if (best == 0) {
             continue;
         }
-        // The bet's single keys with exactly k of the m drawn numbers and j of the t drawn stars.
-        KeyCheckWin win;
-        for (int k = std::min(m, 5); k >= 0; --k) {
-            const std::int64_t numberWays = PrizeTier::choose(m, k) * PrizeTier::choose(n - m, 5 - k);
-            if (numberWays == 0) {
-                continue;
-            }
-            for (int j = std::min(t, 2); j >= 0; --j) {
-                const int tier = table[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
-                const std::int64_t ways = numberWays * PrizeTier::choose(t, j) * PrizeTier::choose(s - t, 2 - j);
-                if (tier == 0 || ways == 0) {
-                    continue;
-                }
-                win.singleKeysByTier[static_cast<std::size_t>(tier)] += ways;
-                result.byTier[static_cast<std::size_t>(tier)] += ways;
-                if (win.tier == 0 || tier < win.tier) {
-                    win.tier = tier;
-                }
-            }
+        KeyCheckWin win{draw.date, draw.drawNumber, valuesOf(numberHits), valuesOf(starHits), best, counts, {}};
+        for (int tier = 1; tier <= PrizeTier::kCount; ++tier) {
+            result.byTier[static_cast<std::size_t>(tier)] += counts[static_cast<std::size_t>(tier)];
         }
-        if (win.tier != 0) {
-            win.drawDate = draw.date;
-            win.drawNumber = draw.drawNumber;
-            win.matchedNumbers = valuesOf(numberHits);
-            win.matchedStars = valuesOf(starHits);
-            result.wins.append(std::move(win));
+        if (draw.prizes) {
+            win.prizeCents = draw.prizes->amountFor(counts);
+            result.totalWonCents += win.prizeCents.value_or(0);
         }
+        result.wins.append(std::move(win));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/draw_record.h"
+#include "models/prize_breakdown.h"
 #include "models/prize_tier.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ public:
 
     // Precondition: five numbers 1..50 and two stars 1..12.
     void add(const QDate& date, std::span<const int> numbers, std::span<const int> stars,
-             std::optional<QString> drawNumber = std::nullopt);
+             std::optional<QString> drawNumber = std::nullopt, std::optional<PrizeBreakdown> prizes = std::nullopt);
 
     int size() const { return static_cast<int>(_draws.size()); }
 
@@ -32,6 +33,7 @@ public:
         bool pairPays = false;     // 2+0 won a prize on this draw
         QDate date;
         std::optional<QString> drawNumber;
+        std::optional<PrizeBreakdown> prizes; // none until the operator publishes it
     };
     const std::vector<Draw>& draws() const { return _draws; }
 
@@ -50,7 +52,10 @@ struct KeyCheckWin {
     int tier = 0;
     // How many single keys of the bet won each tier on this draw (index 1..13;
     // for a single key, one entry is 1).
-    std::array<std::int64_t, PrizeTier::kCount + 1> singleKeysByTier{};
+    TierCounts singleKeysByTier{};
+    // What those single keys won on this draw (each at the tier's per-winner
+    // amount); none when the draw has no breakdown yet or a tier won has no amount.
+    std::optional<std::int64_t> prizeCents;
 };
 
 struct KeyCheckResult {
@@ -60,9 +65,14 @@ struct KeyCheckResult {
     // Oldest first.
     QList<KeyCheckWin> wins;
     // Single-key wins per tier over the whole history (index 1..13).
-    std::array<std::int64_t, PrizeTier::kCount + 1> byTier{};
+    TierCounts byTier{};
+    // The wins' known amounts added up, and how many of the checked draws have a breakdown.
+    std::int64_t totalWonCents = 0;
+    int drawsWithPrizes = 0;
 
     std::optional<int> bestTier() const;
+    // Wins whose amount is not known (no breakdown yet, or an amount never published).
+    int winsWithoutAmount() const;
 };
 
 // "Has this key ever won?": a key, or a multiple bet counted as its
@@ -72,6 +82,14 @@ namespace KeyCheck {
 
 // 5..50 distinct numbers 1..50 and 2..12 distinct stars 1..12.
 bool isValidBet(const QList<int>& numbers, const QList<int>& stars);
+// How many of the bet's single keys won each tier on one draw of that date,
+// counted by combinatorics: with m of its n numbers and t of its s stars
+// drawn, C(m,k)·C(n-m,5-k)·C(t,j)·C(s-t,2-j) single keys match k+j. A single
+// key has at most one entry 1. An invalid bet or draw counts nothing.
+TierCounts scoreDraw(const QList<int>& numbers, const QList<int>& stars, std::span<const int> drawNumbers,
+                     std::span<const int> drawStars, const QDate& drawDate);
+// All of the counts added up: how many single keys won anything.
+std::int64_t winningKeys(const TierCounts& counts);
 // An invalid bet gets an empty result (no draw checked).
 KeyCheckResult check(const QList<int>& numbers, const QList<int>& stars, const DrawHistoryIndex& history);
 

@@ -4,6 +4,7 @@
 #include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
+#include "models/key_check.h"
 #include "models/prize_tier.h"
 
 #include <QRegularExpression>
@@ -180,6 +181,27 @@ bool keepsPeriod(const GeneratedKey& key, Period period, const QDate& today)
     return true;
 }
 
+OwnDrawResult resultOn(const QList<int>& numbers, const QList<int>& stars, const DrawRecord& draw)
+{
+    OwnDrawResult own;
+    own.drawDate = draw.date.value_or(QDate());
+    own.drawNumber = draw.displayNumber();
+    own.numbersHit = bitsOf<std::uint64_t>(numbers, 50) & bitsOf<std::uint64_t>(draw.numbers, 50);
+    own.starsHit = bitsOf<std::uint16_t>(stars, 12) & bitsOf<std::uint16_t>(draw.stars, 12);
+    own.multiple = numbers.size() > 5 || stars.size() > 2;
+    own.keysByTier = KeyCheck::scoreDraw(numbers, stars, draw.numbers, draw.stars, own.drawDate);
+    for (int tier = PrizeTier::kCount; tier >= 1; --tier) {
+        if (own.keysByTier[static_cast<std::size_t>(tier)] > 0) {
+            own.tier = tier;
+        }
+    }
+    if (draw.prizes) {
+        own.prizesKnown = true;
+        own.prizeCents = draw.prizes->amountFor(own.keysByTier);
+    }
+    return own;
+}
+
 std::optional<OwnDrawResult> ownResult(const GeneratedKey& key, const std::optional<QDate>& drawDay,
                                        const DrawsByDate& draws)
 {
@@ -190,13 +212,8 @@ std::optional<OwnDrawResult> ownResult(const GeneratedKey& key, const std::optio
     if (!draw || !draw->isComplete()) {
         return std::nullopt;
     }
-    OwnDrawResult own;
+    OwnDrawResult own = resultOn(key.numbers(), key.stars(), *draw);
     own.drawDate = *drawDay;
-    own.drawNumber = draw->displayNumber();
-    own.numbersHit = bitsOf<std::uint64_t>(key.numbers(), 50) & bitsOf<std::uint64_t>(draw->numbers, 50);
-    own.starsHit = bitsOf<std::uint16_t>(key.stars(), 12) & bitsOf<std::uint16_t>(draw->stars, 12);
-    // A single key of a multiple bet holds at most five of its numbers and two of its stars.
-    own.tier = PrizeTier::tierFor(std::min(own.numbersMatched(), 5), std::min(own.starsMatched(), 2), *drawDay);
     return own;
 }
 
@@ -228,6 +245,14 @@ LatestResult latestResultOf(const KeyHistoryEntry& entry)
         return entry.latestIsOwnOrLater ? LatestResult::Counted : LatestResult::NotKnown;
     }
     return entry.key.matchedNumbers() || entry.key.matchedStars() ? LatestResult::Counted : LatestResult::NotKnown;
+}
+
+GeneratedKey exportedKey(const KeyHistoryEntry& entry)
+{
+    if (latestResultOf(entry) == LatestResult::Counted) {
+        return entry.key;
+    }
+    return entry.key.copyWith(std::nullopt, std::nullopt);
 }
 
 std::optional<qint64> jackpotFor(const KeyHistoryEntry& entry, const DrawsByDate& draws,
@@ -372,8 +397,51 @@ QString ownResult(const OwnDrawResult& own)
     if (hits.isEmpty()) {
         hits = AppTexts::get("history_own_nothing");
     }
-    return AppTexts::get("history_own_draw") + QStringLiteral(": ") + hits + QStringLiteral(" · ") +
-           (own.tier ? tier(*own.tier) : AppTexts::get("history_no_prize"));
+    QString text = AppTexts::get("history_own_draw") + QStringLiteral(": ") + hits + QStringLiteral(" · ") +
+                   (own.tier ? prizesWon(own) : AppTexts::get("history_no_prize"));
+    if (own.tier) {
+        text += QStringLiteral(" · ") + amountWon(own);
+    }
+    return text;
+}
+
+QString money(std::int64_t cents)
+{
+    return PrizeMoney::text(cents, AppTranslations::currentLanguage());
+}
+
+QString keysByTier(const TierCounts& counts)
+{
+    QStringList parts;
+    for (int t = 1; t <= PrizeTier::kCount; ++t) {
+        if (const std::int64_t count = counts[static_cast<std::size_t>(t)]) {
+            parts << QString::number(count) + QStringLiteral(" × ") +
+                         AppTexts::get("prizes_tier_short", {{"tier", QString::number(t)}});
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString prizesWon(const OwnDrawResult& own)
+{
+    if (!own.tier) {
+        return {};
+    }
+    if (!own.multiple) {
+        return tier(*own.tier);
+    }
+    const std::int64_t keys = KeyCheck::winningKeys(own.keysByTier);
+    return keys == 1 ? AppTexts::get("prizes_keys_one", {{"list", keysByTier(own.keysByTier)}})
+                     : AppTexts::get("prizes_keys_many",
+                                     {{"count", QString::number(keys)}, {"list", keysByTier(own.keysByTier)}});
+}
+
+QString amountWon(const OwnDrawResult& own)
+{
+    if (!own.tier) {
+        return {};
+    }
+    return own.prizeCents ? money(*own.prizeCents) : AppTexts::get("prizes_unknown");
 }
 
 QString identifiers(const KeyHistory::DrawIdentifiers& ids)

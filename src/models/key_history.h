@@ -4,6 +4,7 @@
 #include "models/draw_record.h"
 #include "models/draw_result.h"
 #include "models/generated_key.h"
+#include "models/prize_breakdown.h"
 
 #include <QDate>
 #include <QHash>
@@ -28,14 +29,20 @@ private:
     QHash<QDate, DrawRecord> _byDate;
 };
 
-// What a key matched in the draw it was made for, and the prize tier it won
-// there (none when it won nothing). A multiple bet counts as its best single key.
+// What a key matched in the draw it was made for, and the prizes it won there:
+// a multiple bet as the single keys it stands for, each tier with how many of
+// them won it, and what they were paid when the draw's breakdown is known.
 struct OwnDrawResult {
     QDate drawDate;
     std::optional<QString> drawNumber;
     std::uint64_t numbersHit = 0; // bit n for number n of the key that was drawn
     std::uint16_t starsHit = 0;   // bit s for star s
-    std::optional<int> tier;
+    std::optional<int> tier;      // the best tier won, none when nothing was won
+    TierCounts keysByTier{};      // single keys that won each tier
+    bool multiple = false;        // the key is a multiple bet
+    bool prizesKnown = false;     // the draw's breakdown is held
+    // What those single keys were paid; none while the breakdown (or an amount won) is not known.
+    std::optional<std::int64_t> prizeCents;
 
     int numbersMatched() const;
     int starsMatched() const;
@@ -82,6 +89,8 @@ bool keepsPeriod(const GeneratedKey& key, Period period, const QDate& today);
 // one) and looked up in `draws` for its own draw.
 KeyHistoryEntry entryFor(const GeneratedKey& key, const std::optional<DrawResult>& latest, const DrawsByDate& draws,
                          const DateTime& now);
+// What a key or multiple bet won on one complete draw.
+OwnDrawResult resultOn(const QList<int>& numbers, const QList<int>& stars, const DrawRecord& draw);
 // The key's result in its own draw, none when that draw is not known.
 std::optional<OwnDrawResult> ownResult(const GeneratedKey& key, const std::optional<QDate>& drawDay,
                                        const DrawsByDate& draws);
@@ -93,6 +102,9 @@ enum class LatestResult {
     Counted,  // matched numbers and stars are known
 };
 LatestResult latestResultOf(const KeyHistoryEntry& entry);
+// The key as exported: its match counts against the latest draw only when
+// they are counted (never for a key whose draw has not taken place).
+GeneratedKey exportedKey(const KeyHistoryEntry& entry);
 
 // The jackpot of the key's own draw: the announced next jackpot for a key
 // still waiting for the draw that jackpot is for, the jackpot of the key's
@@ -134,8 +146,17 @@ enum class Tone { High, Middle, Low, None };
 Tone toneOf(int numbers, int stars);
 // "10.º prémio (3+0)".
 QString tier(int tier);
-// "No sorteio da chave: 03 22 + 11 · 10.º prémio (3+0)".
+// "No sorteio da chave: 03 22 + 11 · 10.º prémio (3+0) · 9,40 €".
 QString ownResult(const OwnDrawResult& own);
+// What the key won in its draw: "10.º prémio (3+0)" for a single key, "12
+// prémios: 1 × 8.º, 11 × 13.º" for a multiple bet; empty when nothing.
+QString prizesWon(const OwnDrawResult& own);
+// The amount won, or "amount not yet known"; empty when nothing was won.
+QString amountWon(const OwnDrawResult& own);
+// "1 × 8.º, 11 × 13.º".
+QString keysByTier(const TierCounts& counts);
+// An amount of euro cents in the interface language's number format.
+QString money(std::int64_t cents);
 // "N. Sorteio: 066/2026 • ID Máquina: 2 • ID Bolas: 7", "-" for what is missing.
 QString identifiers(const KeyHistory::DrawIdentifiers& ids);
 QString jackpot(qint64 euros);

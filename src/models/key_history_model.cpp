@@ -100,7 +100,7 @@ QList<GeneratedKey> KeyHistoryModel::historyKeys() const
     QList<GeneratedKey> keys;
     keys.reserve(static_cast<qsizetype>(_entries.size()));
     for (const KeyHistoryEntry& entry : _entries) {
-        keys.append(entry.key);
+        keys.append(KeyHistory::exportedKey(entry));
     }
     return keys;
 }

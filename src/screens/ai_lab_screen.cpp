@@ -249,10 +249,10 @@ QWidget* AILabScreen::_buildHeaderCard()
     auto* lines = new QVBoxLayout;
     lines->setSpacing(Space::kXXS);
     // No engines means the service did not say, not that there are none.
-    lines->addWidget(text(_engines.isEmpty()
-                              ? AppTexts::get("ailab_engines_unavailable")
-                              : AppTexts::get("ailab_engine_count", {{"count", QString::number(_engines.size())}}),
-                          Font::kSubtitle, Colour::kTextStrong, QStringLiteral("aiLabEngineCount")));
+    lines->addWidget(text(
+        _engines.isEmpty() ? AppTexts::get("ailab_engines_unavailable")
+                           : EngineView::engineCountText(_engines, "ailab_engine_count", "ailab_engine_count_baseline"),
+        Font::kSubtitle, Colour::kTextStrong, QStringLiteral("aiLabEngineCount")));
     qint64 draws = 0;
     for (const EngineData& engine : _engines) {
         draws = std::max(draws, engine.totalPredictions);

@@ -183,9 +183,9 @@ QWidget* AILabScreen::_buildBattleHeader()
     auto* lines = new QVBoxLayout;
     lines->setSpacing(Space::kXXS);
     lines->addWidget(text(AppTexts::get("ailab_battle_title"), Font::kSubtitle, Colour::kTextStrong));
-    const QString subtitle =
-        _engines.isEmpty() ? AppTexts::get("ailab_battle_subtitle_plain")
-                           : AppTexts::get("ailab_battle_subtitle", {{"count", QString::number(_engines.size())}});
+    const QString subtitle = _engines.isEmpty() ? AppTexts::get("ailab_battle_subtitle_plain")
+                                                : EngineView::engineCountText(_engines, "ailab_battle_subtitle",
+                                                                              "ailab_battle_subtitle_baseline");
     lines->addWidget(text(subtitle, Font::kBodySmall, Colour::kTextSoft, QStringLiteral("aiLabBattleSubtitle")));
     row->addLayout(lines, 1);
     card->body()->addLayout(row);

@@ -9,6 +9,7 @@
 #include "controls/support_forms.h"
 #include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
+#include "models/draw_calendar.h"
 #include "platform/app_config.h"
 #include "platform/preferences_store.h"
 #include "screens/account_dialogs.h"
@@ -328,6 +329,9 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
              generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
              clickLater(window, QStringLiteral("explainStar"), 1500);
          }});
+    entries.append({QStringLiteral("home_prize_table"), shell(QStringLiteral("home")), 3000, [](QWidget* window) {
+                        clickLater(window, QStringLiteral("lastDrawPrizes"), 2000);
+                    }});
     entries.append({QStringLiteral("my_keys_loaded"), shell(QStringLiteral("my_keys")), 4000, [](QWidget* window) {
                         myKeysWithKeys(window);
                     }});
@@ -364,6 +368,29 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
         {QStringLiteral("history_with_prize"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
              historyPage(window)->setPrizeOnly(true);
          }});
+    // Keys made for past draws: a single key and a 7+3 bet that won, and one waiting for the next draw.
+    const auto historyWithWins = [shell] {
+        const auto saved = [](QList<int> numbers, QList<int> stars, const QDate& draw) {
+            GeneratedKey::Fields f;
+            f.numbers = std::move(numbers);
+            f.stars = std::move(stars);
+            f.createdAt = *DateTime::fromLocal(draw.year(), draw.month(), draw.day(), 9, 30);
+            f.date = draw.toString(Qt::ISODate);
+            f.targetDrawDate = *DateTime::fromLocal(draw.year(), draw.month(), draw.day(), 20, 0);
+            LocalDatabase::instance().saveLocalKey(GeneratedKey(std::move(f)));
+        };
+        // Once for every language and width the entry is rendered in.
+        static bool kept = false;
+        if (!kept) {
+            kept = true;
+            saved({3, 17, 22, 40, 45}, {2, 9}, QDate(2026, 8, 18));
+            saved({3, 8, 10, 14, 15, 19, 22}, {4, 7, 9}, QDate(2026, 8, 21));
+            saved({5, 11, 23, 28, 34}, {1, 6}, DrawCalendar::nextDrawDate(DateTime::now()).toQDateTime().date());
+        }
+        DrawHistoryService::instance().requestSync();
+        return shell(QStringLiteral("history"))();
+    };
+    entries.append({QStringLiteral("history_wins"), historyWithWins, 4000, {}});
     entries.append(
         {QStringLiteral("history_today"), shell(QStringLiteral("history")), 2500, [historyPage](QWidget* window) {
              historyPage(window)->setPeriodFilter(KeyHistory::Period::Today);

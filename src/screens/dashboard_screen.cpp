@@ -5,6 +5,7 @@
 #include "controls/card.h"
 #include "controls/click_guard.h"
 #include "controls/key_display.h"
+#include "controls/prize_table_dialog.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
@@ -13,6 +14,7 @@
 #include "models/results_freshness.h"
 #include "screens/dashboard_key_card.h"
 #include "services/api_service.h"
+#include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/key_generator.h"
 #include "services/key_sync_service.h"
@@ -398,6 +400,14 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     titleRow->addWidget(styledLabel(translated("dash_last_draw") + QLatin1Char(' ') + drawDateText(draw),
                                     QStringLiteral("lastDrawTitle"),
                                     Theme::textCss(Font::kSubtitle, Colour::kTextStrong)));
+    if (draw.date) {
+        auto* prizes = new QPushButton(AppTexts::get("prizes_show"));
+        prizes->setObjectName(QStringLiteral("lastDrawPrizes"));
+        Theme::setKind(prizes, "ghost");
+        prizes->setIcon(Icons::icon(QStringLiteral("receipt_long"), Theme::colour(Colour::kTextSoft), 18));
+        connect(prizes, &QPushButton::clicked, this, [this] { QCoro::connect(_showPrizeTable(), this, [] {}); });
+        titleRow->addWidget(prizes);
+    }
     titleRow->addStretch(1);
     column->addLayout(titleRow);
 
@@ -455,6 +465,31 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     }
     column->addStretch(1);
     return content;
+}
+
+QCoro::Task<> DashboardScreen::_showPrizeTable()
+{
+    if (!_latestDraw || !_latestDraw->date) {
+        co_return;
+    }
+    std::optional<PrizeBreakdown> prizes = _latestDraw->prizes;
+    bool kept = false;
+    if (_drawState == DrawState::Stored) {
+        // Offline: the breakdown of the draw history kept on this computer.
+        for (const DrawRecord& draw : DrawHistoryService::instance().draws()) {
+            if (draw.date == _latestDraw->date) {
+                prizes = draw.prizes;
+                kept = prizes.has_value();
+            }
+        }
+    }
+    QPointer dialog(new PrizeTableDialog(this, *_latestDraw->date, prizes, kept));
+    dialog->open();
+    // The operator's announced jackpot of the next draw, never an estimate.
+    const std::optional<NextJackpot> next = co_await ApiService::instance().getNextJackpot();
+    if (dialog && next && !next->isEstimate && next->jackpotEuros && next->drawDate) {
+        dialog->showAnnounced({*next->drawDate, *next->jackpotEuros});
+    }
 }
 
 QLabel* DashboardScreen::_buildMiniDrawNumber(int value, bool star)

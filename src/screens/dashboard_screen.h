@@ -71,6 +71,7 @@ private:
     QCoro::Task<> _loadLatestDraw();
     void _fallBackToStoredDraw();
     void _showLatestDraw();
+    QCoro::Task<> _showPrizeTable();
     QString _nextDrawDate() const;
     QCoro::Task<> _generateKey();
     static bool _isInBlockWindow();

@@ -4,6 +4,7 @@
 #include "controls/archive_draw_list.h"
 #include "controls/busy_indicator.h"
 #include "controls/history_card_delegate.h"
+#include "controls/prize_table_dialog.h"
 #include "controls/results_notice.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
@@ -662,6 +663,14 @@ QWidget* HistoryScreen::_buildArchiveDrawsList()
     _archiveList->setItemDelegate(new ArchiveDrawDelegate(_archiveList));
     _archiveList->setModel(_archiveDraws);
     _archiveList->setUniformItemSizes(true);
+    // A draw opens its prize table (from the history kept here when the list came from it).
+    _archiveList->setToolTip(AppTexts::get("prizes_card_open"));
+    connect(_archiveList, &QListView::activated, this, [this](const QModelIndex& index) {
+        const DrawRecord& draw = _archiveDraws->drawAt(index.row());
+        if (draw.date) {
+            (new PrizeTableDialog(this, *draw.date, draw.prizes, _archiveFromLocal && draw.prizes))->open();
+        }
+    });
     _archiveBody->insertWidget(kArchiveList, _archiveList);
     _archiveBody->insertWidget(kArchiveEmpty, _buildMessage(QStringLiteral("archiveEmpty"),
                                                             QStringLiteral("calendar_today"), _archiveEmptyText));
@@ -754,7 +763,9 @@ void HistoryScreen::_refreshList()
     const bool shown = _history->rowCount() > 0;
     _list->setVisible(shown);
     _filterEmpty->setVisible(!shown);
-    _summary->setText(KeyHistoryTexts::summary(_history->summary()));
+    // Amounts on the cards are the operator's published ones.
+    _summary->setText(KeyHistoryTexts::summary(_history->summary()) + QStringLiteral(" · ") +
+                      AppTexts::get("prizes_note"));
     _summary->setVisible(shown);
     _exportViewButton->setEnabled(shown);
 }

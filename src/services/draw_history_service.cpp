@@ -10,6 +10,9 @@
 
 namespace {
 
+// The kept draws asked for again on every top-up.
+constexpr qsizetype kRecentDraws = 4;
+
 std::unique_ptr<DrawHistoryService>& sharedService()
 {
     static std::unique_ptr<DrawHistoryService> service;
@@ -63,7 +66,7 @@ QCoro::Task<std::optional<int>> DrawHistoryService::_fillOrTopUp()
 {
     LocalDatabase& database = LocalDatabase::instance();
     QStringList unreadable;
-    database.getHistoryDraws(&unreadable);
+    const QList<DrawRecord> kept = database.getHistoryDraws(&unreadable);
     if (!unreadable.isEmpty()) {
         logLine(QStringLiteral("[DrawHistory] Unreadable stored draws (%1): filling the history afresh")
                     .arg(unreadable.join(QStringLiteral(", "))));
@@ -72,6 +75,14 @@ QCoro::Task<std::optional<int>> DrawHistoryService::_fillOrTopUp()
     std::optional<QDate> last = database.lastHistoryDrawDate();
     int before = database.historyDrawCount();
     QDate since = last.value_or(kFirstDraw);
+    // The newest draws' breakdowns come out after the draw and can be corrected
+    // later: a top-up asks again for the last few kept draws.
+    if (unreadable.isEmpty() && kept.size() > kRecentDraws) {
+        const DrawRecord& recent = kept[kept.size() - kRecentDraws];
+        if (recent.date && *recent.date < since) {
+            since = *recent.date;
+        }
+    }
     bool checkLast = last.has_value();
     for (;;) {
         const auto page = co_await ApiService::instance().getDrawsList(_pageSize, std::nullopt, since);
@@ -80,17 +91,22 @@ QCoro::Task<std::optional<int>> DrawHistoryService::_fillOrTopUp()
             co_return std::nullopt;
         }
         if (checkLast) {
-            checkLast = false;
-            // A top-up starts at the last kept draw: if the service no longer
-            // lists it, its history changed and the kept one is filled afresh.
+            // A top-up asks from a kept draw on: if the service no longer lists
+            // the last kept one, its history changed and the kept one is filled afresh.
             const bool listed = std::any_of(page->begin(), page->end(), [&](const DrawRecord& draw) {
                 return draw.date == last && draw.isComplete();
             });
-            if (!listed) {
+            const bool passed = page->size() < _pageSize ||
+                                std::any_of(page->begin(), page->end(),
+                                            [&](const DrawRecord& draw) { return draw.date && *draw.date > *last; });
+            if (listed) {
+                checkLast = false;
+            } else if (passed) {
                 logLine(QStringLiteral("[DrawHistory] The service no longer lists the draw of %1: filling the "
                                        "history afresh")
                             .arg(last->toString(Qt::ISODate)));
                 database.clearHistoryDraws();
+                checkLast = false;
                 before = 0;
                 last.reset();
                 since = kFirstDraw;

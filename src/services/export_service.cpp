@@ -32,6 +32,24 @@ QStringList keyFields(const GeneratedKey& key)
             count(key.matchedNumbers()),    count(key.matchedStars())};
 }
 
+// The single keys won per tier, "8x1;13x11" for one 8th and eleven 13th prizes.
+QString prizesField(const TierCounts& counts)
+{
+    QStringList parts;
+    for (int tier = 1; tier <= PrizeTier::kCount; ++tier) {
+        if (const std::int64_t count = counts[static_cast<std::size_t>(tier)]) {
+            parts << QStringLiteral("%1x%2").arg(tier).arg(count);
+        }
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+// Euros with a point and two decimals.
+QString euros(std::int64_t cents)
+{
+    return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
 std::optional<QString> fail(const QString& line, const QString& reason)
 {
     qWarning().noquote() << line + reason;
@@ -151,7 +169,7 @@ QString ExportService::toViewCsv(const QList<KeyHistoryEntry>& entries)
 {
     QString text = QLatin1String(kViewHeader) + QLatin1Char('\n');
     for (const KeyHistoryEntry& entry : entries) {
-        QStringList fields = keyFields(entry.key);
+        QStringList fields = keyFields(KeyHistory::exportedKey(entry));
         fields.append(entry.drawDay ? entry.drawDay->toString(Qt::ISODate) : QString());
         if (entry.own) {
             // Draw numbers such as 066/2026 hold no comma or quote.
@@ -159,8 +177,10 @@ QString ExportService::toViewCsv(const QList<KeyHistoryEntry>& entries)
             fields.append(QString::number(entry.own->numbersMatched()));
             fields.append(QString::number(entry.own->starsMatched()));
             fields.append(QString::number(entry.own->tier.value_or(0)));
+            fields.append(prizesField(entry.own->keysByTier));
+            fields.append(entry.own->prizeCents ? euros(*entry.own->prizeCents) : QString());
         } else {
-            fields.append({QString(), QString(), QString(), QString()});
+            fields.append({QString(), QString(), QString(), QString(), QString(), QString()});
         }
         text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
     }

@@ -35,13 +35,17 @@ public:
     // The listed keys with what each matched in its own draw, as
     // "quintara_history_view_<ms since epoch>.csv": the columns of the history
     // file, then the draw's date and number, the numbers and stars matched
-    // there and the prize tier (0: no prize). The own-draw columns are empty
-    // while that draw is not known.
+    // there, the best prize tier (0: no prize), the single keys won per tier
+    // ("8x1;13x11": a multiple bet counts as its single keys) and the amount
+    // won in euros (before tax, as published; empty while not known). The
+    // own-draw columns are empty while that draw is not known; the latest-draw
+    // match counts are empty for a key whose draw has not taken place.
     std::optional<QString> exportViewToCSV(const QList<KeyHistoryEntry>& entries);
     static QString toViewCsv(const QList<KeyHistoryEntry>& entries);
 
     static constexpr const char* kViewHeader = "Date,Numbers,Stars,Source,Matched Numbers,Matched Stars,"
-                                               "Draw Date,Draw Number,Own Matched Numbers,Own Matched Stars,Tier";
+                                               "Draw Date,Draw Number,Own Matched Numbers,Own Matched Stars,Tier,"
+                                               "Prizes,Prize EUR";
 
     // Writes "quintara_statistics_<ms since epoch>.csv" the same way.
     std::optional<QString> exportStatisticsToCSV(const DrawStatistics& statistics);

@@ -152,6 +152,28 @@ private slots:
         QCOMPARE(EngineView::testText(test), expected);
     }
 
+    // The pure-chance baseline is not counted as an engine: "4 engines and a pure-chance baseline".
+    void engineCountLeavesTheBaselineOut_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with the baseline")
+            << QStringList{"nn1", "nn4", "nn3", "ens1", "baseline"} << "4 motores e uma referência ao acaso puro";
+        QTest::newRow("engines only") << QStringList{"nn1", "nn4"} << "2 motores";
+    }
+    void engineCountLeavesTheBaselineOut()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, expected);
+        QList<EngineData> engines;
+        for (const QString& id : ids) {
+            EngineData engine;
+            engine.id = id;
+            engines.append(engine);
+        }
+        QCOMPARE(EngineView::engineCountText(engines, "ailab_engine_count", "ailab_engine_count_baseline"), expected);
+    }
+
     void comparisonFiguresShowOnlyWhatWasSent()
     {
         EngineComparison engine;

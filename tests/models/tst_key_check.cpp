@@ -158,6 +158,71 @@ private slots:
         QVERIFY(bet.bestTier());
     }
 
+    // One draw scored by combinatorics against the bet expanded into its
+    // single keys, each classed by the pay table on its own.
+    void scoreDrawCountsEachSingleKey_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QList<int>>("stars");
+        QTest::newRow("5+2") << QList<int>{1, 2, 3, 30, 41} << QList<int>{1, 12};
+        QTest::newRow("6+2") << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{1, 2};
+        QTest::newRow("5+5") << QList<int>{1, 2, 30, 40, 49} << QList<int>{1, 2, 8, 9, 12};
+        QTest::newRow("8+3") << QList<int>{1, 2, 3, 4, 30, 40, 45, 50} << QList<int>{2, 8, 12};
+        QTest::newRow("7+9") << QList<int>{1, 2, 3, 5, 30, 44, 50} << QList<int>{1, 2, 3, 4, 5, 6, 8, 9, 12};
+    }
+    void scoreDrawCountsEachSingleKey()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(QList<int>, stars);
+        for (const DrawRecord& d : fixture()) {
+            TierCounts expected{};
+            forEachCombination(numbers, 5, [&](const QList<int>& n) {
+                forEachCombination(stars, 2, [&](const QList<int>& s) {
+                    int hitNumbers = 0, hitStars = 0;
+                    for (int v : n) {
+                        hitNumbers += d.numbers.contains(v) ? 1 : 0;
+                    }
+                    for (int v : s) {
+                        hitStars += d.stars.contains(v) ? 1 : 0;
+                    }
+                    if (const auto tier = PrizeTier::tierFor(hitNumbers, hitStars, *d.date)) {
+                        ++expected[static_cast<std::size_t>(*tier)];
+                    }
+                });
+            });
+            QCOMPARE(KeyCheck::scoreDraw(numbers, stars, d.numbers, d.stars, *d.date), expected);
+        }
+    }
+
+    // What a bet was paid: each single key at its tier's per-winner amount;
+    // the whole check adds the known amounts and counts the draws with a breakdown.
+    void winsArePaidFromTheBreakdown()
+    {
+        QList<DrawRecord> draws = fixture();
+        PrizeBreakdown prizes;
+        for (int tier = 1; tier <= 13; ++tier) {
+            prizes.tiers.append(
+                {tier, tier == 1 ? 0 : 50, tier == 1 ? std::nullopt : std::optional<std::int64_t>(tier * 100)});
+        }
+        draws[2].prizes = prizes; // 2020-03-06: 1 2 3 40 50 + 1 12
+        // 6+3 holding 1 2 3 40 50 and star 1: on 2020 one single key 5+1 (tier 2), ...
+        const KeyCheckResult result = KeyCheck::check({1, 2, 3, 40, 50, 7}, {1, 5, 6}, DrawHistoryIndex(draws));
+        QCOMPARE(result.drawsWithPrizes, 1);
+        const KeyCheckWin& paid = result.wins.last();
+        QCOMPARE(paid.drawDate, QDate(2020, 3, 6));
+        std::int64_t cents = 0;
+        for (int tier = 1; tier <= 13; ++tier) {
+            cents += paid.singleKeysByTier[static_cast<std::size_t>(tier)] * tier * 100;
+        }
+        QCOMPARE(paid.prizeCents, std::optional<std::int64_t>(cents));
+        QCOMPARE(result.totalWonCents, cents);
+        QCOMPARE(result.winsWithoutAmount(), static_cast<int>(result.wins.size()) - 1);
+        // A tier won that paid nobody (the jackpot here) leaves the draw's amount unknown.
+        const KeyCheckResult jackpot = KeyCheck::check({1, 2, 3, 40, 50}, {1, 12}, DrawHistoryIndex(draws));
+        QVERIFY(!jackpot.wins.last().prizeCents);
+        QCOMPARE(jackpot.totalWonCents, 0);
+    }
+
     void invalidBetChecksNothing_data()
     {
         QTest::addColumn<QList<int>>("numbers");

@@ -1,5 +1,7 @@
+#include "i18n/translations.h"
 #include "models/key_history.h"
 #include "models/key_history_model.h"
+#include "services/export_service.h"
 
 #include <QTest>
 
@@ -70,6 +72,8 @@ private slots:
     void jackpotIsTheKeysOwnDrawsOrNone_data();
     void jackpotIsTheKeysOwnDrawsOrNone();
     void modelFiltersBySourceOnLoadAndByPeriodAndPrizeAfter();
+    void multipleBetWinsAsItsSingleKeysWithTheirAmount();
+    void exportGivesNoMatchesBeforeTheKeysDraw();
 };
 
 void TestKeyHistory::newestFirstAlsoWithinOneDay()
@@ -209,6 +213,66 @@ void TestKeyHistory::jackpotIsTheKeysOwnDrawsOrNone()
     const KeyHistoryEntry entry = KeyHistory::entryFor(k, latestOn(kTuesday, {1, 2, 3, 4, 5}, {1, 2}), draws, now);
     const auto jackpot = KeyHistory::jackpotFor(entry, draws, qint64(90000000), nextJackpotDay, now);
     QCOMPARE(jackpot.value_or(-1), expected);
+}
+
+// A 7+9 bet whose draw matched 2 numbers and 2 stars is 756 single keys:
+// 10 won 2+2, 10 won 1+2, 140 won 2+1 and 210 won 2+0.
+void TestKeyHistory::multipleBetWinsAsItsSingleKeysWithTheirAmount()
+{
+    AppTranslations::setLanguage(QStringLiteral("en"));
+    DrawRecord drawn = draw(kFriday, {3, 9, 22, 30, 47}, {4, 11}, 17000000);
+    PrizeBreakdown prizes;
+    for (int tier = 1; tier <= 13; ++tier) {
+        prizes.tiers.append({tier, 100, 1000 * (14 - tier)}); // tier 13 pays €10.00, tier 8 €60.00
+    }
+    drawn.prizes = prizes;
+    DrawsByDate draws;
+    draws.add({drawn});
+    const GeneratedKey bet =
+        key({3, 9, 1, 2, 5, 6, 7}, {4, 11, 1, 2, 3, 5, 6, 7, 8}, at(2026, 3, 2), at(2026, 3, 6, 21));
+    const auto own = KeyHistory::ownResult(bet, kFriday, draws);
+    QVERIFY(own);
+    TierCounts expected{};
+    expected[8] = 10;
+    expected[11] = 10;
+    expected[12] = 140;
+    expected[13] = 210;
+    QCOMPARE(own->keysByTier, expected);
+    QCOMPARE(own->tier, std::optional<int>(8));
+    const std::int64_t cents = 10 * 6000 + 10 * 3000 + 140 * 2000 + 210 * 1000;
+    QCOMPARE(own->prizeCents, std::optional<std::int64_t>(cents));
+    QCOMPARE(KeyHistoryTexts::prizesWon(*own),
+             QStringLiteral("370 prizes: 10 × tier 8, 10 × tier 11, 140 × tier 12, 210 × tier 13"));
+    QCOMPARE(KeyHistoryTexts::amountWon(*own), QStringLiteral("€5,800.00"));
+
+    // The same draw without its breakdown: won, amount not known.
+    DrawsByDate unpublished;
+    unpublished.add({draw(kFriday, {3, 9, 22, 30, 47}, {4, 11}, 17000000)});
+    const auto pending = KeyHistory::ownResult(bet, kFriday, unpublished);
+    QVERIFY(pending && pending->tier && !pending->prizeCents);
+    QCOMPARE(KeyHistoryTexts::amountWon(*pending), QStringLiteral("amount not yet known"));
+    AppTranslations::setLanguage(QStringLiteral("pt"));
+    QCOMPARE(KeyHistoryTexts::amountWon(*own), QStringLiteral("5800,00\u00a0€"));
+
+    // The view export lists the single keys per tier and the amount.
+    const KeyHistoryEntry entry{bet, kFriday, true, true, false, own};
+    const QString csv = ExportService::toViewCsv({entry});
+    QVERIFY2(csv.endsWith(QStringLiteral(",8,8x10;11x10;12x140;13x210,5800.00\n")), qPrintable(csv));
+}
+
+void TestKeyHistory::exportGivesNoMatchesBeforeTheKeysDraw()
+{
+    // Scored against the latest draw (Tuesday 3 March) while waiting for Friday's.
+    const GeneratedKey k = key({1, 2, 3, 4, 5}, {1, 2}, at(2026, 3, 4), at(2026, 3, 6, 21));
+    const std::optional<DrawResult> latest = latestOn(QDate(2026, 3, 3), {1, 2, 40, 41, 42}, {2, 11});
+    const KeyHistoryEntry waiting = KeyHistory::entryFor(k, latest, {}, at(2026, 3, 5));
+    QCOMPARE(int(KeyHistory::latestResultOf(waiting)), int(KeyHistory::LatestResult::Waiting));
+    QVERIFY(ExportService::toCsv({KeyHistory::exportedKey(waiting)}).endsWith(QStringLiteral(",local,,\n")));
+    QVERIFY(ExportService::toViewCsv({waiting}).contains(QStringLiteral(",local,,,2026-03-06,")));
+    // Once its own draw is the latest, the counts are exported.
+    const std::optional<DrawResult> own = latestOn(kFriday, {1, 2, 40, 41, 42}, {2, 11});
+    const KeyHistoryEntry counted = KeyHistory::entryFor(k, own, {}, at(2026, 3, 7));
+    QVERIFY(ExportService::toCsv({KeyHistory::exportedKey(counted)}).endsWith(QStringLiteral(",local,2,1\n")));
 }
 
 void TestKeyHistory::modelFiltersBySourceOnLoadAndByPeriodAndPrizeAfter()

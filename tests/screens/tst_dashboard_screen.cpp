@@ -4,6 +4,7 @@
 #include "i18n/translations.h"
 #include "screens/dashboard_key_card.h"
 #include "screens/dashboard_screen.h"
+#include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/local_database.h"
 #include "support/double_click.h"
@@ -507,6 +508,66 @@ private slots:
             numbers << label->text();
         }
         QCOMPARE(numbers, (QStringList{"05", "12", "23", "34", "45"}));
+    }
+
+    // The card offers the draw's prize table with the announced next jackpot;
+    // offline, the breakdown kept with the draw history, marked as such.
+    void lastDrawCardOpensThePrizeTable()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 12, 9, 15));
+        QJsonArray draws = QJsonDocument::fromJson(kFullDraw).array();
+        QJsonObject drawn = draws.first().toObject();
+        drawn.insert(QStringLiteral("prizes"),
+                     QJsonObject{{QStringLiteral("tiers"),
+                                  QJsonArray{QJsonObject{{QStringLiteral("tier"), 1}, {QStringLiteral("winners"), 0}},
+                                             QJsonObject{{QStringLiteral("tier"), 2},
+                                                         {QStringLiteral("winners"), 3},
+                                                         {QStringLiteral("prize_eur"), 512345.6}}}},
+                                 {QStringLiteral("jackpot_outcome"), QStringLiteral("rolled_over")}});
+        draws[0] = drawn;
+        {
+            Page page(1280, FakeBackend::json(200, QJsonDocument(draws).toJson()));
+            page.backend.on("GET", "/public/draws/next-jackpot",
+                            FakeBackend::json(200,
+                                              R"({"jackpot_euros":48000000,"source":"operator","is_estimate":false,)"
+                                              R"("draw_date":"2025-03-11"})"));
+            QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
+            page.find<QPushButton>(QStringLiteral("lastDrawPrizes"))->click();
+            DialogFrame* dialog = DialogFrame::current(page.screen.get());
+            QVERIFY(dialog);
+            const auto text = [dialog](const char* name) {
+                const auto* label = dialog->findChild<QLabel*>(QLatin1String(name));
+                return label ? label->text() : QStringLiteral("<none>");
+            };
+            QCOMPARE(text("prizeTableTitle"), QStringLiteral("Prémios do sorteio de 07/03/2025"));
+            QCOMPARE(text("prizeAmount2"), QStringLiteral("512\u00a0345,60\u00a0€"));
+            QCOMPARE(text("prizeAmount1"), QStringLiteral("ninguém: passou a outros prémios"));
+            // Asked for when the table opens, not with every visit of the page.
+            QTRY_COMPARE(text("prizeTableNextJackpot"),
+                         QStringLiteral("Jackpot anunciado para 11/03/2025: 48\u00a0000\u00a0000,00\u00a0€"));
+            QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("prizeTableKept")));
+            dialog->reject();
+        }
+
+        // Offline: the draw kept by the draw synchronisation, its breakdown from the kept history.
+        Page offline(1280, FakeBackend::json(503, "{}"));
+        QTRY_COMPARE(offline.screen->drawState(), DashboardScreen::DrawState::Unavailable);
+        offline.screen.reset();
+        DrawSyncService::instance()._saveToStorage(DrawResult::fromApiResponse(drawn));
+        DrawSyncService::instance()._loadFromStorage();
+        LocalDatabase::instance().saveHistoryDraws({DrawRecord::fromJson(drawn)});
+        DrawHistoryService::resetForTests();
+        offline.screen = std::make_unique<DashboardScreen>();
+        offline.screen->show();
+        QTRY_COMPARE(offline.screen->drawState(), DashboardScreen::DrawState::Stored);
+        offline.find<QPushButton>(QStringLiteral("lastDrawPrizes"))->click();
+        DialogFrame* dialog = DialogFrame::current(offline.screen.get());
+        QVERIFY(dialog);
+        const auto* kept = dialog->findChild<QLabel*>(QStringLiteral("prizeTableKept"));
+        QVERIFY(kept);
+        QCOMPARE(kept->text(), QStringLiteral("Guardado neste computador (sorteio de 07/03/2025)"));
+        QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("prizeAmount2")));
+        dialog->reject();
     }
 
     // The colons sit on the digits' centre line: compare where the ink of each lies in the drawn card.

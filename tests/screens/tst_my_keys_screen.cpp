@@ -31,7 +31,9 @@ Q_DECLARE_METATYPE(DateTime)
 namespace {
 
 constexpr const char* kLatestDraw =
-    R"([{"draw_date":"2025-03-07","draw_number":"019/2025","n1":3,"n2":8,"n3":22,"n4":31,"n5":50,"s1":9,"s2":11}])";
+    R"([{"draw_date":"2025-03-07","draw_number":"019/2025","n1":3,"n2":8,"n3":22,"n4":31,"n5":50,"s1":9,"s2":11,)"
+    R"("prizes":{"tiers":[{"tier":10,"winners":5000,"prize_eur":11.3},{"tier":12,"winners":90000,"prize_eur":6.2}],)"
+    R"("jackpot_outcome":"rolled_over"}}])";
 
 FavoriteKey favourite(const QString& id, QList<int> numbers, QList<int> stars, std::optional<QString> name,
                       const DateTime& created)
@@ -156,7 +158,7 @@ private slots:
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("hits");
         QTest::newRow("2 numbers and 1 star") << QList<int>{3, 17, 22, 40, 45} << QList<int>{2, 9} << "🎉"
-                                              << "2 Números + 1 Estrela · 12.º prémio";
+                                              << "2 Números + 1 Estrela · 12.º prémio · 6,20\u00a0€";
         QTest::newRow("1 number, no star") << QList<int>{3, 17, 23, 40, 45} << QList<int>{2, 4} << "🔵"
                                            << "1 Número + 0 Estrelas";
         QTest::newRow("nothing") << QList<int>{1, 2, 4, 5, 6} << QList<int>{1, 2} << "⚪"
@@ -164,7 +166,7 @@ private slots:
         QTest::newRow("both stars only") << QList<int>{1, 2, 4, 5, 6} << QList<int>{9, 11} << "🔵"
                                          << "0 Números + 2 Estrelas";
         QTest::newRow("3 numbers, no star") << QList<int>{3, 8, 22, 5, 6} << QList<int>{1, 2} << "⭐"
-                                            << "3 Números + 0 Estrelas · 10.º prémio";
+                                            << "3 Números + 0 Estrelas · 10.º prémio · 11,30\u00a0€";
     }
 
     void cardsNewestFirstWithTheLatestDrawComparison()

@@ -6,6 +6,7 @@
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "models/changelog.h"
 #include "platform/preferences_store.h"
 #include "screens/app_navigator.h"
 #include "screens/app_screens.h"
@@ -90,6 +91,20 @@ private slots:
         notifications->click();
         QVERIFY(!notifications->isChecked());
         QCOMPARE(snackText(&page), AppTexts::get("settings_notifications_unsupported"));
+    }
+
+    // The switch says notifications are not supported: the news of changes claims none either.
+    void changelogClaimsNoNotifications()
+    {
+        AppTranslations::setLanguage(QStringLiteral("en"));
+        for (const ChangelogEntry& entry : changelog()) {
+            QVERIFY(!entry.changeKeys.isEmpty());
+            for (const QString& key : entry.changeKeys) {
+                const QString text = AppTranslations::get(key);
+                QVERIFY2(!text.contains(QStringLiteral("otification"), Qt::CaseInsensitive), qPrintable(text));
+            }
+        }
+        AppTranslations::setLanguage(QStringLiteral("pt"));
     }
 
     void signOut_data()

@@ -106,14 +106,35 @@ private slots:
         _draws << draw(QDate(2026, 8, 21), 6) << draw(QDate(2026, 8, 25), 7);
         QSignalSpy changed(&history, &DrawHistoryService::historyChanged);
         QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(2));
-        // A top-up starts at the last draw kept.
-        QCOMPARE(sinceAsked(*_backend), (QStringList{"2026-08-18", "2026-08-22"}));
+        // A top-up asks again for the last four draws kept (their breakdowns may have changed).
+        QCOMPARE(sinceAsked(*_backend), (QStringList{"2026-08-08", "2026-08-12", "2026-08-19", "2026-08-26"}));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(history.draws().size(), 7);
 
         _backend->clearRequests();
         QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(0));
-        QCOMPARE(sinceAsked(*_backend), (QStringList{"2026-08-25"}));
+        QCOMPARE(sinceAsked(*_backend), (QStringList{"2026-08-15", "2026-08-19", "2026-08-26"}));
+    }
+
+    void aBreakdownPublishedLaterIsTakenOver()
+    {
+        DrawHistoryService& history = DrawHistoryService::instance();
+        QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(5));
+        QVERIFY(!history.draws().last().prizes);
+        _draws[4].insert(
+            QStringLiteral("prizes"),
+            QJsonObject{{QStringLiteral("tiers"), QJsonArray{QJsonObject{{QStringLiteral("tier"), 13},
+                                                                         {QStringLiteral("winners"), 900},
+                                                                         {QStringLiteral("prize_eur"), 4.1}}}},
+                        {QStringLiteral("jackpot_outcome"), QStringLiteral("rolled_over")}});
+        QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(0));
+        QVERIFY(history.draws().last().prizes);
+        QCOMPARE(history.draws().last().prizes->find(13)->prizeCents, std::optional<std::int64_t>(410));
+        // Kept across a restart in the stored form.
+        const std::optional<PrizeBreakdown> kept = history.draws().last().prizes;
+        LocalDatabase::resetForTests();
+        DrawHistoryService::resetForTests();
+        QCOMPARE(DrawHistoryService::instance().draws().last().prizes, kept);
     }
 
     void keptHistoryServesOffline()
@@ -168,7 +189,7 @@ private slots:
         QCOMPARE(QCoro::waitFor(std::move(first)), std::optional<int>(5));
         QCOMPARE(keptDates().size(), 5);
         // The second asked only after the first had stored its draws.
-        QCOMPARE(sinceAsked(*_backend).last(), QStringLiteral("2026-08-18"));
+        QCOMPARE(sinceAsked(*_backend).last(), QStringLiteral("2026-08-19"));
     }
 
 private:

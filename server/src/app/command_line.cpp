@@ -23,6 +23,7 @@ QString CommandLine::usage()
 {
     return QStringLiteral("usage: quintara-server [options]\n"
                           "       quintara-server [options] import-draws FILE.csv\n"
+                          "       quintara-server [options] import-prizes FILE.csv   (breakdowns or jackpot outcomes)\n"
                           "       quintara-server [options] import-codes COUNTRY FILE.csv   (COUNTRY: PT, ES, FR, UK)\n"
                           "options:\n"
                           "  --port N            port to listen on (default 8765; 0 picks a free port)\n"
@@ -116,6 +117,8 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString* 
     const QString command = positional.takeFirst();
     if (command == QLatin1String("import-draws") && positional.size() == 1)
         line.command = Command::ImportDraws;
+    else if (command == QLatin1String("import-prizes") && positional.size() == 1)
+        line.command = Command::ImportPrizes;
     else if (command == QLatin1String("import-codes") && positional.size() == 2)
         line.command = Command::ImportCodes;
     else

@@ -12,7 +12,7 @@ namespace server {
 //   quintara-server [options] import-draws FILE.csv
 //   quintara-server [options] import-codes COUNTRY FILE.csv
 struct CommandLine {
-    enum class Command { Serve, ImportDraws, ImportCodes };
+    enum class Command { Serve, ImportDraws, ImportPrizes, ImportCodes };
 
     Command command = Command::Serve;
     QStringList arguments; // the command's own arguments

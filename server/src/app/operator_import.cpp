@@ -6,6 +6,7 @@
 #include "storage/database.h"
 #include "storage/draw_importer.h"
 #include "storage/private_files.h"
+#include "storage/prize_importer.h"
 #include "storage/seed_loader.h"
 
 #include <QFileInfo>
@@ -56,6 +57,12 @@ ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QSt
 {
     return withDatabase(databaseUrl, seedDir, csvPath, refuseEmpty,
                         [](Database& db, const CsvTable& table) { return DrawImporter(db).importTable(table); });
+}
+
+ImportReport prizes(const QString& databaseUrl, const QString& seedDir, const QString& csvPath, bool refuseEmpty)
+{
+    return withDatabase(databaseUrl, seedDir, csvPath, refuseEmpty,
+                        [](Database& db, const CsvTable& table) { return PrizeImporter(db).importTable(table); });
 }
 
 ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath,

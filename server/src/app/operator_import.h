@@ -6,7 +6,7 @@
 
 namespace server {
 
-// The operator commands import-draws and import-codes, run against the
+// The operator commands import-draws, import-prizes and import-codes, run against the
 // database at databaseUrl (created and seeded first when new, unless
 // refuseEmpty). Running services, here or on other machines, see the new
 // data on their next check.
@@ -14,6 +14,8 @@ namespace OperatorImport {
 
 ImportReport draws(const QString& databaseUrl, const QString& seedDir, const QString& csvPath,
                    bool refuseEmpty = false);
+ImportReport prizes(const QString& databaseUrl, const QString& seedDir, const QString& csvPath,
+                    bool refuseEmpty = false);
 ImportReport codes(const QString& databaseUrl, const QString& seedDir, const QString& country, const QString& csvPath,
                    bool refuseEmpty = false);
 

@@ -27,6 +27,25 @@ QJsonObject entry(const Draw& draw)
         object.insert(QStringLiteral("machine"), *draw.machine);
     if (draw.ballSet)
         object.insert(QStringLiteral("ball_set"), *draw.ballSet);
+    object.insert(QStringLiteral("prizes"), draw.prizes ? QJsonValue(draw.prizes->toJson()) : QJsonValue());
+    return object;
+}
+
+QJsonObject prizes(const Draw& draw)
+{
+    QJsonObject object{{QStringLiteral("draw_date"), draw.date.toString(Qt::ISODate)},
+                       {QStringLiteral("draw_number"), draw.drawNumber},
+                       {QStringLiteral("draw_number_formatted"), draw.formattedNumber()},
+                       {QStringLiteral("known"), draw.prizes.has_value()}};
+    if (draw.jackpotEuros)
+        object.insert(QStringLiteral("jackpot_euros"), QJsonValue(static_cast<qint64>(*draw.jackpotEuros)));
+    if (draw.prizes) {
+        const QJsonObject breakdown = draw.prizes->toJson();
+        for (auto it = breakdown.begin(); it != breakdown.end(); ++it)
+            object.insert(it.key(), it.value());
+    } else {
+        object.insert(QStringLiteral("tiers"), QJsonArray());
+    }
     return object;
 }
 

@@ -57,6 +57,18 @@ Reply list(const ServiceContext& context, const ApiRequest& request)
     return Reply::json(draws);
 }
 
+Reply prizes(const ServiceContext& context, const ApiRequest& request)
+{
+    const auto date = request.dateQuery("date");
+    if (!date)
+        throw ApiError::invalid(QStringLiteral("Indique a data do sorteio em \"date\" (AAAA-MM-DD)."));
+    const auto snapshot = context.data.current();
+    const Draw* draw = snapshot->findByDate(*date);
+    if (!draw)
+        throw ApiError::notFound(QStringLiteral("Não há nenhum sorteio a %1.").arg(date->toString(Qt::ISODate)));
+    return Reply::json(DrawJson::prizes(*draw));
+}
+
 Reply nextJackpot(const ServiceContext& context)
 {
     const auto snapshot = context.data.current();
@@ -93,6 +105,9 @@ void install(HttpServer& http, ServiceContext& context)
         "/public/draws/latest", [&context](const ApiRequest&) { return latest(context); },
         HttpServer::Dispatch::Inline);
     http.get("/public/draws/resultados", [&context](const ApiRequest& request) { return list(context, request); });
+    http.get(
+        "/public/draws/prizes", [&context](const ApiRequest& request) { return prizes(context, request); },
+        HttpServer::Dispatch::Inline);
     http.get(
         "/public/draws/next-jackpot", [&context](const ApiRequest&) { return nextJackpot(context); },
         HttpServer::Dispatch::Inline);

@@ -2,7 +2,43 @@
 
 #include "storage/database.h"
 
+#include <map>
+
 namespace server {
+
+namespace {
+
+// Adds the stored breakdowns and outcomes to the draws (oldest first) and
+// takes the jackpot of a won draw from its breakdown.
+void loadPrizes(Database& db, std::vector<Draw>& draws)
+{
+    std::map<QString, PrizeBreakdown> byDate;
+    auto tiers = db.prepare("SELECT draw_date, tier, winners, prize_cents FROM draw_prizes ORDER BY draw_date, tier");
+    while (tiers.step())
+        byDate[tiers.text(0)].tiers.append({tiers.integer(1), tiers.optionalInt64(2), tiers.optionalInt64(3)});
+    auto outcomes = db.prepare("SELECT draw_date, jackpot_outcome FROM draw_outcomes");
+    std::map<QString, PrizeBreakdown::Outcome> outcomeByDate;
+    while (outcomes.step())
+        outcomeByDate[outcomes.text(0)] = PrizeBreakdown::outcomeOf(outcomes.text(1));
+    for (Draw& draw : draws) {
+        const QString date = draw.date.toString(Qt::ISODate);
+        const auto it = byDate.find(date);
+        if (it == byDate.end())
+            continue;
+        PrizeBreakdown& prizes = it->second;
+        if (const auto outcome = outcomeByDate.find(date); outcome != outcomeByDate.end()) {
+            prizes.outcome = outcome->second;
+        } else if (const auto* top = prizes.find(1); top && top->winners) {
+            // A breakdown imported without its outcome: what its first tier says.
+            prizes.outcome = *top->winners > 0 ? PrizeBreakdown::Outcome::Won : PrizeBreakdown::Outcome::RolledOver;
+        }
+        if (const auto won = prizes.jackpotWonCents())
+            draw.jackpotEuros = (*won + 50) / 100;
+        draw.prizes = std::move(prizes);
+    }
+}
+
+} // namespace
 
 std::vector<Draw> DrawStore::loadDraws()
 {
@@ -23,6 +59,7 @@ std::vector<Draw> DrawStore::loadDraws()
         draw.ballSet = query.optionalText(12);
         draws.push_back(std::move(draw));
     }
+    loadPrizes(_db, draws);
     return draws;
 }
 

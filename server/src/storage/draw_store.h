@@ -17,7 +17,7 @@ public:
     {
     }
 
-    // Oldest first.
+    // Oldest first, with their prize breakdowns.
     std::vector<Draw> loadDraws();
     // Newest first, then by position.
     std::vector<AddonResult> loadAddonResults();

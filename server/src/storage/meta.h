@@ -12,6 +12,8 @@ class Database;
 namespace Meta {
 
 inline constexpr char kSeeded[] = "seeded";
+// The shipped prize breakdowns have been loaded (databases seeded before they shipped get them later).
+inline constexpr char kPrizesSeeded[] = "prizes_seeded";
 // Raised by every write to the draws or add-on codes, so that a running
 // service notices an operator import made by another process.
 inline constexpr char kDataRevision[] = "data_revision";

@@ -171,6 +171,20 @@ ALTER TABLE favorite_hashes ADD COLUMN client TEXT;
 CREATE INDEX favorite_hashes_by_client ON favorite_hashes (client, owner);
 CREATE INDEX favorite_hashes_by_age ON favorite_hashes (updated_us);
 )sql",
+    // 5: prize breakdowns per draw and tier, and each draw's jackpot outcome.
+    R"sql(
+CREATE TABLE draw_prizes (
+    draw_date   TEXT NOT NULL,
+    tier        INTEGER NOT NULL,
+    winners     INTEGER,
+    prize_cents INTEGER,
+    PRIMARY KEY (draw_date, tier)
+);
+CREATE TABLE draw_outcomes (
+    draw_date       TEXT PRIMARY KEY,
+    jackpot_outcome TEXT NOT NULL
+);
+)sql",
 };
 
 // The same steps for PostgreSQL: BIGINT for every integer (the times are
@@ -336,6 +350,20 @@ CREATE TABLE sign_in_clients (
 ALTER TABLE favorite_hashes ADD COLUMN client TEXT;
 CREATE INDEX favorite_hashes_by_client ON favorite_hashes (client, owner);
 CREATE INDEX favorite_hashes_by_age ON favorite_hashes (updated_us);
+)sql",
+    // 5: prize breakdowns per draw and tier, and each draw's jackpot outcome.
+    R"sql(
+CREATE TABLE draw_prizes (
+    draw_date   TEXT NOT NULL,
+    tier        BIGINT NOT NULL,
+    winners     BIGINT,
+    prize_cents BIGINT,
+    PRIMARY KEY (draw_date, tier)
+);
+CREATE TABLE draw_outcomes (
+    draw_date       TEXT PRIMARY KEY,
+    jackpot_outcome TEXT NOT NULL
+);
 )sql",
 };
 

@@ -5,6 +5,7 @@
 #include "storage/database.h"
 #include "storage/draw_importer.h"
 #include "storage/meta.h"
+#include "storage/prize_importer.h"
 
 #include <QDir>
 
@@ -47,7 +48,7 @@ void require(const ImportReport& report, const char* name)
 bool ensureSeeded(Database& db, const QString& seedDir, QStringList* errors)
 {
     auto guard = db.lock();
-    if (Meta::get(db, Meta::kSeeded))
+    if (Meta::get(db, Meta::kSeeded) && Meta::get(db, Meta::kPrizesSeeded))
         return true;
     try {
         db.transaction([&] {
@@ -63,6 +64,15 @@ bool ensureSeeded(Database& db, const QString& seedDir, QStringList* errors)
             require(CodeImporter(db).importTable(QStringLiteral("PT"), readSeed(seedDir, "m1lhao_pt_codes.csv")),
                     "m1lhao_pt_codes.csv");
             Meta::set(db, Meta::kSeeded, QStringLiteral("1"));
+        });
+        db.transaction([&] {
+            if (Meta::get(db, Meta::kPrizesSeeded))
+                return;
+            require(PrizeImporter(db).importTable(readSeed(seedDir, "euromillions_prizes.csv")),
+                    "euromillions_prizes.csv");
+            require(PrizeImporter(db).importTable(readSeed(seedDir, "euromillions_prizes_draws.csv")),
+                    "euromillions_prizes_draws.csv");
+            Meta::set(db, Meta::kPrizesSeeded, QStringLiteral("1"));
         });
     } catch (const SeedFailure& failure) {
         *errors = failure.errors;

@@ -477,6 +477,8 @@ void TestKeyRoutes::favoritesOfAnAccountMoveToItOnUpgrade()
         db.exec("DROP INDEX favorite_hashes_by_client");
         db.exec("DROP INDEX favorite_hashes_by_age");
         db.exec("ALTER TABLE favorite_hashes DROP COLUMN client");
+        db.exec("DROP TABLE draw_prizes");
+        db.exec("DROP TABLE draw_outcomes");
         db.setSchemaVersion(1);
         auto insert = db.prepare("INSERT INTO favorite_hashes (owner, user_id, hash, updated_us) VALUES (?, ?, ?, ?)");
         const std::int64_t now = _server->clock().nowMicros();

@@ -98,7 +98,10 @@ void TestDrawRoutes::drawListHonoursLimitAndYear()
         QCOMPARE(draw[QStringLiteral("draw_number")].toInt(), want.number);
         QCOMPARE(draw[QStringLiteral("n3")].toInt(), want.numbers[2]);
         QCOMPARE(draw[QStringLiteral("s2")].toInt(), want.stars[1]);
-        if (want.jackpot > 0)
+        // A won jackpot is what the prize file says was paid out.
+        if (const long long won = shippedJackpotWon(want.date))
+            QCOMPARE(draw[QStringLiteral("jackpot_euros")].toInteger(), won);
+        else if (want.jackpot > 0)
             QCOMPARE(draw[QStringLiteral("jackpot_euros")].toInteger(), want.jackpot);
     }
 }
@@ -106,12 +109,13 @@ void TestDrawRoutes::drawListHonoursLimitAndYear()
 void TestDrawRoutes::unknownFactsAreLeftOutNotInvented()
 {
     std::optional<QJsonObject> unknownJackpot, withMachine, withoutMachine;
-    for (int year : {2017, 2026}) {
+    for (int year : {2025, 2026}) {
         const TestReply reply = _server.get(QStringLiteral("/public/draws/resultados?limit=200&year=%1").arg(year));
         for (const QJsonValue& value : reply.array()) {
             const QJsonObject draw = value.toObject();
             const int number = draw[QStringLiteral("draw_number")].toInt();
-            if (draw[QStringLiteral("draw_date")].toString() == QLatin1String("2017-03-14"))
+            // 0 in the history and not won: no jackpot known.
+            if (draw[QStringLiteral("draw_date")].toString() == QLatin1String("2025-06-20"))
                 unknownJackpot = draw;
             if (number == 1950)
                 withMachine = draw;

@@ -37,6 +37,7 @@ const std::vector<Audited>& audit()
         {"GET", "/public/draws/latest", "/public/draws/latest", {}, Access::Reads},
         {"GET", "/public/draws/resultados", "/public/draws/resultados?limit=5", {}, Access::Reads},
         {"GET", "/public/draws/next-jackpot", "/public/draws/next-jackpot", {}, Access::Reads},
+        {"GET", "/public/draws/prizes", "/public/draws/prizes?date=2026-08-21", {}, Access::Reads},
         {"GET", "/public/draws/check", "/public/draws/check?numbers=3,17,22,40,45&stars=2,12", {}, Access::Reads},
         {"GET", "/public/draws/statistics", "/public/draws/statistics", {}, Access::Reads},
         {"GET", "/public/draws/ai/randomness-test", "/public/draws/ai/randomness-test", {}, Access::Reads},

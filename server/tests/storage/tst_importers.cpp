@@ -2,8 +2,10 @@
 #include "storage/csv_table.h"
 #include "storage/database.h"
 #include "storage/draw_importer.h"
+#include "storage/draw_store.h"
 #include "storage/meta.h"
 #include "storage/migrations.h"
+#include "storage/prize_importer.h"
 #include "storage/seed_loader.h"
 #include "test_database.h"
 
@@ -40,6 +42,10 @@ private slots:
     void validDrawFileAppendsAndUpdates();
     void machineFileAddsFactsOnlyToStoredDraws();
     void codesAreImportedPerCountry();
+    void prizeFileReplacesTheTiersOfItsDraws();
+    void badPrizeRowsAreReportedAndNothingIsWritten_data();
+    void badPrizeRowsAreReportedAndNothingIsWritten();
+    void databaseSeededBeforeBreakdownsGetsThem();
     void badCodeFilesAreRefused_data();
     void badCodeFilesAreRefused();
 
@@ -75,6 +81,9 @@ void TestImporters::seedLoadsEveryShippedRowOnce()
     QCOMPARE(scalar(*_db, "SELECT count(*) FROM addon_codes WHERE country = 'UK'"), 3277);
     QCOMPARE(scalar(*_db, "SELECT count(*) FROM addon_codes WHERE country = 'PT'"), 9);
     QCOMPARE(_db->schemaVersion(), Migrations::latestVersion());
+    QCOMPARE(scalar(*_db, "SELECT count(*) FROM draw_prizes"), 25284);
+    QCOMPARE(scalar(*_db, "SELECT count(*) FROM draw_outcomes"), 1974);
+    QCOMPARE(scalar(*_db, "SELECT count(*) FROM draw_prizes WHERE tier = 13 AND draw_date < '2011-05-10'"), 0);
 
     const qint64 revision = Meta::dataRevision(*_db);
     QStringList errors;
@@ -162,6 +171,91 @@ void TestImporters::machineFileAddsFactsOnlyToStoredDraws()
     QVERIFY2(report.errors.join(u'\n').contains(QLatin1String("line 3: no stored draw 1976")),
              qPrintable(report.errors.join(u'\n')));
     QCOMPARE(scalar(*_db, "SELECT count(*) FROM draws WHERE draw_number = 1973 AND machine IS NOT NULL"), 0);
+}
+
+void TestImporters::prizeFileReplacesTheTiersOfItsDraws()
+{
+    const QString header = QStringLiteral("draw_date,tier,match,winners,prize_eur\n");
+    QVERIFY(DrawImporter(*_db)
+                .importTable(CsvTable::parse(kHeader + QStringLiteral("2026-08-25,1975,68,3,8,22,31,50,9,11,0\n")))
+                .ok());
+    // First published with nobody at 5+1, then corrected.
+    ImportReport report = PrizeImporter(*_db).importTable(CsvTable::parse(
+        header + QStringLiteral("2026-08-25,1,5+2,0,\n2026-08-25,2,5+1,0,\n2026-08-25,3,5+0,4,51234.10\n")));
+    QVERIFY2(report.ok(), qPrintable(report.errors.join(u'\n')));
+    QCOMPARE(report.written, 3);
+    const qint64 revision = Meta::dataRevision(*_db);
+    report = PrizeImporter(*_db).importTable(CsvTable::parse(
+        header + QStringLiteral("2026-08-25,1,5+2,0,\n2026-08-25,2,5+1,2,812345.60\n2026-08-21,8,2+2,999,1.5\n")));
+    QVERIFY2(report.ok(), qPrintable(report.errors.join(u'\n')));
+    QVERIFY(Meta::dataRevision(*_db) > revision);
+    QCOMPARE(scalar(*_db, "SELECT count(*) FROM draw_prizes WHERE draw_date = '2026-08-25'"), 2);
+    QCOMPARE(scalar(*_db, "SELECT prize_cents / 10 FROM draw_prizes WHERE draw_date = '2026-08-25' AND tier = 2"),
+             8123456);
+    // Every tier of a named draw is replaced: the one tier left for 2026-08-21.
+    QCOMPARE(scalar(*_db, "SELECT count(*) FROM draw_prizes WHERE draw_date = '2026-08-21'"), 1);
+
+    const std::vector<Draw> draws = DrawStore(*_db).loadDraws();
+    const Draw& newest = draws.back();
+    QVERIFY(newest.prizes);
+    QCOMPARE(newest.prizes->outcome, PrizeBreakdown::Outcome::RolledOver); // no outcome file: from its 5+2 row
+    QCOMPARE(newest.prizes->find(2)->prizeCents, std::optional<std::int64_t>(81234560));
+    QVERIFY(!newest.jackpotEuros);
+    for (const Draw& draw : draws) {
+        if (draw.date == QDate(2006, 2, 3))
+            QCOMPARE(draw.jackpotEuros, std::optional<std::int64_t>(183573078)); // 3 winners of 61,191,026
+        if (draw.date == QDate(2017, 3, 14))
+            QCOMPARE(draw.jackpotEuros, std::optional<std::int64_t>(80571199));
+        if (draw.date == QDate(2019, 9, 24))
+            QCOMPARE(draw.prizes->outcome, PrizeBreakdown::Outcome::Capped);
+    }
+}
+
+void TestImporters::badPrizeRowsAreReportedAndNothingIsWritten_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("error"); // lines of the rows after the header and a good row
+    QTest::newRow("tier 14") << QStringLiteral("2026-08-21,14,2+0,1,1.00\n") << QStringLiteral("line 3: tier");
+    QTest::newRow("match of another tier")
+        << QStringLiteral("2026-08-21,3,4+2,1,1.00\n") << QStringLiteral("line 3: tier 3 is the match 5+0");
+    QTest::newRow("2+0 before it paid") << QStringLiteral("2010-01-01,13,2+0,1,1.00\n")
+                                        << QStringLiteral("line 3: 2+0");
+    QTest::newRow("negative winners") << QStringLiteral("2026-08-21,3,5+0,-1,1.00\n")
+                                      << QStringLiteral("line 3: winners");
+    QTest::newRow("amount with a comma") << QStringLiteral("2026-08-21,3,5+0,1,\"1,50\"\n")
+                                         << QStringLiteral("line 3: prize_eur");
+    QTest::newRow("three decimals") << QStringLiteral("2026-08-21,3,5+0,1,1.505\n")
+                                    << QStringLiteral("line 3: prize_eur");
+    QTest::newRow("amount for nobody") << QStringLiteral("2026-08-21,1,5+2,0,100.00\n")
+                                       << QStringLiteral("line 3: a tier nobody");
+    QTest::newRow("tier twice") << QStringLiteral("2026-08-21,3,5+0,1,1.00\n2026-08-21,3,5+0,1,1.00\n")
+                                << QStringLiteral("line 4: tier 3");
+    QTest::newRow("no such draw") << QStringLiteral("2026-08-22,3,5+0,1,1.00\n")
+                                  << QStringLiteral("line 3: no stored draw on 2026-08-22");
+}
+
+void TestImporters::badPrizeRowsAreReportedAndNothingIsWritten()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, error);
+    const qint64 revision = Meta::dataRevision(*_db);
+    const ImportReport report = PrizeImporter(*_db).importTable(
+        CsvTable::parse(QStringLiteral("draw_date,tier,match,winners,prize_eur\n2026-08-21,2,5+1,0,\n") + rows));
+    QVERIFY(!report.ok());
+    QCOMPARE(report.written, 0);
+    QVERIFY2(report.errors.join(u'\n').contains(error), qPrintable(report.errors.join(u'\n')));
+    QCOMPARE(scalar(*_db, "SELECT count(*) FROM draw_prizes WHERE draw_date = '2026-08-21'"), 13);
+    QCOMPARE(Meta::dataRevision(*_db), revision);
+}
+
+void TestImporters::databaseSeededBeforeBreakdownsGetsThem()
+{
+    _db->exec("DELETE FROM draw_prizes; DELETE FROM draw_outcomes; DELETE FROM meta WHERE key = 'prizes_seeded'");
+    QStringList errors;
+    QVERIFY2(SeedLoader::ensureSeeded(*_db, QStringLiteral(QUINTARA_SERVER_SEED_DIR), &errors),
+             qPrintable(errors.join(u'\n')));
+    QCOMPARE(scalar(*_db, "SELECT count(*) FROM draw_prizes"), 25284);
+    QCOMPARE(scalar(*_db, "SELECT count(*) FROM draws"), 1974);
 }
 
 void TestImporters::codesAreImportedPerCountry()

@@ -33,6 +33,56 @@ const std::vector<ShippedDraw>& shippedDraws()
     return draws;
 }
 
+const std::vector<ShippedPrize>& shippedPrizes()
+{
+    static const std::vector<ShippedPrize> rows = [] {
+        std::vector<ShippedPrize> result;
+        QFile file(QStringLiteral(QUINTARA_SERVER_SEED_DIR "/euromillions_prizes.csv"));
+        if (!file.open(QIODevice::ReadOnly))
+            std::abort();
+        file.readLine(); // header
+        while (!file.atEnd()) {
+            const QList<QByteArray> f = file.readLine().trimmed().split(',');
+            if (f.size() < 5)
+                continue;
+            result.push_back({QDate::fromString(QString::fromLatin1(f[0]), Qt::ISODate), f[1].toInt(),
+                              QString::fromLatin1(f[2]), QString::fromLatin1(f[3]), QString::fromLatin1(f[4])});
+        }
+        return result;
+    }();
+    return rows;
+}
+
+QString shippedOutcome(const QDate& date)
+{
+    QFile file(QStringLiteral(QUINTARA_SERVER_SEED_DIR "/euromillions_prizes_draws.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    const QByteArray start = date.toString(Qt::ISODate).toLatin1() + ',';
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith(start)) {
+            // The last column, after the source (which holds no comma).
+            const qsizetype source = line.lastIndexOf(",FDJ ");
+            return QString::fromUtf8(line.mid(line.indexOf(',', source + 1) + 1)).remove(u'"');
+        }
+    }
+    return {};
+}
+
+long long shippedJackpotWon(const QDate& date)
+{
+    for (const ShippedPrize& row : shippedPrizes()) {
+        if (row.date == date && row.tier == 1 && row.winners.toLongLong() > 0) {
+            // Whole euros of winners times the share written with two decimals.
+            const QStringList parts = row.prizeEur.split(u'.');
+            const long long cents = parts[0].toLongLong() * 100 + parts.value(1).leftJustified(2, u'0').toLongLong();
+            return row.winners.toLongLong() * cents / 100;
+        }
+    }
+    return 0;
+}
+
 std::vector<server::Draw> shippedAsServerDraws(std::size_t count)
 {
     std::vector<server::Draw> draws;

@@ -21,6 +21,22 @@ struct ShippedDraw {
 
 const std::vector<ShippedDraw>& shippedDraws();
 
+// One row of the shipped prize breakdowns, read as text straight from the file.
+struct ShippedPrize {
+    QDate date;
+    int tier = 0;
+    QString match;
+    QString winners;  // empty: never published
+    QString prizeEur; // empty: nobody won the tier
+};
+// Every row of euromillions_prizes.csv, in file order.
+const std::vector<ShippedPrize>& shippedPrizes();
+// The jackpot_outcome text of euromillions_prizes_draws.csv for a date.
+QString shippedOutcome(const QDate& date);
+// The jackpot a draw paid out by the prize file (winners times the share,
+// whole euros), 0 when nobody won it.
+long long shippedJackpotWon(const QDate& date);
+
 // The same rows as the service's own record (for tests of its functions on
 // chosen slices of the history).
 std::vector<server::Draw> shippedAsServerDraws(std::size_t count = SIZE_MAX);

@@ -135,5 +135,13 @@
         <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
         <translation>Trefferquote: der Anteil der gezogenen Kugeln (5 Zahlen und 2 Sterne je Ziehung), die der Motor in vergangenen Ziehungen genannt hat. Sie ist keine Gewinnwahrscheinlichkeit.</translation>
     </message>
+    <message id="ailab_engine_count_baseline">
+        <source>{count} engines and a pure-chance baseline</source>
+        <translation>{count} Engines und eine Referenz aus reinem Zufall</translation>
+    </message>
+    <message id="ailab_battle_subtitle_baseline">
+        <source>Compare the predictions of the {count} engines and the pure-chance baseline with the real result</source>
+        <translation>Vergleichen Sie die Vorhersagen der {count} Engines und der Zufallsreferenz mit dem echten Ergebnis</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
         <translation>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</translation>
     </message>
+    <message id="ailab_engine_count_baseline">
+        <source>{count} engines and a pure-chance baseline</source>
+        <translation>{count} engines and a pure-chance baseline</translation>
+    </message>
+    <message id="ailab_battle_subtitle_baseline">
+        <source>Compare the predictions of the {count} engines and the pure-chance baseline with the real result</source>
+        <translation>Compare the predictions of the {count} engines and the pure-chance baseline with the real result</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
         <translation>Tasa de aciertos: la parte de las bolas extraídas (5 números y 2 estrellas por sorteo) que el motor indicó en los sorteos pasados. No es una probabilidad de ganar.</translation>
     </message>
+    <message id="ailab_engine_count_baseline">
+        <source>{count} engines and a pure-chance baseline</source>
+        <translation>{count} motores y una referencia de puro azar</translation>
+    </message>
+    <message id="ailab_battle_subtitle_baseline">
+        <source>Compare the predictions of the {count} engines and the pure-chance baseline with the real result</source>
+        <translation>Compara las predicciones de los {count} motores y de la referencia al azar con el resultado real</translation>
+    </message>
 </context>
 </TS>

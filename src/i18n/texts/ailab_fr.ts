@@ -135,5 +135,13 @@
         <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
         <translation>Taux de réussite : la part des boules tirées (5 numéros et 2 étoiles par tirage) que le moteur a désignées lors des tirages passés. Ce n'est pas une probabilité de gagner.</translation>
     </message>
+    <message id="ailab_engine_count_baseline">
+        <source>{count} engines and a pure-chance baseline</source>
+        <translation>{count} moteurs et une référence au pur hasard</translation>
+    </message>
+    <message id="ailab_battle_subtitle_baseline">
+        <source>Compare the predictions of the {count} engines and the pure-chance baseline with the real result</source>
+        <translation>Comparez les prédictions des {count} moteurs et de la référence au hasard avec le résultat réel</translation>
+    </message>
 </context>
 </TS>

@@ -135,5 +135,13 @@
         <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
         <translation>Tasso di successo: la quota delle palline estratte (5 numeri e 2 stelle per estrazione) che il motore ha indicato nelle estrazioni passate. Non è una probabilità di vincita.</translation>
     </message>
+    <message id="ailab_engine_count_baseline">
+        <source>{count} engines and a pure-chance baseline</source>
+        <translation>{count} motori e un riferimento al puro caso</translation>
+    </message>
+    <message id="ailab_battle_subtitle_baseline">
+        <source>Compare the predictions of the {count} engines and the pure-chance baseline with the real result</source>
+        <translation>Confronta le previsioni dei {count} motori e del riferimento casuale con il risultato reale</translation>
+    </message>
 </context>
 </TS>

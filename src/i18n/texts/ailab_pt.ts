@@ -135,5 +135,13 @@
         <source>Hit rate: the share of the drawn balls (5 numbers and 2 stars per draw) that the engine named in past draws. It is not a chance of winning.</source>
         <translation>Taxa de acertos: a parte das bolas sorteadas (5 números e 2 estrelas por sorteio) que o motor indicou nos sorteios passados. Não é a probabilidade de ganhar.</translation>
     </message>
+    <message id="ailab_engine_count_baseline">
+        <source>{count} engines and a pure-chance baseline</source>
+        <translation>{count} motores e uma referência ao acaso puro</translation>
+    </message>
+    <message id="ailab_battle_subtitle_baseline">
+        <source>Compare the predictions of the {count} engines and the pure-chance baseline with the real result</source>
+        <translation>Compare as previsões dos {count} motores e da referência ao acaso com o resultado real</translation>
+    </message>
 </context>
 </TS>
