@@ -27,6 +27,8 @@ INTERACTIVE = {
     pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_SCROLL_BAR,
 }
 
+EMOJI = re.compile("[\U0001F000-\U0001FAFF\u2600-\u27BF\u2B00-\u2BFF\uFE0F]")
+
 KEY_PHRASE = {
     "pt": r"números( \d\d){5}, estrelas( \d\d){2}",
     "en": r"numbers( \d\d){5}, stars( \d\d){2}",
@@ -123,6 +125,7 @@ def main():
     screens = dialogs = 0
     unnamed = []
     actionable_count = 0
+    emoji_names = []
     bad_dialogs = []
     key_phrase = None
     for line in process.stdout:
@@ -139,6 +142,8 @@ def main():
         screens += 1
         objects = list(walk(app))
         for acc, role, name, path, dialog in objects:
+            if EMOJI.search(name):
+                emoji_names.append(f"{entry}: {describe(path)}")
             if actionable(acc, role):
                 actionable_count += 1
                 if not name.strip():
@@ -173,10 +178,13 @@ def main():
         print(f"unnamed: {line}")
     for line in bad_dialogs:
         print(f"dialog: {line}")
+    for line in emoji_names:
+        print(f"emoji: {line}")
     print(f"a11y-walk: {screens} screens, {dialogs} with a dialog")
     print(f"a11y-walk: {len(unnamed)} unnamed actionable objects (of {actionable_count} seen)")
     print(f"a11y-walk: {len(bad_dialogs)} dialog faults "
           f"({sum(1 for b in bad_dialogs if 'dialog role' in b)} without the dialog role)")
+    print(f"a11y-walk: {len(emoji_names)} names with emoji (not counted as faults)")
     print(f"a11y-walk: home key phrase: {key_phrase!r}")
     failed = unnamed or bad_dialogs or not key_phrase
     return 1 if failed else 0

@@ -8,7 +8,7 @@ formatter=clang-format-16
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h')
 else
-    mapfile -d '' files < <(find src tests bench server -name '*.cpp' -o -name '*.h' -print0)
+    mapfile -d '' files < <(find src tests bench server fuzz packaging \( -name '*.cpp' -o -name '*.h' \) -print0)
 fi
 if [[ "${1:-}" == "--fix" ]]; then
     printf '%s\0' "${files[@]}" | xargs -0 -r "$formatter" -i

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kRoleProperty = "_a11yRole";
@@ -47,6 +49,13 @@ bool isEmojiOrJoiner(char32_t c)
         return true; // miscellaneous symbols, dingbats, arrows
     }
     return false;
+}
+
+bool hasSymbol(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::any_of(characters.cbegin(), characters.cend(),
+                       [](uint c) { return isEmojiOrJoiner(static_cast<char32_t>(c)); });
 }
 
 QString widgetText(const QWidget* widget)
@@ -260,6 +269,36 @@ private:
     }
 };
 
+// A label whose text carries an emoji or a symbol: read without it, and still
+// the label of its buddy.
+class SymbolLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit SymbolLabelAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return Accessibility::plainName(name.isEmpty() ? static_cast<const QLabel*>(widget())->text() : name);
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        QWidget* buddy = static_cast<const QLabel*>(widget())->buddy();
+        if (buddy && (match & QAccessible::Labelled)) {
+            found.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+        }
+        return found;
+    }
+};
+
 // A key: one phrase, no child per ball.
 class KeyAccessible final : public QAccessibleWidget {
 public:
@@ -337,6 +376,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     }
     if (usesOwnInterface(object)) {
         return new OwnAccessible(widget);
+    }
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->pixmap().isNull() && hasSymbol(label->text())) {
+        return new SymbolLabelAccessible(widget);
     }
     if (isPlainWidget(object)) {
         return new PlainAccessible(widget);

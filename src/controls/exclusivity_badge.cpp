@@ -127,18 +127,6 @@ ExclusivityBar::ExclusivityBar(double score, std::optional<QString> level, QWidg
     _refresh();
 }
 
-void ExclusivityBar::setScore(double score)
-{
-    _score = score;
-    _refresh();
-}
-
-void ExclusivityBar::setLevel(std::optional<QString> level)
-{
-    _level = std::move(level);
-    _refresh();
-}
-
 QColor ExclusivityBar::levelColor(const std::optional<QString>& level)
 {
     return QColor::fromRgba(GeneratedKey::getExclusivityColor(level));

@@ -17,8 +17,6 @@ class ExclusivityBar final : public QWidget {
 public:
     explicit ExclusivityBar(double score = 0.0, std::optional<QString> level = std::nullopt, QWidget* parent = nullptr);
 
-    void setScore(double score);
-    void setLevel(std::optional<QString> level);
     double score() const { return _score; }
     const std::optional<QString>& level() const { return _level; }
 

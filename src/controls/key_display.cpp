@@ -211,14 +211,6 @@ void KeyDisplay::setKey(std::optional<QList<int>> numbers, std::optional<QList<i
     Accessibility::send(renamed);
 }
 
-void KeyDisplay::setCompact(bool compact)
-{
-    if (compact != _compact) {
-        _compact = compact;
-        _rebuild();
-    }
-}
-
 int KeyDisplay::ballDiameter(int numberCount, bool compact)
 {
     if (numberCount <= 5) {

@@ -30,7 +30,6 @@ public:
                QWidget* parent = nullptr);
 
     void setKey(std::optional<QList<int>> numbers, std::optional<QList<int>> stars);
-    void setCompact(bool compact);
 
     const std::optional<QList<int>>& numbers() const { return _numbers; }
     const std::optional<QList<int>>& stars() const { return _stars; }

@@ -1,5 +1,6 @@
 #include "controls/personal_key_dialogs.h"
 
+#include "controls/accessibility.h"
 #include "i18n/translations.h"
 #include "models/date_time.h"
 #include "theme/tokens.h"
@@ -44,6 +45,7 @@ public:
         setObjectName(
             QStringLiteral("%1%2").arg(star ? QStringLiteral("starCell") : QStringLiteral("numberCell")).arg(value));
         setText(star ? QStringLiteral("★%1").arg(value) : QString::number(value));
+        setAccessibleName(Accessibility::ballName(value, star));
         setCheckable(true);
         setFixedSize(kCell, kCell);
         setCursor(Qt::PointingHandCursor);

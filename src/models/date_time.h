@@ -20,10 +20,6 @@ public:
     DateTime() = default;
 
     static DateTime fromMicrosSinceEpoch(std::int64_t micros, bool utc);
-    static DateTime fromMillisSinceEpoch(std::int64_t millis, bool utc)
-    {
-        return fromMicrosSinceEpoch(millis * 1000, utc);
-    }
     // Local wall-clock fields; returns nullopt for fields that name no day or time.
     static std::optional<DateTime> fromLocal(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                                              int microsecond = 0);

@@ -82,14 +82,6 @@ QList<int> OwnDrawResult::matchedStars() const
 
 namespace KeyHistory {
 
-Source sourceFromId(const QString& id)
-{
-    if (id == u"all") {
-        return Source::All;
-    }
-    return id == u"cloud" ? Source::Cloud : Source::Local;
-}
-
 QString idOf(Source source)
 {
     switch (source) {

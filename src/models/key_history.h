@@ -69,8 +69,7 @@ namespace KeyHistory {
 enum class Source { All, Cloud, Local };
 enum class Period { All, Today, Week, Month };
 
-// "all", "cloud", "local"; any other id reads as "local", as the page filters.
-Source sourceFromId(const QString& id);
+// "all", "cloud", "local".
 QString idOf(Source source);
 QString idOf(Period period);
 

@@ -1,5 +1,7 @@
 #include "platform/local_time.h"
 
+#include "platform/civil_days.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -26,31 +28,10 @@ namespace {
 constexpr std::int64_t kPortableFirst = 0;
 constexpr std::int64_t kPortableLast = 32'535'215'999;
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) {
-        --q;
-    }
-    return q;
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-std::int64_t daysFromCivil(std::int64_t y, int m, int d)
-{
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t mp = (m + 9) % 12;
-    const std::int64_t doy = (153 * mp + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 // The wall clock read as if it were UTC.
 std::int64_t wallSeconds(std::int64_t year, int month, int day, int hour, int minute, int second)
 {
-    return daysFromCivil(year, month, day) * 86'400 + hour * 3'600LL + minute * 60LL + second;
+    return CivilDays::daysFromCivil(year, month, day) * 86'400 + hour * 3'600LL + minute * 60LL + second;
 }
 
 #if defined(_WIN32)

@@ -1,5 +1,6 @@
 // The "Ranking" and "Batalha" tabs of the AI Lab.
 
+#include "controls/accessibility.h"
 #include "controls/card.h"
 #include "controls/flow_layout.h"
 #include "controls/line_chart.h"
@@ -123,7 +124,8 @@ QWidget* AILabScreen::_buildRankingCard(const EngineData& engine, int position)
     figures->addLayout(trend);
     row->addLayout(figures);
     card->body()->addLayout(row);
-    card->setAccessibleName(EngineView::rankingMarker(position) + QLatin1Char(' ') +
+    // The medal is for the eye; the position is said as a number.
+    card->setAccessibleName(QLatin1Char('#') + QString::number(position) + QLatin1Char(' ') +
                             EngineView::engineName(engine.id, engine.name) + QLatin1Char(' ') +
                             EngineView::percent(engine.hitRate));
     return card;
@@ -388,7 +390,7 @@ QWidget* AILabScreen::_buildBattleNumber(int value, bool star, bool matched)
     ball->setTwoDigits(true);
     if (matched) {
         // A matched star keeps its two-digit label as a ball would.
-        ball->setAccessibleName(MiniBall::label(value, MiniBall::Kind::Number) + QStringLiteral(" ✓"));
+        ball->setAccessibleName(AppTexts::get("a11y_matched", {{"ball", Accessibility::ballName(value, star)}}));
     }
     return ball;
 }

@@ -11,8 +11,14 @@
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/generated_key.h"
+#include "models/key_check.h"
+#include "models/key_history.h"
+#include "models/last_draw_mark.h"
 #include "models/results_freshness.h"
+#include "models/win_notice.h"
+#include "platform/preferences_store.h"
 #include "screens/dashboard_key_card.h"
+#include "screens/home_screen.h"
 #include "services/api_service.h"
 #include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
@@ -94,6 +100,8 @@ void DashboardScreen::initState()
 {
     _calculateNextDraw();
     _loadLatestDraw();
+    // A newer draw taken while the page is shown: its results (and the keys' wins) come in.
+    connect(&DrawSyncService::instance(), &DrawSyncService::newerDraw, this, [this] { _loadLatestDraw(); });
     _countdownTimer = new QTimer(this);
     _countdownTimer->setInterval(1000);
     connect(_countdownTimer, &QTimer::timeout, this, &DashboardScreen::_calculateNextDraw);
@@ -216,6 +224,7 @@ void DashboardScreen::_showLatestDraw()
     delete _accuracyCard->body()->replaceWidget(_accuracyContent, content);
     delete _accuracyContent;
     _accuracyContent = content;
+    _refreshWins();
 }
 
 bool DashboardScreen::_isInBlockWindow()
@@ -294,8 +303,21 @@ void DashboardScreen::_build()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("dashboardPage"));
     page->setAutoFillBackground(false);
-    _pageColumn = new QVBoxLayout(page);
+    // Wide enough, the personal keys' comparison stands beside the main column.
+    auto* pageRow = new QHBoxLayout(page);
+    pageRow->setContentsMargins(0, 0, 0, 0);
+    pageRow->setSpacing(0);
+    auto* main = new QWidget;
+    main->setObjectName(QStringLiteral("dashboardMain"));
+    _pageColumn = new QVBoxLayout(main);
     _pageColumn->setSpacing(Space::kXL);
+    pageRow->addWidget(main, 3);
+    _sideBox = new QWidget;
+    _sideBox->setObjectName(QStringLiteral("dashboardSide"));
+    _sideColumn = new QVBoxLayout(_sideBox);
+    _sideColumn->setContentsMargins(0, Space::kXXL, 28, Space::kXXL);
+    _sideBox->hide();
+    pageRow->addWidget(_sideBox, 2);
 
     _title = styledLabel(translated("dash_title"), QStringLiteral("dashTitle"), QString());
     _pageColumn->addWidget(_title);
@@ -322,6 +344,9 @@ QWidget* DashboardScreen::_buildMainKeyCard()
     _keyCard = new DashboardKeyCard;
     QVBoxLayout* column = _keyCard->body();
     column->setSpacing(Space::kL);
+    _winSlot = new QVBoxLayout;
+    _winSlot->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(_winSlot);
 
     auto* pill = styledLabel(AppTexts::get("home_key_pill_random"), QStringLiteral("predictionPill"),
                              QStringLiteral("color: %1; %2 padding: 6px 16px; border-radius: 14px; "
@@ -441,17 +466,12 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     const QString behind =
         draw.date ? ResultsFreshness::notice(ResultsFreshness::check(*draw.date, DateTime::now())) : QString();
     if (!behind.isEmpty()) {
-        auto* stale = new QHBoxLayout;
-        stale->setSpacing(Space::kXS + 2);
-        stale->addStretch(1);
-        stale->addWidget(Icons::label(QStringLiteral("update"), Colour::kWarning, 14), 0, Qt::AlignTop);
+        // The whole width of the card: the line says since when and how many draws are missing.
         QLabel* line =
             styledLabel(behind, QStringLiteral("resultsStaleNotice"), Theme::textCss(Font::kCaption, Colour::kWarning));
         line->setWordWrap(true);
         line->setAlignment(Qt::AlignCenter);
-        stale->addWidget(line, 1);
-        stale->addStretch(1);
-        column->addLayout(stale);
+        column->addWidget(line);
     }
     if (_drawState == DrawState::Stored) {
         auto* stale = new QHBoxLayout;
@@ -578,6 +598,11 @@ void DashboardScreen::resizeEvent(QResizeEvent* event)
 
 void DashboardScreen::_applyWidth()
 {
+    const bool side = width() >= kSideWidth;
+    if (_side != side) {
+        _side = side;
+        _refreshWins();
+    }
     const bool wide = width() >= kWideWidth;
     if (_wide == wide) {
         return;
@@ -588,6 +613,173 @@ void DashboardScreen::_applyWidth()
     _keyCard->setSideArcs(wide);
     _lowerCards->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     _lowerCards->setSpacing(wide ? 20 : 12);
+}
+
+void DashboardScreen::_refreshWins()
+{
+    if (!_winSlot) {
+        return;
+    }
+    QList<GeneratedKey> keys;
+    QList<FavoriteKey> personal;
+    try {
+        LocalDatabase& database = LocalDatabase::instance();
+        keys = database.getLocalKeys();
+        personal = database.getFavoriteKeys();
+    } catch (const std::exception& error) {
+        logLine(QStringLiteral("[Dashboard] Error reading keys: ") + errorText(error));
+    }
+    _personalKeys = personal;
+    const bool drawKnown = _latestDraw && _latestDraw->isComplete() && _drawState != DrawState::Loading;
+    _wins = drawKnown ? WinNotice::winsOn(*_latestDraw, keys, personal) : WinNotice::Wins{};
+    const QString seen = PreferencesStore::instance().getString(QLatin1String(kWinSeenEntry)).value_or(QString());
+    const bool show = !_wins.keys.isEmpty() && seen != _wins.drawDate.toString(Qt::ISODate);
+    delete _winNotice;
+    _winNotice = show ? _buildWinNotice() : nullptr;
+    if (_winNotice) {
+        _winSlot->addWidget(_winNotice);
+    }
+    delete _sidePanel;
+    while (QLayoutItem* item = _sideColumn->takeAt(0)) {
+        delete item;
+    }
+    _sidePanel = _side.value_or(false) ? _buildPersonalKeysPanel() : nullptr;
+    if (_sidePanel) {
+        _sideColumn->addWidget(_sidePanel);
+        _sideColumn->addStretch(1);
+    }
+    _sideBox->setVisible(_sidePanel != nullptr);
+}
+
+QWidget* DashboardScreen::_buildWinNotice()
+{
+    auto* notice = new Card(Card::Look::Tinted);
+    notice->setObjectName(QStringLiteral("homeWinNotice"));
+    notice->setTint(Colour::kGold);
+    notice->setRadius(Radius::kControl);
+    notice->setPadding(Space::kL, Space::kM);
+    notice->body()->setSpacing(Space::kS);
+    auto* title = new QHBoxLayout;
+    title->setSpacing(Space::kS);
+    title->addWidget(Icons::label(QStringLiteral("emoji_events"), Colour::kGold, 22));
+    QLabel* heading =
+        styledLabel(AppTexts::get("home_win_title", {{"date", _wins.drawDate.toString(QStringLiteral("dd/MM/yyyy"))}}),
+                    QStringLiteral("homeWinTitle"), Theme::textCss(Font::kSubtitle, Colour::kTextStrong));
+    heading->setWordWrap(true);
+    title->addWidget(heading, 1);
+    notice->body()->addLayout(title);
+    constexpr int kShown = 3;
+    for (int i = 0; i < std::min<int>(kShown, _wins.keys.size()); ++i) {
+        const WinNotice::WonKey& key = _wins.keys.at(i);
+        const QString who = key.personal ? AppTexts::get("home_win_personal") + QStringLiteral(" · ") : QString();
+        QLabel* line = styledLabel(who + WinNotice::keyText(key) + QStringLiteral(" — ") + WinNotice::tiersText(key),
+                                   QStringLiteral("homeWinKey"), Theme::textCss(Font::kBodySmall, Colour::kText));
+        line->setWordWrap(true);
+        notice->body()->addWidget(line);
+    }
+    if (_wins.keys.size() > kShown) {
+        notice->body()->addWidget(
+            styledLabel(AppTexts::get("home_win_more", {{"count", QString::number(_wins.keys.size() - kShown)}}),
+                        QStringLiteral("homeWinMore"), Theme::textCss(Font::kCaption, Colour::kTextSoft)));
+    }
+    auto* open = new QPushButton(AppTexts::get("home_win_open"));
+    open->setObjectName(QStringLiteral("homeWinOpen"));
+    open->setCursor(Qt::PointingHandCursor);
+    Theme::setKind(open, "accentOutline");
+    const bool generatedWon =
+        std::any_of(_wins.keys.cbegin(), _wins.keys.cend(), [](const WinNotice::WonKey& key) { return !key.personal; });
+    connect(open, &QPushButton::clicked, this,
+            [this, generatedWon] { _openWins(generatedWon ? "history" : "my_keys"); });
+    notice->body()->addWidget(open, 0, Qt::AlignLeft);
+    return notice;
+}
+
+void DashboardScreen::_openWins(const char* page)
+{
+    // Opened: the notice of this draw does not come back.
+    PreferencesStore::instance().setString(QLatin1String(kWinSeenEntry), _wins.drawDate.toString(Qt::ISODate));
+    QPointer self(this);
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* shell = qobject_cast<HomeScreen*>(up)) {
+            shell->selectPage(QLatin1String(page));
+            break;
+        }
+    }
+    if (self) {
+        _refreshWins();
+    }
+}
+
+QWidget* DashboardScreen::_buildPersonalKeysPanel()
+{
+    auto* panel = new Card(Card::Look::Plain);
+    panel->setObjectName(QStringLiteral("homePersonalKeys"));
+    panel->body()->setSpacing(Space::kM);
+    auto* title = new QHBoxLayout;
+    title->setSpacing(Space::kS);
+    title->addWidget(Icons::label(QStringLiteral("star"), Colour::kGold, 20));
+    QLabel* heading = styledLabel(AppTexts::get("home_personal_title"), QStringLiteral("homePersonalTitle"),
+                                  Theme::textCss(Font::kSubtitle, Colour::kTextStrong));
+    heading->setWordWrap(true);
+    title->addWidget(heading, 1);
+    panel->body()->addLayout(title);
+    const bool drawKnown = _latestDraw && _latestDraw->isComplete();
+    if (drawKnown) {
+        panel->body()->addWidget(
+            styledLabel(translated("dash_last_draw") + QLatin1Char(' ') + drawDateText(*_latestDraw),
+                        QStringLiteral("homePersonalDraw"), Theme::textCss(Font::kCaption, Colour::kTextSecondary)));
+    }
+    if (_personalKeys.isEmpty()) {
+        QLabel* none = styledLabel(AppTexts::get("home_personal_none"), QStringLiteral("homePersonalNone"),
+                                   Theme::textCss(Font::kBodySmall, Colour::kTextSoft));
+        none->setWordWrap(true);
+        panel->body()->addWidget(none);
+    }
+    constexpr int kShown = 8;
+    const DrawHistoryIndex only(drawKnown ? QList<DrawRecord>{*_latestDraw} : QList<DrawRecord>{});
+    for (int i = 0; i < std::min<int>(kShown, _personalKeys.size()); ++i) {
+        const FavoriteKey& key = _personalKeys.at(i);
+        WinNotice::WonKey shown;
+        shown.numbers = key.numbers();
+        shown.stars = key.stars();
+        shown.name = key.name();
+        auto* row = new QHBoxLayout;
+        row->setSpacing(Space::kM);
+        QString result;
+        if (drawKnown) {
+            const int numbers = static_cast<int>(std::count_if(
+                key.numbers().cbegin(), key.numbers().cend(), [&](int n) { return _latestDraw->numbers.contains(n); }));
+            const int stars = static_cast<int>(std::count_if(key.stars().cbegin(), key.stars().cend(),
+                                                             [&](int n) { return _latestDraw->stars.contains(n); }));
+            auto* mark = styledLabel(LastDrawMarks::emoji(LastDrawMarks::markFor(numbers, stars)),
+                                     QStringLiteral("homePersonalMark"), Theme::textCss(Font::kBody, Colour::kText));
+            row->addWidget(mark, 0, Qt::AlignTop);
+            result = KeyHistoryTexts::matches(numbers, stars);
+            const KeyCheckResult check = KeyCheck::check(key.numbers(), key.stars(), only);
+            if (!check.wins.isEmpty()) {
+                shown.byTier = check.wins.constFirst().singleKeysByTier;
+                result += QStringLiteral(" · ") + WinNotice::tiersText(shown);
+            }
+        }
+        auto* text = new QVBoxLayout;
+        text->setSpacing(Space::kXXS);
+        text->addWidget(styledLabel(WinNotice::keyText(shown), QStringLiteral("homePersonalKey"),
+                                    Theme::textCss(Font::kBodyStrong, Colour::kTextStrong)));
+        if (!result.isEmpty()) {
+            QLabel* hits = styledLabel(result, QStringLiteral("homePersonalHits"),
+                                       Theme::textCss(Font::kCaption, Colour::kTextSoft));
+            hits->setWordWrap(true);
+            text->addWidget(hits);
+        }
+        row->addLayout(text, 1);
+        panel->body()->addLayout(row);
+    }
+    if (_personalKeys.size() > kShown) {
+        panel->body()->addWidget(styledLabel(
+            AppTexts::get("home_personal_more", {{"count", QString::number(_personalKeys.size() - kShown)}}),
+            QStringLiteral("homePersonalMore"), Theme::textCss(Font::kCaption, Colour::kTextSoft)));
+    }
+    return panel;
 }
 
 void DashboardScreen::_setGenerating(bool generating)

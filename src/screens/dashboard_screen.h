@@ -2,6 +2,7 @@
 
 #include "models/date_time.h"
 #include "models/draw_record.h"
+#include "models/win_notice.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -38,6 +39,10 @@ class DashboardScreen final : public QWidget {
 public:
     static constexpr int kWideWidth = 600;
     static constexpr int kLowerCardHeight = 185;
+    // From this width the personal keys' comparison with the latest draw stands beside the main column.
+    static constexpr int kSideWidth = 1400;
+    // The draw (yyyy-MM-dd) whose win notice the user has opened.
+    static constexpr const char* kWinSeenEntry = "home_win_seen_draw";
 
     explicit DashboardScreen(QWidget* parent = nullptr);
     ~DashboardScreen() override;
@@ -89,6 +94,11 @@ private:
     QLabel* _buildMiniDrawNumber(int value, bool star);
 
     void _applyWidth();
+    // The win notice of the latest draw on the first card, and the side panel when shown.
+    void _refreshWins();
+    QWidget* _buildWinNotice();
+    QWidget* _buildPersonalKeysPanel();
+    void _openWins(const char* page);
     void _setGenerating(bool generating);
     void _refreshGenerateButton();
 
@@ -99,6 +109,9 @@ private:
     std::int64_t _remainingMicros = 0;
     DateTime _nextDraw;
     std::optional<bool> _wide;
+    std::optional<bool> _side;
+    WinNotice::Wins _wins;
+    QList<FavoriteKey> _personalKeys;
     int _spinnerStep = 0;
 
     QTimer* _countdownTimer = nullptr;
@@ -117,4 +130,9 @@ private:
     QLabel* _minutes = nullptr;
     QLabel* _seconds = nullptr;
     QLabel* _nextDrawLine = nullptr;
+    QVBoxLayout* _winSlot = nullptr;
+    QPointer<QWidget> _winNotice;
+    QWidget* _sideBox = nullptr;
+    QVBoxLayout* _sideColumn = nullptr;
+    QPointer<QWidget> _sidePanel;
 };

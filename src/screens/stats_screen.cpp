@@ -43,11 +43,6 @@ StatsScreen::StatsScreen(QWidget* parent)
     initState();
 }
 
-StatsScreen::~StatsScreen()
-{
-    dispose();
-}
-
 void StatsScreen::initState()
 {
     connect(&DrawHistoryService::instance(), &DrawHistoryService::historyChanged, this, [this] {
@@ -56,11 +51,6 @@ void StatsScreen::initState()
         }
     });
     _loadStats();
-}
-
-void StatsScreen::dispose()
-{
-    // Answers still on their way are dropped: each request checks that the page is there.
 }
 
 void StatsScreen::choosePeriod(Period period)

@@ -35,7 +35,6 @@ class StatsScreen final : public QWidget {
 
 public:
     explicit StatsScreen(QWidget* parent = nullptr);
-    ~StatsScreen() override;
 
     using Period = StatsView::Period;
 
@@ -57,7 +56,7 @@ protected:
 
 private:
     void initState();
-    void dispose();
+    // An answer that arrives after the page is gone is dropped.
     QCoro::Task<> _loadStats();
 
     void _build();

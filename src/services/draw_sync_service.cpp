@@ -88,6 +88,7 @@ QCoro::Task<bool> DrawSyncService::syncFromServer()
         if (_onNewerDraw) {
             _onNewerDraw();
         }
+        emit newerDraw();
         co_return true;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[DrawSync] Error syncing from server: ") + errorText(error));

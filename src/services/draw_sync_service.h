@@ -45,6 +45,10 @@ public:
     void _startPolling();
     bool isPolling() const { return _pollTimer && _pollTimer->isActive(); }
 
+signals:
+    // A newer draw was taken (after the callback above).
+    void newerDraw();
+
 private:
     std::optional<DrawResult> _latestResult;
     std::unique_ptr<QTimer> _pollTimer;

@@ -41,11 +41,6 @@ bool Fonts::registerEmbedded(Faces faces)
     return allLoaded;
 }
 
-QString Fonts::textFamily()
-{
-    return QStringLiteral("Inter");
-}
-
 QString Fonts::iconFamily()
 {
     return QStringLiteral("Material Icons");

@@ -18,8 +18,7 @@ enum class Faces {
 // added is not added again. False when a face could not be loaded (one log line each).
 bool registerEmbedded(Faces faces = Faces::All);
 
-// The family names of the embedded faces.
-QString textFamily();
+// The family name of the embedded icon face.
 QString iconFamily();
 
 } // namespace Fonts

@@ -1,6 +1,7 @@
 #include "controls/accessibility.h"
 #include "controls/dialog_frame.h"
 #include "controls/key_display.h"
+#include "controls/settings_tiles.h"
 #include "controls/snack_bar.h"
 #include "i18n/translations.h"
 #include "theme/app_theme.h"
@@ -221,6 +222,41 @@ private slots:
         QLabel picture;
         Accessibility::setDecorative(&picture);
         QVERIFY(accessible(&picture)->state().invisible);
+    }
+
+    void labelIsReadWithoutItsSymbols()
+    {
+        QWidget box;
+        auto* title = new QLabel(QStringLiteral("📊 Estatísticas"), &box);
+        auto* caption = new QLabel(QStringLiteral("🔐 Password"), &box);
+        auto* field = new QLineEdit(&box);
+        caption->setBuddy(field);
+        auto* plain = new QLabel(QStringLiteral("Último sorteio"), &box);
+        QCOMPARE(accessible(title)->text(QAccessible::Name), QStringLiteral("Estatísticas"));
+        QCOMPARE(accessible(title)->role(), QAccessible::StaticText);
+        QCOMPARE(accessible(plain)->text(QAccessible::Name), QStringLiteral("Último sorteio"));
+        const auto labelled = accessible(caption)->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object(), field);
+    }
+
+    // The settings and account tiles are push buttons that screen readers can press.
+    void actionTileIsAPushButtonWithPress()
+    {
+        ActionCard tile(QStringLiteral("logout"), QStringLiteral("Sair"), QStringLiteral("Terminar sessão"));
+        QAccessibleInterface* iface = accessible(&tile);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Sair"));
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Terminar sessão"));
+        QVERIFY(iface->actionInterface());
+        QCOMPARE(iface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        int clicks = 0;
+        connect(&tile, &ActionCard::clicked, this, [&clicks] { ++clicks; });
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+        tile.setUnavailable();
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
     }
 
     void toolTipIsNotReadAgainAfterTheName()

@@ -2,6 +2,7 @@
 #include "controls/dialog_frame.h"
 #include "controls/key_display.h"
 #include "i18n/translations.h"
+#include "platform/preferences_store.h"
 #include "screens/dashboard_key_card.h"
 #include "screens/dashboard_screen.h"
 #include "services/draw_history_service.h"
@@ -24,6 +25,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QCoroTask>
+
+#include <functional>
 #include <memory>
 
 using TestEnvironment::local;
@@ -47,11 +51,15 @@ QJsonObject object(const char* json)
 // goes, it lets the latest-draw request finish so no request outlives the
 // services of the profile.
 struct Page {
-    explicit Page(int width = 1280, FakeBackend::Reply draws = FakeBackend::json(200, "[]"))
+    explicit Page(int width = 1280, FakeBackend::Reply draws = FakeBackend::json(200, "[]"),
+                  const std::function<void()>& prepare = {})
     {
         backend.on("GET", "/public/draws/resultados", std::move(draws));
         backend.on("POST", "/api/keys/submit", FakeBackend::json(200, R"({"ok":true})"));
         profile = std::make_unique<IsolatedProfile>(backend.url());
+        if (prepare) {
+            prepare();
+        }
         screen = std::make_unique<DashboardScreen>();
         screen->resize(width, 800);
         screen->show();
@@ -109,7 +117,19 @@ struct Page {
     std::unique_ptr<DashboardScreen> screen;
 };
 
+GeneratedKey keyFor(const DateTime& draw, QList<int> numbers, QList<int> stars)
+{
+    GeneratedKey::Fields fields;
+    fields.numbers = std::move(numbers);
+    fields.stars = std::move(stars);
+    fields.createdAt = draw.addDays(-2);
+    fields.targetDrawDate = draw;
+    return GeneratedKey(std::move(fields));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestDashboardScreen : public QObject {
     Q_OBJECT
@@ -466,8 +486,7 @@ private slots:
         auto* line = page.find<QLabel>(QStringLiteral("resultsStaleNotice"));
         QCOMPARE(line ? line->text() : QString(), notice);
         if (line) {
-            // Whole inside its card.
-            // Once the layout has taken the new line in (a busy machine may be a pass behind).
+            // Whole inside its card, once the layout has taken the new line in (a busy machine may be a pass behind).
             const QWidget* card = page.find<QWidget>(QStringLiteral("lastDrawCard"));
             const auto box = [&] {
                 return QRect(line->mapTo(card, QPoint(0, 0)), line->size());
@@ -475,6 +494,114 @@ private slots:
             QTRY_VERIFY2(card->rect().contains(box()),
                          qPrintable(QStringLiteral("%1 in %2").arg(box().bottom()).arg(card->height())));
         }
+    }
+
+    // The first card names the keys that won on the latest draw (07/03/2025: 05 12 23 34 45 + 03 11)
+    // and their tiers; a key that won nothing, or was made for another draw, is not mentioned.
+    void winNoticeNamesTheWinningKeys_data()
+    {
+        QTest::addColumn<std::function<void()>>("store");
+        QTest::addColumn<QStringList>("lines"); // empty: no notice
+        const DateTime draw = local(2025, 3, 7, 20);
+        QTest::newRow("a key for that draw with 2+2") << std::function<void()>([draw] {
+            LocalDatabase::instance().saveLocalKey(keyFor(draw, {5, 12, 1, 2, 4}, {3, 11}));
+            LocalDatabase::instance().saveLocalKey(keyFor(draw, {6, 7, 8, 9, 10}, {1, 2}));
+        }) << QStringList{"01 02 04 05 12 + 03 11 — 8.º prémio (2+2)"};
+        QTest::newRow("the same key made for another draw") << std::function<void()>([] {
+            LocalDatabase::instance().saveLocalKey(keyFor(local(2025, 3, 4, 20), {5, 12, 1, 2, 4}, {3, 11}));
+        }) << QStringList{};
+        QTest::newRow("a personal 7+3 bet: its single keys per tier")
+            << std::function<void()>([] {
+                   LocalDatabase::instance().saveFavoriteKey(FavoriteKey(QStringLiteral("f1"), {5, 12, 1, 2, 4, 6, 7},
+                                                                         {3, 11, 1}, QStringLiteral("Maria"),
+                                                                         local(2025, 1, 1), false));
+               })
+            << QStringList{"Chave pessoal · Maria: 01 02 04 05 06 07 12 + 01 03 11 — 40 prémios: "
+                           "10 × 8.º prémio (2+2), 10 × 11.º prémio (1+2), 20 × 12.º prémio (2+1)"};
+    }
+    void winNoticeNamesTheWinningKeys()
+    {
+        QFETCH(std::function<void()>, store);
+        QFETCH(QStringList, lines);
+        TestEnvironment::pinClock(local(2025, 3, 9, 10));
+        Page page(1280, FakeBackend::json(200, kFullDraw), store);
+        QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
+        auto* notice = page.find<QWidget>(QStringLiteral("homeWinNotice"));
+        QCOMPARE(notice != nullptr, !lines.isEmpty());
+        if (!notice) {
+            return;
+        }
+        QVERIFY(page.find<QWidget>(QStringLiteral("mainKeyCard"))->isAncestorOf(notice));
+        QCOMPARE(page.text(QStringLiteral("homeWinTitle")), QStringLiteral("Tem prémios no sorteio de 07/03/2025"));
+        QStringList shown;
+        for (const QLabel* line : notice->findChildren<QLabel*>(QStringLiteral("homeWinKey"))) {
+            shown << line->text();
+        }
+        QCOMPARE(shown, lines);
+        // Opened, it does not come back for this draw.
+        QTest::mouseClick(page.find<QPushButton>(QStringLiteral("homeWinOpen")), Qt::LeftButton);
+        QTRY_VERIFY(!page.find<QWidget>(QStringLiteral("homeWinNotice")));
+        QCOMPARE(PreferencesStore::instance().getString(QLatin1String(DashboardScreen::kWinSeenEntry)),
+                 std::optional<QString>(QStringLiteral("2025-03-07")));
+        page.screen = std::make_unique<DashboardScreen>();
+        page.screen->show();
+        QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
+        QVERIFY(!page.find<QWidget>(QStringLiteral("homeWinNotice")));
+    }
+
+    // A newer draw brought by the synchronisation while the page is shown brings its wins in.
+    void newDrawFromTheSynchronisationBringsTheNotice()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 9, 10));
+        Page page(1280, FakeBackend::json(200, "[]"), [] {
+            LocalDatabase::instance().saveLocalKey(keyFor(local(2025, 3, 7, 20), {5, 12, 23, 2, 4}, {3, 1}));
+        });
+        QTRY_VERIFY(page.drawsAnswered());
+        QVERIFY(!page.find<QWidget>(QStringLiteral("homeWinNotice")));
+        page.backend.on("GET", "/public/draws/resultados", FakeBackend::json(200, kFullDraw));
+        page.backend.on(
+            "GET", "/public/draws/latest",
+            FakeBackend::json(200, QJsonDocument(QJsonDocument::fromJson(kFullDraw).array().first().toObject())
+                                       .toJson(QJsonDocument::Compact)));
+        QVERIFY(QCoro::waitFor(DrawSyncService::instance().syncFromServer()));
+        QTRY_VERIFY(page.find<QWidget>(QStringLiteral("homeWinNotice")));
+        QCOMPARE(page.text(QStringLiteral("homeWinKey")), QStringLiteral("02 04 05 12 23 + 01 03 — 9.º prémio (3+1)"));
+    }
+
+    // At 1920 wide the page puts the personal keys' comparison with the latest draw beside its main column.
+    void wideHomeShowsThePersonalKeys_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("1920 window") << 1660 << true;
+        QTest::newRow("1280 window") << 1020 << false;
+    }
+    void wideHomeShowsThePersonalKeys()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, panel);
+        TestEnvironment::pinClock(local(2025, 3, 9, 10));
+        Page page(width, FakeBackend::json(200, kFullDraw), [] {
+            LocalDatabase::instance().saveFavoriteKey(
+                FavoriteKey(QStringLiteral("f1"), {5, 12, 23, 40, 41}, {3, 9}, std::nullopt, local(2025, 1, 1), false));
+        });
+        QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
+        auto* side = page.find<QWidget>(QStringLiteral("homePersonalKeys"));
+        QCOMPARE(side != nullptr, panel);
+        if (!side) {
+            return;
+        }
+        QCOMPARE(page.text(QStringLiteral("homePersonalKey")), QStringLiteral("05 12 23 40 41 + 03 09"));
+        QCOMPARE(page.text(QStringLiteral("homePersonalHits")),
+                 QStringLiteral("3 Números + 1 Estrela certos · 9.º prémio (3+1)"));
+        const QRect main = page.find<QWidget>(QStringLiteral("mainKeyCard"))->geometry();
+        const QRect beside(side->mapTo(page.screen.get(), QPoint(0, 0)), side->size());
+        const QRect card(page.find<QWidget>(QStringLiteral("mainKeyCard"))->mapTo(page.screen.get(), QPoint(0, 0)),
+                         main.size());
+        // At the top of the page, beside the first card, however often the page refreshed it.
+        QVERIFY2(beside.top() <= card.top(), qPrintable(QStringLiteral("%1 vs %2").arg(beside.top()).arg(card.top())));
+        QVERIFY2(beside.left() > card.right(),
+                 qPrintable(QStringLiteral("%1 vs %2").arg(beside.left()).arg(card.right())));
     }
 
     // Without the service the card shows the draw kept on this machine, marked as not updated.

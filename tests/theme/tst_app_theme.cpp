@@ -194,7 +194,7 @@ private slots:
         // Secondary lines in tinted boxes, on a page, on a card and in a dialog.
         for (const QRgb tint : {kWarning, kInfoBlue, kAmber, kSuccess, kDanger, kCyan, kGold, kPrimary, kSecondary}) {
             for (const QRgb base : {QRgb(kBackground), card, QRgb(kSurface)}) {
-                QTest::addRow("secondary on %s tint over %s", qPrintable(Theme::css(tint)),
+                QTest::addRow("%ssecondary on %s tint over %s", theme, qPrintable(Theme::css(tint)),
                               qPrintable(Theme::css(base)))
                     << QRgb(kTextSecondary) << Card::tintedFill(tint, base) << false;
             }

@@ -5,6 +5,7 @@
 #include "accounts/secrets.h"
 #include "app/service_context.h"
 #include "domain/snapshot_holder.h"
+#include "feed/results_feed.h"
 #include "keys/key_store.h"
 #include "limits/database_limit_store.h"
 #include "limits/rate_limits.h"
@@ -100,9 +101,15 @@ bool QuintaraService::open(QString* error)
     _keys = std::make_unique<KeyStore>(*_db, *_clock);
     _presence = std::make_unique<PresenceStore>(*_db);
     _support = std::make_unique<SupportDesk>(*_db, *_outbox, _config);
-    _context =
-        std::make_unique<ServiceContext>(ServiceContext{*_db, *_data, _config, *_clock, _settings.geoCountry,
-                                                        *_accounts, *_keys, *_presence, *_support, *_rateLimiter});
+    if (!_config.resultsSource.isEmpty()) {
+        const auto source = ResultsSource::parse(_config.resultsSource, error);
+        if (!source)
+            return false;
+        _feed = std::make_unique<ResultsFeed>(*source);
+    }
+    _context = std::make_unique<ServiceContext>(ServiceContext{*_db, *_data, _config, *_clock, _settings.geoCountry,
+                                                               *_accounts, *_keys, *_presence, *_support, *_rateLimiter,
+                                                               _feed.get()});
     _http = std::make_unique<HttpServer>(_settings.http);
     SystemRoutes::install(*_http, *_context);
     DrawRoutes::install(*_http, *_context);
@@ -120,7 +127,27 @@ bool QuintaraService::open(QString* error)
     }
     if (_settings.refreshSeconds > 0)
         _watcher = std::thread([this] { watchForImports(); });
+    if (_feed)
+        _feedThread = std::thread([this] { pollResultsSource(); });
     return true;
+}
+
+void QuintaraService::pollResultsSource()
+{
+    std::unique_lock lock(_stopMutex);
+    std::chrono::seconds delay{0};
+    while (!_stopSignal.wait_for(lock, delay, [this] { return _stopping; })) {
+        lock.unlock();
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(_clock->nowMicros() / 1000);
+        delay = _feed->check(*_db, now);
+        // What was added reaches this instance's snapshot at once, and the others' through the revision.
+        try {
+            _data->refreshIfChanged();
+        } catch (const DbError& failure) {
+            std::fprintf(stderr, "[server] reading imported data failed: %s\n", failure.what());
+        }
+        lock.lock();
+    }
 }
 
 void QuintaraService::watchForImports()
@@ -180,6 +207,8 @@ void QuintaraService::stop()
         _watcher.join();
     if (_precompute.joinable())
         _precompute.join();
+    if (_feedThread.joinable())
+        _feedThread.join();
 }
 
 QString QuintaraService::databasePath(const QString& dataDir)

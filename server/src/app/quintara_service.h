@@ -15,6 +15,8 @@ class Clock;
 
 namespace server {
 
+class ResultsFeed;
+
 class AccountService;
 class KeyStore;
 class LimitStore;
@@ -89,6 +91,7 @@ private:
     explicit QuintaraService(const Settings& settings);
     bool open(QString* error);
     void watchForImports();
+    void pollResultsSource();
 
     Settings _settings;
     ServerConfig _config;
@@ -103,11 +106,13 @@ private:
     std::unique_ptr<KeyStore> _keys;
     std::unique_ptr<PresenceStore> _presence;
     std::unique_ptr<SupportDesk> _support;
+    std::unique_ptr<ResultsFeed> _feed;
     std::unique_ptr<ServiceContext> _context;
     std::unique_ptr<HttpServer> _http;
     std::thread _serving;
     std::thread _watcher;
     std::thread _precompute;
+    std::thread _feedThread;
     std::mutex _stopMutex;
     std::condition_variable _stopSignal;
     bool _stopping = false;

@@ -1,5 +1,7 @@
 #include "app/server_config.h"
 
+#include "feed/results_feed.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,7 +62,8 @@ QJsonObject ServerConfig::toJson() const
                        {QStringLiteral("mail_from"), mailFrom},
                        {QStringLiteral("session_days"), sessionDays},
                        {QStringLiteral("next_jackpot"), QJsonValue::Null},
-                       {QStringLiteral("rate_limits"), rateLimits.toJson()}};
+                       {QStringLiteral("rate_limits"), rateLimits.toJson()},
+                       {QStringLiteral("results_source"), resultsSource}};
     if (nextJackpot)
         object.insert(QStringLiteral("next_jackpot"),
                       QJsonObject{{QStringLiteral("draw_date"), nextJackpot->drawDate.toString(Qt::ISODate)},
@@ -89,6 +92,16 @@ std::optional<ServerConfig> ServerConfig::fromJson(const QJsonObject& object, QS
             return std::nullopt;
         }
         *target = value.toString();
+    }
+    const QJsonValue source = object.value(QStringLiteral("results_source"));
+    if (!source.isUndefined()) {
+        if (!source.isString()) {
+            *error = QStringLiteral("results_source must be a text");
+            return std::nullopt;
+        }
+        if (!source.toString().trimmed().isEmpty() && !ResultsSource::parse(source.toString(), error))
+            return std::nullopt;
+        config.resultsSource = source.toString().trimmed();
     }
     const QJsonValue days = object.value(QStringLiteral("session_days"));
     if (!days.isUndefined()) {

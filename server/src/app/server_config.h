@@ -27,6 +27,9 @@ struct ServerConfig {
     };
     std::optional<NextJackpot> nextJackpot;
     RateLimits rateLimits;
+    // Where new draws are imported from after each draw time (a file path or
+    // an https address, see ResultsSource); empty: by hand only.
+    QString resultsSource;
 
     static ServerConfig defaults();
     QJsonObject toJson() const;

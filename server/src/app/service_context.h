@@ -6,6 +6,8 @@ class Clock;
 
 namespace server {
 
+class ResultsFeed;
+
 class AccountService;
 class KeyStore;
 class PresenceStore;
@@ -28,6 +30,8 @@ struct ServiceContext {
     PresenceStore& presence;
     SupportDesk& support;
     RateLimiter& limits;
+    // The scheduled import from a results source, when one is configured.
+    const ResultsFeed* feed = nullptr;
 };
 
 } // namespace server

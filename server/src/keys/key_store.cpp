@@ -160,12 +160,4 @@ void KeyStore::replaceFavorites(const QString& owner, std::optional<qint64> user
     });
 }
 
-int KeyStore::favoriteCount(const QString& owner)
-{
-    auto guard = _db.lock();
-    auto query = _db.prepare("SELECT count(*) FROM favorite_hashes WHERE owner = ?");
-    query.bind(1, owner);
-    return query.step() ? query.integer(0) : 0;
-}
-
 } // namespace server

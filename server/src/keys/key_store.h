@@ -65,7 +65,6 @@ public:
     // holds kMaxDevicesPerClient device sets.
     void replaceFavorites(const QString& owner, std::optional<qint64> userId, const std::vector<QString>& hashes,
                           std::int64_t nowUs, const QString& client = {});
-    int favoriteCount(const QString& owner);
 
 private:
     Stored submitOnce(const Submission& submission);

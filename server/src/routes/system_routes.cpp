@@ -3,6 +3,7 @@
 #include "app/server_config.h"
 #include "app/service_context.h"
 #include "domain/snapshot_holder.h"
+#include "feed/results_feed.h"
 #include "http/api_error.h"
 #include "http/api_request.h"
 #include "http/http_server.h"
@@ -84,6 +85,9 @@ Reply health(const ServiceContext& context, const ApiRequest& request, bool stor
         {QStringLiteral("time"), DateTime::fromMicrosSinceEpoch(context.clock.nowMicros(), true).toIsoString()}};
     if (const Draw* latest = snapshot->latest())
         answer.insert(QStringLiteral("latest_draw_date"), latest->date.toString(Qt::ISODate));
+    // The scheduled import: when it last looked, and any row of the source that disagrees with a stored draw.
+    if (context.feed)
+        answer.insert(QStringLiteral("results_feed"), context.feed->status());
     return Reply::json(answer);
 }
 

@@ -59,5 +59,9 @@
         <source>Report attachment</source>
         <translation>Anhang des Berichts</translation>
     </message>
+    <message id="a11y_matched">
+        <source>{ball}, matched</source>
+        <translation>{ball}, getroffen</translation>
+    </message>
 </context>
 </TS>

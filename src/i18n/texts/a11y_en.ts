@@ -59,5 +59,9 @@
         <source>Report attachment</source>
         <translation>Report attachment</translation>
     </message>
+    <message id="a11y_matched">
+        <source>{ball}, matched</source>
+        <translation>{ball}, matched</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>Report attachment</source>
         <translation>Adjunto del informe</translation>
     </message>
+    <message id="a11y_matched">
+        <source>{ball}, matched</source>
+        <translation>{ball}, acertado</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>Report attachment</source>
         <translation>Pièce jointe du rapport</translation>
     </message>
+    <message id="a11y_matched">
+        <source>{ball}, matched</source>
+        <translation>{ball}, trouvé</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>Report attachment</source>
         <translation>Allegato della segnalazione</translation>
     </message>
+    <message id="a11y_matched">
+        <source>{ball}, matched</source>
+        <translation>{ball}, indovinato</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,9 @@
         <source>Report attachment</source>
         <translation>Anexo do relatório</translation>
     </message>
+    <message id="a11y_matched">
+        <source>{ball}, matched</source>
+        <translation>{ball}, acertou</translation>
+    </message>
 </context>
 </TS>

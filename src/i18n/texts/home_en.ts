@@ -15,6 +15,38 @@
         <source>Try again</source>
         <translation>Try again</translation>
     </message>
+    <message id="home_win_prizes">
+        <source>{count} prizes: {tiers}</source>
+        <translation>{count} prizes: {tiers}</translation>
+    </message>
+    <message id="home_win_title">
+        <source>You have prizes in the draw of {date}</source>
+        <translation>You have prizes in the draw of {date}</translation>
+    </message>
+    <message id="home_win_personal">
+        <source>Personal key</source>
+        <translation>Personal key</translation>
+    </message>
+    <message id="home_win_more">
+        <source>And {count} more keys with prizes.</source>
+        <translation>And {count} more keys with prizes.</translation>
+    </message>
+    <message id="home_win_open">
+        <source>See the keys</source>
+        <translation>See the keys</translation>
+    </message>
+    <message id="home_personal_title">
+        <source>Your personal keys in the latest draw</source>
+        <translation>Your personal keys in the latest draw</translation>
+    </message>
+    <message id="home_personal_none">
+        <source>You have no personal keys yet. Save a key to see it compared with each draw here.</source>
+        <translation>You have no personal keys yet. Save a key to see it compared with each draw here.</translation>
+    </message>
+    <message id="home_personal_more">
+        <source>And {count} more on the personal keys page.</source>
+        <translation>And {count} more on the personal keys page.</translation>
+    </message>
     <message id="home_key_pill_random">
         <source>Random key</source>
         <translation>Random key</translation>

@@ -15,6 +15,38 @@
         <source>Try again</source>
         <translation>Reintentar</translation>
     </message>
+    <message id="home_win_prizes">
+        <source>{count} prizes: {tiers}</source>
+        <translation>{count} premios: {tiers}</translation>
+    </message>
+    <message id="home_win_title">
+        <source>You have prizes in the draw of {date}</source>
+        <translation>Tiene premios en el sorteo del {date}</translation>
+    </message>
+    <message id="home_win_personal">
+        <source>Personal key</source>
+        <translation>Clave personal</translation>
+    </message>
+    <message id="home_win_more">
+        <source>And {count} more keys with prizes.</source>
+        <translation>Y {count} claves más con premio.</translation>
+    </message>
+    <message id="home_win_open">
+        <source>See the keys</source>
+        <translation>Ver las claves</translation>
+    </message>
+    <message id="home_personal_title">
+        <source>Your personal keys in the latest draw</source>
+        <translation>Sus claves personales en el último sorteo</translation>
+    </message>
+    <message id="home_personal_none">
+        <source>You have no personal keys yet. Save a key to see it compared with each draw here.</source>
+        <translation>Aún no tiene claves personales. Guarde una clave para verla aquí comparada con cada sorteo.</translation>
+    </message>
+    <message id="home_personal_more">
+        <source>And {count} more on the personal keys page.</source>
+        <translation>Y {count} más en la página de claves personales.</translation>
+    </message>
     <message id="home_key_pill_random">
         <source>Random key</source>
         <translation>Clave al azar</translation>

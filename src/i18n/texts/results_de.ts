@@ -11,9 +11,5 @@
         <source>Results not up to date since {date}: {count} draws are missing.</source>
         <translation>Ergebnisse seit {date} nicht aktuell: {count} Ziehungen fehlen.</translation>
     </message>
-    <message id="results_not_yet_known">
-        <source>Result not yet known</source>
-        <translation>Ergebnis noch nicht bekannt</translation>
-    </message>
 </context>
 </TS>

@@ -11,9 +11,5 @@
         <source>Results not up to date since {date}: {count} draws are missing.</source>
         <translation>Results not up to date since {date}: {count} draws are missing.</translation>
     </message>
-    <message id="results_not_yet_known">
-        <source>Result not yet known</source>
-        <translation>Result not yet known</translation>
-    </message>
 </context>
 </TS>

@@ -11,9 +11,5 @@
         <source>Results not up to date since {date}: {count} draws are missing.</source>
         <translation>Resultados sin actualizar desde el {date}: faltan {count} sorteos.</translation>
     </message>
-    <message id="results_not_yet_known">
-        <source>Result not yet known</source>
-        <translation>Resultado aún no conocido</translation>
-    </message>
 </context>
 </TS>

@@ -11,9 +11,5 @@
         <source>Results not up to date since {date}: {count} draws are missing.</source>
         <translation>Résultats pas à jour depuis le {date} : il manque {count} tirages.</translation>
     </message>
-    <message id="results_not_yet_known">
-        <source>Result not yet known</source>
-        <translation>Résultat pas encore connu</translation>
-    </message>
 </context>
 </TS>

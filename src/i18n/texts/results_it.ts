@@ -11,9 +11,5 @@
         <source>Results not up to date since {date}: {count} draws are missing.</source>
         <translation>Risultati non aggiornati dal {date}: mancano {count} estrazioni.</translation>
     </message>
-    <message id="results_not_yet_known">
-        <source>Result not yet known</source>
-        <translation>Risultato non ancora noto</translation>
-    </message>
 </context>
 </TS>

@@ -11,9 +11,5 @@
         <source>Results not up to date since {date}: {count} draws are missing.</source>
         <translation>Resultados não atualizados desde {date}: faltam {count} sorteios.</translation>
     </message>
-    <message id="results_not_yet_known">
-        <source>Result not yet known</source>
-        <translation>Resultado ainda não conhecido</translation>
-    </message>
 </context>
 </TS>

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "models/draw_record.h"
+#include "models/favorite_key.h"
+#include "models/generated_key.h"
+#include "models/prize_tier.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// Which of the user's keys won on a draw: the keys made for that draw (their
+// target draw is on its day) and every personal key. A multiple bet counts as
+// the single keys it stands for; a key that won nothing is left out.
+namespace WinNotice {
+
+struct WonKey {
+    QList<int> numbers;
+    QList<int> stars;
+    // A personal key's name, when it has one.
+    std::optional<QString> name;
+    bool personal = false;
+    // Winning single keys per tier (index 1..13).
+    std::array<std::int64_t, PrizeTier::kCount + 1> byTier{};
+};
+
+struct Wins {
+    QDate drawDate;
+    QList<WonKey> keys;
+};
+
+// Empty when the draw is not complete.
+Wins winsOn(const DrawRecord& draw, const QList<GeneratedKey>& keys, const QList<FavoriteKey>& personal);
+
+// "03 08 22 31 50 + 09 11", after the name of a named personal key ("Maria: …").
+QString keyText(const WonKey& key);
+// "8.º prémio (2+2)" for one prize; "12 prémios: 1 × 8.º prémio (2+2), 11 × 13.º prémio (2+0)" for several.
+QString tiersText(const WonKey& key);
+
+} // namespace WinNotice
