@@ -7,6 +7,7 @@
 #include "platform/first_frame.h"
 #include "platform/preferences_store.h"
 #include "platform/private_files.h"
+#include "platform/time_zone_watch.h"
 #include "platform/user_verification.h"
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
@@ -202,6 +203,10 @@ void startAfterFirstFrame(QApplication& app)
     DrawSyncService::instance().setOnNewerDraw([] { DrawHistoryService::instance().requestSync(); });
     QCoro::connect(DrawSyncService::instance().initialize(), &app, [] {});
     DrawHistoryService::instance().requestSync();
+#ifndef Q_OS_WIN
+    // Local times keep the zone read at the first conversion until the system's changes.
+    new TimeZoneWatch(QStringLiteral("/etc/localtime"), &app);
+#endif
 }
 
 // Stands in for Windows Hello while screens are rendered, so that its dialogs can be shown.

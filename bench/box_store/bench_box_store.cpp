@@ -12,10 +12,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <malloc.h>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -404,17 +408,20 @@ void BM_BoxCompact100kLive100kObsolete(benchmark::State& state)
 }
 
 // The floor for compaction: copy as many bytes as it keeps, with the same
-// buffer size, and make the copy durable.
-void BM_FileCopySameSize(benchmark::State& state)
+// buffer size, make the copy durable, rename it over the original and make the
+// rename durable (the folder synced), as compaction must.
+void BM_CopyRenameSyncFolder(benchmark::State& state)
 {
     const CompactionSource& source = compactionSource();
     std::vector<char> buffer(BoxFormat::kCopyBufferSize);
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path dir = freshDir("copy");
+        fs::copy_file(source.log, dir / "local_keys.box");
         state.ResumeTiming();
-        const int in = ::open(source.log.c_str(), O_RDONLY);
-        const int out = ::open((dir / "copy.box").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const fs::path temporary = dir / "local_keys.copy";
+        const int in = ::open((dir / "local_keys.box").c_str(), O_RDONLY);
+        const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::uint64_t left = source.liveBytes;
         while (left > 0) {
             const auto n = ::read(in, buffer.data(), std::min<std::uint64_t>(left, buffer.size()));
@@ -427,10 +434,78 @@ void BM_FileCopySameSize(benchmark::State& state)
         ::fdatasync(out);
         ::close(out);
         ::close(in);
+        fs::rename(temporary, dir / "local_keys.box");
+        const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(folder);
+        ::close(folder);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(source.liveBytes));
 }
+
+// ---- memory of an open box ----
+
+double& memoryPerRecord()
+{
+    static double bytes = 0;
+    return bytes;
+}
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// What one decoded record costs in memory once 100,000 are open (the key index
+// and the values), against its size on disk.
+void BM_BoxMemoryPerRecord(benchmark::State& state)
+{
+    const fs::path& dir = openBoxDir();
+    double perRecord = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        {
+            BoxStore store(dir);
+            const Box& box = store.openBox("local_keys");
+            perRecord = static_cast<double>(heapInUse() - before) / static_cast<double>(box.size());
+            benchmark::DoNotOptimize(box.size());
+        }
+    }
+    state.counters["bytes_per_record"] = perRecord;
+    state.counters["disk_bytes_per_record"] =
+        static_cast<double>(fs::file_size(dir / "local_keys.box")) / static_cast<double>(kOpenRecords);
+    memoryPerRecord() = perRecord;
+}
+
+// Prints the runs as usual and keeps the real time per iteration of each; with
+// repetitions, the median's.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.iterations <= 0 || run.error_occurred) {
+                continue;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median) {
+                const std::string name = run.run_name.str();
+                if (median || !medians.count(name)) {
+                    seconds[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                    cpuSeconds[name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+                }
+                if (median) {
+                    medians.insert(name);
+                }
+            }
+        }
+    }
+    std::map<std::string, double> seconds;
+    std::map<std::string, double> cpuSeconds;
+    std::set<std::string> medians;
+};
 
 } // namespace
 
@@ -443,6 +518,36 @@ BENCHMARK(BM_SqliteDurableInserts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_BoxPutAll10k)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteTransaction10k)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BoxCompact100kLive100kObsolete)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FileCopySameSize)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyRenameSyncFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BoxMemoryPerRecord)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto time = [&](const std::map<std::string, double>& times, const char* name) {
+        const auto found = times.find(name);
+        return found == times.end() ? 0.0 : found->second;
+    };
+    // Wall time counts the disk's waits, processor time this process's work.
+    const auto ratio = [&](const char* what, const char* a, const char* b, const char* goal) {
+        const double wall = time(reporter.seconds, a) / time(reporter.seconds, b);
+        const double cpu = time(reporter.cpuSeconds, a) / time(reporter.cpuSeconds, b);
+        if (std::isfinite(wall) && std::isfinite(cpu)) {
+            std::printf("%s: %.2f wall, %.2f processor (goal %s)\n", what, wall, cpu, goal);
+        }
+    };
+    ratio("one putAll of 10,000 records / one SQLite transaction of them", "BM_BoxPutAll10k/real_time",
+          "BM_SqliteTransaction10k/real_time", "1.0");
+    ratio("compaction / copy + rename + folder sync of the same bytes", "BM_BoxCompact100kLive100kObsolete/real_time",
+          "BM_CopyRenameSyncFolder/real_time", "1.2");
+    if (memoryPerRecord() > 0) {
+        std::printf("memory per decoded record after opening 100,000: %.0f B (goal 400)\n", memoryPerRecord());
+    }
+    benchmark::Shutdown();
+    return 0;
+}

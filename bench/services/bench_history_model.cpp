@@ -1,7 +1,9 @@
 // Opening the key history on a large local key box: reading the keys and
 // loading them into the page's list model (scored, filtered and sorted) should
-// cost a small multiple of reading the same keys from the box alone; a chip
-// switch on 10,000 keys should stay far under what a user notices.
+// cost a small multiple of decoding the box file itself (opening the box: every
+// frame read, checked and decoded); a source chip on 10,000 keys should stay
+// far under what a user notices. Prints those two figures at the end.
+#include "box_store/box_store.h"
 #include "models/key_history_model.h"
 #include "platform/app_config.h"
 #include "services/local_database.h"
@@ -11,7 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -90,7 +97,23 @@ DrawResult latestDraw()
     return DrawResult(std::move(f));
 }
 
-// The peer: the keys read from the box as the page reads them.
+// The floor: the box file opened and decoded, as the program does once at start.
+void BM_DecodeBoxFile(benchmark::State& state)
+{
+    const Box box(static_cast<int>(state.range(0)));
+    LocalDatabase::resetForTests(); // releases the box for a store of its own
+    for (auto _ : state) {
+        BoxStore store(box.dir.path().toStdString());
+        const std::size_t size = store.openBox("local_keys").size();
+        benchmark::DoNotOptimize(size);
+        if (size != static_cast<std::size_t>(state.range(0))) {
+            state.SkipWithError("not every record was decoded");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The keys read from the box as the page reads them.
 void BM_ReadKeysFromBox(benchmark::State& state)
 {
     const Box box(static_cast<int>(state.range(0)));
@@ -150,12 +173,40 @@ void BM_PeriodAndPrizeChips(benchmark::State& state)
     }
 }
 
-} // namespace
-
+BENCHMARK(BM_DecodeBoxFile)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadKeysFromBox)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenHistoryModel)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SourceChip)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeriodAndPrizeChips)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// Prints the runs as usual and keeps the real time per iteration of each; with
+// repetitions, the median's.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.iterations <= 0 || run.error_occurred) {
+                continue;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median) {
+                const std::string name = run.run_name.str();
+                if (median || !medians.count(name)) {
+                    seconds[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                }
+                if (median) {
+                    medians.insert(name);
+                }
+            }
+        }
+    }
+    std::map<std::string, double> seconds;
+    std::set<std::string> medians;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -164,7 +215,24 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto time = [&](const char* name) {
+        const auto found = reporter.seconds.find(name);
+        return found == reporter.seconds.end() ? 0.0 : found->second;
+    };
+    for (const char* n : {"10000", "100000"}) {
+        const double decode = time((std::string("BM_DecodeBoxFile/") + n).c_str());
+        const double model = time((std::string("BM_OpenHistoryModel/") + n).c_str());
+        if (decode > 0 && model > 0) {
+            std::printf("%s keys: decoding the box file %.2f ms (%.2f us a record); the page's model %.2f ms: "
+                        "%.2f x decoding (goal 1.2)\n",
+                        n, decode * 1e3, decode * 1e6 / std::atof(n), model * 1e3, model / decode);
+        }
+    }
+    if (const double chip = time("BM_SourceChip/10000"); chip > 0) {
+        std::printf("source chip on 10000 keys: %.2f ms (goal 25 ms)\n", chip * 1e3);
+    }
     benchmark::Shutdown();
     return 0;
 }

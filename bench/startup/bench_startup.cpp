@@ -1,4 +1,6 @@
-// Start-up of the application against a bare Qt Widgets window: the time from
+// Start-up of the application against a bare Qt Widgets window and against a
+// bare window that paints one label (the fairer peer: any window with text
+// sets up fonts and draws glyphs before its first frame): the time from
 // launching the program to its first painted frame, and its peak memory (the
 // largest resident set the kernel saw). Both programs print a line once their
 // first frame is on screen and quit; the application does so when started
@@ -44,7 +46,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMinimumLaunches = 20;
 constexpr auto kLaunchTimeout = std::chrono::seconds(30);
 constexpr double kTimeGoal = 1.3;
-constexpr double kMemoryGoal = 1.5;
+constexpr double kLabelTimeGoal = 1.1;
+constexpr double kMemoryGoal = 1.35;
 
 struct Launch {
     double seconds = 0;
@@ -250,6 +253,11 @@ Launch launchBare()
     return launch(setup().bare, {});
 }
 
+Launch launchLabel()
+{
+    return launch(setup().bare, {"--label"});
+}
+
 void measure(benchmark::State& state, Launch (*start)())
 {
     for (auto _ : state) {
@@ -295,7 +303,7 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nStart-up on %s, %d launches of each program (median, then min to max):\n",
                     setup().display->description().c_str(), setup().launches);
-        for (const char* program : {"BM_BareWindow", "BM_Quintara"}) {
+        for (const char* program : {"BM_BareWindow", "BM_LabelWindow", "BM_Quintara"}) {
             const auto& times = _times[program];
             const auto& peaks = _peaks[program];
             if (times.empty()) {
@@ -307,17 +315,24 @@ public:
                         *std::min_element(peaks.begin(), peaks.end()), *std::max_element(peaks.begin(), peaks.end()));
         }
         const auto& bareTimes = _times["BM_BareWindow"];
+        const auto& labelTimes = _times["BM_LabelWindow"];
         const auto& appTimes = _times["BM_Quintara"];
-        if (_errors > 0 || bareTimes.empty() || appTimes.empty()) {
+        if (_errors > 0 || bareTimes.empty() || labelTimes.empty() || appTimes.empty()) {
             std::printf("  %d launches failed: no ratio\n", _errors);
             return;
         }
+        const auto verdict = [](double ratio, double goal) {
+            return ratio <= goal ? "met" : "NOT met";
+        };
         const double timeRatio = median(appTimes) / median(bareTimes);
+        const double labelRatio = median(appTimes) / median(labelTimes);
         const double memoryRatio = median(_peaks["BM_Quintara"]) / median(_peaks["BM_BareWindow"]);
-        std::printf("  ratio to the bare window: time %.2f (goal at most %.1f: %s), peak memory %.2f (goal at most "
-                    "%.1f: %s)\n",
-                    timeRatio, kTimeGoal, timeRatio <= kTimeGoal ? "met" : "NOT met", memoryRatio, kMemoryGoal,
-                    memoryRatio <= kMemoryGoal ? "met" : "NOT met");
+        std::printf("  ratio to the label window: time %.2f (goal at most %.2f: %s)\n", labelRatio, kLabelTimeGoal,
+                    verdict(labelRatio, kLabelTimeGoal));
+        std::printf("  ratio to the bare window: time %.2f (goal at most %.2f: %s), peak memory %.2f (goal at most "
+                    "%.2f: %s)\n",
+                    timeRatio, kTimeGoal, verdict(timeRatio, kTimeGoal), memoryRatio, kMemoryGoal,
+                    verdict(memoryRatio, kMemoryGoal));
         double load[3] = {0, 0, 0};
         if (::getloadavg(load, 3) == 3) {
             std::printf("  load average at the end: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
@@ -352,6 +367,7 @@ int main(int argc, char** argv)
     try {
         // One unmeasured launch each brings both programs' files into the page cache.
         launchBare();
+        launchLabel();
         launchApp();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_startup: %s\n", error.what());
@@ -360,6 +376,10 @@ int main(int argc, char** argv)
     for (int i = 1; i <= s.launches; ++i) {
         const std::string round = "/launch:" + std::to_string(i);
         benchmark::RegisterBenchmark(("BM_BareWindow" + round).c_str(), measure, &launchBare)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_LabelWindow" + round).c_str(), measure, &launchLabel)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

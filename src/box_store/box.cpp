@@ -287,7 +287,14 @@ void Box::write(std::vector<Change> changes)
         _junkAfterEnd = false;
     }
     // Encoding can refuse a value; it happens before anything changes.
+    // The buffer is sized once: growing it frame by frame would move it and
+    // touch fresh pages over and over for a large batch.
+    std::size_t total = 0;
+    for (const Change& change : changes) {
+        total += BoxCodec::frameSize(change.key, change.value ? &*change.value : nullptr);
+    }
     std::vector<std::uint8_t> buffer;
+    buffer.reserve(total);
     std::vector<std::uint32_t> lengths;
     lengths.reserve(changes.size());
     for (const Change& change : changes) {

@@ -360,6 +360,70 @@ std::uint32_t appendFrame(std::vector<std::uint8_t>& out, const BoxKey& key, con
     }
 }
 
+namespace {
+
+std::size_t valueSize(const BoxValue& v)
+{
+    using T = BoxValue::Type;
+    constexpr std::size_t kType = 1;
+    constexpr std::size_t kCount = 4;
+    constexpr std::size_t kDouble = 8;
+    switch (v.type()) {
+    case T::Null:
+        return kType;
+    case T::Integer:
+    case T::Real:
+    case T::LocalDateTime:
+        return kType + kDouble;
+    case T::DateTime:
+        return kType + kDouble + 1;
+    case T::Bool:
+        return kType + 1;
+    case T::Text:
+        return kType + kCount + v.asText().size();
+    case T::Bytes:
+        return kType + kCount + v.asBytes().size();
+    case T::IntList:
+        return kType + kCount + kDouble * v.asIntList().size();
+    case T::RealList:
+        return kType + kCount + kDouble * v.asRealList().size();
+    case T::BoolList:
+        return kType + kCount + v.asBoolList().size();
+    case T::TextList: {
+        std::size_t size = kType + kCount;
+        for (const std::string& element : v.asTextList()) {
+            size += kCount + element.size();
+        }
+        return size;
+    }
+    case T::List: {
+        std::size_t size = kType + kCount;
+        for (const BoxValue& element : v.asList()) {
+            size += valueSize(element);
+        }
+        return size;
+    }
+    case T::Map: {
+        std::size_t size = kType + kCount;
+        for (const BoxMapEntry& entry : v.asMap()) {
+            size += valueSize(entry.key) + valueSize(entry.value);
+        }
+        return size;
+    }
+    case T::BigInt:
+        return kType + 1 + v.bigIntText().size();
+    }
+    return kType;
+}
+
+} // namespace
+
+std::size_t frameSize(const BoxKey& key, const BoxValue* value)
+{
+    const std::size_t keySize = key.isInt() ? 1 + 4 : 1 + 1 + key.text().size();
+    return 4 + keySize + (value ? valueSize(*value) : 0) + F::kChecksumSize;
+}
+
 void appendValue(std::vector<std::uint8_t>& out, const BoxValue& value)
 {
     const std::size_t start = out.size();

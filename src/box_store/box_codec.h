@@ -17,6 +17,10 @@ namespace BoxCodec {
 // format cannot hold (a field overflowing its size).
 std::uint32_t appendFrame(std::vector<std::uint8_t>& out, const BoxKey& key, const BoxValue* value);
 
+// The length appendFrame gives the same frame, worked out without writing it
+// (to size a buffer for many frames at once).
+std::size_t frameSize(const BoxKey& key, const BoxValue* value);
+
 // Appends a value with its type byte.
 void appendValue(std::vector<std::uint8_t>& out, const BoxValue& value);
 

@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/explanation_sheet.h"
+#include "controls/hint_pulse.h"
 #include "controls/key_display.h"
 #include "i18n/translations.h"
 #include "services/api_service.h"
@@ -9,18 +10,18 @@
 #include "theme/tokens.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QPropertyAnimation>
+
+// The contrast of the hint is checked at the low point of its pulse.
+static_assert(XAINumberDisplay::kHintLowOpacity == HintPulse::kLow);
 
 namespace {
 
 constexpr int kHintIcon = 16;
 constexpr int kHintGap = Space::kS;
-constexpr int kPulseMs = 1500;
 constexpr int kDot = 5;
 constexpr int kLabelPixels = 16;
 
@@ -129,20 +130,14 @@ XAINumberDisplay::~XAINumberDisplay()
 
 void XAINumberDisplay::initState()
 {
-    _pulse = new QPropertyAnimation(_hintOpacity, "opacity", this);
-    _pulse->setDuration(2 * kPulseMs);
-    _pulse->setKeyValueAt(0.0, kHintLowOpacity);
-    _pulse->setKeyValueAt(0.5, 1.0);
-    _pulse->setKeyValueAt(1.0, kHintLowOpacity);
-    _pulse->setEasingCurve(QEasingCurve::InOutSine);
-    _pulse->setLoopCount(-1);
-    _pulse->start();
+    _pulse = new HintPulse(_hint);
     _loadExplanations();
 }
 
 void XAINumberDisplay::dispose()
 {
-    _pulse->stop();
+    _hint->setGraphicsEffect(nullptr);
+    _pulse = nullptr;
 }
 
 void XAINumberDisplay::requestExplanation()
@@ -192,9 +187,6 @@ QWidget* XAINumberDisplay::_buildHint()
     text->setStyleSheet(Theme::textCss(Font::kCaption, kHintColour) + QStringLiteral("font-style: italic;"));
     row->addWidget(text, 0);
     row->addStretch(1);
-    _hintOpacity = new QGraphicsOpacityEffect(hint);
-    _hintOpacity->setOpacity(kHintLowOpacity);
-    hint->setGraphicsEffect(_hintOpacity);
     return hint;
 }
 

@@ -12,8 +12,7 @@
 
 #include <optional>
 
-class QGraphicsOpacityEffect;
-class QPropertyAnimation;
+class HintPulse;
 
 // One ball of the explanation row: a 42-pixel circle with its two-digit label
 // and a small dot marking it as tappable; gold for a number, deep blue for a
@@ -65,6 +64,7 @@ public:
     const QString& engineId() const { return _engineId; }
 
     State state() const { return _state; }
+    HintPulse* hintPulse() const { return _pulse; }
     // The kept answer, once loaded.
     const std::optional<KeyExplanation>& explanation() const { return _explanation; }
     // Asks the service unless an answer is kept or on its way.
@@ -99,8 +99,7 @@ private:
     std::optional<KeyExplanation> _explanation;
 
     QWidget* _hint = nullptr;
-    QGraphicsOpacityEffect* _hintOpacity = nullptr;
-    QPropertyAnimation* _pulse = nullptr;
+    HintPulse* _pulse = nullptr;
     QWidget* _balls = nullptr;
     QList<ExplainBall*> _ballItems;
 };

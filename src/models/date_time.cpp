@@ -182,6 +182,12 @@ DateTime::Fields DateTime::fields() const
     return fromMicrosSinceEpoch((seconds + LocalTime::utcOffsetAt(seconds)) * kMicrosPerSecond, true).fields();
 }
 
+QDate DateTime::calendarDay() const
+{
+    const Fields f = fields();
+    return QDate(f.year, f.month, f.day);
+}
+
 DateTime DateTime::addDays(int days) const
 {
     const Fields f = fields();

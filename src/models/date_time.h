@@ -57,6 +57,8 @@ public:
     int millisecond() const { return microsecond() / 1000; }
     // 1 = Monday ... 7 = Sunday.
     int weekday() const { return fields().weekday; }
+    // The calendar day in the value's own zone (one conversion for all three fields).
+    QDate calendarDay() const;
 
     // Calendar arithmetic in the value's zone: the same wall-clock time n days later.
     DateTime addDays(int days) const;

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -29,9 +30,14 @@ bool distinctInRange(const QList<int>& values, int count, int max)
     if (values.size() != count) {
         return false;
     }
-    const QSet<int> unique(values.begin(), values.end());
-    return unique.size() == count &&
-           std::all_of(values.begin(), values.end(), [max](int v) { return v >= 1 && v <= max; });
+    std::uint64_t seen = 0; // max is at most 50
+    for (const int v : values) {
+        if (v < 1 || v > max || (seen & (std::uint64_t{1} << v)) != 0) {
+            return false;
+        }
+        seen |= std::uint64_t{1} << v;
+    }
+    return true;
 }
 
 std::optional<PrizeBreakdown> prizesOf(const RecordReader& reader)

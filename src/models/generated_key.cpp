@@ -117,7 +117,14 @@ GeneratedKey GeneratedKey::fromStoredRecord(const QJsonObject& record)
     return GeneratedKey(std::move(f));
 }
 
-GeneratedKey GeneratedKey::copyWith(std::optional<int> matchedNumbers, std::optional<int> matchedStars) const
+GeneratedKey GeneratedKey::copyWith(std::optional<int> matchedNumbers, std::optional<int> matchedStars) &&
+{
+    _f.matchedNumbers = matchedNumbers;
+    _f.matchedStars = matchedStars;
+    return GeneratedKey(std::move(_f));
+}
+
+GeneratedKey GeneratedKey::copyWith(std::optional<int> matchedNumbers, std::optional<int> matchedStars) const&
 {
     Fields f = _f;
     f.matchedNumbers = matchedNumbers;

@@ -61,7 +61,8 @@ public:
     // Reads a stored record; entries of the wrong kind throw RecordFormatError.
     static GeneratedKey fromStoredRecord(const QJsonObject& record);
 
-    GeneratedKey copyWith(std::optional<int> matchedNumbers, std::optional<int> matchedStars) const;
+    GeneratedKey copyWith(std::optional<int> matchedNumbers, std::optional<int> matchedStars) const&;
+    GeneratedKey copyWith(std::optional<int> matchedNumbers, std::optional<int> matchedStars) &&;
 
     // HH:mm of createdAt in local time.
     QString formattedTime() const;

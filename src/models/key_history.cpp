@@ -19,7 +19,7 @@ namespace {
 
 QDate dayOf(const DateTime& moment)
 {
-    return QDate(moment.year(), moment.month(), moment.day());
+    return moment.calendarDay();
 }
 
 template <typename Bits> Bits bitsOf(const QList<int>& values, int max)
@@ -127,21 +127,25 @@ void sortNewestFirst(QList<GeneratedKey>& keys)
 {
     // The order is worked out on indices with the date texts and times read
     // once, then the keys are moved into it.
+    // Keys read from one box share the text of a date they have in common, so
+    // most comparisons of dates end at the pointer.
     struct SortKey {
-        QString date;
+        QStringView date;
         std::int64_t created;
     };
     std::vector<SortKey> sortKeys;
     sortKeys.reserve(static_cast<std::size_t>(keys.size()));
-    for (const GeneratedKey& key : keys) {
-        sortKeys.push_back({key.date().value_or(QString()), key.createdAt().microsSinceEpoch()});
+    for (const GeneratedKey& key : std::as_const(keys)) {
+        const std::optional<QString>& date = key.date();
+        sortKeys.push_back({date ? QStringView(*date) : QStringView(), key.createdAt().microsSinceEpoch()});
     }
     std::vector<qsizetype> order(sortKeys.size());
     std::iota(order.begin(), order.end(), qsizetype{0});
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         const SortKey& ka = sortKeys[static_cast<std::size_t>(a)];
         const SortKey& kb = sortKeys[static_cast<std::size_t>(b)];
-        if (const int byDate = ka.date.compare(kb.date); byDate != 0) {
+        const bool sameText = ka.date.data() == kb.date.data() && ka.date.size() == kb.date.size();
+        if (const int byDate = sameText ? 0 : ka.date.compare(kb.date); byDate != 0) {
             return byDate > 0;
         }
         return ka.created > kb.created;
@@ -212,19 +216,24 @@ std::optional<OwnDrawResult> ownResult(const GeneratedKey& key, const std::optio
 KeyHistoryEntry entryFor(const GeneratedKey& key, const std::optional<DrawResult>& latest, const DrawsByDate& draws,
                          const DateTime& now)
 {
-    KeyHistoryEntry entry{
-        latest ? key.copyWith(latest->countMatchedNumbers(key.numbers()), latest->countMatchedStars(key.stars())) : key,
-        std::nullopt,
-        true,
-        true,
-        latest.has_value(),
-        std::nullopt};
-    if (const auto& target = key.targetDrawDate()) {
+    return entryFor(key, latest, latest ? std::optional<QDate>(dayOf(latest->drawDate())) : std::nullopt, draws, now);
+}
+
+KeyHistoryEntry entryFor(GeneratedKey key, const std::optional<DrawResult>& latest,
+                         const std::optional<QDate>& latestDay, const DrawsByDate& draws, const DateTime& now)
+{
+    if (latest) {
+        const int numbers = latest->countMatchedNumbers(key.numbers());
+        const int stars = latest->countMatchedStars(key.stars());
+        key = std::move(key).copyWith(numbers, stars);
+    }
+    KeyHistoryEntry entry{std::move(key), std::nullopt, true, true, latest.has_value(), std::nullopt};
+    if (const auto& target = entry.key.targetDrawDate()) {
         entry.drawDay = dayOf(*target);
         entry.drawOccurred = now > *target;
-        entry.latestIsOwnOrLater = latest && dayOf(latest->drawDate()) >= *entry.drawDay;
+        entry.latestIsOwnOrLater = latestDay && *latestDay >= *entry.drawDay;
     }
-    entry.own = ownResult(key, entry.drawDay, draws);
+    entry.own = ownResult(entry.key, entry.drawDay, draws);
     return entry;
 }
 

@@ -88,6 +88,9 @@ bool keepsPeriod(const GeneratedKey& key, Period period, const QDate& today);
 // one) and looked up in `draws` for its own draw.
 KeyHistoryEntry entryFor(const GeneratedKey& key, const std::optional<DrawResult>& latest, const DrawsByDate& draws,
                          const DateTime& now);
+// The same with the latest draw's day worked out once for many keys.
+KeyHistoryEntry entryFor(GeneratedKey key, const std::optional<DrawResult>& latest,
+                         const std::optional<QDate>& latestDay, const DrawsByDate& draws, const DateTime& now);
 // What a key or multiple bet won on one complete draw.
 OwnDrawResult resultOn(const QList<int>& numbers, const QList<int>& stars, const DrawRecord& draw);
 // The key's result in its own draw, none when that draw is not known.

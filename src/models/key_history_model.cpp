@@ -17,8 +17,10 @@ void KeyHistoryModel::load(QList<GeneratedKey> keys, KeyHistory::Source source)
     const DateTime now = DateTime::now();
     std::vector<KeyHistoryEntry> entries;
     entries.reserve(static_cast<std::size_t>(keys.size()));
-    for (const GeneratedKey& key : std::as_const(keys)) {
-        entries.push_back(KeyHistory::entryFor(key, _latest, _draws, now));
+    const std::optional<QDate> latestDay =
+        _latest ? std::optional<QDate>(_latest->drawDate().calendarDay()) : std::nullopt;
+    for (GeneratedKey& key : keys) {
+        entries.push_back(KeyHistory::entryFor(std::move(key), _latest, latestDay, _draws, now));
     }
     beginResetModel();
     _entries = std::move(entries);

@@ -2,6 +2,10 @@
 
 #include "platform/civil_days.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -32,6 +36,15 @@ constexpr std::int64_t kPortableLast = 32'535'215'999;
 std::int64_t wallSeconds(std::int64_t year, int month, int day, int hour, int minute, int second)
 {
     return CivilDays::daysFromCivil(year, month, day) * 86'400 + hour * 3'600LL + minute * 60LL + second;
+}
+
+bool toLocalFields(std::time_t t, std::tm& tm)
+{
+#if defined(_WIN32)
+    return localtime_s(&tm, &t) == 0;
+#else
+    return localtime_r(&t, &tm) != nullptr;
+#endif
 }
 
 #if defined(_WIN32)
@@ -141,15 +154,6 @@ std::optional<std::int64_t> windowsToUtc(const WallClock& wall)
 }
 #endif
 
-bool toLocalFields(std::time_t t, std::tm& tm)
-{
-#if defined(_WIN32)
-    return localtime_s(&tm, &t) == 0;
-#else
-    return localtime_r(&t, &tm) != nullptr;
-#endif
-}
-
 std::optional<int> platformOffset(std::int64_t utcSeconds)
 {
 #if defined(_WIN32)
@@ -169,10 +173,89 @@ std::optional<int> platformOffset(std::int64_t utcSeconds)
     return static_cast<int>(wall - utcSeconds);
 }
 
-} // namespace
+// Bumped by zoneChanged(): every thread's remembered offsets are then stale.
+std::atomic<unsigned> zoneGeneration{0};
 
-int utcOffsetAt(std::int64_t utcSeconds)
+// What the C library says of the zone it holds, so that a zone read again by
+// someone else's tzset() (a test, a library) is noticed too.
+std::uintptr_t zoneSeen()
 {
+#if defined(_WIN32)
+    return zoneGeneration.load(std::memory_order_relaxed);
+#else
+    return zoneGeneration.load(std::memory_order_relaxed) ^ (static_cast<std::uintptr_t>(timezone) << 8) ^
+           reinterpret_cast<std::uintptr_t>(tzname[0]) ^ (reinterpret_cast<std::uintptr_t>(tzname[1]) << 1);
+#endif
+}
+
+// The offsets of recently asked UTC days, per thread: a day whose first and
+// last second have the same offset has it all day (zones change their offset
+// at most once a day), so most conversions ask the C library nothing.
+class DayOffsets {
+public:
+    // The offset of `day` when it is known to hold all day.
+    bool find(std::int64_t day, int& offset)
+    {
+        const std::uintptr_t zone = zoneSeen();
+        if (_last.filled && _last.day == day && _last.zone == zone) {
+            offset = _last.offset;
+            return true;
+        }
+        const Slot& slot = _slots[index(day)];
+        if (slot.filled && slot.day == day && slot.zone == zone) {
+            _last = slot;
+            offset = slot.offset;
+            return true;
+        }
+        return false;
+    }
+    void keep(std::int64_t day, int offset)
+    {
+        _last = {day, offset, zoneSeen(), true};
+        _slots[index(day)] = _last;
+    }
+
+private:
+    struct Slot {
+        std::int64_t day = 0;
+        int offset = 0;
+        std::uintptr_t zone = 0;
+        bool filled = false;
+    };
+    static std::size_t index(std::int64_t day) { return static_cast<std::size_t>(day) % kSlots; }
+    static constexpr std::size_t kSlots = 64;
+    std::array<Slot, kSlots> _slots{};
+    Slot _last;
+};
+
+bool steadyDayOffset(DayOffsets& days, std::int64_t utcSeconds, int& offset)
+{
+    const std::int64_t day = CivilDays::floorDiv(utcSeconds, 86'400);
+    if (days.find(day, offset)) {
+        return true;
+    }
+    const auto first = platformOffset(day * 86'400);
+    const auto last = platformOffset(day * 86'400 + 86'399);
+    if (first && last && *first == *last) {
+        days.keep(day, *first);
+        offset = *first;
+        return true;
+    }
+    return false;
+}
+
+DayOffsets& threadDays()
+{
+    thread_local DayOffsets days;
+    return days;
+}
+
+int offsetAt(DayOffsets& days, std::int64_t utcSeconds)
+{
+    int steady = 0;
+    if (steadyDayOffset(days, utcSeconds, steady)) {
+        return steady;
+    }
     if (const auto offset = platformOffset(utcSeconds)) {
         return *offset;
     }
@@ -182,36 +265,56 @@ int utcOffsetAt(std::int64_t utcSeconds)
     return platformOffset(nearest).value_or(0);
 }
 
+} // namespace
+
+int utcOffsetAt(std::int64_t utcSeconds)
+{
+    return offsetAt(threadDays(), utcSeconds);
+}
+
 std::int64_t toUtc(const WallClock& wall)
 {
+    // The wall clock read as UTC, moved back by the zone's offset. The offset
+    // at the first guess can be the wrong side of a change, so it is taken
+    // again at the moment found; a wall time that exists takes the offset in
+    // force at it. mktime would do the same but re-reads the zone on every call.
 #if defined(_WIN32)
     if (!tzIsSet()) {
         if (const auto utc = windowsToUtc(wall)) {
             return *utc;
         }
-        const std::int64_t local = wallSeconds(wall.year, wall.month, wall.day, wall.hour, wall.minute, wall.second);
-        const std::int64_t guess = local - utcOffsetAt(local);
-        return local - utcOffsetAt(guess);
     }
 #endif
-    std::tm tm{};
-    tm.tm_year = wall.year - 1900;
-    tm.tm_mon = wall.month - 1;
-    tm.tm_mday = wall.day;
-    tm.tm_hour = wall.hour;
-    tm.tm_min = wall.minute;
-    tm.tm_sec = wall.second;
-    tm.tm_isdst = -1;
-    // mktime sets the weekday only when it succeeds; -1 is also a valid moment.
-    tm.tm_wday = -1;
-    const std::time_t t = std::mktime(&tm);
-    if (t != static_cast<std::time_t>(-1) || tm.tm_wday != -1) {
-        return static_cast<std::int64_t>(t);
-    }
-    // Out of the platform's range: the offset of the moment itself, found in two steps.
+    DayOffsets& days = threadDays();
+    const auto at = [&days](std::int64_t t) {
+        return offsetAt(days, t);
+    };
     const std::int64_t local = wallSeconds(wall.year, wall.month, wall.day, wall.hour, wall.minute, wall.second);
-    const std::int64_t guess = local - utcOffsetAt(local);
-    return local - utcOffsetAt(guess);
+    const int first = at(local - at(local));
+    const std::int64_t candidate = local - first;
+    const int atCandidate = at(candidate);
+    if (atCandidate == first) {
+        // Of two moments showing the same wall time (the hour repeated when
+        // clocks go back) the earlier one.
+        const int before = at(candidate - 3'600 * 3);
+        if (before != first && at(local - before) == before && local - before < candidate) {
+            return local - before;
+        }
+        return candidate;
+    }
+    // A wall time skipped when clocks go forward: read with the offset in force
+    // before the change, so 02:30 of a skipped hour is 03:30 after it.
+    return local - std::min(first, atCandidate);
+}
+
+void zoneChanged()
+{
+#if defined(_WIN32)
+    _tzset();
+#else
+    tzset();
+#endif
+    zoneGeneration.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace LocalTime
@@ -223,6 +326,7 @@ bool LocalTime::useWindowsTimeZone(const std::wstring& keyName)
     if (keyName.empty()) {
         const std::lock_guard<std::mutex> hold(chosen.mutex);
         chosen.chosen = false;
+        zoneGeneration.fetch_add(1, std::memory_order_relaxed);
         return true;
     }
     DYNAMIC_TIME_ZONE_INFORMATION zone{};
@@ -231,6 +335,7 @@ bool LocalTime::useWindowsTimeZone(const std::wstring& keyName)
             const std::lock_guard<std::mutex> hold(chosen.mutex);
             chosen.zone = zone;
             chosen.chosen = true;
+            zoneGeneration.fetch_add(1, std::memory_order_relaxed);
             return true;
         }
     }

@@ -2,6 +2,10 @@
 
 #include <QJsonArray>
 
+#include <array>
+#include <cmath>
+#include <string_view>
+
 namespace BoxRecords {
 
 namespace {
@@ -19,6 +23,143 @@ bool allIntegers(const QJsonArray& array)
         }
     }
     return true;
+}
+
+[[noreturn]] void fail(const char* name, const char* expected)
+{
+    throw RecordFormatError(std::string("entry \"") + name + "\" is not " + expected);
+}
+
+bool isWhole(double d, double limit)
+{
+    return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= limit;
+}
+
+constexpr double kIntLimit = 2147483647.0;
+constexpr double kExactLimit = 9007199254740992.0; // 2^53
+
+// A list entry of integers; null or absent gives an empty list.
+QList<int> integerList(const BoxValue* value, const char* name)
+{
+    QList<int> list;
+    if (!value || value->isNull()) {
+        return list;
+    }
+    const auto add = [&](double d) {
+        if (!isWhole(d, kIntLimit)) {
+            fail(name, "a list of integers");
+        }
+        list.append(static_cast<int>(d));
+    };
+    switch (value->type()) {
+    case BoxValue::Type::IntList:
+        list.reserve(static_cast<qsizetype>(value->asIntList().size()));
+        for (const std::int64_t v : value->asIntList()) {
+            if (v > 2147483647 || v < -2147483647) {
+                fail(name, "a list of integers");
+            }
+            list.append(static_cast<int>(v));
+        }
+        return list;
+    case BoxValue::Type::RealList:
+        for (const double v : value->asRealList()) {
+            add(v);
+        }
+        return list;
+    case BoxValue::Type::BoolList:
+    case BoxValue::Type::TextList:
+        if (value->type() == BoxValue::Type::BoolList ? value->asBoolList().empty() : value->asTextList().empty()) {
+            return list;
+        }
+        fail(name, "a list of integers");
+    case BoxValue::Type::List:
+        for (const BoxValue& element : value->asList()) {
+            if (element.type() == BoxValue::Type::Integer) {
+                add(static_cast<double>(element.asInt()));
+            } else if (element.type() == BoxValue::Type::Real) {
+                add(element.asReal());
+            } else {
+                fail(name, "a list of integers");
+            }
+        }
+        return list;
+    default:
+        fail(name, "a list");
+    }
+}
+
+std::optional<int> optionalCount(const BoxValue* value, const char* name)
+{
+    if (!value || value->isNull()) {
+        return std::nullopt;
+    }
+    double d = 0;
+    if (value->type() == BoxValue::Type::Integer) {
+        d = static_cast<double>(value->asInt());
+    } else if (value->type() == BoxValue::Type::Real) {
+        d = value->asReal();
+    } else {
+        fail(name, "an integer");
+    }
+    if (!isWhole(d, kExactLimit)) {
+        fail(name, "an integer");
+    }
+    return static_cast<int>(static_cast<qint64>(d));
+}
+
+const std::string* optionalText(const BoxValue* value, const char* name)
+{
+    if (!value || value->isNull()) {
+        return nullptr;
+    }
+    if (value->type() != BoxValue::Type::Text) {
+        fail(name, "a text");
+    }
+    return &value->asText();
+}
+
+// A text, sharing one copy with the previous record's when they are equal
+// (sources and days repeat from record to record).
+class TextCache {
+public:
+    const QString& get(const std::string& utf8)
+    {
+        if (!_filled || utf8 != _utf8) {
+            _utf8 = utf8;
+            _text = QString::fromStdString(utf8);
+            _filled = true;
+        }
+        return _text;
+    }
+
+private:
+    bool _filled = false;
+    std::string _utf8;
+    QString _text;
+};
+
+// A date-time text read leniently without making a QString of it: the ASCII
+// texts this program writes are widened on the stack.
+std::optional<DateTime> storedDate(const BoxValue* value, const char* name)
+{
+    const std::string* text = optionalText(value, name);
+    if (!text) {
+        return std::nullopt;
+    }
+    constexpr std::size_t kMax = 64;
+    if (text->size() <= kMax) {
+        std::array<char16_t, kMax> wide{};
+        bool ascii = true;
+        for (std::size_t i = 0; i < text->size() && ascii; ++i) {
+            const auto c = static_cast<unsigned char>((*text)[i]);
+            ascii = c < 0x80;
+            wide[i] = c;
+        }
+        if (ascii) {
+            return DateTime::parseLenient(QStringView(wide.data(), static_cast<qsizetype>(text->size())));
+        }
+    }
+    return DateTime::parseLenient(QString::fromStdString(*text));
 }
 
 } // namespace
@@ -144,6 +285,46 @@ QJsonObject toObject(const BoxValue& value)
         object.insert(QString::fromStdString(entry.key.asText()), toJson(entry.value));
     }
     return object;
+}
+
+GeneratedKey storedKey(const BoxValue& value)
+{
+    if (value.type() != BoxValue::Type::Map) {
+        throw RecordFormatError("a record is not a map");
+    }
+    enum Entry { Numbers, Stars, Date, Source, MatchedNumbers, MatchedStars, CreatedAt, TargetDrawDate, kEntries };
+    static constexpr std::array<std::string_view, kEntries> kNames{
+        "numbers", "stars", "date", "source", "matched_numbers", "matched_stars", "created_at", "target_draw_date"};
+    // As in an object made of the map, a name given twice takes its last value.
+    std::array<const BoxValue*, kEntries> found{};
+    for (const BoxMapEntry& entry : value.asMap()) {
+        if (entry.key.type() != BoxValue::Type::Text) {
+            throw RecordFormatError("a record has an entry name that is not a text");
+        }
+        const std::string& name = entry.key.asText();
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            if (name == kNames[i]) {
+                found[i] = &entry.value;
+                break;
+            }
+        }
+    }
+    static thread_local TextCache sources;
+    static thread_local TextCache dates;
+    GeneratedKey::Fields f;
+    f.numbers = integerList(found[Numbers], "numbers");
+    f.stars = integerList(found[Stars], "stars");
+    if (const std::string* date = optionalText(found[Date], "date")) {
+        f.date = dates.get(*date);
+    }
+    if (const std::string* source = optionalText(found[Source], "source")) {
+        f.source = sources.get(*source);
+    }
+    f.matchedNumbers = optionalCount(found[MatchedNumbers], "matched_numbers");
+    f.matchedStars = optionalCount(found[MatchedStars], "matched_stars");
+    f.createdAt = storedDate(found[CreatedAt], "created_at");
+    f.targetDrawDate = storedDate(found[TargetDrawDate], "target_draw_date");
+    return GeneratedKey(std::move(f));
 }
 
 } // namespace BoxRecords

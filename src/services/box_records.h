@@ -1,6 +1,7 @@
 #pragma once
 
 #include "box_store/box_value.h"
+#include "models/generated_key.h"
 #include "models/ordered_record.h"
 
 #include <QJsonObject>
@@ -18,5 +19,9 @@ BoxValue toBox(const OrderedRecord& record);
 QJsonValue toJson(const BoxValue& value);
 // A map value as an object; throws RecordFormatError for anything else.
 QJsonObject toObject(const BoxValue& value);
+
+// A key record of the local key box read straight from its box value, with the
+// rules of GeneratedKey::fromStoredRecord(toObject(value)) and its errors.
+GeneratedKey storedKey(const BoxValue& value);
 
 } // namespace BoxRecords

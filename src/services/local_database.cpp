@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -161,12 +162,28 @@ QList<GeneratedKey> LocalDatabase::getLocalKeys()
     QList<GeneratedKey> keys;
     keys.reserve(static_cast<qsizetype>(box.size()));
     for (std::size_t i = 0; i < box.size(); ++i) {
-        keys.append(GeneratedKey::fromStoredRecord(BoxRecords::toObject(box.valueAt(i))));
+        keys.append(BoxRecords::storedKey(box.valueAt(i)));
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const GeneratedKey& a, const GeneratedKey& b) {
-        return a.date().value_or(QString()) > b.date().value_or(QString());
+    // Sorted by their date texts through indices, so that the keys themselves move once.
+    static const QString kNoDate;
+    const auto dateOf = [&keys](qsizetype i) -> const QString& {
+        const std::optional<QString>& date = keys.at(i).date();
+        return date ? *date : kNoDate;
+    };
+    std::vector<qsizetype> order(static_cast<std::size_t>(keys.size()));
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const QString& da = dateOf(a);
+        const QString& db = dateOf(b);
+        // Records of one day share the text read for them.
+        return da.constData() != db.constData() && da > db;
     });
-    return keys;
+    QList<GeneratedKey> sorted;
+    sorted.reserve(keys.size());
+    for (const qsizetype i : order) {
+        sorted.append(std::move(keys[i]));
+    }
+    return sorted;
 }
 
 QList<LocalDatabase::UnsyncedKey> LocalDatabase::getUnsyncedLocalKeys()

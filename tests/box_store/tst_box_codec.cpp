@@ -72,6 +72,40 @@ private slots:
         QCOMPARE(int(out.at(0)), type);
     }
 
+    // A batch's buffer is sized from these before anything is written.
+    void frameSizeIsTheWrittenLength_data()
+    {
+        QTest::addColumn<BoxValue>("value");
+        QTest::newRow("null") << BoxValue(nullptr);
+        QTest::newRow("integer") << BoxValue(7);
+        QTest::newRow("real") << BoxValue(1.5);
+        QTest::newRow("boolean") << BoxValue(true);
+        QTest::newRow("text") << BoxValue("2025-03-07T18:03:12.345");
+        QTest::newRow("bytes") << BoxValue(BoxValue::Bytes{1, 2, 3});
+        QTest::newRow("lists") << BoxValue(BoxValue::List{BoxValue::IntList{1, 2}, BoxValue::RealList{0.5},
+                                                          BoxValue::BoolList{true, false},
+                                                          BoxValue::TextList{"a", "bc"}, nullptr});
+        QTest::newRow("dates and a big integer")
+            << BoxValue(BoxValue::List{BoxValue::localDateTime(1.0), BoxValue::dateTime(2.0, true),
+                                       BoxValue::bigInt("123456789012345678901234567890")});
+        QTest::newRow("key record") << BoxValue(BoxValue::Map{{"numbers", BoxValue::IntList{3, 15, 22, 41, 50}},
+                                                              {"source", "local"},
+                                                              {"matched_stars", nullptr},
+                                                              {"synced_to_server", false},
+                                                              {"nested", BoxValue::Map{{1, "x"}}}});
+    }
+    void frameSizeIsTheWrittenLength()
+    {
+        QFETCH(BoxValue, value);
+        for (const BoxKey& key : {BoxKey(42U), BoxKey("favourite-1")}) {
+            std::vector<std::uint8_t> out{9, 9}; // appended after what is there
+            const std::uint32_t length = BoxCodec::appendFrame(out, key, &value);
+            QCOMPARE(out.size(), std::size_t{2} + length);
+            QCOMPARE(BoxCodec::frameSize(key, &value), std::size_t{length});
+            QCOMPARE(BoxCodec::frameSize(key, nullptr), std::size_t{BoxCodec::appendFrame(out, key, nullptr)});
+        }
+    }
+
     void integersAreReadBackByTruncation_data()
     {
         QTest::addColumn<double>("stored");

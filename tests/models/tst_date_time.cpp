@@ -1,4 +1,5 @@
 #include "models/date_time.h"
+#include "platform/local_time.h"
 #include "support/test_environment.h"
 
 #include <QTest>
@@ -106,6 +107,44 @@ private slots:
         QCOMPARE(after.toIsoString(), QStringLiteral("2025-03-30T20:00:00.000"));
         QCOMPARE(after.microsSinceEpoch() - before.microsSinceEpoch(), qint64(23) * 3600 * 1000000);
         QCOMPARE(local(2024, 12, 31).addDays(1).toDateString(), QStringLiteral("2025-01-01"));
+    }
+
+    void wallTimesAroundClockChanges_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("utcText");
+        // Lisbon: 2025-03-30 01:00 UTC skips 01:00..01:59; 2025-10-26 01:00 UTC repeats 01:00..01:59.
+        QTest::newRow("winter") << 3 << 0 << 59 << QStringLiteral("2025-03-30T00:59:00.000Z");
+        QTest::newRow("skipped hour") << 3 << 1 << 30 << QStringLiteral("2025-03-30T01:30:00.000Z");
+        QTest::newRow("after the skip") << 3 << 2 << 0 << QStringLiteral("2025-03-30T01:00:00.000Z");
+        QTest::newRow("summer") << 10 << 0 << 30 << QStringLiteral("2025-10-25T23:30:00.000Z");
+        QTest::newRow("repeated hour") << 10 << 1 << 30 << QStringLiteral("2025-10-26T00:30:00.000Z");
+        QTest::newRow("after the repeat") << 10 << 2 << 0 << QStringLiteral("2025-10-26T02:00:00.000Z");
+    }
+    void wallTimesAroundClockChanges()
+    {
+        QFETCH(int, month);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, utcText);
+        const int day = month == 3 ? 30 : 26;
+        QCOMPARE(local(2025, month, day, hour, minute).toUtc().toIsoString(), utcText);
+    }
+
+    void theZoneIsReadAgainOnlyWhenToldItChanged()
+    {
+        // The zone read at the first conversion holds until the change notice,
+        // so that converting a wall clock never goes back to the file system.
+        QCOMPARE(local(2025, 3, 7, 20, 0).toUtc().hour(), 20);
+        qputenv("TZ", "America/New_York");
+        QCOMPARE(local(2025, 3, 7, 20, 0).toUtc().hour(), 20);
+        QCOMPARE(utc(2025, 3, 7, 20, 0).toLocal().hour(), 20);
+        LocalTime::zoneChanged();
+        QCOMPARE(local(2025, 3, 7, 20, 0).toUtc().hour(), 1);
+        QCOMPARE(utc(2025, 3, 7, 20, 0).toLocal().hour(), 15);
+        TestEnvironment::setTimeZone("Europe/Lisbon");
     }
 
     void nowComesFromThePinnedClock()

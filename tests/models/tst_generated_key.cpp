@@ -1,4 +1,5 @@
 #include "models/generated_key.h"
+#include "services/box_records.h"
 #include "support/test_environment.h"
 
 #include <QJsonArray>
@@ -35,6 +36,8 @@ GeneratedKey fullKey()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(BoxValue)
 
 class TestGeneratedKey : public QObject {
     Q_OBJECT
@@ -120,6 +123,66 @@ private slots:
         const QJsonObject object = QJsonDocument::fromJson(json).object();
         QVERIFY_THROWS_EXCEPTION(RecordFormatError,
                                  stored ? GeneratedKey::fromStoredRecord(object) : GeneratedKey::fromJson(object));
+    }
+
+    // The local key box is read straight from its values: the same key, or
+    // the same refusal, as through the record's JSON form.
+    void boxValueReadsLikeItsJsonForm_data()
+    {
+        using V = BoxValue;
+        const auto record = [](std::initializer_list<std::pair<const char*, BoxValue>> entries) {
+            V::Map map;
+            for (const auto& [name, value] : entries) {
+                map.push_back({V(name), value});
+            }
+            return V(std::move(map));
+        };
+        QTest::addColumn<BoxValue>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("as written") << record({{"numbers", V(V::IntList{3, 15, 22, 41, 50})},
+                                               {"stars", V(V::IntList{2, 9})},
+                                               {"date", V("2025-03-07")},
+                                               {"source", V("cloud")},
+                                               {"matched_numbers", V(2)},
+                                               {"matched_stars", V(nullptr)},
+                                               {"created_at", V("2025-03-07T18:03:12.345678")},
+                                               {"target_draw_date", V("2025-03-07T20:00:00.000")},
+                                               {"synced_to_server", V(false)},
+                                               {"hash", V("3-15-22-41-50_2-9_2025-03-07T18:03:12.345678")}})
+                                    << false;
+        QTest::newRow("missing entries") << record({{"created_at", V(" 2025-03-07 18:03 ")}}) << false;
+        QTest::newRow("lists of any values and reals")
+            << record({{"numbers", V(V::List{V(1), V(2.0), V(3)})}, {"stars", V(V::RealList{4.0, 5.0})}}) << false;
+        QTest::newRow("a name twice: the last") << record({{"source", V("cloud")}, {"source", V("local")}}) << false;
+        QTest::newRow("unparsable dates")
+            << record({{"created_at", V("soon")}, {"target_draw_date", V("2025-13-01")}}) << false;
+        QTest::newRow("non-ASCII date text") << record({{"created_at", V("2025-03-07T18:03:12\u00e9")}}) << false;
+        QTest::newRow("empty text list as numbers") << record({{"numbers", V(V::TextList{})}}) << false;
+        QTest::newRow("not a map") << V(V::IntList{1, 2}) << true;
+        QTest::newRow("entry name not a text") << V(V::Map{{V(1), V("x")}}) << true;
+        QTest::newRow("numbers a text") << record({{"numbers", V("1,2")}}) << true;
+        QTest::newRow("a star a real") << record({{"stars", V(V::List{V(1.5)})}}) << true;
+        QTest::newRow("a number too large") << record({{"numbers", V(V::IntList{4'294'967'296})}}) << true;
+        QTest::newRow("a null number") << record({{"numbers", V(V::List{V(nullptr)})}}) << true;
+        QTest::newRow("texts as stars") << record({{"stars", V(V::TextList{"1"})}}) << true;
+        QTest::newRow("count a text") << record({{"matched_stars", V("2")}}) << true;
+        QTest::newRow("count a real") << record({{"matched_numbers", V(2.5)}}) << true;
+        QTest::newRow("date a list") << record({{"date", V(V::IntList{})}}) << true;
+        QTest::newRow("created_at a flag") << record({{"created_at", V(true)}}) << true;
+    }
+    void boxValueReadsLikeItsJsonForm()
+    {
+        QFETCH(BoxValue, value);
+        QFETCH(bool, refused);
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(RecordFormatError, BoxRecords::storedKey(value));
+            QVERIFY_THROWS_EXCEPTION(RecordFormatError, GeneratedKey::fromStoredRecord(BoxRecords::toObject(value)));
+            return;
+        }
+        const GeneratedKey direct = BoxRecords::storedKey(value);
+        QCOMPARE(direct, GeneratedKey::fromStoredRecord(BoxRecords::toObject(value)));
+        QCOMPARE(direct.createdAt().toIsoString(),
+                 GeneratedKey::fromStoredRecord(BoxRecords::toObject(value)).createdAt().toIsoString());
     }
 
     void copyWithChangesOnlyTheCounts()

@@ -29,7 +29,7 @@ void setTimeZone(const QByteArray& tz)
     }
 #else
     qputenv("TZ", tz);
-    tzset();
+    LocalTime::zoneChanged();
 #endif
 }
 
@@ -40,7 +40,7 @@ void clearTimeZone()
     _tzset();
     LocalTime::useWindowsTimeZone(std::wstring());
 #else
-    tzset();
+    LocalTime::zoneChanged();
 #endif
 }
 

@@ -2,31 +2,103 @@
 
 #include <QString>
 
-#include <semaphore>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace server {
 
-// Argon2id password hashes (libsodium crypto_pwhash_str): the stored text
-// carries its own salt and cost, so hashes of different costs verify alike.
-// Hashing is memory-hard on purpose; at most two run at once, whatever the
-// number of request threads, so that a burst of sign-ins cannot exhaust memory.
+// Argon2id password hashes in the standard encoded form
+// ($argon2id$v=19$m=...,t=...,p=...$salt$hash): the stored text carries its own
+// salt and cost, so hashes of different costs, and those made by libsodium's
+// crypto_pwhash_str, verify alike.
+//
+// Hashing is memory-hard on purpose. It runs in slots, one per processor the
+// process may run on; each slot keeps its own memory block from one hash to
+// the next, so that hashes on several threads do not queue on mapping and
+// unmapping the process's memory. A request that finds every slot taken waits
+// for one, but only so many wait: past `maxWaiting`, past its admission
+// deadline, or when its client has gone, it is refused with 503 instead of
+// hashed for nobody. The deadline bounds the time a request spends queued (for
+// a worker, then for a slot): the time the whole waiting line takes to clear
+// at the recent pace of hashing, at least kMinDeadline and at most
+// `admissionDeadline`, so that a burst leaves no long tail of late answers.
 class PasswordHasher {
 public:
     enum class Cost { Interactive, Minimal };
 
+    struct Options {
+        Cost cost = Cost::Interactive;
+        int slotCount = 0;  // 0: the processors this process may run on
+        int maxWaiting = 0; // 0: four per slot
+        std::chrono::milliseconds admissionDeadline{2'000};
+    };
+    static constexpr std::chrono::milliseconds kMinDeadline{1'000};
+
     explicit PasswordHasher(Cost cost);
+    explicit PasswordHasher(const Options& options);
+    ~PasswordHasher();
+    PasswordHasher(const PasswordHasher&) = delete;
+    PasswordHasher& operator=(const PasswordHasher&) = delete;
 
     QString hash(const QString& password);
+    // False for a wrong password and for a stored text that is not an Argon2 hash.
     bool verify(const QString& storedHash, const QString& password);
     // Spends the time of one verification; used when there is no account, so
     // that the answer's timing does not tell whether the e-mail is registered.
     void verifyNothing(const QString& password);
 
+    int slotCount() const { return static_cast<int>(_slots.size()); }
+    int maxWaiting() const { return _maxWaiting; }
+    // Requests waiting for a slot now.
+    int waiting();
+
+    // Keeps one slot taken while it lives (tests of a full hasher).
+    class Lease;
+    std::unique_ptr<Lease> occupyForTests();
+
 private:
-    unsigned long long _ops;
-    std::size_t _memory;
-    std::counting_semaphore<2> _slots{2};
+    struct Slot {
+        std::vector<std::uint8_t> memory;
+        bool busy = false;
+    };
+    class Taken;
+
+    Slot& acquire();
+    void release(Slot& slot, std::chrono::nanoseconds took = {});
+    std::chrono::steady_clock::duration admissionWindow();
+    QString decoy();
+
+    std::uint32_t _passes;
+    std::uint32_t _memoryKiB;
+    int _maxWaiting;
+    std::chrono::milliseconds _admissionDeadline;
+
+    std::mutex _mutex;
+    std::condition_variable _freed;
+    std::vector<Slot> _slots;
+    int _waiting = 0;
+    // The recent time of one hash, smoothed; 0 until the first.
+    std::chrono::nanoseconds _recentHash{0};
+
+    std::once_flag _decoyMade;
     QString _decoy;
+};
+
+class PasswordHasher::Lease {
+public:
+    explicit Lease(PasswordHasher& hasher);
+    ~Lease();
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+private:
+    PasswordHasher& _hasher;
+    Slot& _slot;
 };
 
 } // namespace server

@@ -1,5 +1,6 @@
 #include "http/http_server.h"
 
+#include "http/admission.h"
 #include "http/connection_limits.h"
 #include "http/http_request.h"
 #include "http/worker_pool.h"
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
@@ -103,6 +105,13 @@ std::string clientOf(const asio::ip::address& address)
     return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
+// True once the peer has closed its side of the connection or it broke.
+bool peerHasLeft(int descriptor)
+{
+    pollfd probe{descriptor, POLLRDHUP, 0};
+    return ::poll(&probe, 1, 0) > 0 && (probe.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 // Raises the soft limit on open files to the hard one; returns the limit.
 int openFileLimit()
 {
@@ -122,7 +131,8 @@ int openFileLimit()
 
 HttpServer::Settings completed(HttpServer::Settings settings)
 {
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    // The processors this process may run on, not those of the machine.
+    const int cores = usableProcessors();
     if (settings.networkThreads <= 0)
         settings.networkThreads = cores;
     if (settings.workerThreads <= 0)
@@ -358,7 +368,14 @@ private:
 
         setDeadline(kNever); // the worker's time is not the client's
         auto self = shared_from_this();
-        const bool queued = _server.workers->submit([self, route, request] {
+        const auto arrived = SteadyClock::now();
+        const bool queued = _server.workers->submit([self, route, request, arrived] {
+            // The connection stays open while this runs (the session is held
+            // and nothing reads it), so its descriptor is still this client's.
+            const Admission admission{SteadyClock::now() - arrived, [descriptor = self->_descriptor] {
+                                          return peerHasLeft(descriptor);
+                                      }};
+            const Admission::Scope scope(admission);
             Reply reply = Router::respond(*route, *request);
             asio::post(self->_socket.get_executor(),
                        [self, reply = std::move(reply)]() mutable { self->send(std::move(reply), false); });

@@ -1,6 +1,18 @@
 #include "http/worker_pool.h"
 
+#include <algorithm>
+#include <sched.h>
+
 namespace server {
+
+int usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 WorkerPool::WorkerPool(int threads, std::size_t maxQueued)
     : _maxQueued(maxQueued)

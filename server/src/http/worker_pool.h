@@ -10,6 +10,10 @@
 
 namespace server {
 
+// The processors this process may run on (its affinity mask, which a
+// container or taskset narrows), at least 1.
+int usableProcessors();
+
 // A fixed set of threads for the requests that do real work, with a bounded
 // queue: when it is full a job is refused at once rather than waiting, so a
 // burst cannot pile up without end.

@@ -26,17 +26,21 @@ DateRange dateRange(const ApiRequest& request)
     return {*from, until};
 }
 
+// Statistics change only with the draws (see the draw routes' lifetime).
+constexpr int kStatisticsSharedSeconds = 30;
+
 Reply statistics(const ServiceContext& context, const ApiRequest& request)
 {
     const DateRange range = dateRange(request);
-    return Reply::encoded(context.data.current()->statisticsJson(range.from, range.until));
+    return Reply::encoded(context.data.current()->statisticsJson(range.from, range.until))
+        .sharedFor(kStatisticsSharedSeconds);
 }
 
 std::optional<Reply> cachedStatistics(const ServiceContext& context, const ApiRequest& request)
 {
     const DateRange range = dateRange(request);
     const auto json = context.data.current()->cachedStatisticsJson(range.from, range.until);
-    return json ? std::optional<Reply>(Reply::encoded(*json)) : std::nullopt;
+    return json ? std::optional<Reply>(Reply::encoded(*json).sharedFor(kStatisticsSharedSeconds)) : std::nullopt;
 }
 
 Reply randomness(const ServiceContext& context)

@@ -19,12 +19,16 @@ namespace server::DrawRoutes {
 
 namespace {
 
+// How long an answer about the draws stays right for everybody: a new draw is
+// imported twice a week, so half a minute late at most.
+constexpr int kDrawsSharedSeconds = 30;
+
 Reply latest(const ServiceContext& context)
 {
     const auto snapshot = context.data.current();
     if (!snapshot->latest())
         throw ApiError::notFound(QStringLiteral("Ainda não há sorteios registados."));
-    return Reply::encoded(snapshot->latestDrawJson());
+    return Reply::encoded(snapshot->latestDrawJson()).sharedFor(kDrawsSharedSeconds);
 }
 
 // Newest first. With "since", only the draws on or after that date, and the
@@ -54,7 +58,7 @@ Reply list(const ServiceContext& context, const ApiRequest& request)
     QJsonArray draws;
     for (const Draw* draw : chosen)
         draws.append(DrawJson::entry(*draw));
-    return Reply::json(draws);
+    return Reply::json(draws).sharedFor(kDrawsSharedSeconds);
 }
 
 Reply prizes(const ServiceContext& context, const ApiRequest& request)
@@ -78,21 +82,24 @@ Reply nextJackpot(const ServiceContext& context)
         return Reply::json(QJsonObject{{QStringLiteral("jackpot_euros"), QJsonValue(announced->euros)},
                                        {QStringLiteral("source"), QStringLiteral("operator")},
                                        {QStringLiteral("is_estimate"), false},
-                                       {QStringLiteral("draw_date"), announced->drawDate.toString(Qt::ISODate)}});
+                                       {QStringLiteral("draw_date"), announced->drawDate.toString(Qt::ISODate)}})
+            .sharedFor(kDrawsSharedSeconds);
     const auto& draws = snapshot->draws();
     for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
         if (!it->jackpotEuros)
             continue;
-        return Reply::json(QJsonObject{
-            {QStringLiteral("jackpot_euros"), QJsonValue(static_cast<qint64>(*it->jackpotEuros))},
-            {QStringLiteral("source"), QStringLiteral("estimate: last known jackpot")},
-            {QStringLiteral("is_estimate"), true},
-            {QStringLiteral("based_on_draw"), it->formattedNumber()},
-            {QStringLiteral("based_on_date"), it->date.toString(Qt::ISODate)},
-            {QStringLiteral("draw_date"), nextDraw.toString(Qt::ISODate)},
-            {QStringLiteral("note"), QStringLiteral("Estimativa: o jackpot do próximo sorteio ainda não é conhecido; "
-                                                    "indica-se o último jackpot conhecido (sorteio %1).")
-                                         .arg(it->formattedNumber())}});
+        return Reply::json(
+                   QJsonObject{{QStringLiteral("jackpot_euros"), QJsonValue(static_cast<qint64>(*it->jackpotEuros))},
+                               {QStringLiteral("source"), QStringLiteral("estimate: last known jackpot")},
+                               {QStringLiteral("is_estimate"), true},
+                               {QStringLiteral("based_on_draw"), it->formattedNumber()},
+                               {QStringLiteral("based_on_date"), it->date.toString(Qt::ISODate)},
+                               {QStringLiteral("draw_date"), nextDraw.toString(Qt::ISODate)},
+                               {QStringLiteral("note"),
+                                QStringLiteral("Estimativa: o jackpot do próximo sorteio ainda não é conhecido; "
+                                               "indica-se o último jackpot conhecido (sorteio %1).")
+                                    .arg(it->formattedNumber())}})
+            .sharedFor(kDrawsSharedSeconds);
     }
     throw ApiError::notFound(QStringLiteral("Nenhum jackpot conhecido."));
 }

@@ -44,6 +44,7 @@ class Balancer:
         reply = connection.getresponse()
         data = reply.read()
         upstream = reply.getheader("X-Quintara-Upstream")
+        self.cache_status = reply.getheader("X-Cache-Status")
         connection.close()
         return reply.status, json.loads(data) if data else {}, upstream
 
@@ -77,6 +78,8 @@ def site_for_test(site, ports, listen_port, cert, key):
     text = re.sub(r"\s*listen \[::\]:443 ssl http2;", "", text)
     text = re.sub(r"ssl_certificate\s+\S+;", f"ssl_certificate {cert};", text)
     text = re.sub(r"ssl_certificate_key\s+\S+;", f"ssl_certificate_key {key};", text)
+    # The draw cache in the run's own folder.
+    text = re.sub(r"proxy_cache_path \S+", "proxy_cache_path " + os.path.join(os.path.dirname(cert), "draw-cache"), text)
     # Which instance answered, for the test to see.
     text = text.replace("proxy_pass http://quintara_service;",
                         "proxy_pass http://quintara_service;\n        add_header X-Quintara-Upstream $upstream_addr always;")
@@ -189,13 +192,31 @@ http {{
                         "import-draws", draws], check=True, capture_output=True)
         updated = set()
         deadline = time.monotonic() + 20
+        probe = 0
         while updated != instances and time.monotonic() < deadline:
-            status, body, upstream = balancer.call("GET", "/public/draws/latest")
+            probe += 1  # an address of its own each time: past nginx's cache, to an instance
+            status, body, upstream = balancer.call("GET", f"/public/draws/latest?probe={probe}")
             if status == 200 and body.get("draw_number") == 1975:
                 updated.add(upstream)
             else:
                 time.sleep(0.2)
         check(updated == instances, "both instances answer with the draw imported meanwhile")
+
+        # nginx keeps the public draw answers the instances mark as shareable...
+        status, first, _ = balancer.call("GET", "/public/draws/resultados?limit=3")
+        first_status = balancer.cache_status
+        status, again, upstream = balancer.call("GET", "/public/draws/resultados?limit=3")
+        check(status == 200 and first_status in ("MISS", "EXPIRED") and balancer.cache_status == "HIT"
+              and again == first and not upstream, "a draw list read twice is answered by nginx the second time")
+        # ...but nothing asked with credentials, and nothing outside the public draws.
+        for _ in range(2):
+            status, _, upstream = balancer.call("GET", "/public/draws/resultados?limit=3", token=token)
+            check(status == 200 and upstream in instances and balancer.cache_status == "BYPASS",
+                  "a draw list asked with a session token comes from an instance")
+        for _ in range(2):
+            status, _, upstream = balancer.call("GET", "/api/keys/history?email=" + email, None, token)
+            check(status == 200 and upstream in instances and not balancer.cache_status,
+                  "the key history always comes from an instance")
         print("two instances behind nginx: all checks passed")
         return 0
     finally:

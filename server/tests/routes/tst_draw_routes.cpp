@@ -21,6 +21,8 @@ private slots:
     void badRequestsGetA4xxDetail_data();
     void badRequestsGetA4xxDetail();
     void oversizeBodyIsRefused();
+    void onlyPublicDrawAnswersMayBeKeptByAProxy_data();
+    void onlyPublicDrawAnswersMayBeKeptByAProxy();
 
 private:
     TestServer _server;
@@ -199,6 +201,30 @@ void TestDrawRoutes::oversizeBodyIsRefused()
     const TestReply reply = _server.postRaw(QStringLiteral("/api/support/send"), QByteArray(65 * 1024, 'x'));
     QCOMPARE(reply.status, 413);
     QVERIFY(!reply.detail().isEmpty());
+}
+
+void TestDrawRoutes::onlyPublicDrawAnswersMayBeKeptByAProxy_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("cacheControl");
+    const QByteArray shared("public, max-age=30");
+    QTest::newRow("latest draw") << QStringLiteral("/public/draws/latest") << shared;
+    QTest::newRow("draw list") << QStringLiteral("/public/draws/resultados?limit=5&year=2024") << shared;
+    QTest::newRow("next jackpot") << QStringLiteral("/public/draws/next-jackpot") << shared;
+    QTest::newRow("statistics") << QStringLiteral("/public/draws/statistics?start_date=2024-01-01") << shared;
+    QTest::newRow("a refusal") << QStringLiteral("/public/draws/resultados?limit=0") << QByteArray();
+    QTest::newRow("a key check") << QStringLiteral("/public/draws/check?numbers=1,2,3,4,5&stars=1,2") << QByteArray();
+    QTest::newRow("health") << QStringLiteral("/health") << QByteArray();
+    QTest::newRow("a signed-in user's keys")
+        << QStringLiteral("/api/keys/history?email=ana@example.pt") << QByteArray();
+}
+
+void TestDrawRoutes::onlyPublicDrawAnswersMayBeKeptByAProxy()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, cacheControl);
+    const TestReply reply = _server.get(path);
+    QCOMPARE(reply.header("cache-control"), cacheControl);
 }
 
 QTEST_GUILESS_MAIN(TestDrawRoutes)

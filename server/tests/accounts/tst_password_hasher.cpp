@@ -1,0 +1,161 @@
+#include "accounts/password_hasher.h"
+#include "http/admission.h"
+#include "http/api_error.h"
+#include "http/worker_pool.h"
+
+#include <QTest>
+
+#include <sodium.h>
+
+#include <atomic>
+#include <sched.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+using server::Admission;
+using server::ApiError;
+using server::PasswordHasher;
+
+namespace {
+
+PasswordHasher::Options minimal(int count, int maxWaiting = 0)
+{
+    PasswordHasher::Options options;
+    options.cost = PasswordHasher::Cost::Minimal;
+    options.slotCount = count;
+    options.maxWaiting = maxWaiting;
+    return options;
+}
+
+// The status a call ends with: 0 when it returns.
+template <typename Call> int statusOf(Call call)
+{
+    try {
+        call();
+        return 0;
+    } catch (const ApiError& error) {
+        return error.status();
+    }
+}
+
+} // namespace
+
+class TestPasswordHasher : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(sodium_init() >= 0); }
+
+    // Hashes made here and by libsodium verify with either.
+    void hashesVerifyBothWays()
+    {
+        PasswordHasher hasher(minimal(2));
+        const QString ours = hasher.hash(QStringLiteral("correct horse"));
+        QVERIFY2(ours.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$")), qPrintable(ours));
+        QVERIFY(hasher.verify(ours, QStringLiteral("correct horse")));
+        QVERIFY(!hasher.verify(ours, QStringLiteral("correct horsE")));
+        const QByteArray oursLatin1 = ours.toLatin1();
+        QCOMPARE(crypto_pwhash_str_verify(oursLatin1.constData(), "correct horse", 13), 0);
+
+        char theirs[crypto_pwhash_STRBYTES];
+        using Cost = std::pair<unsigned long long, std::size_t>;
+        for (const auto& [ops, memory] :
+             {Cost{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}, Cost{3, 256 * 1024}}) {
+            QCOMPARE(crypto_pwhash_str(theirs, "battery staple", 14, ops, memory), 0);
+            QVERIFY2(hasher.verify(QString::fromLatin1(theirs), QStringLiteral("battery staple")), theirs);
+            QVERIFY(!hasher.verify(QString::fromLatin1(theirs), QStringLiteral("battery stapler")));
+        }
+        char older[crypto_pwhash_argon2i_STRBYTES];
+        QCOMPARE(crypto_pwhash_argon2i_str(older, "battery staple", 14, 3, 32 * 1024), 0);
+        QVERIFY(hasher.verify(QString::fromLatin1(older), QStringLiteral("battery staple")));
+    }
+
+    void malformedStoredHashesDoNotVerify_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("another scheme") << QStringLiteral("$2b$12$abcdefghijklmnopqrstuv");
+        QTest::newRow("argon2d") << QStringLiteral("$argon2d$v=19$m=8,t=1,p=1$c2FsdHNhbHQ$aGFzaGhhc2hoYXNo");
+        QTest::newRow("no hash") << QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$c2FsdHNhbHQ");
+        QTest::newRow("bad base64") << QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$c2F*dHNhbHQ$aGFzaGhhc2hoYXNo");
+        QTest::newRow("too little memory") << QStringLiteral("$argon2id$v=19$m=4,t=1,p=1$c2FsdHNhbHQ$aGFzaGhhc2g");
+        QTest::newRow("a terabyte") << QStringLiteral("$argon2id$v=19$m=1073741824,t=1,p=1$c2FsdHNhbHQ$aGFzaGhhc2g");
+        QTest::newRow("unknown version") << QStringLiteral("$argon2id$v=20$m=8,t=1,p=1$c2FsdHNhbHQ$aGFzaGhhc2g");
+    }
+    void malformedStoredHashesDoNotVerify()
+    {
+        QFETCH(QString, stored);
+        PasswordHasher hasher(minimal(1));
+        QVERIFY(!hasher.verify(stored, QStringLiteral("anything")));
+    }
+
+    // The slots follow the processors this process may run on.
+    void slotsFollowTheAffinityMask()
+    {
+        cpu_set_t all;
+        QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        const int narrowed = server::usableProcessors();
+        const int made = PasswordHasher(minimal(0)).slotCount();
+        QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
+        QCOMPARE(narrowed, 1);
+        QCOMPARE(made, 1);
+        QCOMPARE(server::usableProcessors(), CPU_COUNT(&all));
+    }
+
+    // Work for nobody is refused with 503 before it is hashed.
+    void requestsNotWorthAHashAreRefused_data()
+    {
+        QTest::addColumn<int>("queuedMs");
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<int>("status");
+        QTest::newRow("fresh, client there") << 0 << false << 0;
+        QTest::newRow("client gone") << 0 << true << 503;
+        QTest::newRow("queued past its admission deadline") << 2'500 << false << 503;
+    }
+    void requestsNotWorthAHashAreRefused()
+    {
+        QFETCH(int, queuedMs);
+        QFETCH(bool, gone);
+        QFETCH(int, status);
+        PasswordHasher hasher(minimal(1));
+        const QString stored = hasher.hash(QStringLiteral("correct horse"));
+        const Admission admission{std::chrono::milliseconds(queuedMs), [gone] {
+                                      return gone;
+                                  }};
+        const Admission::Scope scope(admission);
+        QCOMPARE(statusOf([&] { hasher.verify(stored, QStringLiteral("correct horse")); }), status);
+        QCOMPARE(statusOf([&] { hasher.hash(QStringLiteral("x")); }), status);
+    }
+
+    // With every slot taken and the waiting line full, a request is answered at once.
+    void aFullLineIsRefusedAtOnce()
+    {
+        PasswordHasher hasher(minimal(1, 1));
+        QCOMPARE(hasher.maxWaiting(), 1);
+        const QString stored = hasher.hash(QStringLiteral("correct horse"));
+        auto held = hasher.occupyForTests();
+        std::atomic<int> waiterStatus{-1};
+        std::thread waiter(
+            [&] { waiterStatus = statusOf([&] { hasher.verify(stored, QStringLiteral("correct horse")); }); });
+        while (hasher.waiting() < 1) {
+            std::this_thread::yield();
+        }
+        QCOMPARE(statusOf([&] { hasher.verify(stored, QStringLiteral("correct horse")); }), 503);
+        QCOMPARE(statusOf([&] { hasher.hash(QStringLiteral("x")); }), 503);
+        held.reset(); // the one in line gets the slot
+        waiter.join();
+        QCOMPARE(waiterStatus.load(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPasswordHasher)
+#include "tst_password_hasher.moc"
