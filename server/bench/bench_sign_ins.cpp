@@ -118,7 +118,8 @@ std::vector<double> burst(int clients, int& refused)
             while (!go) {
                 std::this_thread::yield();
             }
-            const server::Admission admission{Clock::now(), [] {
+            const auto arrived = Clock::now();
+            const server::Admission admission{{}, [] {
                                                   return false;
                                               }};
             const server::Admission::Scope scope(admission);
