@@ -133,25 +133,6 @@ std::optional<int> windowsOffset(std::int64_t utcSeconds)
     return static_cast<int>(*wall - utcSeconds);
 }
 
-std::optional<std::int64_t> windowsToUtc(const WallClock& wall)
-{
-    if (wall.year < 1601 || wall.year > 30827) {
-        return std::nullopt;
-    }
-    SYSTEMTIME local{};
-    local.wYear = static_cast<WORD>(wall.year);
-    local.wMonth = static_cast<WORD>(wall.month);
-    local.wDay = static_cast<WORD>(wall.day);
-    local.wHour = static_cast<WORD>(wall.hour);
-    local.wMinute = static_cast<WORD>(wall.minute);
-    local.wSecond = static_cast<WORD>(wall.second);
-    TIME_ZONE_INFORMATION zone{};
-    SYSTEMTIME utc{};
-    if (!zoneInYear(local.wYear, zone) || !TzSpecificLocalTimeToSystemTime(&zone, &local, &utc)) {
-        return std::nullopt;
-    }
-    return toSeconds(utc);
-}
 #endif
 
 std::optional<int> platformOffset(std::int64_t utcSeconds)
@@ -178,13 +159,24 @@ std::atomic<unsigned> zoneGeneration{0};
 
 // What the C library says of the zone it holds, so that a zone read again by
 // someone else's tzset() (a test, a library) is noticed too.
-std::uintptr_t zoneSeen()
+std::uint64_t zoneSeen()
 {
+    const std::uint64_t generation = zoneGeneration.load(std::memory_order_relaxed);
 #if defined(_WIN32)
-    return zoneGeneration.load(std::memory_order_relaxed);
+    // With TZ set the C library's zone is used, else the Windows one: which of
+    // the two, and what the C library read at its last _tzset(), each in bits
+    // of its own beside the count of changes.
+    const long offset = _timezone;
+    const long bias = _dstbias;
+    const int daylight = _daylight;
+    const auto field = [](long value, int bits) {
+        return static_cast<std::uint64_t>(value + (1L << (bits - 1))) & ((std::uint64_t{1} << bits) - 1);
+    };
+    return (generation & 0xFFFF'FFFFU) | (std::uint64_t{tzIsSet()} << 32) | (std::uint64_t{daylight != 0} << 33) |
+           (field(offset, 20) << 34) | (field(bias / 60, 10) << 54);
 #else
-    return zoneGeneration.load(std::memory_order_relaxed) ^ (static_cast<std::uintptr_t>(timezone) << 8) ^
-           reinterpret_cast<std::uintptr_t>(tzname[0]) ^ (reinterpret_cast<std::uintptr_t>(tzname[1]) << 1);
+    return generation ^ (static_cast<std::uint64_t>(timezone) << 8) ^ reinterpret_cast<std::uintptr_t>(tzname[0]) ^
+           (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(tzname[1])) << 1);
 #endif
 }
 
@@ -196,7 +188,7 @@ public:
     // The offset of `day` when it is known to hold all day.
     bool find(std::int64_t day, int& offset)
     {
-        const std::uintptr_t zone = zoneSeen();
+        const std::uint64_t zone = zoneSeen();
         if (_last.filled && _last.day == day && _last.zone == zone) {
             offset = _last.offset;
             return true;
@@ -219,7 +211,7 @@ private:
     struct Slot {
         std::int64_t day = 0;
         int offset = 0;
-        std::uintptr_t zone = 0;
+        std::uint64_t zone = 0;
         bool filled = false;
     };
     static std::size_t index(std::int64_t day) { return static_cast<std::size_t>(day) % kSlots; }
@@ -278,13 +270,6 @@ std::int64_t toUtc(const WallClock& wall)
     // at the first guess can be the wrong side of a change, so it is taken
     // again at the moment found; a wall time that exists takes the offset in
     // force at it. mktime would do the same but re-reads the zone on every call.
-#if defined(_WIN32)
-    if (!tzIsSet()) {
-        if (const auto utc = windowsToUtc(wall)) {
-            return *utc;
-        }
-    }
-#endif
     DayOffsets& days = threadDays();
     const auto at = [&days](std::int64_t t) {
         return offsetAt(days, t);
