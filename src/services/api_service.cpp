@@ -4,7 +4,6 @@
 #include "services/connection_state.h"
 #include "services/log_line.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 
@@ -53,10 +52,7 @@ void ApiService::resetForTests()
 {
     if (auto& service = sharedService()) {
         // Requests still under way end now, while their service is whole.
-        service->_http.abortAll();
-        for (int round = 0; round < 100 && service->_http.hasRequestsUnderWay(); ++round) {
-            QCoreApplication::processEvents();
-        }
+        service->_http.endAll();
     }
     sharedService().reset();
 }

@@ -140,6 +140,23 @@ private slots:
         QVERIFY(!KeySyncService::instance().isSyncing());
     }
 
+    // A restart while a sync waits for its answer ends that sync first, while
+    // the database it writes to is still open: its request is cancelled (an
+    // empty answer), and the time it records is kept on disk.
+    void restartEndsASyncUnderWayBeforeItsDatabaseCloses()
+    {
+        FakeBackend::Reply held = FakeBackend::json(200, "[]");
+        held.held = true;
+        _backend->on("GET", "/api/keys/history", held);
+        auto sync = KeySyncService::instance().syncKeys();
+        QTRY_COMPARE(_backend->heldCount(), 1);
+        _profile->restart();
+        QVERIFY(sync.isReady());
+        const auto recorded = LocalDatabase::instance().getLastKeySyncTimestamp();
+        QVERIFY(recorded);
+        QCOMPARE(recorded->toIsoString(), QStringLiteral("2026-12-15T12:00:00.000"));
+    }
+
     // A key of the service's history that is a local record (same numbers,
     // stars and creation time) is not added again.
     void downwardSyncAddsNoCopyOfALocalRecordAndSendsBackTheServersClock()

@@ -9,6 +9,7 @@
 #include "services/country_detection_service.h"
 #include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
+#include "services/http_client.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "services/version_service.h"
@@ -47,9 +48,12 @@ QString IsolatedProfile::appDataDir() const
 
 void IsolatedProfile::resetServices()
 {
+    // Requests still under way end first: their callers resume while every
+    // service they return to (the database, the preferences) is whole.
+    HttpClient::shared().endAll();
+    ApiService::resetForTests();
     PreferencesStore::resetForTests(AppConfig::instance().appDataDir + QStringLiteral("/preferences.json"));
     LocalDatabase::resetForTests();
-    ApiService::resetForTests();
     ConnectionState::resetForTests();
     ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
     DrawSyncService::resetForTests();
