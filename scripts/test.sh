@@ -16,7 +16,10 @@ ctest --preset ci "$@"
 
 # The Windows build and its tests under Wine, on machines that have built the
 # Windows Qt once (scripts/windows/deps.sh; a fresh machine skips it).
-if bash scripts/windows/deps.sh --prefix >/dev/null; then
+# QUINTARA_SKIP_SLOW=1 leaves it out.
+if [[ "${QUINTARA_SKIP_SLOW:-}" == 1 ]]; then
+    echo "windows: not run (QUINTARA_SKIP_SLOW=1)"
+elif bash scripts/windows/deps.sh --prefix >/dev/null; then
     bash scripts/windows/deps.sh >/dev/null
     bash scripts/windows/build.sh
     bash scripts/windows/test.sh "$@"
