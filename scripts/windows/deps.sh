@@ -6,7 +6,8 @@
 # Environment:
 #   QUINTARA_WINDOWS_SOURCES  folder holding the source archives (default ../shared/third_party)
 #   QUINTARA_WINDOWS_CACHE    cache root (default ~/.cache/quintara-windows)
-#   QUINTARA_WINDOWS_JOBS     parallel compile jobs (default: the smaller of 8 and the cores)
+#   QUINTARA_WINDOWS_JOBS     parallel compile jobs (default: the smaller of 8 and
+#                             CMAKE_BUILD_PARALLEL_LEVEL, or of 8 and the cores)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 
@@ -116,7 +117,8 @@ check_archive() { # <archive> <sha256>
 check_archive "$qt_archive" "$qt_sha256"
 check_archive "$qcoro_archive" "$qcoro_sha256"
 
-jobs="${QUINTARA_WINDOWS_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}"
+cores="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+jobs="${QUINTARA_WINDOWS_JOBS:-$((cores < 8 ? cores : 8))}"
 work="$prefix.work"
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
