@@ -5,8 +5,10 @@
 #include "i18n/app_texts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -299,6 +301,68 @@ public:
     }
 };
 
+// A menu (combo box): named by its accessible name, else by its choice, and
+// neither with its emoji; the choice is its value; a tool tip that says the name
+// again is not read twice. (Qt's own interface names a menu by its choice on
+// Linux, flag and all, whatever its accessible name.) Its child is the list it
+// opens, as in Qt's own.
+class MenuAccessible final : public QAccessibleWidget {
+public:
+    explicit MenuAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? choice() : Accessibility::plainName(name);
+        }
+        case QAccessible::Value:
+            return choice();
+        case QAccessible::Description: {
+            const QString description = widget()->accessibleDescription();
+            if (!description.isEmpty()) {
+                return description;
+            }
+            const QString tip = Accessibility::plainName(widget()->toolTip());
+            return tip == text(QAccessible::Name) || tip == choice() ? QString() : tip;
+        }
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(menu()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == menu()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if ((action == showMenuAction() || action == pressAction()) && widget()->isEnabled()) {
+            if (menu()->view()->isVisible()) {
+                menu()->hidePopup();
+            } else {
+                menu()->showPopup();
+            }
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* menu() const { return static_cast<QComboBox*>(widget()); }
+    QString choice() const { return Accessibility::plainName(menu()->currentText()); }
+};
+
 // A key: one phrase, no child per ball.
 class KeyAccessible final : public QAccessibleWidget {
 public:
@@ -373,6 +437,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     }
     if (qobject_cast<KeyDisplay*>(object)) {
         return new KeyAccessible(widget);
+    }
+    if (qobject_cast<QComboBox*>(object)) {
+        return new MenuAccessible(widget);
     }
     if (usesOwnInterface(object)) {
         return new OwnAccessible(widget);

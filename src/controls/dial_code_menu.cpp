@@ -1,5 +1,6 @@
 #include "controls/dial_code_menu.h"
 
+#include "controls/accessibility.h"
 #include "models/profile_rules.h"
 
 #include <QStylePainter>
@@ -11,7 +12,10 @@ DialCodeMenu::DialCodeMenu(QWidget* parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(5);
     for (const ProfileRules::DialCode& entry : ProfileRules::dialCodes()) {
-        addItem(ProfileRules::dialCodeLabel(entry.code), entry.code);
+        const QString label = ProfileRules::dialCodeLabel(entry.code);
+        addItem(label, entry.code);
+        // Read without the flag.
+        setItemData(count() - 1, Accessibility::plainName(label), Qt::AccessibleTextRole);
     }
 }
 

@@ -11,16 +11,18 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kPadding = 16;
+constexpr int kPadding = HistoryCardDelegate::kPadding;
+constexpr int kBadgePadding = HistoryCardDelegate::kBadgePadding;
 constexpr int kRowGap = 8;
 constexpr int kHeaderHeight = 24;
 constexpr int kLineHeight = 20;
 constexpr int kResultHeight = 24;
 constexpr int kIdentifiersHeight = 18;
 constexpr int kBadgeHeight = 22;
-constexpr int kBadgePadding = 10;
 
 QColor colour(QRgb rgba)
 {
@@ -92,6 +94,105 @@ int paintText(QPainter& painter, int x, int centreY, int maxWidth, const QString
     return box.width();
 }
 
+int textWidth(const QString& text, const TextStyle& style)
+{
+    return QFontMetrics(Theme::font(style)).horizontalAdvance(text) + 1;
+}
+
+// How far the own-draw prize badge starts from the left edge of the result row
+// (after the result against the latest draw when that stands beside it).
+int prizeBadgeStart(const KeyHistoryEntry& entry, bool latestBeside)
+{
+    int x = 0;
+    if (latestBeside) {
+        const int n = entry.key.matchedNumbers().value_or(0);
+        const int s = entry.key.matchedStars().value_or(0);
+        x += textWidth(AppTexts::get("history_versus_latest") + QLatin1Char(':'), Font::kCaption) + Space::kS +
+             badgeWidth(KeyHistoryTexts::matches(n, s)) + Space::kL;
+    }
+    const OwnDrawResult& own = *entry.own;
+    x += textWidth(AppTexts::get("history_own_draw") + QLatin1Char(':'), Font::kCaption) + Space::kS;
+    const QList<int> numbers = own.matchedNumbers();
+    const QList<int> stars = own.matchedStars();
+    if (numbers.isEmpty() && stars.isEmpty()) {
+        x += textWidth(AppTexts::get("history_own_nothing"), Font::kCaption) + Space::kS;
+    } else {
+        const QList<QRect> boxes = BallPainter::layout(static_cast<int>(numbers.size()), static_cast<int>(stars.size()),
+                                                       HistoryCardDelegate::kOwnBallSide, 10000);
+        x += boxes.last().right() + 1 + Space::kS;
+    }
+    return x;
+}
+
+// Lines of at most `room` pixels: the prizes cut after ", " or ": " only, then
+// " · amount" on the last line, or alone on a line of its own.
+QStringList prizeLines(const QString& prizes, const QString& amount, int room)
+{
+    const QFontMetrics metrics(Theme::font(Font::kLabel));
+    QStringList pieces;
+    QString piece;
+    for (qsizetype i = 0; i < prizes.size(); ++i) {
+        piece += prizes.at(i);
+        if ((prizes.at(i) == QLatin1Char(',') || prizes.at(i) == QLatin1Char(':')) && i + 1 < prizes.size() &&
+            prizes.at(i + 1) == QLatin1Char(' ')) {
+            pieces << piece;
+            piece.clear();
+            ++i; // the space starts no line
+        }
+    }
+    pieces << piece;
+    QStringList lines;
+    QString line;
+    for (const QString& next : pieces) {
+        const QString joined = line.isEmpty() ? next : line + QLatin1Char(' ') + next;
+        if (!line.isEmpty() && metrics.horizontalAdvance(joined) > room) {
+            lines << line;
+            line = next;
+        } else {
+            line = joined;
+        }
+    }
+    const QString withAmount = line + QStringLiteral(" · ") + amount;
+    if (metrics.horizontalAdvance(withAmount) <= room) {
+        lines << withAmount;
+    } else {
+        lines << line << amount;
+    }
+    return lines;
+}
+
+int prizeBlockHeight(int lines)
+{
+    const int line = QFontMetrics(Theme::font(Font::kLabel)).height();
+    return lines * line + (kBadgeHeight - line);
+}
+
+// The prize badge over several lines, from (x, top).
+void paintPrizeBlock(QPainter& painter, int x, int top, const QStringList& lines)
+{
+    const QFont font = Theme::font(Font::kLabel);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const QRgb c = toneColour(KeyHistoryTexts::Tone::High);
+    const QRectF box(x + 0.5, top + 0.5, widest + 2 * kBadgePadding,
+                     prizeBlockHeight(static_cast<int>(lines.size())) - 1);
+    const qreal radius = std::min<qreal>(kBadgeHeight / 2.0, box.height() / 2.0);
+    painter.setPen(QPen(colour(c), 1));
+    painter.setBrush(withAlpha(c, Colour::kBadgeFillAlpha));
+    painter.drawRoundedRect(box, radius, radius);
+    painter.setPen(colour(c));
+    painter.setFont(font);
+    int y = top + (kBadgeHeight - metrics.height()) / 2;
+    for (const QString& line : lines) {
+        painter.drawText(QRect(x + kBadgePadding, y, widest + 1, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         line);
+        y += metrics.height();
+    }
+}
+
 int paintIcon(QPainter& painter, int x, int centreY, const QString& name, QRgb ink, int size)
 {
     painter.setFont(Icons::font(size));
@@ -106,6 +207,22 @@ HistoryCardDelegate::HistoryCardDelegate(const KeyHistoryModel& model, QObject* 
     : QStyledItemDelegate(parent)
     , _model(model)
 {
+}
+
+QStringList HistoryCardDelegate::wrappedPrize(const KeyHistoryEntry& entry, int width)
+{
+    if (!entry.own || !entry.own->tier) {
+        return {};
+    }
+    const bool latestBeside =
+        KeyHistory::latestResultOf(entry) == KeyHistory::LatestResult::Counted && width >= kSideBySideWidth;
+    const int inner = width - 2 * kPadding;
+    const QString prizes = KeyHistoryTexts::prizesWon(*entry.own);
+    const QString amount = KeyHistoryTexts::amountWon(*entry.own);
+    if (prizeBadgeStart(entry, latestBeside) + badgeWidth(prizes + QStringLiteral(" · ") + amount) <= inner) {
+        return {};
+    }
+    return prizeLines(prizes, amount, inner - 2 * kBadgePadding);
 }
 
 HistoryCardDelegate::Rows HistoryCardDelegate::_rows(int row, int width) const
@@ -130,6 +247,10 @@ HistoryCardDelegate::Rows HistoryCardDelegate::_rows(int row, int width) const
     }
     if (rows.stacked) {
         height += kRowGap / 2 + kResultHeight;
+    }
+    rows.prize = wrappedPrize(entry, width);
+    if (!rows.prize.isEmpty()) {
+        height += kRowGap / 2 + prizeBlockHeight(static_cast<int>(rows.prize.size()));
     }
     height += kRowGap + rows.balls + kRowGap + kIdentifiersHeight + kPadding;
     rows.height = height + kCardGap;
@@ -233,19 +354,22 @@ void HistoryCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 BallPainter::key(p, balls, numbers, stars, kOwnBallSide);
                 x += boxes.last().right() + 1 + Space::kS;
             }
-            if (own.tier) {
-                // A long list of a multiple bet's prizes gives way: the amount stays whole.
-                const QFontMetrics metrics(Theme::font(Font::kLabel));
-                const QString amount = QStringLiteral(" · ") + KeyHistoryTexts::amountWon(own);
-                const int room = std::max(0, right - x - 2 * kBadgePadding - metrics.horizontalAdvance(amount));
+            if (own.tier && rows.prize.isEmpty()) {
                 paintToneBadge(p, x, centre,
-                               metrics.elidedText(KeyHistoryTexts::prizesWon(own), Qt::ElideRight, room) + amount,
+                               KeyHistoryTexts::prizesWon(own) + QStringLiteral(" · ") +
+                                   KeyHistoryTexts::amountWon(own),
                                KeyHistoryTexts::Tone::High);
-            } else {
+            } else if (!own.tier) {
                 paintToneBadge(p, x, centre, AppTexts::get("history_no_prize"), KeyHistoryTexts::Tone::None);
             }
         }
         y += kResultHeight;
+        // A prize list too long for the row: on its own lines below, wrapped, nothing cut.
+        if (!rows.prize.isEmpty()) {
+            y += kRowGap / 2;
+            paintPrizeBlock(p, left, y, rows.prize);
+            y += prizeBlockHeight(static_cast<int>(rows.prize.size()));
+        }
     }
 
     // 4. The key.

@@ -3,7 +3,7 @@
 #include "controls/accessibility.h"
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
-#include "i18n/translations.h"
+#include "i18n/local_format.h"
 #include "models/date_time.h"
 #include "models/key_history.h"
 #include "models/multiple_bet.h"
@@ -15,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -177,7 +176,7 @@ KeyCheckPanel::KeyCheckPanel(QList<int> numbers, QList<int> stars, QWidget* pare
 
 QString KeyCheckPanel::grouped(qint64 value)
 {
-    return QLocale(AppTranslations::currentLanguage()).toString(value);
+    return LocalFormat::count(value);
 }
 
 QString KeyCheckPanel::tierLabel(int tier)

@@ -2,6 +2,7 @@
 
 #include "controls/card.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/key_history.h"
 #include "theme/icons.h"
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,7 +27,7 @@ QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, cons
 
 QString grouped(std::int64_t value)
 {
-    return QLocale(AppTranslations::currentLanguage()).toString(static_cast<qint64>(value));
+    return LocalFormat::count(static_cast<qint64>(value));
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "i18n/translations.h"
 
-#include <QLocale>
+#include <QHash>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -11,7 +14,41 @@ bool german(const QString& language)
     return language == u"de";
 }
 
+// Digits in groups of three with the locale's separator. Qt 6.4 misplaces the
+// separators of locales that leave a four-digit number whole (Portugal, Spain:
+// "1103 731"), so the groups are made here and only that rule is asked of Qt.
+QString grouped(qint64 value, const QLocale& locale)
+{
+    const QString digits = QString::number(value < 0 ? -static_cast<quint64>(value) : static_cast<quint64>(value));
+    const bool fourDigitsWhole = !locale.toString(qint64(1000)).contains(locale.groupSeparator());
+    QString text;
+    if (digits.size() > 3 && !(fourDigitsWhole && digits.size() == 4)) {
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0) {
+                text += locale.groupSeparator();
+            }
+            text += digits.at(i);
+        }
+    } else {
+        text = digits;
+    }
+    return value < 0 ? locale.negativeSign() + text : text;
+}
+
 } // namespace
+
+QLocale LocalFormat::locale(const QString& language)
+{
+    static const QHash<QString, QLocale> locales{
+        {QStringLiteral("pt"), QLocale(QLocale::Portuguese, QLocale::Portugal)},
+        {QStringLiteral("en"), QLocale(QLocale::English, QLocale::Ireland)},
+        {QStringLiteral("fr"), QLocale(QLocale::French, QLocale::France)},
+        {QStringLiteral("de"), QLocale(QLocale::German, QLocale::Germany)},
+        {QStringLiteral("it"), QLocale(QLocale::Italian, QLocale::Italy)},
+        {QStringLiteral("es"), QLocale(QLocale::Spanish, QLocale::Spain)},
+    };
+    return locales.value(language, QLocale(QLocale::Portuguese, QLocale::Portugal));
+}
 
 QString LocalFormat::date(const QDate& date, const QString& language)
 {
@@ -35,19 +72,33 @@ QString LocalFormat::dayMonth(const QDate& date, const QString& language)
 
 QString LocalFormat::weekday(int weekday, const QString& language)
 {
-    QString name = QLocale(language).dayName(weekday, QLocale::LongFormat);
+    QString name = locale(language).dayName(weekday, QLocale::LongFormat);
     if (language == u"pt" && !name.isEmpty()) {
         name[0] = name[0].toUpper();
     }
     return name;
 }
 
+QString LocalFormat::count(qint64 value, const QString& language)
+{
+    return grouped(value, locale(language));
+}
+
+QString LocalFormat::count(qint64 value)
+{
+    return count(value, AppTranslations::currentLanguage());
+}
+
 QString LocalFormat::price(double euros, const QString& language)
 {
-    const QLocale locale(language);
-    const QString amount = locale.toString(euros, 'f', 2);
-    // English puts the sign first; the others after the amount, with a no-break space.
-    return language == u"en" ? QStringLiteral("€") + amount : amount + QChar(0x00A0) + QStringLiteral("€");
+    const QLocale conventions = locale(language);
+    const qint64 cents = std::llround(euros * 100.0);
+    const QString amount = grouped(cents / 100, conventions) + conventions.decimalPoint() +
+                           QStringLiteral("%1").arg(std::abs(cents % 100), 2, 10, QLatin1Char('0'));
+    // The sign where the language puts it: first in English, after the amount and a
+    // no-break space elsewhere (the locale's own pattern, read from how it writes zero).
+    QString pattern = conventions.toCurrencyString(0.0, QStringLiteral("€"), 2);
+    return pattern.replace(conventions.toString(0.0, 'f', 2), amount);
 }
 
 QString LocalFormat::price(double euros)

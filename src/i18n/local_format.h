@@ -2,12 +2,18 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
-// Dates, weekdays and prices as the interface language writes them, for the
-// texts of the second catalogue: 13/02/2004 in most languages, 13.02.2004 in
+// Dates, weekdays, counts and prices as the interface language writes them, for
+// the texts of the second catalogue: 13/02/2004 in most languages, 13.02.2004 in
 // German; weekday names in the language; "€2.50" in English, "2,50 €" elsewhere.
 namespace LocalFormat {
+
+// The number conventions of a language, one country each: Portugal's for
+// Portuguese, Ireland's for English, then France, Germany, Italy and Spain;
+// Portugal's for a language the program does not speak.
+QLocale locale(const QString& language);
 
 QString date(const QDate& date, const QString& language);
 QString date(const QDate& date);
@@ -17,7 +23,10 @@ QString dateTime(const QDateTime& moment);
 QString dayMonth(const QDate& date, const QString& language);
 // The weekday (1 = Monday … 7 = Sunday) in full; Portuguese with its capital ("Terça-feira").
 QString weekday(int weekday, const QString& language);
-// A euro amount with two decimals.
+// A whole number grouped as the language writes it: 1 103 731 in Portuguese, 1,103,731 in English.
+QString count(qint64 value, const QString& language);
+QString count(qint64 value);
+// A euro amount with two decimals: 157 317,30 € in Portuguese, €157,317.30 in English.
 QString price(double euros, const QString& language);
 QString price(double euros);
 

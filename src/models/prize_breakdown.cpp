@@ -1,10 +1,9 @@
 #include "models/prize_breakdown.h"
 
+#include "i18n/local_format.h"
 #include "models/record_reader.h"
 
 #include <QJsonArray>
-#include <QLocale>
-#include <QMap>
 
 #include <algorithm>
 #include <cmath>
@@ -188,16 +187,7 @@ std::optional<std::int64_t> centsOf(const QString& text)
 
 QString text(std::int64_t cents, const QString& language)
 {
-    static const QMap<QString, QLocale> locales{
-        {QStringLiteral("pt"), QLocale(QLocale::Portuguese, QLocale::Portugal)},
-        {QStringLiteral("en"), QLocale(QLocale::English, QLocale::Ireland)},
-        {QStringLiteral("fr"), QLocale(QLocale::French, QLocale::France)},
-        {QStringLiteral("de"), QLocale(QLocale::German, QLocale::Germany)},
-        {QStringLiteral("it"), QLocale(QLocale::Italian, QLocale::Italy)},
-        {QStringLiteral("es"), QLocale(QLocale::Spanish, QLocale::Spain)},
-    };
-    const QLocale locale = locales.value(language, QLocale(QLocale::Portuguese, QLocale::Portugal));
-    return locale.toCurrencyString(euros(cents), QStringLiteral("€"), 2);
+    return LocalFormat::price(euros(cents), language);
 }
 
 } // namespace PrizeMoney

@@ -72,7 +72,7 @@ double euros(std::int64_t cents);
 // Whole cents of a euro amount read from text or JSON ("37.30"); none when it is not one.
 std::optional<std::int64_t> centsOf(const QString& text);
 std::optional<std::int64_t> centsOf(double euros);
-// An amount in the number format of the language ("pt": 1.234,50 €; "en": €1,234.50).
+// An amount in the number format of the language (LocalFormat::price: "pt" 1 234,50 €, "en" €1,234.50).
 QString text(std::int64_t cents, const QString& language);
 
 } // namespace PrizeMoney

@@ -96,4 +96,24 @@ QString tiersText(const WonKey& key)
                          {{"count", QString::number(total)}, {"tiers", parts.join(QStringLiteral(", "))}});
 }
 
+std::optional<std::int64_t> amountWon(const WonKey& key, const std::optional<PrizeBreakdown>& prizes)
+{
+    return prizes ? prizes->amountFor(key.byTier) : std::nullopt;
+}
+
+QString amountText(const WonKey& key, const std::optional<PrizeBreakdown>& prizes)
+{
+    if (const std::optional<std::int64_t> cents = amountWon(key, prizes)) {
+        return KeyHistoryTexts::money(*cents);
+    }
+    // A tier the published breakdown says nobody won has no amount, and never will.
+    for (int tier = 1; prizes && tier <= PrizeTier::kCount; ++tier) {
+        const PrizeBreakdown::Tier* paid = prizes->find(tier);
+        if (key.byTier.at(static_cast<std::size_t>(tier)) > 0 && paid && paid->winners == 0) {
+            return AppTexts::get("prizes_tier_unpaid");
+        }
+    }
+    return AppTexts::get("prizes_unknown");
+}
+
 } // namespace WinNotice

@@ -3,6 +3,7 @@
 #include "models/draw_record.h"
 #include "models/favorite_key.h"
 #include "models/generated_key.h"
+#include "models/prize_breakdown.h"
 #include "models/prize_tier.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ struct WonKey {
     std::optional<QString> name;
     bool personal = false;
     // Winning single keys per tier (index 1..13).
-    std::array<std::int64_t, PrizeTier::kCount + 1> byTier{};
+    TierCounts byTier{};
 };
 
 struct Wins {
@@ -39,5 +40,12 @@ Wins winsOn(const DrawRecord& draw, const QList<GeneratedKey>& keys, const QList
 QString keyText(const WonKey& key);
 // "8.º prémio (2+2)" for one prize; "12 prémios: 1 × 8.º prémio (2+2), 11 × 13.º prémio (2+0)" for several.
 QString tiersText(const WonKey& key);
+// What the key was paid on the draw of `prizes` (every winning single key's
+// per-winner amount added up); none while that breakdown, or the amount of
+// one of its tiers, is not published.
+std::optional<std::int64_t> amountWon(const WonKey& key, const std::optional<PrizeBreakdown>& prizes);
+// The amount in the language's format; "amount not yet known" while it is not
+// published; "no published amount" for a tier the breakdown says nobody won.
+QString amountText(const WonKey& key, const std::optional<PrizeBreakdown>& prizes);
 
 } // namespace WinNotice

@@ -85,8 +85,8 @@ GenerateScreen* generatePage(QWidget* window)
     return window->findChild<GenerateScreen*>();
 }
 
-// The personal keys page of a shell with a few keys kept, and the draw history being fetched.
-MyKeysScreen* myKeysWithKeys(QWidget* window)
+// A few personal keys, among them a 7+2 bet, and the draw history being fetched.
+void keepPersonalKeys()
 {
     LocalDatabase& database = LocalDatabase::instance();
     const DateTime now = DateTime::now();
@@ -97,6 +97,12 @@ MyKeysScreen* myKeysWithKeys(QWidget* window)
     database.saveFavoriteKey(FavoriteKey(QStringLiteral("1765000000003"), {10, 14, 15, 19, 45}, {4, 12},
                                          QStringLiteral("A do último sorteio"), now));
     DrawHistoryService::instance().requestSync();
+}
+
+// The personal keys page of a shell with those keys kept.
+MyKeysScreen* myKeysWithKeys(QWidget* window)
+{
+    keepPersonalKeys();
     auto* page = window->findChild<MyKeysScreen*>();
     page->_loadFavorites();
     return page;
@@ -339,6 +345,17 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
                         myKeysWithKeys(window);
                         clickLater(window, QStringLiteral("keyCheckToggle"), 3500);
                     }});
+    // The home page's notice of what those personal keys, and a 7+3 bet, won on the latest draw.
+    entries.append({QStringLiteral("home_wins"),
+                    [shell] {
+                        keepPersonalKeys();
+                        LocalDatabase::instance().saveFavoriteKey(FavoriteKey(QStringLiteral("1765000000004"),
+                                                                              {3, 8, 10, 14, 15, 19, 22}, {4, 7, 9},
+                                                                              std::nullopt, DateTime::now()));
+                        return shell(QStringLiteral("home"))();
+                    },
+                    4000,
+                    {}});
     entries.append(dialogOver(QStringLiteral("add_key_dialog"), shell(QStringLiteral("my_keys")), [](QWidget* window) {
         auto* dialog = new AddKeyDialog(window);
         dialog->open();

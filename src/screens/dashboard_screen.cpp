@@ -28,6 +28,7 @@
 #include "services/log_line.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/keep_key.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -102,6 +103,12 @@ void DashboardScreen::initState()
     _loadLatestDraw();
     // A newer draw taken while the page is shown: its results (and the keys' wins) come in.
     connect(&DrawSyncService::instance(), &DrawSyncService::newerDraw, this, [this] { _loadLatestDraw(); });
+    // A breakdown the draw history brings later: the win notice says the amount.
+    connect(&DrawHistoryService::instance(), &DrawHistoryService::historyChanged, this, [this] {
+        if (_winNotice && _latestDraw && !_latestDraw->prizes) {
+            _refreshWins();
+        }
+    });
     _countdownTimer = new QTimer(this);
     _countdownTimer->setInterval(1000);
     connect(_countdownTimer, &QTimer::timeout, this, &DashboardScreen::_calculateNextDraw);
@@ -232,21 +239,6 @@ bool DashboardScreen::_isInBlockWindow()
     return DrawCalendar::isInBlockWindow(DateTime::now());
 }
 
-bool DashboardScreen::_keepKey(const GeneratedKey& key)
-{
-    std::optional<LocalDatabase::StoredKey> stored;
-    try {
-        stored = LocalDatabase::instance().saveLocalKey(key);
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("[Dashboard] Error saving key: ") + errorText(error));
-        return false;
-    }
-    // Reported in the background with the creation time it is stored with;
-    // its outcome never reaches the page.
-    KeySyncService::instance().submitNewKey(*stored);
-    return true;
-}
-
 QCoro::Task<> DashboardScreen::_generateKey()
 {
     if (_generating) {
@@ -261,7 +253,7 @@ QCoro::Task<> DashboardScreen::_generateKey()
     QPointer self(this);
     // One turn of the event loop lets the spinner show before the write.
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    const bool kept = _keepKey(key);
+    const bool kept = KeepKey::keep(key).kept();
     if (!self) {
         co_return;
     }
@@ -487,6 +479,22 @@ QWidget* DashboardScreen::_buildAccuracyContent()
     return content;
 }
 
+std::optional<PrizeBreakdown> DashboardScreen::_latestPrizes() const
+{
+    if (!_latestDraw || !_latestDraw->date) {
+        return std::nullopt;
+    }
+    if (_latestDraw->prizes) {
+        return _latestDraw->prizes;
+    }
+    for (const DrawRecord& draw : DrawHistoryService::instance().draws()) {
+        if (draw.date == _latestDraw->date) {
+            return draw.prizes;
+        }
+    }
+    return std::nullopt;
+}
+
 QCoro::Task<> DashboardScreen::_showPrizeTable()
 {
     if (!_latestDraw || !_latestDraw->date) {
@@ -638,6 +646,11 @@ void DashboardScreen::_refreshWins()
     _winNotice = show ? _buildWinNotice() : nullptr;
     if (_winNotice) {
         _winSlot->addWidget(_winNotice);
+        const QString said = Accessibility::textOf(_winNotice);
+        if (said != _announcedWins) {
+            _announcedWins = said;
+            Accessibility::announce(_winNotice, said);
+        }
     }
     delete _sidePanel;
     while (QLayoutItem* item = _sideColumn->takeAt(0)) {
@@ -669,10 +682,14 @@ QWidget* DashboardScreen::_buildWinNotice()
     title->addWidget(heading, 1);
     notice->body()->addLayout(title);
     constexpr int kShown = 3;
+    const std::optional<PrizeBreakdown> prizes = _latestPrizes();
+    bool amountShown = false;
     for (int i = 0; i < std::min<int>(kShown, _wins.keys.size()); ++i) {
         const WinNotice::WonKey& key = _wins.keys.at(i);
         const QString who = key.personal ? AppTexts::get("home_win_personal") + QStringLiteral(" · ") : QString();
-        QLabel* line = styledLabel(who + WinNotice::keyText(key) + QStringLiteral(" — ") + WinNotice::tiersText(key),
+        amountShown = amountShown || WinNotice::amountWon(key, prizes).has_value();
+        QLabel* line = styledLabel(who + WinNotice::keyText(key) + QStringLiteral(" — ") + WinNotice::tiersText(key) +
+                                       QStringLiteral(" · ") + WinNotice::amountText(key, prizes),
                                    QStringLiteral("homeWinKey"), Theme::textCss(Font::kBodySmall, Colour::kText));
         line->setWordWrap(true);
         notice->body()->addWidget(line);
@@ -681,6 +698,12 @@ QWidget* DashboardScreen::_buildWinNotice()
         notice->body()->addWidget(
             styledLabel(AppTexts::get("home_win_more", {{"count", QString::number(_wins.keys.size() - kShown)}}),
                         QStringLiteral("homeWinMore"), Theme::textCss(Font::kCaption, Colour::kTextSoft)));
+    }
+    if (amountShown) {
+        QLabel* note = styledLabel(AppTexts::get("prizes_note"), QStringLiteral("homeWinNote"),
+                                   Theme::textCss(Font::kCaption, Colour::kTextSecondary));
+        note->setWordWrap(true);
+        notice->body()->addWidget(note);
     }
     auto* open = new QPushButton(AppTexts::get("home_win_open"));
     open->setObjectName(QStringLiteral("homeWinOpen"));

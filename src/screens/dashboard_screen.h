@@ -81,8 +81,6 @@ private:
     QCoro::Task<> _generateKey();
     static bool _isInBlockWindow();
     void _showBlockWindowDialog();
-    // Stores the key and starts its report; false when the store refused it.
-    static bool _keepKey(const GeneratedKey& key);
 
     void _build();
     QWidget* _buildMainKeyCard();
@@ -97,6 +95,8 @@ private:
     // The win notice of the latest draw on the first card, and the side panel when shown.
     void _refreshWins();
     QWidget* _buildWinNotice();
+    // The breakdown of the latest draw: the service's, else the one of the draw history kept here.
+    std::optional<PrizeBreakdown> _latestPrizes() const;
     QWidget* _buildPersonalKeysPanel();
     void _openWins(const char* page);
     void _setGenerating(bool generating);
@@ -111,6 +111,8 @@ private:
     std::optional<bool> _wide;
     std::optional<bool> _side;
     WinNotice::Wins _wins;
+    // What the win notice last told assistive technology: a rebuilt notice saying the same is not announced again.
+    QString _announcedWins;
     QList<FavoriteKey> _personalKeys;
     int _spinnerStep = 0;
 

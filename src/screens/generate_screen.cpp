@@ -17,17 +17,13 @@
 #include "models/multiple_bet.h"
 #include "platform/preferences_store.h"
 #include "screens/support_dialogs.h"
-#include "services/api_service.h"
-#include "services/key_sync_service.h"
-#include "services/local_database.h"
-#include "services/log_line.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/generate_keys.h"
+#include "usecases/personal_keys.h"
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -38,7 +34,6 @@
 namespace {
 
 constexpr int kSpinnerSize = 18;
-constexpr std::int64_t kMicrosPerHour = 3'600'000'000;
 
 QString translated(const char* key)
 {
@@ -89,7 +84,7 @@ GenerateScreen::~GenerateScreen()
 
 void GenerateScreen::initState()
 {
-    _loadUserStatus();
+    GenerateKeys::identifyUser();
     _restoreGeneratedKeys();
 }
 
@@ -103,67 +98,14 @@ double GenerateScreen::_estimatedPrice() const
     return MultipleBet::estimatedPrice(_numbersCount, _starsCount);
 }
 
-bool GenerateScreen::isCacheFresh(const DateTime& written, const DateTime& now)
-{
-    return (now.microsSinceEpoch() - written.microsSinceEpoch()) / kMicrosPerHour < 1;
-}
-
-void GenerateScreen::_loadUserStatus()
-{
-    ApiService& api = ApiService::instance();
-    api.setApiKey(QString());
-    try {
-        api.setUserEmail(LocalDatabase::instance().getEffectiveEmail());
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("[Generate] Error reading the user's e-mail: ") + errorText(error));
-    }
-}
-
 void GenerateScreen::_restoreGeneratedKeys()
 {
-    try {
-        const std::optional<QString> text = PreferencesStore::instance().getString(QLatin1String(kCacheEntry));
-        if (!text || text->isEmpty()) {
-            return;
-        }
-        QJsonParseError parse{};
-        const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &parse);
-        if (parse.error != QJsonParseError::NoError || !document.isArray()) {
-            throw RecordFormatError("the cache is not a JSON array");
-        }
-        QList<GeneratedKey> keys;
-        for (const QJsonValue& item : document.array()) {
-            if (!item.isObject()) {
-                throw RecordFormatError("a cached key is not an object");
-            }
-            keys.append(GeneratedKey::fromJson(item.toObject()));
-        }
-        if (!keys.isEmpty() && isCacheFresh(keys.first().createdAt(), DateTime::now())) {
-            _engineUsed =
-                PreferencesStore::instance().getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
-            _showKeys(keys);
-        }
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("Error restoring keys: ") + errorText(error));
+    const QList<GeneratedKey> keys = GenerateKeys::recall(DateTime::now());
+    if (!keys.isEmpty()) {
+        _engineUsed =
+            PreferencesStore::instance().getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
+        _showKeys(keys);
     }
-}
-
-void GenerateScreen::_saveGeneratedKeys(const QList<GeneratedKey>& keys)
-{
-    PreferencesStore& preferences = PreferencesStore::instance();
-    if (keys.isEmpty()) {
-        preferences.remove(QLatin1String(kCacheEntry));
-        return;
-    }
-    QByteArray array = "[";
-    for (const GeneratedKey& key : keys) {
-        if (array.size() > 1) {
-            array += ',';
-        }
-        array += key.toJson().toJsonText();
-    }
-    array += ']';
-    preferences.setString(QLatin1String(kCacheEntry), QString::fromUtf8(array));
 }
 
 bool GenerateScreen::_isInBlockWindow()
@@ -179,21 +121,6 @@ void GenerateScreen::_showBlockWindowDialog()
     }
     _blockDialog = new BlockWindowDialog(this);
     _blockDialog->open();
-}
-
-bool GenerateScreen::_keepKey(const GeneratedKey& key)
-{
-    try {
-        // Reported in the background with the creation time it is stored with;
-        // a key not delivered stays pending for the next synchronisation.
-        KeySyncService::instance().submitNewKey(LocalDatabase::instance().saveNewKey(key));
-        return true;
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("[Generate] Error saving key: ") + errorText(error));
-    }
-    // Not kept: still reported, so that the engines learn from it.
-    ApiService::instance().submitKeyForLearning(key);
-    return false;
 }
 
 QCoro::Task<std::optional<QString>> GenerateScreen::_showMotorSelectorIfNeeded()
@@ -234,13 +161,10 @@ QCoro::Task<> GenerateScreen::_generateSimpleKey()
     _arrived.clear();
     _setNotice({}, std::nullopt);
     _setGenerating(true);
-    const std::optional<GeneratedKey> key = co_await ApiService::instance().generateSimpleKey(*engine);
-    const bool kept = key && _keepKey(*key);
-    if (!self) {
-        co_return;
-    }
-    _loadUserStatus();
-    if (run != _run) {
+    // Kept even when the page is gone: no key the engines made is lost.
+    const GenerateKeys::Generated generated = co_await GenerateKeys::simple(*engine);
+    const std::optional<GeneratedKey>& key = generated.key;
+    if (!self || run != _run) {
         co_return;
     }
     _setGenerating(false);
@@ -252,8 +176,8 @@ QCoro::Task<> GenerateScreen::_generateSimpleKey()
     }
     _showKeys({*key});
     _presentNewKeys();
-    _saveGeneratedKeys({*key});
-    if (!kept) {
+    GenerateKeys::remember({*key});
+    if (generated.notKept()) {
         SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
     }
 }
@@ -284,22 +208,18 @@ QCoro::Task<> GenerateScreen::_generateMultipleKey()
     _setGenerating(true);
     bool allKept = true;
     for (int i = 0; i < _asked; ++i) {
-        const std::optional<GeneratedKey> key =
-            co_await ApiService::instance().generateMultipleKey(numbers, stars, *engine);
         // Kept even when the page is gone or the run cancelled: no key the engines made is lost.
-        if (key) {
-            allKept = _keepKey(*key) && allKept;
-        }
+        const GenerateKeys::Generated generated = co_await GenerateKeys::multiple(numbers, stars, *engine);
+        allKept = !generated.notKept() && allKept;
         if (!self || run != _run) {
             co_return;
         }
-        if (key) {
-            _arrived.append(*key);
+        if (generated.key) {
+            _arrived.append(*generated.key);
         }
         ++_done;
         _refreshGenerateButtons();
     }
-    _loadUserStatus();
     _finishGeneration();
     if (!allKept) {
         SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
@@ -320,7 +240,7 @@ void GenerateScreen::_finishGeneration()
     _setGenerating(false);
     _showKeys(_arrived);
     _presentNewKeys();
-    _saveGeneratedKeys(_arrived);
+    GenerateKeys::remember(_arrived);
     const int got = static_cast<int>(_arrived.size());
     const AppTexts::Value counts[] = {{"got", QString::number(got)}, {"asked", QString::number(_asked)}};
     if (cancelled) {
@@ -332,30 +252,19 @@ void GenerateScreen::_finishGeneration()
     }
 }
 
-QCoro::Task<> GenerateScreen::_saveFavorite(GeneratedKey key)
+void GenerateScreen::_saveFavorite(const GeneratedKey& key)
 {
-    const DateTime now = DateTime::now();
-    const FavoriteKey favourite(QString::number(now.microsSinceEpoch() / 1000), key.numbers(), key.stars(),
-                                std::nullopt, now, false);
-    try {
-        LocalDatabase& database = LocalDatabase::instance();
-        if (database.isFavorite(key.numbers(), key.stars())) {
-            SnackBar::show(this, translated("my_keys_already_saved"), Theme::colour(Colour::kWarningFill));
-            co_return;
-        }
-        database.saveFavoriteKey(favourite);
-        QStringList hashes;
-        for (const FavoriteKey& kept : database.getFavoriteKeys()) {
-            hashes.append(kept.hash());
-        }
-        // The service hears of the change in the background; the page ignores the answer.
-        ApiService::instance().syncFavoriteHashes(hashes);
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("[Generate] Error saving personal key: ") + errorText(error));
+    switch (PersonalKeys::save(key).outcome) {
+    case PersonalKeys::SaveResult::Outcome::AlreadySaved:
+        SnackBar::show(this, translated("my_keys_already_saved"), Theme::colour(Colour::kWarningFill));
+        return;
+    case PersonalKeys::SaveResult::Outcome::NotSaved:
         SnackBar::show(this, AppTexts::get("generate_save_failed"), Theme::colour(Colour::kWarningFill));
-        co_return;
+        return;
+    case PersonalKeys::SaveResult::Outcome::Saved:
+        SnackBar::show(this, translated("my_keys_saved"), Theme::colour(Colour::kSuccessFill));
+        return;
     }
-    SnackBar::show(this, translated("my_keys_saved"), Theme::colour(Colour::kSuccessFill));
 }
 
 void GenerateScreen::selectMode(int mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/generated_key.h"
+#include "usecases/generate_keys.h"
 
 #include <QList>
 #include <QPointer>
@@ -38,7 +39,7 @@ public:
     static constexpr int kSteppersSideBySide = 350;
 
     // Preferences entries.
-    static constexpr const char* kCacheEntry = "generated_keys_cache";
+    static constexpr const char* kCacheEntry = GenerateKeys::kCacheEntry;
     static constexpr const char* kSeenSelectorEntry = "has_seen_motor_popup";
     static constexpr const char* kEngineEntry = "preferred_engine";
 
@@ -55,9 +56,6 @@ public:
     std::int64_t _combinations() const;
     double _estimatedPrice() const;
 
-    // Whether a cache written at `written` is still shown at `now`: less than one whole hour before.
-    static bool isCacheFresh(const DateTime& written, const DateTime& now);
-
     void selectMode(int mode);
     // Cancels a running multiple bet: the keys that arrived are shown, the rest not asked for.
     void cancelGeneration();
@@ -68,17 +66,13 @@ protected:
 
 private:
     void initState();
-    void _loadUserStatus();
     void _restoreGeneratedKeys();
-    static void _saveGeneratedKeys(const QList<GeneratedKey>& keys);
     QCoro::Task<> _generateSimpleKey();
     QCoro::Task<> _generateMultipleKey();
     QCoro::Task<std::optional<QString>> _showMotorSelectorIfNeeded();
     static bool _isInBlockWindow();
     void _showBlockWindowDialog();
-    // Keeps a key the engines made and starts its report; false when the box refused it.
-    static bool _keepKey(const GeneratedKey& key);
-    QCoro::Task<> _saveFavorite(GeneratedKey key);
+    void _saveFavorite(const GeneratedKey& key);
 
     void _build();
     QWidget* _buildModeTabs();

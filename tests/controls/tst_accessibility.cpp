@@ -1,4 +1,5 @@
 #include "controls/accessibility.h"
+#include "controls/dial_code_menu.h"
 #include "controls/dialog_frame.h"
 #include "controls/key_display.h"
 #include "controls/settings_tiles.h"
@@ -6,8 +7,10 @@
 #include "i18n/translations.h"
 #include "theme/app_theme.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +271,42 @@ private slots:
         QCOMPARE(accessible(&close)->text(QAccessible::Description), QString());
         close.setToolTip(QStringLiteral("Fecha a janela sem enviar"));
         QCOMPARE(accessible(&close)->text(QAccessible::Description), QStringLiteral("Fecha a janela sem enviar"));
+    }
+
+    // A menu is read by its name, else by its choice, never with the choice's flag;
+    // the choice is its value, and a tool tip that says the name is not read again.
+    void menuIsNamedWithoutEmojiAndTipsAreNotRepeated()
+    {
+        DialCodeMenu dialCode;
+        dialCode.setCode(QStringLiteral("+351"));
+        QCOMPARE(dialCode.currentText(), QStringLiteral("🇵🇹 Portugal (+351)"));
+        QCOMPARE(accessible(&dialCode)->role(), QAccessible::ComboBox);
+        QCOMPARE(accessible(&dialCode)->text(QAccessible::Name), QStringLiteral("Portugal (+351)"));
+        QCOMPARE(accessible(&dialCode)->text(QAccessible::Value), QStringLiteral("Portugal (+351)"));
+        // Its list: every entry without its flag.
+        QCOMPARE(accessible(&dialCode)->childCount(), 1);
+        QAccessibleInterface* list = accessible(&dialCode)->child(0);
+        QCOMPARE(list->object(), dialCode.view());
+        QStringList entries;
+        for (int i = 0; i < list->childCount(); ++i) {
+            entries << list->child(i)->text(QAccessible::Name);
+        }
+        QVERIFY2(entries.contains(QStringLiteral("Espanha (+34)")), qPrintable(entries.join(QLatin1Char('|'))));
+        for (const QString& entry : entries) {
+            QCOMPARE(Accessibility::plainName(entry), entry);
+        }
+
+        QComboBox country;
+        country.addItems({QStringLiteral("Automático"), QStringLiteral("Portugal")});
+        country.setAccessibleName(QStringLiteral("País"));
+        country.setToolTip(QStringLiteral("País"));
+        QCOMPARE(accessible(&country)->text(QAccessible::Name), QStringLiteral("País"));
+        QCOMPARE(accessible(&country)->text(QAccessible::Value), QStringLiteral("Automático"));
+        QCOMPARE(accessible(&country)->text(QAccessible::Description), QString());
+        country.setToolTip(QStringLiteral("O país dos resultados"));
+        QCOMPARE(accessible(&country)->text(QAccessible::Description), QStringLiteral("O país dos resultados"));
+        QVERIFY(accessible(&country)->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
     }
 };
 

@@ -1,9 +1,13 @@
 #include "controls/archive_draw_list.h"
+#include "controls/history_card_delegate.h"
 #include "controls/prize_table_dialog.h"
 #include "i18n/translations.h"
+#include "models/key_history.h"
 #include "theme/app_theme.h"
+#include "theme/tokens.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -40,6 +44,85 @@ private slots:
     {
         AppTheme::apply(*qApp);
         AppTranslations::setLanguage(QStringLiteral("en"));
+    }
+
+    // A history card's prize badge: on the result row while it fits; a multiple bet's
+    // long list at 480 wide goes on lines of its own under it, broken between tiers,
+    // the count and the amount whole, nothing cut.
+    void historyCardWrapsALongPrizeList_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QList<int>>("stars");
+        QTest::addColumn<int>("width"); // of the card
+        QTest::addColumn<int>("lines"); // 0: on the result row; -1: more than one
+        const QList<int> betNumbers{3, 9, 1, 2, 5, 6, 7};
+        const QList<int> betStars{4, 11, 1, 2, 3, 5, 6, 7, 8};
+        for (const QString& language : {QStringLiteral("pt"), QStringLiteral("en")}) {
+            QTest::addRow("%s 7+9 bet at 480", qPrintable(language)) << language << betNumbers << betStars << 448 << -1;
+            QTest::addRow("%s 7+9 bet at 1280", qPrintable(language))
+                << language << betNumbers << betStars << 1000 << 0;
+            QTest::addRow("%s simple key at 1280", qPrintable(language))
+                << language << QList<int>{3, 9, 1, 2, 5} << QList<int>{4, 11} << 1000 << 0;
+        }
+        // Beside the longer Portuguese caption a single prize goes under the balls, whole, on one line.
+        QTest::newRow("pt simple key at 480")
+            << QStringLiteral("pt") << QList<int>{3, 9, 1, 2, 5} << QList<int>{4, 11} << 448 << 1;
+        QTest::newRow("en simple key at 480")
+            << QStringLiteral("en") << QList<int>{3, 9, 1, 2, 5} << QList<int>{4, 11} << 448 << 0;
+    }
+    void historyCardWrapsALongPrizeList()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QList<int>, stars);
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        AppTranslations::setLanguage(language);
+        const QDate friday(2026, 3, 6);
+        DrawRecord drawn;
+        drawn.dateText = friday.toString(Qt::ISODate);
+        drawn.date = friday;
+        drawn.numbers = {3, 9, 22, 30, 47};
+        drawn.stars = {4, 11};
+        PrizeBreakdown prizes;
+        for (int tier = 1; tier <= 13; ++tier) {
+            prizes.tiers.append({tier, 100, 1000 * (14 - tier)}); // tier 13 pays €10.00, tier 8 €60.00
+        }
+        drawn.prizes = prizes;
+        DrawsByDate draws;
+        draws.add({drawn});
+        GeneratedKey::Fields fields;
+        fields.numbers = numbers;
+        fields.stars = stars;
+        fields.createdAt = *DateTime::fromLocal(2026, 3, 2, 12, 0);
+        fields.targetDrawDate = *DateTime::fromLocal(2026, 3, 6, 21, 0);
+        const KeyHistoryEntry entry = KeyHistory::entryFor(GeneratedKey(std::move(fields)), std::nullopt, draws,
+                                                           *DateTime::fromLocal(2026, 3, 8, 12, 0));
+        QVERIFY(entry.own && entry.own->tier && entry.own->prizeCents);
+        const QStringList wrapped = HistoryCardDelegate::wrappedPrize(entry, width);
+        if (lines >= 0) {
+            QCOMPARE(wrapped.size(), lines);
+        } else {
+            QVERIFY(wrapped.size() > 1);
+        }
+        if (wrapped.isEmpty()) {
+            return;
+        }
+        const QString prizesWon = KeyHistoryTexts::prizesWon(*entry.own);
+        const QString amount = KeyHistoryTexts::amountWon(*entry.own);
+        const QFontMetrics metrics(Theme::font(Font::kLabel));
+        const int room = width - 2 * HistoryCardDelegate::kPadding - 2 * HistoryCardDelegate::kBadgePadding;
+        for (const QString& line : wrapped) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+            // Never inside "10 × tier 8".
+            QVERIFY2(!line.endsWith(QStringLiteral("×")) && !line.startsWith(QStringLiteral("×")), qPrintable(line));
+        }
+        QVERIFY2(wrapped.first().startsWith(prizesWon.section(QLatin1Char(' '), 0, 1)), qPrintable(wrapped.first()));
+        QVERIFY2(wrapped.last().endsWith(amount), qPrintable(wrapped.last()));
+        const QString all = wrapped.join(QLatin1Char(' '));
+        QVERIFY2(all == prizesWon + QStringLiteral(" · ") + amount || all == prizesWon + QLatin1Char(' ') + amount,
+                 qPrintable(all));
     }
 
     void archiveCardSaysWhatBecameOfTheJackpot_data()

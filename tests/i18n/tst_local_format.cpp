@@ -3,6 +3,7 @@
 #include "i18n/translations.h"
 #include "models/generated_key.h"
 #include "models/key_history.h"
+#include "models/prize_breakdown.h"
 
 #include <QTest>
 
@@ -53,6 +54,52 @@ private slots:
         QCOMPARE(LocalFormat::date(QDate(2004, 2, 13), language), date);
         QCOMPARE(LocalFormat::weekday(2, language), weekday);
         QCOMPARE(LocalFormat::price(2.5, language), price);
+    }
+
+    // Counts and amounts are grouped by one set of conventions per language, so an
+    // amount and a winner count on one card never disagree (Portugal's for Portuguese).
+    void largeFiguresAreGroupedAlike_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("fourDigits"); // whole in Portugal and Spain
+        const QString nbsp(QChar(0x00A0));
+        const QString thin(QChar(0x202F));
+        const QString euro = nbsp + "€";
+        QTest::newRow("pt") << "pt"
+                            << "1" + nbsp + "103" + nbsp + "731"
+                            << "157" + nbsp + "317,30" + euro << "1378,50" + euro;
+        QTest::newRow("en") << "en"
+                            << "1,103,731"
+                            << "€157,317.30"
+                            << "€1,378.50";
+        QTest::newRow("fr") << "fr"
+                            << "1" + thin + "103" + thin + "731"
+                            << "157" + thin + "317,30" + euro << "1" + thin + "378,50" + euro;
+        QTest::newRow("de") << "de"
+                            << "1.103.731"
+                            << "157.317,30" + euro << "1.378,50" + euro;
+        QTest::newRow("it") << "it"
+                            << "1.103.731"
+                            << "157.317,30" + euro << "1.378,50" + euro;
+        QTest::newRow("es") << "es"
+                            << "1.103.731"
+                            << "157.317,30" + euro << "1378,50" + euro;
+    }
+    void largeFiguresAreGroupedAlike()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, count);
+        QFETCH(QString, price);
+        QFETCH(QString, fourDigits);
+        QCOMPARE(LocalFormat::count(1103731, language), count);
+        QCOMPARE(LocalFormat::price(1378.5, language), fourDigits);
+        QCOMPARE(LocalFormat::price(157317.30, language), price);
+        QCOMPARE(PrizeMoney::text(15731730, language), price);
+        AppTranslations::setLanguage(language);
+        QCOMPARE(LocalFormat::count(1103731), count);
+        QCOMPARE(KeyHistoryTexts::money(15731730), price);
     }
 
     // The history's title of a key names its draw's weekday in the interface language.

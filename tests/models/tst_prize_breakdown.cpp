@@ -92,6 +92,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
+        QTest::newRow("pt") << QStringLiteral("pt") << QStringLiteral("1\u00a0234\u00a0567,80\u00a0€");
         QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("€1,234,567.80");
         QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("1.234.567,80\u00a0€");
         QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("1\u202f234\u202f567,80\u00a0€");

@@ -42,6 +42,12 @@ constexpr std::int64_t kHour = 3600 * kSecond;
 constexpr const char* kFullDraw = R"([{"draw_date":"2025-03-07","draw_number":"019/2025","machine":3,"ball_set":"7",
 "n1":5,"n2":12,"n3":23,"n4":34,"n5":45,"s1":3,"s2":11}])";
 
+// The same draw with its breakdown: the 8th, 11th and 12th tiers paid, the 13th not published.
+constexpr const char* kPrizedDraw = R"([{"draw_date":"2025-03-07","draw_number":"019/2025","machine":3,"ball_set":"7",
+"n1":5,"n2":12,"n3":23,"n4":34,"n5":45,"s1":3,"s2":11,"prizes":{"jackpot_outcome":"rolled_over","tiers":[
+{"tier":1,"winners":0},{"tier":8,"winners":1520,"prize_eur":20.1},{"tier":11,"winners":30020,"prize_eur":8.3},
+{"tier":12,"winners":51012,"prize_eur":10},{"tier":13,"winners":1103731}]}}])";
+
 QJsonObject object(const char* json)
 {
     return QJsonDocument::fromJson(json).object();
@@ -496,35 +502,67 @@ private slots:
         }
     }
 
-    // The first card names the keys that won on the latest draw (07/03/2025: 05 12 23 34 45 + 03 11)
-    // and their tiers; a key that won nothing, or was made for another draw, is not mentioned.
+    // The first card names the keys that won on the latest draw (07/03/2025: 05 12 23 34 45 + 03 11),
+    // their tiers and what they were paid, or that the amount is not known yet; a key that won
+    // nothing, or was made for another draw, is not mentioned.
     void winNoticeNamesTheWinningKeys_data()
     {
+        QTest::addColumn<QByteArray>("draws");
         QTest::addColumn<std::function<void()>>("store");
         QTest::addColumn<QStringList>("lines"); // empty: no notice
+        QTest::addColumn<bool>("note");         // the before-tax note under them
         const DateTime draw = local(2025, 3, 7, 20);
-        QTest::newRow("a key for that draw with 2+2") << std::function<void()>([draw] {
+        const auto twoPlusTwo = std::function<void()>([draw] {
             LocalDatabase::instance().saveLocalKey(keyFor(draw, {5, 12, 1, 2, 4}, {3, 11}));
             LocalDatabase::instance().saveLocalKey(keyFor(draw, {6, 7, 8, 9, 10}, {1, 2}));
-        }) << QStringList{"01 02 04 05 12 + 03 11 — 8.º prémio (2+2)"};
-        QTest::newRow("the same key made for another draw") << std::function<void()>([] {
+        });
+        const auto sevenPlusThree = std::function<void()>([] {
+            LocalDatabase::instance().saveFavoriteKey(FavoriteKey(QStringLiteral("f1"), {5, 12, 1, 2, 4, 6, 7},
+                                                                  {3, 11, 1}, QStringLiteral("Maria"),
+                                                                  local(2025, 1, 1), false));
+        });
+        const QString bet = QStringLiteral("Chave pessoal · Maria: 01 02 04 05 06 07 12 + 01 03 11 — 40 prémios: "
+                                           "10 × 8.º prémio (2+2), 10 × 11.º prémio (1+2), 20 × 12.º prémio (2+1)");
+        QTest::newRow("a key for that draw with 2+2, breakdown not published")
+            << QByteArray(kFullDraw) << twoPlusTwo
+            << QStringList{"01 02 04 05 12 + 03 11 — 8.º prémio (2+2) · valor ainda não conhecido"} << false;
+        QTest::newRow("a key for that draw with 2+2, breakdown published")
+            << QByteArray(kPrizedDraw) << twoPlusTwo
+            << QStringList{"01 02 04 05 12 + 03 11 — 8.º prémio (2+2) · 20,10\u00a0€"} << true;
+        QTest::newRow("the same key made for another draw") << QByteArray(kPrizedDraw) << std::function<void()>([] {
             LocalDatabase::instance().saveLocalKey(keyFor(local(2025, 3, 4, 20), {5, 12, 1, 2, 4}, {3, 11}));
-        }) << QStringList{};
-        QTest::newRow("a personal 7+3 bet: its single keys per tier")
-            << std::function<void()>([] {
-                   LocalDatabase::instance().saveFavoriteKey(FavoriteKey(QStringLiteral("f1"), {5, 12, 1, 2, 4, 6, 7},
-                                                                         {3, 11, 1}, QStringLiteral("Maria"),
-                                                                         local(2025, 1, 1), false));
+        }) << QStringList{} << false;
+        QTest::newRow("a personal 7+3 bet: its single keys per tier, breakdown not published")
+            << QByteArray(kFullDraw) << sevenPlusThree
+            << QStringList{bet + QStringLiteral(" · valor ainda não conhecido")} << false;
+        // 10 × 20,10 + 10 × 8,30 + 20 × 10,00
+        QTest::newRow("a personal 7+3 bet: what all its single keys were paid")
+            << QByteArray(kPrizedDraw) << sevenPlusThree << QStringList{bet + QStringLiteral(" · 484,00\u00a0€")}
+            << true;
+        QTest::newRow("a tier without a published amount: the amount is not known")
+            << QByteArray(kPrizedDraw) << std::function<void()>([draw] {
+                   LocalDatabase::instance().saveLocalKey(keyFor(draw, {5, 12, 1, 2, 4}, {3, 11}));
+                   LocalDatabase::instance().saveLocalKey(keyFor(draw, {5, 12, 1, 2, 4}, {1, 9}));
                })
-            << QStringList{"Chave pessoal · Maria: 01 02 04 05 06 07 12 + 01 03 11 — 40 prémios: "
-                           "10 × 8.º prémio (2+2), 10 × 11.º prémio (1+2), 20 × 12.º prémio (2+1)"};
+            << QStringList{"01 02 04 05 12 + 03 11 — 8.º prémio (2+2) · 20,10\u00a0€",
+                           "01 02 04 05 12 + 01 09 — 13.º prémio (2+0) · valor ainda não conhecido"}
+            << true;
+        QTest::newRow("a tier nobody won: no published amount")
+            << QByteArray(kPrizedDraw) << std::function<void()>([draw] {
+                   LocalDatabase::instance().saveLocalKey(keyFor(draw, {5, 12, 23, 34, 45}, {3, 11}));
+               })
+            << QStringList{"05 12 23 34 45 + 03 11 — 1.º prémio (5+2) · sem valor publicado: ninguém ganhou este "
+                           "prémio no sorteio"}
+            << false;
     }
     void winNoticeNamesTheWinningKeys()
     {
+        QFETCH(QByteArray, draws);
         QFETCH(std::function<void()>, store);
         QFETCH(QStringList, lines);
+        QFETCH(bool, note);
         TestEnvironment::pinClock(local(2025, 3, 9, 10));
-        Page page(1280, FakeBackend::json(200, kFullDraw), store);
+        Page page(1280, FakeBackend::json(200, draws), store);
         QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
         auto* notice = page.find<QWidget>(QStringLiteral("homeWinNotice"));
         QCOMPARE(notice != nullptr, !lines.isEmpty());
@@ -538,6 +576,10 @@ private slots:
             shown << line->text();
         }
         QCOMPARE(shown, lines);
+        QCOMPARE(page.text(QStringLiteral("homeWinNote")),
+                 note ? QStringLiteral("Valores por vencedor antes de impostos, arredondados como publicados pelo "
+                                       "operador.")
+                      : QStringLiteral("<no homeWinNote>"));
         // Opened, it does not come back for this draw.
         QTest::mouseClick(page.find<QPushButton>(QStringLiteral("homeWinOpen")), Qt::LeftButton);
         QTRY_VERIFY(!page.find<QWidget>(QStringLiteral("homeWinNotice")));
@@ -547,6 +589,35 @@ private slots:
         page.screen->show();
         QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
         QVERIFY(!page.find<QWidget>(QStringLiteral("homeWinNotice")));
+    }
+
+    // The notice is announced to assistive technology when it appears, with what it says;
+    // the same notice rebuilt (the page crossing the width of the side panel) is not announced again.
+    void winNoticeIsAnnounced()
+    {
+        TestEnvironment::pinClock(local(2025, 3, 9, 10));
+        QStringList alerts;
+        Accessibility::setObserverForTests([&alerts](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Alert && event->accessibleInterface() &&
+                event->accessibleInterface()->object()->objectName() == QLatin1String("homeWinNotice")) {
+                alerts << event->accessibleInterface()->text(QAccessible::Name);
+            }
+        });
+        Page page(1280, FakeBackend::json(200, kPrizedDraw), [] {
+            LocalDatabase::instance().saveLocalKey(keyFor(local(2025, 3, 7, 20), {5, 12, 1, 2, 4}, {3, 11}));
+        });
+        QTRY_COMPARE(page.screen->drawState(), DashboardScreen::DrawState::Fresh);
+        auto* notice = page.find<QWidget>(QStringLiteral("homeWinNotice"));
+        QVERIFY(notice);
+        QCOMPARE(alerts, QStringList{"Tem prémios no sorteio de 07/03/2025. 01 02 04 05 12 + 03 11 — 8.º prémio (2+2) "
+                                     "· 20,10 €. Valores por vencedor antes de impostos, arredondados como publicados "
+                                     "pelo operador."});
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::AlertMessage);
+        page.screen->resize(1700, 800);
+        QTRY_VERIFY(page.find<QWidget>(QStringLiteral("homePersonalKeys")));
+        QVERIFY(page.find<QWidget>(QStringLiteral("homeWinNotice")) != notice);
+        Accessibility::setObserverForTests({});
+        QCOMPARE(alerts.size(), 1);
     }
 
     // A newer draw brought by the synchronisation while the page is shown brings its wins in.
@@ -565,7 +636,8 @@ private slots:
                                        .toJson(QJsonDocument::Compact)));
         QVERIFY(QCoro::waitFor(DrawSyncService::instance().syncFromServer()));
         QTRY_VERIFY(page.find<QWidget>(QStringLiteral("homeWinNotice")));
-        QCOMPARE(page.text(QStringLiteral("homeWinKey")), QStringLiteral("02 04 05 12 23 + 01 03 — 9.º prémio (3+1)"));
+        QCOMPARE(page.text(QStringLiteral("homeWinKey")),
+                 QStringLiteral("02 04 05 12 23 + 01 03 — 9.º prémio (3+1) · valor ainda não conhecido"));
     }
 
     // At 1920 wide the page puts the personal keys' comparison with the latest draw beside its main column.

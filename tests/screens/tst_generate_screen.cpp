@@ -1,3 +1,4 @@
+#include "box_store/box_store.h"
 #include "controls/dialog_frame.h"
 #include "controls/explanation_sheet.h"
 #include "controls/motor_selector_popup.h"
@@ -341,6 +342,24 @@ private slots:
         QTRY_COMPARE(page.requestsTo("/api/keys/submit").size(), 1);
         QCOMPARE(page.cachedKeys(), 1);
         QCOMPARE(page.screen->findChildren<XAINumberDisplay*>().size(), 1);
+    }
+
+    void keyTheBoxRefusesIsShownAndSaysSo()
+    {
+        Page page;
+        // Another holder of the box store: no key can be kept.
+        BoxStore holder(page.profile->documentsDir().toStdString());
+        holder.openBox("local_keys");
+        page.open();
+        page.click(QStringLiteral("genSimpleButton"));
+        QTRY_COMPARE(page.cards(), 1);
+        const auto messages = page.screen->window()->findChildren<QLabel*>();
+        const bool said = std::any_of(messages.begin(), messages.end(), [](const QLabel* label) {
+            return label->isVisible() && label->text() == AppTexts::get("generate_not_kept");
+        });
+        QVERIFY(said);
+        // Still reported once, so that the engines learn from it.
+        QTRY_COMPARE(page.requestsTo("/api/keys/submit").size(), 1);
     }
 
     // A double click is one click, even when the first click's run has ended

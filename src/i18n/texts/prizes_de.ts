@@ -123,5 +123,9 @@
         <source>Enter or double-click on a draw: its prize table.</source>
         <translation>Eingabe oder Doppelklick auf eine Ziehung: ihre Gewinntabelle.</translation>
     </message>
+    <message id="prizes_tier_unpaid">
+        <source>no published amount: nobody won this tier in the draw</source>
+        <translation>kein veröffentlichter Betrag: niemand hat diesen Rang in der Ziehung gewonnen</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>Enter or double-click on a draw: its prize table.</source>
         <translation>Enter or double-click on a draw: its prize table.</translation>
     </message>
+    <message id="prizes_tier_unpaid">
+        <source>no published amount: nobody won this tier in the draw</source>
+        <translation>no published amount: nobody won this tier in the draw</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>Enter or double-click on a draw: its prize table.</source>
         <translation>Intro o doble clic en un sorteo: su tabla de premios.</translation>
     </message>
+    <message id="prizes_tier_unpaid">
+        <source>no published amount: nobody won this tier in the draw</source>
+        <translation>sin importe publicado: nadie ganó esta categoría en el sorteo</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>Enter or double-click on a draw: its prize table.</source>
         <translation>Entrée ou double clic sur un tirage : son tableau des gains.</translation>
     </message>
+    <message id="prizes_tier_unpaid">
+        <source>no published amount: nobody won this tier in the draw</source>
+        <translation>aucun montant publié : personne n'a gagné ce rang au tirage</translation>
+    </message>
 </context>
 </TS>

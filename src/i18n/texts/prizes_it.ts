@@ -123,5 +123,9 @@
         <source>Enter or double-click on a draw: its prize table.</source>
         <translation>Invio o doppio clic su un'estrazione: la sua tabella dei premi.</translation>
     </message>
+    <message id="prizes_tier_unpaid">
+        <source>no published amount: nobody won this tier in the draw</source>
+        <translation>nessun importo pubblicato: nessuno ha vinto questa categoria nell'estrazione</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>Enter or double-click on a draw: its prize table.</source>
         <translation>Enter ou duplo clique num sorteio: a sua tabela de prémios.</translation>
     </message>
+    <message id="prizes_tier_unpaid">
+        <source>no published amount: nobody won this tier in the draw</source>
+        <translation>sem valor publicado: ninguém ganhou este prémio no sorteio</translation>
+    </message>
 </context>
 </TS>
