@@ -15,6 +15,10 @@ source scripts/windows/wine-env.sh
 trap wine_stop EXIT
 started=$SECONDS
 wine_start "$PWD/$build"
+# One server for the whole run, its first program already through: programs
+# started at once on a fresh server otherwise stay until the last one ends.
+"$WINESERVER" -p
+timeout 60 "$WINE" cmd /c exit >/dev/null 2>&1 || true
 echo "windows tests: Wine prefix ready after $((SECONDS - started)) s"
 jobs="${QUINTARA_WINDOWS_TEST_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}"
 ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$jobs" "$@"
