@@ -46,6 +46,8 @@ public:
     void setSelected(const QString& id);
     // Where the sidebar's selection is drawn (empty when no listed entry is selected).
     QRect selectionGeometry() const;
+    // The selection's slide from one entry to another (tests move it by hand).
+    QAbstractAnimation* selectionSlide() const { return _slide; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

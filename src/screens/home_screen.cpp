@@ -201,6 +201,7 @@ QCoro::Task<> HomeScreen::_loadInitialData()
     // Only an answering, healthy server counts as a connection; later exchanges move the chip on.
     ConnectionState::instance().report(healthy);
     _connected = healthy;
+    _healthChecked = true;
     if (_statusBar) {
         _statusBar->setConnected(healthy);
     }

@@ -43,6 +43,8 @@ public:
     QWidget* currentPage() const { return _page; }
     bool isDesktopFrame() const { return _desktop; }
     StatusBar* statusBar() const { return _statusBar; }
+    // Whether the start's health check has had its answer (or its failure).
+    bool healthChecked() const { return _healthChecked; }
 
     void selectPage(const QString& id);
     // Builds the whole frame and its page anew, in the current language.
@@ -89,6 +91,7 @@ private:
     QPointer<QWidget> _awaitingEnabled;
     bool _desktop = true;
     bool _connected = false;
+    bool _healthChecked = false;
     bool _afterFirstFrameStarted = false;
     bool _firstLaunchStarted = false;
     bool _recheckingSession = false;

@@ -7,6 +7,7 @@
 #include "screens/auth/auth_screen.h"
 #include "services/auth_service.h"
 #include "services/biometric_service.h"
+#include "services/http_client.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
@@ -18,14 +19,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <QCoroTask>
+#include <QCoroTimer>
 
 namespace {
 
@@ -85,7 +88,9 @@ private slots:
     void cleanup()
     {
         _screen.reset();
-        QTest::qWait(0);
+        // A request a case left under way ends here, not in the next case.
+        HttpClient::shared().abortAll();
+        QTRY_VERIFY(!HttpClient::shared().hasRequestsUnderWay());
         UserVerification::setInstance(nullptr);
         _profile.reset();
         _backend.reset();
@@ -185,7 +190,8 @@ private slots:
         }
         QCOMPARE(errorText(), expected);
         QVERIFY(!_screen->isLoading());
-        QTest::qWait(50);
+        // Refused before anything was sent: no request under way, none arrived.
+        QVERIFY(!HttpClient::shared().hasRequestsUnderWay());
         QVERIFY(_backend->requests().isEmpty());
     }
 
@@ -243,7 +249,7 @@ private slots:
         click("registerButton");
         if (refused) {
             QCOMPARE(errorText(), AppTexts::get("signin_phone_invalid"));
-            QTest::qWait(50);
+            QVERIFY(!HttpClient::shared().hasRequestsUnderWay());
             QVERIFY(_backend->requests().isEmpty());
         } else {
             QVERIFY(errorText() != AppTexts::get("signin_phone_invalid"));
@@ -475,7 +481,7 @@ private slots:
 
         QTest::keyClicks(field, code.left(5));
         QVERIFY(!confirm->isEnabled());
-        QTest::qWait(50);
+        QVERIFY(!HttpClient::shared().hasRequestsUnderWay()); // the code request was answered; nothing else sent
         QCOMPARE(_backend->requests().size(), 1);
 
         QTest::keyClicks(field, code.mid(5));
@@ -490,18 +496,30 @@ private slots:
         QVERIFY(!error->isVisible());
         QVERIFY(!confirm->isEnabled());
 
+        // The confirmation's hold, released by hand.
+        QList<std::chrono::milliseconds> holds;
+        QTimer release;
+        release.setSingleShot(true);
+        release.start(std::chrono::hours(1));
+        AuthScreen::setWaitForTests([&](std::chrono::milliseconds hold) -> QCoro::Task<> {
+            holds << hold;
+            co_await release;
+        });
+        const auto restore = qScopeGuard([] { AuthScreen::setWaitForTests({}); });
         _backend->on("POST", "/api/auth/verify-code", FakeBackend::json(200, signedIn()));
         QTest::keyClicks(field, code.right(1));
         QTRY_VERIFY(shownDialog(QStringLiteral("loginConfirmedDialog")));
-        QElapsedTimer shown;
-        shown.start();
         QVERIFY(!shownDialog(QStringLiteral("codeDialog")));
         DialogFrame* confirmed = shownDialog(QStringLiteral("loginConfirmedDialog"));
         QVERIFY(childOf<QLabel>(confirmed, QStringLiteral("confirmedTitle"))->text() == "Login Confirmado!");
+        // It stays for its whole hold, and the shell opens only after it.
+        QCOMPARE(holds, QList<std::chrono::milliseconds>{AuthScreen::kConfirmationTime});
+        QVERIFY(AuthScreen::kConfirmationTime >= std::chrono::milliseconds(1300));
+        QCoreApplication::processEvents();
         QCOMPARE(_navigator.shellShown, 0);
-
-        QTRY_COMPARE_WITH_TIMEOUT(_navigator.shellShown, 1, 5000);
-        QVERIFY2(shown.elapsed() >= 1300, qPrintable(QString::number(shown.elapsed())));
+        QVERIFY(shownDialog(QStringLiteral("loginConfirmedDialog")));
+        release.start(0);
+        QTRY_COMPARE(_navigator.shellShown, 1);
         QVERIFY(!shownDialog(QStringLiteral("loginConfirmedDialog")));
         QVERIFY(!_screen->isLoading());
         QCOMPARE(AuthService::instance().getToken(), QStringLiteral("tok-abc"));
@@ -644,7 +662,7 @@ private slots:
         _verification->deviceSupported = supported;
         _verification->fails = failing;
         openScreen();
-        QTest::qWait(50);
+        QTRY_VERIFY(_screen->biometricStateKnown());
         QCOMPARE(button("biometricButton")->isVisible(), shown);
     }
 

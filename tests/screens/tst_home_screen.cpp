@@ -168,6 +168,10 @@ private slots:
         QCOMPARE(start, sidebar->item(QStringLiteral("home"))->geometry());
 
         QTest::mouseClick(sidebar->item(QStringLiteral("stats")), Qt::LeftButton);
+        // The slide is under way; it is moved by hand from here.
+        QAbstractAnimation* slide = sidebar->selectionSlide();
+        QCOMPARE(slide->state(), QAbstractAnimation::Running);
+        slide->pause();
         QCOMPARE(shell.selectedPage(), QStringLiteral("stats"));
         QTRY_VERIFY(!home);
         QCOMPARE(shell.findChild<Sidebar*>(QStringLiteral("sidebar")), sidebar.data());
@@ -176,11 +180,12 @@ private slots:
         QVERIFY(!sidebar->item(QStringLiteral("home"))->isSelected());
 
         const QRect target = sidebar->item(QStringLiteral("stats"))->geometry();
-        QTest::qWait(Sidebar::kSlideMs / 3);
+        slide->setCurrentTime(Sidebar::kSlideMs / 3);
         const QRect midway = sidebar->selectionGeometry();
         QVERIFY2(
             midway.top() > start.top() && midway.top() < target.top(),
             qPrintable(QStringLiteral("%1 between %2 and %3").arg(midway.top()).arg(start.top()).arg(target.top())));
+        slide->resume();
         QTRY_COMPARE(sidebar->selectionGeometry(), target);
     }
 
@@ -334,7 +339,7 @@ private slots:
             }
             return false;
         }());
-        QTest::qWait(400);
+        QTRY_VERIFY(shell.healthChecked());
         QCOMPARE(shell.statusBar()->labelText(), label);
         QCOMPARE(shell.statusBar()->iconName(), icon);
     }

@@ -3,7 +3,6 @@
 #include "test_server.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -428,8 +427,6 @@ void TestAccountRoutes::bodylessPostsAreAnsweredAtOnce()
                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
                  "Authorization: Bearer " +
                  token.toLatin1() + "\r\nConnection: Keep-Alive\r\n\r\n");
-    QElapsedTimer timer;
-    timer.start();
     QByteArray answer;
     // Headers, then the body of the announced length.
     const auto complete = [&answer] {
@@ -439,7 +436,7 @@ void TestAccountRoutes::bodylessPostsAreAnsweredAtOnce()
     };
     while (!complete() && socket.waitForReadyRead(3000))
         answer += socket.readAll();
-    QVERIFY2(timer.elapsed() < 2000, answer.constData());
+    QVERIFY2(complete(), answer.constData()); // the whole answer, not held back on the kept-alive connection
     QVERIFY2(answer.startsWith("HTTP/1.1 " + QByteArray::number(status)), answer.constData());
     QVERIFY(answer.contains("\"detail\"") || status == 200);
     QCOMPARE(verifyToken(token).status, status == 200 ? 401 : 200);

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 using namespace server;
@@ -32,7 +34,8 @@ QByteArray chunk(const QByteArray& data)
 }
 
 // A server with small deadlines and caps, and three routes: /fast answered on
-// the network thread, /echo (the body's size) and /slow on the workers.
+// the network thread, /echo (the body's size) and /slow on the workers, which
+// holds its worker until the test releases it.
 class SmallServer {
 public:
     explicit SmallServer(HttpServer::Settings settings)
@@ -49,15 +52,18 @@ public:
         });
         _http.get("/slow", [this](const ApiRequest&) {
             ++_slowStarted;
-            std::this_thread::sleep_for(500ms);
+            std::unique_lock lock(_gateMutex);
+            _gate.wait(lock, [this] { return _released; });
+            ++_slowFinished;
             return Reply::json(QJsonObject{{"ok", true}});
         });
         _http.get(
             "/cached",
-            [](const ApiRequest&) {
-                return Reply::json(QJsonObject{{"from", "worker"}});
+            [this](const ApiRequest&) {
+                return Reply::json(QJsonObject{{"from", "worker"}, {"after_slow", _slowFinished.load()}});
             },
-            [](const ApiRequest& request) -> std::optional<Reply> {
+            [this](const ApiRequest& request) -> std::optional<Reply> {
+                ++_lookups;
                 if (request.query("key") == QLatin1String("bad"))
                     throw ApiError::invalid(QStringLiteral("bad key"));
                 if (request.query("key") != QLatin1String("hit"))
@@ -71,12 +77,23 @@ public:
     }
     ~SmallServer()
     {
+        release();
         _http.stop();
         _thread.join();
     }
 
     int port() const { return _port; }
     int slowStarted() const { return _slowStarted; }
+    int slowFinished() const { return _slowFinished; }
+    // Requests to /cached looked up in memory (on the network thread).
+    int lookups() const { return _lookups; }
+    // Lets every /slow request, held or to come, finish.
+    void release()
+    {
+        const std::lock_guard lock(_gateMutex);
+        _released = true;
+        _gate.notify_all();
+    }
 
     static HttpServer::Settings settings()
     {
@@ -94,6 +111,11 @@ private:
     int _port = -1;
     std::thread _thread;
     std::atomic<int> _slowStarted{0};
+    std::atomic<int> _slowFinished{0};
+    std::atomic<int> _lookups{0};
+    std::mutex _gateMutex;
+    std::condition_variable _gate;
+    bool _released = false;
 };
 
 // Sends one byte every 50 ms until the server closes the connection or
@@ -283,13 +305,13 @@ void TestHttpServer::aFullWorkQueueIsRefusedAtOnce()
     auto queued = std::async(std::launch::async, [&] { return httpExchange(server.port(), getRequest("/slow")); });
     std::this_thread::sleep_for(100ms);
 
-    QElapsedTimer timer;
-    timer.start();
+    // Refused, and /fast answered, while the worker is still held: neither waited for it.
     const TestReply refused = httpExchange(server.port(), getRequest("/slow"));
     QCOMPARE(refused.status, 503);
     QCOMPARE(refused.header("retry-after"), QByteArray("1"));
     QCOMPARE(httpExchange(server.port(), getRequest("/fast")).status, 200); // the network threads are free
-    QVERIFY(timer.elapsed() < 300);
+    QCOMPARE(server.slowFinished(), 0);
+    server.release();
     QCOMPARE(running.get().status, 200);
     QCOMPARE(queued.get().status, 200);
 }
@@ -302,15 +324,18 @@ void TestHttpServer::answersFromMemoryDoNotWaitForWorkers()
     auto busy = std::async(std::launch::async, [&] { return httpExchange(server.port(), getRequest("/slow")); });
     QTRY_COMPARE(server.slowStarted(), 1);
 
-    QElapsedTimer timer;
-    timer.start();
+    // Answered while the only worker is held.
     QCOMPARE(httpExchange(server.port(), getRequest("/cached?key=hit")).object().value("from").toString(),
              QStringLiteral("memory"));
     QCOMPARE(httpExchange(server.port(), getRequest("/cached?key=bad")).status, 422);
-    QVERIFY(timer.elapsed() < 200);
-    const TestReply missed = httpExchange(server.port(), getRequest("/cached?key=miss"));
-    QCOMPARE(missed.object().value("from").toString(), QStringLiteral("worker"));
-    QVERIFY(timer.elapsed() >= 300); // it waited for the worker
+    QCOMPARE(server.slowFinished(), 0);
+    auto missed = std::async(std::launch::async,
+                             [&] { return httpExchange(server.port(), getRequest("/cached?key=miss")).object(); });
+    QTRY_COMPARE(server.lookups(), 3); // not in memory: handed to the worker, still held
+    server.release();
+    const QJsonObject fromWorker = missed.get();
+    QCOMPARE(fromWorker.value("from").toString(), QStringLiteral("worker"));
+    QCOMPARE(fromWorker.value("after_slow").toInt(), 1); // it waited for the worker
     QCOMPARE(busy.get().status, 200);
 }
 

@@ -34,8 +34,20 @@ namespace {
 
 constexpr int kContentWidth = 440;
 constexpr int kLogoHeight = 80;
-// How long "Login Confirmado!" stays before the shell opens.
-constexpr auto kConfirmationTime = 1500ms;
+AuthScreen::Wait& waitSeam()
+{
+    static AuthScreen::Wait wait;
+    return wait;
+}
+
+QCoro::Task<> waitFor(std::chrono::milliseconds time)
+{
+    if (waitSeam()) {
+        co_await waitSeam()(time);
+    } else {
+        co_await QCoro::sleepFor(time);
+    }
+}
 
 // Starts a page's asynchronous step; the step guards itself against the page going away.
 void launch(QCoro::Task<>&& task)
@@ -257,6 +269,12 @@ QCoro::Task<> AuthScreen::_loadBiometricState()
     _biometricSupported = supported;
     _biometricEnabled = enabled;
     _loginForm->setBiometricOffered(_biometricSupported && _biometricEnabled);
+    _biometricKnown = true;
+}
+
+void AuthScreen::setWaitForTests(Wait wait)
+{
+    waitSeam() = std::move(wait);
 }
 
 QCoro::Task<> AuthScreen::_login()
@@ -391,7 +409,7 @@ QCoro::Task<> AuthScreen::_verifyCode(QString email, QString code)
     }
     const QPointer<LoginConfirmedDialog> confirmed = new LoginConfirmedDialog(this);
     confirmed->open();
-    co_await QCoro::sleepFor(kConfirmationTime);
+    co_await waitFor(kConfirmationTime);
     if (!self) {
         co_return;
     }

@@ -7,6 +7,8 @@
 
 #include <QCoroTask>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 class AppNavigator;
@@ -28,6 +30,14 @@ public:
 
     bool isLoading() const { return _loading; }
     std::optional<QString> errorMessage() const { return _error; }
+    // Whether Windows Hello's availability has been asked (the button shows only then).
+    bool biometricStateKnown() const { return _biometricKnown; }
+
+    // How long "Login Confirmado!" stays before the shell opens.
+    static constexpr std::chrono::milliseconds kConfirmationTime{1500};
+    // Test seam: how the page waits (the program sleeps); nullptr restores the sleep.
+    using Wait = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    static void setWaitForTests(Wait wait);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,6 +78,7 @@ private:
     QPointer<CodeDialog> _codeDialog;
 
     bool _loading = false;
+    bool _biometricKnown = false;
     std::optional<QString> _error;
     bool _biometricSupported = false;
     bool _biometricEnabled = false;
