@@ -203,8 +203,11 @@ void startAfterFirstFrame(QApplication& app)
     DrawSyncService::instance().setOnNewerDraw([] { DrawHistoryService::instance().requestSync(); });
     QCoro::connect(DrawSyncService::instance().initialize(), &app, [] {});
     DrawHistoryService::instance().requestSync();
-#ifndef Q_OS_WIN
     // Local times keep the zone read at the first conversion until the system's changes.
+#ifdef Q_OS_WIN
+    static SystemTimeChangeFilter timeChanges;
+    app.installNativeEventFilter(&timeChanges);
+#else
     new TimeZoneWatch(QStringLiteral("/etc/localtime"), &app);
 #endif
 }
