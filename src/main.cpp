@@ -2,7 +2,6 @@
 #include "i18n/translations.h"
 #include "platform/app_config.h"
 #include "platform/browser.h"
-#include "platform/data_protection.h"
 #include "platform/desktop_browser.h"
 #include "platform/first_frame.h"
 #include "platform/preferences_store.h"
@@ -16,11 +15,7 @@
 #include "screens/app_screens.h"
 #include "screens/app_window.h"
 #include "screens/snapshot.h"
-#include "services/api_service.h"
-#include "services/app_integrity_service.h"
-#include "services/auth_service.h"
-#include "services/draw_history_service.h"
-#include "services/draw_sync_service.h"
+#include "services/app_services.h"
 #include "services/http_client.h"
 #include "theme/app_theme.h"
 #include "theme/fonts.h"
@@ -192,17 +187,8 @@ void startAfterFirstFrame(QApplication& app)
 {
     // The faces the splash does not draw with, before the pages that use them are built.
     Fonts::registerEmbedded();
-    // The keyring is read now, off the interface thread, before any credential is needed.
-    DataProtection::instance();
-    // The backend client sends the signed-in user's token with the requests that carry their own data.
-    ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
-    // 4. Integrity step (only reports).
-    QCoro::connect(AppIntegrityService::instance().verifyAppIntegrity(), &app, [] {});
-    // 6. The latest draw is kept current in the background, and the local draw
-    // history is topped up now and whenever a newer draw is seen.
-    DrawSyncService::instance().setOnNewerDraw([] { DrawHistoryService::instance().requestSync(); });
-    QCoro::connect(DrawSyncService::instance().initialize(), &app, [] {});
-    DrawHistoryService::instance().requestSync();
+    // The services: the keyring, the integrity step (4), the draw synchronisation (6).
+    AppServices::startAfterFirstFrame(&app);
     // Local times keep the zone read at the first conversion until the system's changes.
 #ifdef Q_OS_WIN
     static SystemTimeChangeFilter timeChanges;
@@ -291,7 +277,7 @@ int main(int argc, char* argv[])
     AppTranslations::initializeLanguage();
 
     if (snapshot) {
-        ApiService::instance().setTokenSource([] { return AuthService::instance().getToken(); });
+        AppServices::connect();
         UserVerification::setInstance(std::make_shared<SnapshotVerification>());
         static NoNavigation nowhere;
         return Snapshot::run(options.value(QStringLiteral("snapshot")), AppScreens::snapshots(nowhere));

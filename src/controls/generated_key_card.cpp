@@ -30,14 +30,15 @@ QLabel* pill(const QString& text, QRgb colour, const QString& name)
 
 } // namespace
 
-GeneratedKeyCard::GeneratedKeyCard(const GeneratedKey& key, const QString& engineId, QWidget* parent)
+GeneratedKeyCard::GeneratedKeyCard(const GeneratedKey& key, const QString& engineId,
+                                   XAINumberDisplay::Explainer explain, QWidget* parent)
     : Card(Card::Look::Plain, parent)
     , _key(key)
 {
     setObjectName(QStringLiteral("generatedKeyCard"));
     body()->setSpacing(Space::kM);
     body()->addWidget(_buildTopRow());
-    _display = new XAINumberDisplay(key.numbers(), key.stars(), engineId);
+    _display = new XAINumberDisplay(key.numbers(), key.stars(), engineId, std::move(explain));
     body()->addWidget(_display);
     if (key.exclusivityScore()) {
         auto* bar = new ExclusivityBar(*key.exclusivityScore(), key.exclusivityLevel());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/card.h"
+#include "controls/xai_number_display.h"
 #include "models/generated_key.h"
 
 class QPushButton;
@@ -14,7 +15,9 @@ class GeneratedKeyCard final : public Card {
 
 public:
     // `engineId`: the engine the key was asked from, which explains it.
-    GeneratedKeyCard(const GeneratedKey& key, const QString& engineId, QWidget* parent = nullptr);
+    // `explain` says why each ball came out (see XAINumberDisplay).
+    GeneratedKeyCard(const GeneratedKey& key, const QString& engineId, XAINumberDisplay::Explainer explain,
+                     QWidget* parent = nullptr);
 
     const GeneratedKey& key() const { return _key; }
     XAINumberDisplay* numberDisplay() const { return _display; }

@@ -1,6 +1,8 @@
 #include "controls/hint_pulse.h"
 
+#include <QChildEvent>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -8,14 +10,14 @@
 #include <numbers>
 
 HintPulse::HintPulse(QWidget* target)
-    : QGraphicsEffect(target)
+    : QObject(target)
     , _target(target)
 {
     _timer.setInterval(kFrameMs);
     _timer.setTimerType(Qt::CoarseTimer);
     connect(&_timer, &QTimer::timeout, this, &HintPulse::frame);
-    target->setGraphicsEffect(this);
-    target->installEventFilter(this);
+    _target->installEventFilter(this);
+    watchDescendants(_target);
     _clock.start();
     followRunning();
 }
@@ -32,13 +34,14 @@ double HintPulse::opacityAt(qint64 ms)
 
 void HintPulse::showPhase(qint64 ms)
 {
-    // Steps the eye cannot tell apart are not drawn.
+    // The painter blends in steps of 1/256: a frame that stays within one
+    // step would put the same pixels on screen, and is not drawn.
     const double next = opacityAt(ms);
-    if (std::abs(next - _opacity) < 0.002) {
+    if (std::lround(next * 256) == std::lround(_opacity * 256)) {
         return;
     }
     _opacity = next;
-    update();
+    _target->update();
 }
 
 void HintPulse::frame()
@@ -48,7 +51,7 @@ void HintPulse::frame()
 
 void HintPulse::followRunning()
 {
-    watchWindow();
+    watchAncestors();
     const bool onScreen = _target->isVisible() && !(_window && _window->isMinimized());
     if (onScreen && !_timer.isActive()) {
         _timer.start();
@@ -57,55 +60,217 @@ void HintPulse::followRunning()
     }
 }
 
-void HintPulse::watchWindow()
+void HintPulse::watchAncestors()
 {
-    QWidget* window = _target->window();
-    if (window == _window || window == _target) {
+    QList<QPointer<QWidget>> chain;
+    for (QWidget* w = _target->parentWidget(); w; w = w->parentWidget()) {
+        chain.append(w);
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    if (chain == _ancestors) {
         return;
     }
-    if (_window) {
-        _window->removeEventFilter(this);
+    for (const QPointer<QWidget>& w : std::as_const(_ancestors)) {
+        if (w) {
+            w->removeEventFilter(this);
+        }
     }
-    _window = window;
-    _window->installEventFilter(this);
+    _ancestors = chain;
+    for (const QPointer<QWidget>& w : std::as_const(_ancestors)) {
+        w->installEventFilter(this);
+    }
+    _window = _target->window() == _target ? nullptr : _target->window();
+    dropBackground();
+}
+
+void HintPulse::watchDescendants(QObject* object)
+{
+    for (QObject* child : object->children()) {
+        if (child->isWidgetType()) {
+            child->installEventFilter(this);
+            watchDescendants(child);
+        }
+    }
 }
 
 bool HintPulse::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (watched == _target) {
+        switch (type) {
+        case QEvent::Paint:
+            // While a picture is made the hint itself adds nothing to it.
+            if (_capture == Capture::None) {
+                paintHint();
+            }
+            return true;
+        case QEvent::Show:
+            dropBackground();
+            followRunning();
+            break;
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+            followRunning();
+            break;
+        case QEvent::Move:
+            dropBackground();
+            break;
+        case QEvent::Resize:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutRequest:
+        case QEvent::ScreenChangeInternal:
+            _picture = QPixmap();
+            dropBackground();
+            break;
+        case QEvent::ChildAdded:
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) {
+                child->installEventFilter(this);
+                watchDescendants(child);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && _target->isAncestorOf(widget)) {
+        switch (type) {
+        case QEvent::Paint:
+            // The hint's parts only paint into its picture.
+            return _capture != Capture::Hint;
+        case QEvent::ChildAdded:
+            if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) {
+                child->installEventFilter(this);
+                watchDescendants(child);
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+            // A part of the hint changed: its picture is made again.
+            _picture = QPixmap();
+            _target->update();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    // An ancestor.
+    switch (type) {
+    case QEvent::Paint:
+        // While the hint is opaque its own rectangle is never part of what an
+        // ancestor repaints: a repaint that reaches its edge may have changed
+        // what lies behind it too.
+        if (_capture == Capture::None && widget) {
+            const QRect edge = QRect(_target->mapTo(widget, QPoint()), _target->size()).adjusted(-1, -1, 1, 1);
+            if (static_cast<QPaintEvent*>(event)->region().intersects(edge)) {
+                renewBackground();
+            }
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+        dropBackground();
+        break;
     case QEvent::Show:
+        dropBackground();
+        followRunning();
+        break;
     case QEvent::Hide:
     case QEvent::WindowStateChange:
     case QEvent::ParentChange:
         followRunning();
         break;
-    case QEvent::Resize:
-    case QEvent::StyleChange:
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::EnabledChange:
-    case QEvent::LayoutRequest:
-    case QEvent::ScreenChangeInternal:
-        if (watched == _target) {
-            _picture = QPixmap();
-        }
-        break;
     default:
         break;
     }
-    return QGraphicsEffect::eventFilter(watched, event);
+    return false;
 }
 
-void HintPulse::draw(QPainter* painter)
+void HintPulse::makePicture(qreal ratio)
 {
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    if (_picture.isNull() || !qFuzzyCompare(_pictureRatio, ratio)) {
-        _picture = sourcePixmap(Qt::LogicalCoordinates, &_offset, QGraphicsEffect::NoPad);
-        _pictureRatio = ratio;
-        ++_pictures;
+    _picture = QPixmap((QSizeF(_target->size()) * ratio).toSize());
+    _picture.setDevicePixelRatio(ratio);
+    _picture.fill(Qt::transparent);
+    // The parts one by one: the hint is being painted, so it cannot be rendered as a whole.
+    _capture = Capture::Hint;
+    for (QObject* child : _target->children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (part && part->isVisible()) {
+            part->render(&_picture, part->pos(), QRegion(), QWidget::DrawChildren);
+        }
     }
-    painter->save();
-    painter->setOpacity(painter->opacity() * _opacity);
-    painter->drawPixmap(_offset, _picture);
-    painter->restore();
+    _capture = Capture::None;
+    ++_pictures;
+}
+
+void HintPulse::dropBackground()
+{
+    _background = QPixmap();
+    _target->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    renewBackground();
+}
+
+void HintPulse::renewBackground()
+{
+    if (_backgroundDue) {
+        return;
+    }
+    _backgroundDue = true;
+    QMetaObject::invokeMethod(this, &HintPulse::makeBackground, Qt::QueuedConnection);
+}
+
+void HintPulse::makeBackground()
+{
+    _backgroundDue = false;
+    QWidget* window = _target->window();
+    if (window == _target || !_target->isVisible()) {
+        // Hidden: the next showing starts see-through and asks again.
+        _background = QPixmap();
+        _target->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        return;
+    }
+    const qreal ratio = _target->devicePixelRatioF();
+    QPixmap background((QSizeF(_target->size()) * ratio).toSize());
+    background.setDevicePixelRatio(ratio);
+    background.fill(Qt::transparent);
+    // See-through while it is rendered, so that what lies under it is drawn (and the hint itself is not).
+    _target->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    _capture = Capture::Background;
+    const QRect area(_target->mapTo(window, QPoint()), _target->size());
+    window->render(&background, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    _capture = Capture::None;
+    _background = background;
+    ++_backgrounds;
+    // From now on every pixel of the hint comes from its two pictures.
+    _target->setAttribute(Qt::WA_OpaquePaintEvent);
+    _target->update();
+}
+
+void HintPulse::paintHint()
+{
+    const qreal ratio = _target->devicePixelRatioF();
+    if (_picture.isNull() || !qFuzzyCompare(_picture.devicePixelRatio(), ratio)) {
+        makePicture(ratio);
+    }
+    QPainter painter(_target);
+    if (!_background.isNull()) {
+        painter.drawPixmap(0, 0, _background);
+    }
+    painter.setOpacity(_opacity);
+    painter.drawPixmap(0, 0, _picture);
 }

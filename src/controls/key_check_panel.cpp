@@ -9,7 +9,6 @@
 #include "models/multiple_bet.h"
 #include "models/prize_tier.h"
 #include "models/star_era.h"
-#include "services/draw_history_service.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -137,10 +136,11 @@ private:
 
 } // namespace
 
-KeyCheckPanel::KeyCheckPanel(QList<int> numbers, QList<int> stars, QWidget* parent)
+KeyCheckPanel::KeyCheckPanel(QList<int> numbers, QList<int> stars, Checker check, QWidget* parent)
     : QWidget(parent)
     , _numbers(std::move(numbers))
     , _stars(std::move(stars))
+    , _check(std::move(check))
 {
     setObjectName(QStringLiteral("keyCheckPanel"));
     auto* column = new QVBoxLayout(this);
@@ -168,10 +168,7 @@ KeyCheckPanel::KeyCheckPanel(QList<int> numbers, QList<int> stars, QWidget* pare
     head->addWidget(_toggle, 0, Qt::AlignTop);
     column->addLayout(head);
 
-    DrawHistoryService& history = DrawHistoryService::instance();
-    connect(&history, &DrawHistoryService::historyChanged, this, &KeyCheckPanel::_refresh);
-    connect(&history, &DrawHistoryService::syncFinished, this, &KeyCheckPanel::_refresh);
-    _refresh();
+    refresh();
 }
 
 QString KeyCheckPanel::grouped(qint64 value)
@@ -236,15 +233,17 @@ QString KeyCheckPanel::bestText(const KeyCheckResult& result)
     return AppTexts::get("mykeys_check_best", {{"tier", tierLabel(*best)}, {"match", matchLabel(*best)}});
 }
 
-void KeyCheckPanel::_refresh()
+void KeyCheckPanel::refresh()
 {
-    DrawHistoryService& history = DrawHistoryService::instance();
-    _result = history.check(_numbers, _stars);
+    KeptHistoryCheck check = _check(_numbers, _stars);
+    _result = std::move(check.result);
+    _firstDraw = check.firstDraw;
+    _lastDraw = check.lastDraw;
     const bool checked = _result.drawsChecked > 0;
     if (checked) {
         _summary->setText(summaryText(_result));
     } else {
-        _summary->setText(AppTexts::get(history.isSyncing() ? "mykeys_check_syncing" : "mykeys_check_no_history"));
+        _summary->setText(AppTexts::get(check.syncing ? "mykeys_check_syncing" : "mykeys_check_no_history"));
     }
     const QString best = bestText(_result);
     _best->setText(best);
@@ -291,7 +290,7 @@ void KeyCheckPanel::setExpanded(bool expanded)
         return;
     }
     _expanded = expanded;
-    _refresh();
+    refresh();
 }
 
 QWidget* KeyCheckPanel::_buildDetails()
@@ -301,11 +300,10 @@ QWidget* KeyCheckPanel::_buildDetails()
     auto* column = new QVBoxLayout(details);
     column->setContentsMargins(Space::kXL + 6, Space::kXS, 0, 0);
     column->setSpacing(Space::kM);
-    const auto& draws = DrawHistoryService::instance().index().draws();
-    if (!draws.empty()) {
-        column->addWidget(textLabel(AppTexts::get("mykeys_check_by_tier", {{"from", shortDate(draws.front().date)},
-                                                                           {"to", shortDate(draws.back().date)}}),
-                                    Font::kCaption, Colour::kTextSecondary, QStringLiteral("keyCheckPeriod")));
+    if (_firstDraw && _lastDraw) {
+        column->addWidget(textLabel(
+            AppTexts::get("mykeys_check_by_tier", {{"from", shortDate(*_firstDraw)}, {"to", shortDate(*_lastDraw)}}),
+            Font::kCaption, Colour::kTextSecondary, QStringLiteral("keyCheckPeriod")));
     }
     column->addWidget(_buildTierTable());
     if (_result.singleKeys > 1) {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -14,7 +16,8 @@ class QVBoxLayout;
 // of how many were checked, and the best tier — and, on request, the wins by
 // tier with the odds of each tier in today's game and every prize-winning
 // draw with the balls that matched. A multiple bet counts as its single keys.
-// It follows the kept history: a sync that adds draws updates it.
+// Its page hands it the check (a use case) and calls refresh() when the kept
+// history changes.
 class KeyCheckPanel final : public QWidget {
     Q_OBJECT
 
@@ -22,7 +25,12 @@ public:
     // Prize-winning draws shown at first, and added by each "show more".
     static constexpr int kWinsPage = 10;
 
-    KeyCheckPanel(QList<int> numbers, QList<int> stars, QWidget* parent = nullptr);
+    using Checker = std::function<KeptHistoryCheck(const QList<int>& numbers, const QList<int>& stars)>;
+
+    KeyCheckPanel(QList<int> numbers, QList<int> stars, Checker check, QWidget* parent = nullptr);
+
+    // Checks the key again (the kept history changed).
+    void refresh();
 
     const KeyCheckResult& result() const { return _result; }
     bool isExpanded() const { return _expanded; }
@@ -52,7 +60,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void _refresh();
     QWidget* _buildDetails();
     QWidget* _buildTierTable();
     QWidget* _buildWinRow(const KeyCheckWin& win);
@@ -60,7 +67,10 @@ private:
 
     QList<int> _numbers;
     QList<int> _stars;
+    Checker _check;
     KeyCheckResult _result;
+    std::optional<QDate> _firstDraw;
+    std::optional<QDate> _lastDraw;
     bool _expanded = false;
     int _winsShown = 0;
 

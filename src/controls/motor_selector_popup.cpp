@@ -5,8 +5,6 @@
 #include "controls/card.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
-#include "platform/preferences_store.h"
-#include "services/api_service.h"
 #include "theme/icons.h"
 
 #include <QApplication>
@@ -171,8 +169,9 @@ void EngineOptionRow::paintEvent(QPaintEvent*)
     }
 }
 
-MotorSelectorPopup::MotorSelectorPopup(QWidget* anchor)
+MotorSelectorPopup::MotorSelectorPopup(QWidget* anchor, Loader load)
     : DialogFrame(anchor)
+    , _load(std::move(load))
 {
     setObjectName(QStringLiteral("motorSelector"));
     setCardWidth(kWidth);
@@ -186,11 +185,11 @@ MotorSelectorPopup::MotorSelectorPopup(QWidget* anchor)
     initState();
 }
 
-QCoro::Task<std::optional<QString>> MotorSelectorPopup::choose(QWidget* anchor)
+QCoro::Task<std::optional<QString>> MotorSelectorPopup::choose(QWidget* anchor, Loader load)
 {
     // The keyboard goes back to the control that opened the selector once it closes.
     const QPointer<QWidget> opener = QApplication::focusWidget();
-    auto* popup = new MotorSelectorPopup(anchor);
+    auto* popup = new MotorSelectorPopup(anchor, std::move(load));
     auto chosen = std::make_shared<std::optional<QString>>();
     connect(popup, &DialogFrame::accepted, popup, [popup, chosen] { *chosen = popup->selectedEngine(); });
     const int result = co_await DialogFrame::ask(popup);
@@ -210,22 +209,11 @@ QCoro::Task<> MotorSelectorPopup::_loadEngines()
 {
     QPointer self(this);
     _loading = true;
-    ApiService& api = ApiService::instance();
-    const std::optional<QList<EngineData>> list = co_await api.getAIEngines();
+    EngineChoice choice = co_await _load();
     if (!self) {
         co_return;
     }
-    const std::optional<QString> best = co_await api.getBestEngine();
-    if (!self) {
-        co_return;
-    }
-    PreferencesStore& preferences = PreferencesStore::instance();
-    const QLatin1String keptEntry(kKeptEngines);
-    _choice = EngineChoice::fromAnswers(list, best,
-                                        EngineChoice::fromKept(preferences.getString(keptEntry).value_or(QString())));
-    if (!_choice.offline && !_choice.engines.isEmpty()) {
-        preferences.setString(keptEntry, QString::fromUtf8(EngineChoice::toKept(_choice.engines)));
-    }
+    _choice = std::move(choice);
     _loading = false;
     QScrollArea* spinner = _scroll;
     QWidget* engines = _buildEngineList();

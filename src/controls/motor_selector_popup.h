@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -44,21 +45,21 @@ private:
 // AUTOMÁTICO first, then the engines the service offers with their measured
 // hit rates, the best one marked. Confirming returns the chosen identifier;
 // Escape or the close button returns nothing. When the engines cannot be
-// fetched it offers those of the last list it kept, without figures, and says
-// it is offline. It stores nothing but that kept list.
+// fetched it offers those of the last list kept, without figures, and says
+// it is offline. It stores nothing.
 class MotorSelectorPopup final : public DialogFrame {
     Q_OBJECT
 
 public:
     static constexpr int kWidth = 380;
     static constexpr int kMaxHeight = 520;
-    // Preferences entry with the engines of the last list fetched.
-    static constexpr const char* kKeptEngines = "kept_engines";
+    // Brings the engines to offer (the page's use case passes it in).
+    using Loader = std::function<QCoro::Task<EngineChoice>()>;
 
-    explicit MotorSelectorPopup(QWidget* anchor);
+    MotorSelectorPopup(QWidget* anchor, Loader load);
 
     // Opens a selector over `anchor` and waits for it.
-    static QCoro::Task<std::optional<QString>> choose(QWidget* anchor);
+    static QCoro::Task<std::optional<QString>> choose(QWidget* anchor, Loader load);
 
     const QString& selectedEngine() const { return _selected; }
     bool isLoading() const { return _loading; }
@@ -82,6 +83,7 @@ private:
 
     QString _selected = EngineChoice::kAuto;
     bool _loading = true;
+    Loader _load;
     EngineChoice _choice;
 
     QLabel* _count = nullptr;

@@ -2,8 +2,6 @@
 
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
-#include "services/local_database.h"
-#include "services/log_line.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -17,16 +15,6 @@ constexpr int kIconSize = 48;
 constexpr int kCircle = 88;
 constexpr int kDotHeight = 8;
 constexpr int kDotWide = 24;
-
-int keptDraws()
-{
-    try {
-        return LocalDatabase::instance().historyDrawCount();
-    } catch (const std::exception& error) {
-        logLine(QStringLiteral("[Onboarding] Draw history unavailable: ") + errorText(error));
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -50,8 +38,9 @@ QString OnboardingDialog::welcomeText(int draws)
                      : AppTexts::get("tour_welcome_desc");
 }
 
-OnboardingDialog::OnboardingDialog(std::function<void()> onComplete, QWidget* anchor)
+OnboardingDialog::OnboardingDialog(std::function<int()> keptDraws, std::function<void()> onComplete, QWidget* anchor)
     : DialogFrame(anchor)
+    , _keptDraws(std::move(keptDraws))
     , _onComplete(std::move(onComplete))
 {
     setObjectName(QStringLiteral("onboardingDialog"));
@@ -131,7 +120,8 @@ void OnboardingDialog::_showPage()
         QStringLiteral("background: %1; border-radius: %2px;").arg(tint.name(QColor::HexArgb)).arg(kCircle / 2));
     _icon->setPixmap(Icons::pixmap(page.icon, Theme::colour(page.colour), kIconSize));
     _title->setText(AppTexts::get(page.titleKey));
-    _description->setText(_currentPage == 0 ? welcomeText(keptDraws()) : AppTexts::get(page.descriptionKey));
+    _description->setText(_currentPage == 0 ? welcomeText(_keptDraws ? _keptDraws() : 0)
+                                            : AppTexts::get(page.descriptionKey));
     const bool last = _currentPage + 1 == pages().size();
     _button->setText(AppTexts::get(last ? "tour_onboard_start" : "tour_onboard_next"));
     _button->setFocus();

@@ -26,7 +26,8 @@ public:
         QString descriptionKey;
     };
 
-    OnboardingDialog(std::function<void()> onComplete, QWidget* anchor);
+    // `keptDraws` tells how many draws this computer keeps (for the first card).
+    OnboardingDialog(std::function<int()> keptDraws, std::function<void()> onComplete, QWidget* anchor);
 
     int currentPage() const { return _currentPage; }
     static const QList<_OnboardingPage>& pages();
@@ -39,6 +40,7 @@ public:
 private:
     void _showPage();
 
+    std::function<int()> _keptDraws;
     std::function<void()> _onComplete;
     int _currentPage = 0;
     QList<QWidget*> _dots;

@@ -56,7 +56,8 @@ int hitsIn(const QList<int>& key, const QList<int>& drawn)
 
 } // namespace
 
-PersonalKeyCard::PersonalKeyCard(const FavoriteKey& key, const std::optional<DrawRecord>& latestDraw, QWidget* parent)
+PersonalKeyCard::PersonalKeyCard(const FavoriteKey& key, const std::optional<DrawRecord>& latestDraw,
+                                 KeyCheckPanel::Checker check, QWidget* parent)
     : Card(Card::Look::Plain, parent)
     , _key(key)
 {
@@ -76,7 +77,7 @@ PersonalKeyCard::PersonalKeyCard(const FavoriteKey& key, const std::optional<Dra
     if (latestDraw) {
         body()->addWidget(_buildLastDrawResult(*latestDraw));
     }
-    _check = new KeyCheckPanel(key.numbers(), key.stars());
+    _check = new KeyCheckPanel(key.numbers(), key.stars(), std::move(check));
     body()->addWidget(_check);
     body()->addWidget(_buildBottomRow());
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "controls/card.h"
+#include "controls/key_check_panel.h"
 #include "models/draw_record.h"
 #include "models/favorite_key.h"
 
 #include <optional>
-
-class KeyCheckPanel;
 
 // One personal key on its page: its name, its balls, what it hit in the latest
 // draw (when that draw is known), whether it has ever won, and when it was
@@ -15,7 +14,9 @@ class PersonalKeyCard final : public Card {
     Q_OBJECT
 
 public:
-    PersonalKeyCard(const FavoriteKey& key, const std::optional<DrawRecord>& latestDraw, QWidget* parent = nullptr);
+    // `check` checks the key against the kept history (see KeyCheckPanel).
+    PersonalKeyCard(const FavoriteKey& key, const std::optional<DrawRecord>& latestDraw, KeyCheckPanel::Checker check,
+                    QWidget* parent = nullptr);
 
     const FavoriteKey& key() const { return _key; }
     KeyCheckPanel* checkPanel() const { return _check; }

@@ -3,7 +3,7 @@
 #include "controls/accessibility.h"
 #include "controls/brand.h"
 #include "i18n/translations.h"
-#include "services/country_detection_service.h"
+#include "models/m1lhao_rules.h"
 #include "theme/tokens.h"
 
 #include <QApplication>
@@ -14,8 +14,6 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <QCoroTask>
 
 namespace {
 
@@ -75,16 +73,13 @@ Sidebar::Sidebar(NavItem::Style style, QString selected, QList<NavEntry> menu, S
     setStyleSheet(QStringLiteral("#sidebar { background: %1; border-right: 1px solid %2; } #drawer { background: %3; }")
                       .arg(Theme::css(Colour::kChrome), Theme::css(Colour::kHairline), Theme::css(Colour::kDrawer)));
     _build();
-    if (sidebar) {
-        _detectCountry();
-    }
 }
 
 bool Sidebar::showsMillionaireItem(const std::optional<QString>& country, bool detectionFinished,
                                    const QString& language)
 {
     if (detectionFinished && country) {
-        return CountryDetectionService::hasMillionaireGame(country);
+        return M1lhaoRules::hasGame(country);
     }
     return language != u"de" && language != u"it";
 }
@@ -267,10 +262,4 @@ void Sidebar::setDetectedCountry(std::optional<QString> country)
     _country = std::move(country);
     _detectionFinished = true;
     _rebuildItems();
-}
-
-void Sidebar::_detectCountry()
-{
-    QCoro::connect(CountryDetectionService::instance().detectCountryIfNeeded(), this,
-                   [this](std::optional<QString> country) { setDetectedCountry(std::move(country)); });
 }

@@ -25,8 +25,9 @@ class Sidebar final : public QFrame {
 public:
     using Select = std::function<void(const QString& id)>;
 
-    // `menu` lists the entries in menu order, separators included. The sidebar
-    // starts the country detection; the drawer shows the M1lhão entry always and detects nothing.
+    // `menu` lists the entries in menu order, separators included. The sidebar's
+    // page hands it the detected country (setDetectedCountry); the drawer shows
+    // the M1lhão entry always.
     Sidebar(NavItem::Style style, QString selected, QList<NavEntry> menu, Select onSelect, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 220;
@@ -56,7 +57,6 @@ protected:
 private:
     void _build();
     void _rebuildItems();
-    void _detectCountry();
     void _placeSelection(bool animated);
 
     NavItem::Style _style;

@@ -6,9 +6,6 @@
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/support_rules.h"
-#include "services/api_service.h"
-#include "services/auth_service.h"
-#include "services/diagnostics_report.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -112,8 +109,9 @@ SendingDialog::SendingDialog(QRgb colour, QWidget* anchor)
     body()->addWidget(text);
 }
 
-SupportForm::SupportForm(QWidget* anchor)
+SupportForm::SupportForm(QWidget* anchor, Sender send)
     : DialogFrame(anchor)
+    , _sender(std::move(send))
 {
     setCardWidth(kFormWidth);
 }
@@ -137,15 +135,7 @@ QCoro::Task<> SupportForm::_send(std::optional<QString> problem, Outgoing outgoi
     const QPointer<SupportForm> self(this);
     const QPointer<SendingDialog> progress = new SendingDialog(accent, this);
     progress->open();
-    const auto user = AuthService::instance().getCachedUser();
-    std::optional<QString> email;
-    std::optional<QString> name;
-    if (user) {
-        email = user->email.isEmpty() ? std::nullopt : std::optional<QString>(user->email);
-        name = user->fullName();
-    }
-    const SupportResult result = co_await ApiService::instance().sendSupportMessage(
-        outgoing.message, outgoing.subject, outgoing.topic, email, name, outgoing.diagnostics);
+    const SupportResult result = co_await _sender(std::move(outgoing));
     if (progress) {
         progress->done(Accepted);
     }
@@ -167,8 +157,8 @@ QCoro::Task<> SupportForm::_send(std::optional<QString> problem, Outgoing outgoi
     SnackBar::show(window, text, Theme::colour(Colour::kSuccessFill), 6000);
 }
 
-ContactDialog::ContactDialog(QWidget* anchor)
-    : SupportForm(anchor)
+ContactDialog::ContactDialog(QWidget* anchor, Sender sender)
+    : SupportForm(anchor, std::move(sender))
 {
     setObjectName(QStringLiteral("contactDialog"));
     addClosableTitle(this, mainText("support_contact_title"), QStringLiteral("mail"), Colour::kSecondary);
@@ -211,9 +201,9 @@ ContactDialog::ContactDialog(QWidget* anchor)
     addButtonRow()->addWidget(send);
 }
 
-BugReportDialog::BugReportDialog(QWidget* anchor)
-    : SupportForm(anchor)
-    , _diagnostics(DiagnosticsReport::current(SupportRules::kReportLogLines))
+BugReportDialog::BugReportDialog(QWidget* anchor, QString diagnostics, Sender sender)
+    : SupportForm(anchor, std::move(sender))
+    , _diagnostics(std::move(diagnostics))
 {
     setObjectName(QStringLiteral("bugReportDialog"));
     addClosableTitle(this, mainText("bug_report_title"), QStringLiteral("bug_report"), Colour::kWarning);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "controls/dialog_frame.h"
-#include "services/api_records.h"
+#include "models/support_rules.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <QCoroTask>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -32,16 +34,14 @@ class SupportForm : public DialogFrame {
     Q_OBJECT
 
 public:
-    explicit SupportForm(QWidget* anchor);
+    // Sends a message and brings the service's answer (the page's use case passes it in).
+    using Sender = std::function<QCoro::Task<SupportResult>(SupportOutgoing)>;
+    // The request as it will be sent.
+    using Outgoing = SupportOutgoing;
+
+    SupportForm(QWidget* anchor, Sender send);
 
     bool isSending() const { return _sending; }
-    // The request as it will be sent.
-    struct Outgoing {
-        QString message;
-        QString subject;
-        QString topic;
-        std::optional<QString> diagnostics;
-    };
 
 protected:
     // Runs the send: validation problem → message; else progress and the service's answer.
@@ -50,6 +50,7 @@ protected:
     static void showCount(QLabel* counter, qsizetype used, int limit);
 
 private:
+    Sender _sender;
     bool _sending = false;
 };
 
@@ -57,7 +58,7 @@ class ContactDialog final : public SupportForm {
     Q_OBJECT
 
 public:
-    explicit ContactDialog(QWidget* anchor);
+    ContactDialog(QWidget* anchor, Sender send);
 
 private:
     QComboBox* _topic = nullptr;
@@ -71,7 +72,8 @@ class BugReportDialog final : public SupportForm {
     Q_OBJECT
 
 public:
-    explicit BugReportDialog(QWidget* anchor);
+    // `diagnostics` is the attachment offered with the report.
+    BugReportDialog(QWidget* anchor, QString diagnostics, Sender send);
 
     // The attachment exactly as it is shown and sent.
     const QString& diagnostics() const { return _diagnostics; }

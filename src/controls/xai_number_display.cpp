@@ -5,7 +5,6 @@
 #include "controls/hint_pulse.h"
 #include "controls/key_display.h"
 #include "i18n/translations.h"
-#include "services/api_service.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
 
@@ -100,11 +99,13 @@ void ExplainBall::paintEvent(QPaintEvent*)
     painter.drawEllipse(QRectF((width() - kDot) / 2.0, height() - kDot - 5, kDot, kDot));
 }
 
-XAINumberDisplay::XAINumberDisplay(QList<int> numbers, QList<int> stars, QString engineId, QWidget* parent)
+XAINumberDisplay::XAINumberDisplay(QList<int> numbers, QList<int> stars, QString engineId, Explainer explain,
+                                   QWidget* parent)
     : QWidget(parent)
     , _numbers(std::move(numbers))
     , _stars(std::move(stars))
     , _engineId(std::move(engineId))
+    , _explain(std::move(explain))
 {
     setObjectName(QStringLiteral("xaiNumberDisplay"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -136,7 +137,7 @@ void XAINumberDisplay::initState()
 
 void XAINumberDisplay::dispose()
 {
-    _hint->setGraphicsEffect(nullptr);
+    delete _pulse;
     _pulse = nullptr;
 }
 
@@ -156,9 +157,7 @@ QCoro::Task<> XAINumberDisplay::_loadExplanations()
     QPointer self(this);
     _state = State::Loading;
     emit stateChanged();
-    // The client logs its own failures and answers none.
-    std::optional<KeyExplanation> answer =
-        co_await ApiService::instance().getXAIExplanation(_numbers, _stars, _engineId);
+    std::optional<KeyExplanation> answer = co_await _explain(_numbers, _stars, _engineId);
     if (!self) {
         co_return;
     }

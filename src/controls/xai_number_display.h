@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class HintPulse;
@@ -56,7 +57,12 @@ public:
     static constexpr Token kHintColour{Colour::kTextSoft.dark(), 0xFF0B1020};
     static constexpr double kHintLowOpacity = 0.6;
 
-    XAINumberDisplay(QList<int> numbers, QList<int> stars, QString engineId, QWidget* parent = nullptr);
+    // Asks why each ball of a key came out; none when it cannot be said.
+    using Explainer = std::function<QCoro::Task<std::optional<KeyExplanation>>(QList<int> numbers, QList<int> stars,
+                                                                               QString engineId)>;
+
+    XAINumberDisplay(QList<int> numbers, QList<int> stars, QString engineId, Explainer explain,
+                     QWidget* parent = nullptr);
     ~XAINumberDisplay() override;
 
     const QList<int>& numbers() const { return _numbers; }
@@ -95,6 +101,7 @@ private:
     QList<int> _numbers;
     QList<int> _stars;
     QString _engineId;
+    Explainer _explain;
     State _state = State::Idle;
     std::optional<KeyExplanation> _explanation;
 

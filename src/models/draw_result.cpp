@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -41,7 +42,20 @@ void appendBalls(const QJsonObject& json, const char* prefix, int count, QList<i
 
 int countIn(const QList<int>& drawn, const QList<int>& values)
 {
-    return static_cast<int>(std::count_if(values.begin(), values.end(), [&](int v) { return drawn.contains(v); }));
+    // Numbers and stars fit in one word of bits; anything else is looked up one by one.
+    constexpr int kBits = 64;
+    const auto fits = [](int v) {
+        return v >= 0 && v < kBits;
+    };
+    if (!std::all_of(drawn.begin(), drawn.end(), fits)) {
+        return static_cast<int>(std::count_if(values.begin(), values.end(), [&](int v) { return drawn.contains(v); }));
+    }
+    std::uint64_t bits = 0;
+    for (int d : drawn) {
+        bits |= std::uint64_t{1} << d;
+    }
+    return static_cast<int>(
+        std::count_if(values.begin(), values.end(), [bits, &fits](int v) { return fits(v) && (bits >> v & 1U) != 0; }));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "models/key_check.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <bit>
 
@@ -27,13 +25,24 @@ template <typename Bits> QList<int> valuesOf(Bits bits)
     return values;
 }
 
-bool distinctWithin(const QList<int>& values, int min, int max, int lowest, int highest)
+// Between min and max values, each within [lowest, highest] (highest < 64), none twice.
+bool distinctWithin(std::span<const int> values, std::size_t min, std::size_t max, int lowest, int highest)
 {
     if (values.size() < min || values.size() > max) {
         return false;
     }
-    return QSet<int>(values.begin(), values.end()).size() == values.size() &&
-           std::all_of(values.begin(), values.end(), [&](int v) { return v >= lowest && v <= highest; });
+    std::uint64_t seen = 0;
+    for (int v : values) {
+        if (v < lowest || v > highest) {
+            return false;
+        }
+        const std::uint64_t bit = std::uint64_t{1} << v;
+        if ((seen & bit) != 0) {
+            return false;
+        }
+        seen |= bit;
+    }
+    return true;
 }
 
 // tiers[pairPays][numbers][stars], 0 for no prize.
@@ -105,6 +114,13 @@ TierCounts countsFor(int n, int s, int m, int t, bool pairPays)
 {
     TierCounts counts{};
     const auto& table = tierTable()[pairPays ? 1 : 0];
+    if (n == 5 && s == 2) {
+        // A single key: the one way of its own hits.
+        if (const int tier = table[static_cast<std::size_t>(m)][static_cast<std::size_t>(t)]; tier != 0) {
+            counts[static_cast<std::size_t>(tier)] = 1;
+        }
+        return counts;
+    }
     for (int k = std::min(m, 5); k >= 0; --k) {
         const std::int64_t numberWays = PrizeTier::choose(m, k) * PrizeTier::choose(n - m, 5 - k);
         if (numberWays == 0) {
@@ -133,9 +149,7 @@ int bestOf(const TierCounts& counts)
 
 bool validDraw(std::span<const int> numbers, std::span<const int> stars)
 {
-    const QList<int> n(numbers.begin(), numbers.end());
-    const QList<int> s(stars.begin(), stars.end());
-    return n.size() == 5 && s.size() == 2 && distinctWithin(n, 5, 5, 1, 50) && distinctWithin(s, 2, 2, 1, 12);
+    return distinctWithin(numbers, 5, 5, 1, 50) && distinctWithin(stars, 2, 2, 1, 12);
 }
 
 } // namespace

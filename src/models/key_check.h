@@ -94,3 +94,13 @@ std::int64_t winningKeys(const TierCounts& counts);
 KeyCheckResult check(const QList<int>& numbers, const QList<int>& stars, const DrawHistoryIndex& history);
 
 } // namespace KeyCheck
+
+// A key checked against the draws kept on this device, as a page shows it:
+// the result, whether the history is being fetched, and the dates of the
+// first and last draw kept (none when none is kept).
+struct KeptHistoryCheck {
+    KeyCheckResult result;
+    bool syncing = false;
+    std::optional<QDate> firstDraw;
+    std::optional<QDate> lastDraw;
+};

@@ -126,27 +126,51 @@ bool keepsSource(const GeneratedKey& key, Source source)
 void sortNewestFirst(QList<GeneratedKey>& keys)
 {
     // The order is worked out on indices with the date texts and times read
-    // once, then the keys are moved into it.
-    // Keys read from one box share the text of a date they have in common, so
-    // most comparisons of dates end at the pointer.
+    // once, then the keys are moved into it. Keys read from one box share the
+    // text of a date they have in common: neighbours with the same text form a
+    // run, the runs' texts are ranked once (newest first), and the keys are
+    // sorted by rank and time.
+    const auto dateOf = [&keys](qsizetype i) {
+        const std::optional<QString>& date = keys.at(i).date();
+        return date ? QStringView(*date) : QStringView();
+    };
+    std::vector<QStringView> runTexts;
+    std::vector<std::size_t> runOf(static_cast<std::size_t>(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QStringView date = dateOf(i);
+        if (runTexts.empty() || runTexts.back().data() != date.data() || runTexts.back().size() != date.size()) {
+            runTexts.push_back(date);
+        }
+        runOf[static_cast<std::size_t>(i)] = runTexts.size() - 1;
+    }
+    std::vector<std::size_t> byText(runTexts.size());
+    std::iota(byText.begin(), byText.end(), std::size_t{0});
+    std::sort(byText.begin(), byText.end(),
+              [&](std::size_t a, std::size_t b) { return runTexts[a].compare(runTexts[b]) > 0; });
+    std::vector<int> rankOfRun(runTexts.size());
+    int rank = 0;
+    for (std::size_t i = 0; i < byText.size(); ++i) {
+        if (i > 0 && runTexts[byText[i]].compare(runTexts[byText[i - 1]]) != 0) {
+            ++rank;
+        }
+        rankOfRun[byText[i]] = rank;
+    }
     struct SortKey {
-        QStringView date;
+        int rank;
         std::int64_t created;
     };
     std::vector<SortKey> sortKeys;
     sortKeys.reserve(static_cast<std::size_t>(keys.size()));
-    for (const GeneratedKey& key : std::as_const(keys)) {
-        const std::optional<QString>& date = key.date();
-        sortKeys.push_back({date ? QStringView(*date) : QStringView(), key.createdAt().microsSinceEpoch()});
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        sortKeys.push_back({rankOfRun[runOf[static_cast<std::size_t>(i)]], keys.at(i).createdAt().microsSinceEpoch()});
     }
     std::vector<qsizetype> order(sortKeys.size());
     std::iota(order.begin(), order.end(), qsizetype{0});
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         const SortKey& ka = sortKeys[static_cast<std::size_t>(a)];
         const SortKey& kb = sortKeys[static_cast<std::size_t>(b)];
-        const bool sameText = ka.date.data() == kb.date.data() && ka.date.size() == kb.date.size();
-        if (const int byDate = sameText ? 0 : ka.date.compare(kb.date); byDate != 0) {
-            return byDate > 0;
+        if (ka.rank != kb.rank) {
+            return ka.rank < kb.rank;
         }
         return ka.created > kb.created;
     });

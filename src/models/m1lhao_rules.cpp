@@ -11,6 +11,13 @@ const QStringList& countries()
     return list;
 }
 
+bool hasGame(const std::optional<QString>& code)
+{
+    static const QStringList countries{QStringLiteral("PT"), QStringLiteral("ES"), QStringLiteral("GB"),
+                                       QStringLiteral("FR")};
+    return code && countries.contains(*code);
+}
+
 CountryChoice chooseCountry(const std::optional<QString>& chosen, const std::optional<QString>& detected,
                             const QString& language)
 {

@@ -12,6 +12,9 @@ namespace M1lhaoRules {
 // The countries the service holds results for, as it names them.
 const QStringList& countries();
 
+// Whether people in a country (an ISO code as the geolocation gives it) can play the game.
+bool hasGame(const std::optional<QString>& code);
+
 // How the country was chosen, for the page to say so.
 enum class CountrySource { Detected, Language, Chosen };
 

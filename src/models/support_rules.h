@@ -7,6 +7,21 @@
 
 #include <optional>
 
+// A support message as a form sends it.
+struct SupportOutgoing {
+    QString message;
+    QString subject;
+    QString topic;
+    std::optional<QString> diagnostics;
+};
+
+// The service's answer to a support message.
+struct SupportResult {
+    bool success = false;
+    QString message;
+    std::optional<qint64> ticket; // the number the service gave the message
+};
+
 // The rules of the support forms: their menus, what the service accepts and
 // the texts built from the form. Problems come back as texts in the current
 // interface language, ready to show.

@@ -259,6 +259,11 @@ int offsetAt(DayOffsets& days, std::int64_t utcSeconds)
 
 } // namespace
 
+std::uintptr_t zoneIdentity()
+{
+    return zoneSeen();
+}
+
 int utcOffsetAt(std::int64_t utcSeconds)
 {
     return offsetAt(threadDays(), utcSeconds);

@@ -33,6 +33,11 @@ int utcOffsetAt(std::int64_t utcSeconds);
 // before the change (02:30 becomes 03:30), a repeated one as its first moment.
 std::int64_t toUtc(const WallClock& wall);
 
+// Changes whenever the zone in force may have changed (zoneChanged(), or the C
+// library's zone read again by anyone): what was converted under one value
+// holds while it stays the same.
+std::uintptr_t zoneIdentity();
+
 // Reads the time zone again (TZ and the system's zone); called when the
 // system says its zone changed, and by tests that change TZ.
 void zoneChanged();

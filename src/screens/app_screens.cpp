@@ -35,6 +35,8 @@
 #include "services/api_service.h"
 #include "services/draw_history_service.h"
 #include "services/local_database.h"
+#include "usecases/first_launch.h"
+#include "usecases/generate_keys.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -221,8 +223,9 @@ void appendSettingsSnapshots(QList<Snapshot::Entry>& entries,
                               [](QWidget* window) { (new PasswordChangeDialog(true, window))->open(); }));
     entries.append(dialogOver(QStringLiteral("account_delete"), account,
                               [](QWidget* window) { (new DeleteAccountDialog(true, window))->open(); }));
-    entries.append(dialogOver(QStringLiteral("onboarding"), shell(QStringLiteral("home")),
-                              [](QWidget* window) { (new OnboardingDialog({}, window))->open(); }));
+    entries.append(dialogOver(QStringLiteral("onboarding"), shell(QStringLiteral("home")), [](QWidget* window) {
+        (new OnboardingDialog(&FirstLaunch::keptDraws, {}, window))->open();
+    }));
     entries.append(dialogOver(QStringLiteral("walkthrough_prompt"), shell(QStringLiteral("home")), [](QWidget* window) {
         QCoro::connect(showWalkthroughPrompt(window), window, [](bool) {});
     }));
@@ -324,8 +327,9 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
                         page->findChild<QPushButton*>(QStringLiteral("genMultipleButton"))->click();
                         clickLater(window, QStringLiteral("genCancel"), 300);
                     }});
-    entries.append(dialogOver(QStringLiteral("motor_selector"), shell(QStringLiteral("generate")),
-                              [](QWidget* window) { (new MotorSelectorPopup(window))->open(); }));
+    entries.append(dialogOver(QStringLiteral("motor_selector"), shell(QStringLiteral("generate")), [](QWidget* window) {
+        (new MotorSelectorPopup(window, &GenerateKeys::engineOffer))->open();
+    }));
     entries.append({QStringLiteral("explanation_sheet"), shell(QStringLiteral("generate")), 3500, [](QWidget* window) {
                         generatePage(window)->findChild<QPushButton*>(QStringLiteral("genSimpleButton"))->click();
                         clickLater(window, QStringLiteral("explainNumber"), 1500);

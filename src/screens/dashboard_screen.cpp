@@ -23,7 +23,6 @@
 #include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/key_generator.h"
-#include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "theme/icons.h"

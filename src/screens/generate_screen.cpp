@@ -5,13 +5,13 @@
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
 #include "controls/click_guard.h"
+#include "controls/generate_mode_card.h"
 #include "controls/generated_key_card.h"
 #include "controls/motor_selector_popup.h"
-#include "controls/number_stepper.h"
+#include "controls/multiple_bet_form.h"
 #include "controls/snack_bar.h"
 #include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
-#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/multiple_bet.h"
@@ -22,7 +22,6 @@
 #include "usecases/generate_keys.h"
 #include "usecases/personal_keys.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -130,7 +129,7 @@ QCoro::Task<std::optional<QString>> GenerateScreen::_showMotorSelectorIfNeeded()
         co_return preferences.getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
     }
     QPointer self(this);
-    const std::optional<QString> chosen = co_await MotorSelectorPopup::choose(this);
+    const std::optional<QString> chosen = co_await MotorSelectorPopup::choose(this, &GenerateKeys::engineOffer);
     if (!self || !chosen) {
         co_return std::nullopt;
     }
@@ -344,16 +343,11 @@ QWidget* GenerateScreen::_buildModeTabs()
 QWidget* GenerateScreen::_buildModeContent()
 {
     _generateButtons.clear();
-    _steppers = nullptr;
-    _steppersBox = nullptr;
-    _steppersWide.reset();
-    _keyStepper = _numbersStepper = _starsStepper = nullptr;
-    _combinationsValue = _costValue = _costPerKey = nullptr;
     switch (_mode) {
     case Multiple:
         return _buildMultiplaMode();
     case Enterprise:
-        return _buildEnterpriseMode();
+        return GenerateModeCard::enterpriseTeaser([this] { SupportDialogs::showContactDialog(this); });
     default:
         return _buildSimpleMode();
     }
@@ -368,174 +362,30 @@ void GenerateScreen::_rebuildModeContent()
     _refreshGenerateButtons();
 }
 
-Card* GenerateScreen::_buildGlassCard(const QString& icon, const char* titleKey, const QString& description)
-{
-    auto* card = new Card(Card::Look::Glass);
-    card->setObjectName(QStringLiteral("genModeCard"));
-    card->setPadding(Space::kXL);
-    card->body()->setSpacing(Space::kM);
-    auto* head = new QHBoxLayout;
-    head->setSpacing(Space::kM);
-    auto* badge = Icons::label(icon, Colour::kTextViolet, 28);
-    head->addWidget(badge, 0, Qt::AlignTop);
-    auto* text = new QVBoxLayout;
-    text->setSpacing(Space::kXS);
-    text->addWidget(
-        textLabel(translated(titleKey), Font::kSubtitle, Colour::kTextStrong, QStringLiteral("genModeTitle")));
-    text->addWidget(textLabel(description, Font::kBodySmall, Colour::kTextSecondary));
-    head->addLayout(text, 1);
-    card->body()->addLayout(head);
-    return card;
-}
-
 QWidget* GenerateScreen::_buildSimpleMode()
 {
-    auto* card =
-        _buildGlassCard(QStringLiteral("casino"), "gen_simple_title", AppTexts::get("generate_simple_desc_engine"));
+    auto* card = new GenerateModeCard(QStringLiteral("casino"), translated("gen_simple_title"),
+                                      AppTexts::get("generate_simple_desc_engine"));
     card->body()->addWidget(_buildGenerateButton(QStringLiteral("genSimpleButton"), QStringLiteral("auto_awesome")), 0,
                             Qt::AlignHCenter);
     return card;
 }
 
-NumberStepper* GenerateScreen::_buildNumberSelector(const QString& name, const char* labelKey, int minimum, int maximum,
-                                                    int value)
-{
-    return new NumberStepper(name, translated(labelKey), minimum, maximum, value);
-}
-
 QWidget* GenerateScreen::_buildMultiplaMode()
 {
-    _starsCount = MultipleBet::clampStars(_numbersCount, _starsCount);
-    Card* card = _buildGlassCard(QStringLiteral("grid_view"), "gen_multipla_title", translated("gen_multipla_desc"));
-
-    _keyStepper = _buildNumberSelector(QStringLiteral("keyCountStepper"), "key_count", MultipleBet::kMinKeys,
-                                       MultipleBet::kMaxKeys, _keyCount);
-    _numbersStepper = _buildNumberSelector(QStringLiteral("numbersStepper"), "numbers", MultipleBet::kMinNumbers,
-                                           MultipleBet::kMaxNumbers, _numbersCount);
-    _starsStepper = _buildNumberSelector(QStringLiteral("starsStepper"), "stars", MultipleBet::kMinStars,
-                                         MultipleBet::maxStarsFor(_numbersCount), _starsCount);
-    connect(_keyStepper, &NumberStepper::valueChanged, this, [this](int value) {
-        _keyCount = value;
-        _refreshMultipleSummary();
+    auto* card = new GenerateModeCard(QStringLiteral("grid_view"), translated("gen_multipla_title"),
+                                      translated("gen_multipla_desc"));
+    auto* form = new MultipleBetForm(_keyCount, _numbersCount, _starsCount);
+    _starsCount = form->stars();
+    connect(form, &MultipleBetForm::changed, this, [this, form] {
+        _keyCount = form->keys();
+        _numbersCount = form->numbers();
+        _starsCount = form->stars();
+        _refreshGenerateButtons();
     });
-    connect(_numbersStepper, &NumberStepper::valueChanged, this, [this](int value) {
-        _numbersCount = value;
-        _starsCount = MultipleBet::clampStars(_numbersCount, _starsCount);
-        _starsStepper->setRange(MultipleBet::kMinStars, MultipleBet::maxStarsFor(_numbersCount));
-        _starsStepper->setValue(_starsCount);
-        _refreshMultipleSummary();
-    });
-    connect(_starsStepper, &NumberStepper::valueChanged, this, [this](int value) {
-        _starsCount = value;
-        _refreshMultipleSummary();
-    });
-    _steppersBox = new QWidget;
-    _steppersBox->setObjectName(QStringLiteral("genSteppers"));
-    _steppers = new QGridLayout(_steppersBox);
-    _steppers->setContentsMargins(0, Space::kS, 0, Space::kS);
-    _steppers->setHorizontalSpacing(Space::kL);
-    _steppers->setVerticalSpacing(Space::kL);
-    _steppersBox->installEventFilter(this);
-    _placeSteppers();
-    card->body()->addWidget(_steppersBox);
-
-    auto* summary = new Card(Card::Look::Plain);
-    summary->setObjectName(QStringLiteral("genSummary"));
-    summary->setRadius(Radius::kControl);
-    summary->setPadding(Space::kL, Space::kM);
-    summary->body()->setSpacing(Space::kS);
-    const auto summaryRow = [summary](const QString& label, QLabel*& value, const QString& name) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(textLabel(label, Font::kBody, Colour::kTextSoft));
-        row->addStretch(1);
-        value = textLabel(QString(), Font::kBodyStrong, Colour::kTextStrong, name);
-        value->setWordWrap(false);
-        row->addWidget(value);
-        summary->body()->addLayout(row);
-        return row;
-    };
-    summaryRow(translated("combinations"), _combinationsValue, QStringLiteral("genCombinations"));
-    QHBoxLayout* costRow = summaryRow(AppTexts::get("estimated_cost"), _costValue, QStringLiteral("genEstimatedCost"));
-    // With more than one key, what one of them costs stands beside the total.
-    _costPerKey = textLabel(QString(), Font::kBodySmall, Colour::kTextSecondary, QStringLiteral("genCostPerKey"));
-    _costPerKey->setWordWrap(false);
-    costRow->insertWidget(2, _costPerKey);
-    costRow->insertSpacing(3, Space::kS);
-    card->body()->addWidget(summary);
+    card->body()->addWidget(form);
     card->body()->addWidget(_buildGenerateButton(QStringLiteral("genMultipleButton"), QStringLiteral("grid_view")), 0,
                             Qt::AlignHCenter);
-    _refreshMultipleSummary();
-    return card;
-}
-
-void GenerateScreen::_placeSteppers()
-{
-    if (!_steppers) {
-        return;
-    }
-    const bool wide = _steppersBox->width() >= kSteppersSideBySide;
-    if (_steppersWide == wide) {
-        return;
-    }
-    _steppersWide = wide;
-    for (QWidget* stepper : {static_cast<QWidget*>(_keyStepper), static_cast<QWidget*>(_numbersStepper),
-                             static_cast<QWidget*>(_starsStepper)}) {
-        _steppers->removeWidget(stepper);
-    }
-    if (wide) {
-        _steppers->addWidget(_keyStepper, 0, 0);
-        _steppers->addWidget(_numbersStepper, 0, 1);
-        _steppers->addWidget(_starsStepper, 0, 2);
-    } else {
-        _steppers->addWidget(_keyStepper, 0, 0, 1, 2);
-        _steppers->addWidget(_numbersStepper, 1, 0);
-        _steppers->addWidget(_starsStepper, 1, 1);
-    }
-}
-
-void GenerateScreen::_refreshMultipleSummary()
-{
-    if (!_combinationsValue) {
-        return;
-    }
-    _combinationsValue->setText(QString::number(_combinations()));
-    // Everything the button will generate: keys × combinations × the price of one simple bet.
-    _costValue->setText(MultipleBet::priceText(_keyCount * _estimatedPrice()));
-    _costPerKey->setText(AppTexts::get("generate_cost_per_key", {{"price", LocalFormat::price(_estimatedPrice())}}));
-    _costPerKey->setVisible(_keyCount > 1);
-    _refreshGenerateButtons();
-}
-
-QWidget* GenerateScreen::_buildEnterpriseFeature(const QString& icon, const char* textKey)
-{
-    auto* feature = new QWidget;
-    auto* row = new QHBoxLayout(feature);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(Space::kM);
-    row->addWidget(Icons::label(icon, Colour::kPink, 20));
-    row->addWidget(textLabel(translated(textKey), Font::kBody, Colour::kText), 1);
-    return feature;
-}
-
-QWidget* GenerateScreen::_buildEnterpriseMode()
-{
-    Card* card = _buildGlassCard(QStringLiteral("business_center"), "enterprise_title", translated("enterprise_desc"));
-    auto* badge = new QLabel(translated("coming_soon"));
-    badge->setObjectName(QStringLiteral("comingSoonBadge"));
-    badge->setStyleSheet(
-        Theme::textCss(Font::kLabel, Colour::kTextOnPrimary) +
-        QStringLiteral("padding: 4px 10px; border-radius: 10px; background: %1;").arg(Theme::css(Colour::kStarBottom)));
-    card->body()->insertWidget(0, badge, 0, Qt::AlignLeft);
-    card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("api"), "enterprise_api"));
-    card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("dynamic_feed"), "enterprise_batch"));
-    card->body()->addWidget(_buildEnterpriseFeature(QStringLiteral("support_agent"), "enterprise_support"));
-    auto* contact = new QPushButton(Icons::icon(QStringLiteral("email"), Theme::colour(Colour::kPink), 18),
-                                    translated("contact_us"));
-    contact->setObjectName(QStringLiteral("enterpriseContact"));
-    contact->setCursor(Qt::PointingHandCursor);
-    Theme::setKind(contact, "outline");
-    connect(contact, &QPushButton::clicked, this, [this] { SupportDialogs::showContactDialog(this); });
-    card->body()->addWidget(contact, 0, Qt::AlignLeft);
     return card;
 }
 
@@ -648,7 +498,7 @@ QWidget* GenerateScreen::_buildGeneratedKeysDisplay()
 
 QWidget* GenerateScreen::_buildKeyCard(const GeneratedKey& key)
 {
-    auto* card = new GeneratedKeyCard(key, _engineUsed);
+    auto* card = new GeneratedKeyCard(key, _engineUsed, &GenerateKeys::explain);
     connect(card, &GeneratedKeyCard::saveRequested, this, [this](const GeneratedKey& saved) { _saveFavorite(saved); });
     return card;
 }
@@ -715,14 +565,6 @@ void GenerateScreen::_refreshGenerateButtons()
         _progressText->setText(
             AppTexts::get("generate_progress", {{"done", QString::number(_done)}, {"total", QString::number(_asked)}}));
     }
-}
-
-bool GenerateScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == _steppersBox && event->type() == QEvent::Resize) {
-        _placeSteppers();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void GenerateScreen::resizeEvent(QResizeEvent* event)

@@ -13,9 +13,7 @@
 
 class Card;
 class DialogFrame;
-class NumberStepper;
 class QBoxLayout;
-class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTabBar;
@@ -35,8 +33,6 @@ class GenerateScreen final : public QWidget {
 public:
     enum Mode { Simple = 0, Multiple = 1, Enterprise = 2 };
     static constexpr int kWideWidth = 600;
-    // Narrower than this, the key-count stepper stands above the other two.
-    static constexpr int kSteppersSideBySide = 350;
 
     // Preferences entries.
     static constexpr const char* kCacheEntry = GenerateKeys::kCacheEntry;
@@ -62,7 +58,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initState();
@@ -79,10 +74,6 @@ private:
     QWidget* _buildModeContent();
     QWidget* _buildSimpleMode();
     QWidget* _buildMultiplaMode();
-    NumberStepper* _buildNumberSelector(const QString& name, const char* labelKey, int minimum, int maximum, int value);
-    QWidget* _buildEnterpriseMode();
-    QWidget* _buildEnterpriseFeature(const QString& icon, const char* textKey);
-    Card* _buildGlassCard(const QString& icon, const char* titleKey, const QString& description);
     QPushButton* _buildGenerateButton(const QString& name, const QString& icon);
     QWidget* _buildNotice();
     QWidget* _buildGeneratedKeysDisplay();
@@ -96,8 +87,6 @@ private:
     void _setNotice(const QString& text, std::optional<int> retryMode);
     void _setGenerating(bool generating);
     void _refreshGenerateButtons();
-    void _refreshMultipleSummary();
-    void _placeSteppers();
     void _rebuildModeContent();
     void _applyWidth();
 
@@ -132,13 +121,4 @@ private:
     QList<QPushButton*> _generateButtons;
     QWidget* _progressRow = nullptr;
     QLabel* _progressText = nullptr;
-    QGridLayout* _steppers = nullptr;
-    std::optional<bool> _steppersWide;
-    QWidget* _steppersBox = nullptr;
-    NumberStepper* _keyStepper = nullptr;
-    NumberStepper* _numbersStepper = nullptr;
-    NumberStepper* _starsStepper = nullptr;
-    QLabel* _combinationsValue = nullptr;
-    QLabel* _costValue = nullptr;
-    QLabel* _costPerKey = nullptr;
 };

@@ -16,11 +16,13 @@
 #include "services/api_service.h"
 #include "services/auth_service.h"
 #include "services/connection_state.h"
+#include "services/country_detection_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "services/version_service.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/first_launch.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -260,8 +262,8 @@ QCoro::Task<> HomeScreen::_checkFirstLaunch()
         }
     };
     if (!seen(&LocalDatabase::hasSeenOnboarding)) {
-        co_await DialogFrame::ask(
-            new OnboardingDialog([markSeen] { markSeen(&LocalDatabase::setOnboardingSeen); }, this));
+        co_await DialogFrame::ask(new OnboardingDialog(
+            &FirstLaunch::keptDraws, [markSeen] { markSeen(&LocalDatabase::setOnboardingSeen); }, this));
         if (!self) {
             co_return;
         }
@@ -384,8 +386,12 @@ QWidget* HomeScreen::_buildDesktopFrame()
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    _sidebar = new Sidebar(NavItem::Style::Sidebar, _selectedPage, PageTable::menu(_pages.keys()),
-                           [this](const QString& id) { selectPage(id); });
+    auto* sidebar = new Sidebar(NavItem::Style::Sidebar, _selectedPage, PageTable::menu(_pages.keys()),
+                                [this](const QString& id) { selectPage(id); });
+    // The sidebar lists the M1lhão page by the country detected.
+    QCoro::connect(CountryDetectionService::instance().detectCountryIfNeeded(), sidebar,
+                   [sidebar](std::optional<QString> country) { sidebar->setDetectedCountry(std::move(country)); });
+    _sidebar = sidebar;
     row->addWidget(_sidebar);
     row->addWidget(_buildPageArea(), 1);
     return frame;

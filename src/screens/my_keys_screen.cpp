@@ -2,6 +2,7 @@
 
 #include "controls/busy_indicator.h"
 #include "controls/card.h"
+#include "controls/key_check_panel.h"
 #include "controls/personal_key_card.h"
 #include "controls/personal_key_dialogs.h"
 #include "controls/results_notice.h"
@@ -9,10 +10,13 @@
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "services/api_service.h"
+#include "services/draw_history_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/check_key.h"
+#include "usecases/personal_keys.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -48,6 +52,15 @@ MyKeysScreen::MyKeysScreen(QWidget* parent)
     setObjectName(QStringLiteral("myKeysScreen"));
     setAutoFillBackground(true);
     _build();
+    // The key checks follow the kept history: a sync that adds draws updates them.
+    const auto recheck = [this] {
+        for (KeyCheckPanel* panel : findChildren<KeyCheckPanel*>()) {
+            panel->refresh();
+        }
+    };
+    DrawHistoryService& history = DrawHistoryService::instance();
+    connect(&history, &DrawHistoryService::historyChanged, this, recheck);
+    connect(&history, &DrawHistoryService::syncFinished, this, recheck);
     initState();
 }
 
@@ -94,12 +107,8 @@ QCoro::Task<> MyKeysScreen::_loadFavorites()
     _loading = false;
     _showBody();
     if (!_keys.isEmpty()) {
-        QStringList hashes;
-        for (const FavoriteKey& key : _keys) {
-            hashes.append(key.hash());
-        }
         // Reported in the background; the page ignores the answer.
-        ApiService::instance().syncFavoriteHashes(hashes);
+        PersonalKeys::report(_keys);
     }
 }
 
@@ -291,7 +300,7 @@ QWidget* MyKeysScreen::_buildKeysList()
 
 QWidget* MyKeysScreen::_buildKeyCard(const FavoriteKey& key)
 {
-    auto* card = new PersonalKeyCard(key, _latestDraw);
+    auto* card = new PersonalKeyCard(key, _latestDraw, &CheckKey::againstKeptHistory);
     connect(card, &PersonalKeyCard::editRequested, this, [this](const FavoriteKey& k) { _editKeyName(k); });
     connect(card, &PersonalKeyCard::deleteRequested, this, [this](const FavoriteKey& k) { _deleteKey(k); });
     return card;

@@ -11,6 +11,7 @@
 #include "services/draw_history_service.h"
 #include "services/export_service.h"
 #include "theme/icons.h"
+#include "usecases/period_statistics.h"
 
 #include <QActionGroup>
 #include <QBoxLayout>
@@ -97,23 +98,11 @@ QCoro::Task<> StatsScreen::_loadStats()
     _loading = true;
     _showBody();
 
-    std::optional<QDate> end;
-    DateTime start;
-    if (_period == Period::Range) {
-        start = *DateTime::fromLocal(_rangeFrom.year(), _rangeFrom.month(), _rangeFrom.day());
-        end = _rangeTo;
-    } else {
-        start = StatsView::startDate(_period, DateTime::now());
-    }
-    _requestedFrom = QDate(start.year(), start.month(), start.day());
-    QString keepAs = StatsView::periodId(_period);
-    if (end) {
-        keepAs += QLatin1Char('_') + _rangeFrom.toString(Qt::ISODate) + QLatin1Char('_') + end->toString(Qt::ISODate);
-    }
+    PeriodStatistics::Request asked = PeriodStatistics::requestFor(_period, _rangeFrom, _rangeTo, DateTime::now());
+    _requestedFrom = asked.from();
 
     QPointer self(this);
-    KeptAnswer<DrawStatistics> answer =
-        co_await ApiService::instance().getFullStatisticsOrKept(start, end, std::move(keepAs));
+    KeptAnswer<DrawStatistics> answer = co_await PeriodStatistics::load(std::move(asked));
     // Only the latest request's answer is shown: an earlier one would not match the period on show.
     if (!self || request != _latestRequest) {
         co_return;

@@ -12,6 +12,7 @@
 #include "platform/browser.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/support_message.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -214,12 +215,12 @@ void SupportDialogs::showFAQDialog(QWidget* page)
 
 void SupportDialogs::showContactDialog(QWidget* page)
 {
-    (new ContactDialog(page))->open();
+    (new ContactDialog(page, &SupportMessage::send))->open();
 }
 
 void SupportDialogs::showBugReportDialog(QWidget* page)
 {
-    (new BugReportDialog(page))->open();
+    (new BugReportDialog(page, SupportMessage::diagnostics(), &SupportMessage::send))->open();
 }
 
 void SupportDialogs::showChangelogDialog(QWidget* page)

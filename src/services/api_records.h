@@ -2,6 +2,7 @@
 
 #include "models/engine_records.h"
 #include "models/record_reader.h"
+#include "models/support_rules.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -52,10 +53,4 @@ struct M1lhaoSearchOutcome {
     std::optional<M1lhaoSearchResult> result;
     // Set exactly when there is no result.
     std::optional<M1lhaoSearchFailure> failure;
-};
-
-struct SupportResult {
-    bool success = false;
-    QString message;
-    std::optional<qint64> ticket; // the number the service gave the message
 };

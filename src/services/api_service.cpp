@@ -4,6 +4,7 @@
 #include "services/connection_state.h"
 #include "services/log_line.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 
@@ -52,9 +53,25 @@ void ApiService::resetForTests()
 {
     if (auto& service = sharedService()) {
         // Requests still under way end now, while their service is whole.
-        service->_http.endAll();
+        service->_http.abortAll();
+        for (int round = 0; round < 100 && service->_http.hasRequestsUnderWay(); ++round) {
+            QCoreApplication::processEvents();
+        }
     }
     sharedService().reset();
+}
+
+void ApiService::abortRequestsForTests()
+{
+    if (auto& service = sharedService()) {
+        service->_http.abortAll();
+    }
+}
+
+bool ApiService::hasRequestsUnderWayForTests()
+{
+    const auto& service = sharedService();
+    return service && service->_http.hasRequestsUnderWay();
 }
 
 ApiService::ApiService()

@@ -59,6 +59,10 @@ public:
     static ApiService& instance();
     // Test seam: the next instance() starts afresh from AppConfig.
     static void resetForTests();
+    // Test seam: ends the requests of the shared instance still under way (each
+    // fails; its caller resumes once the events are processed); whether any is.
+    static void abortRequestsForTests();
+    static bool hasRequestsUnderWayForTests();
 
     ApiService();
 

@@ -1,5 +1,7 @@
 #include "services/box_records.h"
 
+#include "platform/local_time.h"
+
 #include <QJsonArray>
 
 #include <array>
@@ -162,6 +164,33 @@ std::optional<DateTime> storedDate(const BoxValue* value, const char* name)
     return DateTime::parseLenient(QString::fromStdString(*text));
 }
 
+// The last date text read and what it was read as, while the zone stays the
+// same: the keys of one draw follow each other in a box and share its date.
+class DateCache {
+public:
+    std::optional<DateTime> get(const BoxValue* value, const char* name)
+    {
+        const std::string* text = optionalText(value, name);
+        if (!text) {
+            return std::nullopt;
+        }
+        const std::uintptr_t zone = LocalTime::zoneIdentity();
+        if (!_filled || zone != _zone || *text != _text) {
+            _date = storedDate(value, name);
+            _text = *text;
+            _zone = zone;
+            _filled = true;
+        }
+        return _date;
+    }
+
+private:
+    bool _filled = false;
+    std::uintptr_t _zone = 0;
+    std::string _text;
+    std::optional<DateTime> _date;
+};
+
 } // namespace
 
 BoxValue toBox(const QJsonValue& value)
@@ -311,6 +340,7 @@ GeneratedKey storedKey(const BoxValue& value)
     }
     static thread_local TextCache sources;
     static thread_local TextCache dates;
+    static thread_local DateCache drawDates;
     GeneratedKey::Fields f;
     f.numbers = integerList(found[Numbers], "numbers");
     f.stars = integerList(found[Stars], "stars");
@@ -323,7 +353,7 @@ GeneratedKey storedKey(const BoxValue& value)
     f.matchedNumbers = optionalCount(found[MatchedNumbers], "matched_numbers");
     f.matchedStars = optionalCount(found[MatchedStars], "matched_stars");
     f.createdAt = storedDate(found[CreatedAt], "created_at");
-    f.targetDrawDate = storedDate(found[TargetDrawDate], "target_draw_date");
+    f.targetDrawDate = drawDates.get(found[TargetDrawDate], "target_draw_date");
     return GeneratedKey(std::move(f));
 }
 

@@ -1,5 +1,6 @@
 #include "services/country_detection_service.h"
 
+#include "models/m1lhao_rules.h"
 #include "models/ordered_record.h"
 #include "platform/app_config.h"
 #include "platform/clock.h"
@@ -88,7 +89,5 @@ std::optional<QString> CountryDetectionService::getCachedCountry()
 
 bool CountryDetectionService::hasMillionaireGame(const std::optional<QString>& code)
 {
-    static const QStringList countries{QStringLiteral("PT"), QStringLiteral("ES"), QStringLiteral("GB"),
-                                       QStringLiteral("FR")};
-    return code && countries.contains(*code);
+    return M1lhaoRules::hasGame(code);
 }

@@ -3,6 +3,7 @@
 #include "services/api_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/running_work.h"
 
 #include <QCoroSignal>
 
@@ -42,6 +43,7 @@ void DrawHistoryService::requestSync()
 
 QCoro::Task<std::optional<int>> DrawHistoryService::sync()
 {
+    const RunningWork running;
     while (_syncing) {
         co_await qCoro(this, &DrawHistoryService::syncFinished);
     }

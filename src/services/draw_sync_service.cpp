@@ -3,6 +3,7 @@
 #include "platform/preferences_store.h"
 #include "services/api_service.h"
 #include "services/log_line.h"
+#include "services/running_work.h"
 
 #include <QJsonDocument>
 
@@ -64,6 +65,7 @@ void DrawSyncService::_loadFromStorage()
 
 QCoro::Task<bool> DrawSyncService::syncFromServer()
 {
+    const RunningWork running;
     try {
         const std::optional<DrawResult> fetched = co_await ApiService::instance().getLatestDraw();
         logLine(QStringLiteral("[DrawSync] API Response: ") +

@@ -3,7 +3,6 @@
 #include "i18n/translations.h"
 #include "platform/app_config.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,14 +119,6 @@ void HttpClient::abortAll()
         if (reply) {
             reply->abort();
         }
-    }
-}
-
-void HttpClient::endAll()
-{
-    for (int round = 0; round < 100 && hasRequestsUnderWay(); ++round) {
-        abortAll();
-        QCoreApplication::processEvents();
     }
 }
 

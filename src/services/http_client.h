@@ -53,10 +53,6 @@ public:
     // waiting on a client about to go.
     void abortAll();
     bool hasRequestsUnderWay() const { return !_underWay.isEmpty(); }
-    // abortAll(), then the events are processed until every caller has
-    // resumed; a request a caller sends in turn is ended too. Gives up after
-    // 100 rounds of events. For the test seams that start the services anew.
-    void endAll();
 
     // One client shared by the services that keep no state of their own. It
     // lives for the whole process, never destroyed after the application object.

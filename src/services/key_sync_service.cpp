@@ -3,6 +3,7 @@
 #include "services/api_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/running_work.h"
 
 #include <memory>
 
@@ -48,6 +49,7 @@ void KeySyncService::resetForTests()
 
 QCoro::Task<int> KeySyncService::syncKeys()
 {
+    const RunningWork running;
     if (_syncing) {
         co_return 0;
     }
@@ -107,6 +109,7 @@ QCoro::Task<int> KeySyncService::syncKeys()
 
 QCoro::Task<bool> KeySyncService::submitNewKey(LocalDatabase::StoredKey stored)
 {
+    const RunningWork running;
     const KeySubmission outcome = co_await ApiService::instance().submitKeyForLearning(stored.key);
     if (outcome != KeySubmission::Delivered) {
         co_return false;

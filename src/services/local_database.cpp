@@ -9,7 +9,6 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -164,24 +163,38 @@ QList<GeneratedKey> LocalDatabase::getLocalKeys()
     for (std::size_t i = 0; i < box.size(); ++i) {
         keys.append(BoxRecords::storedKey(box.valueAt(i)));
     }
-    // Sorted by their date texts through indices, so that the keys themselves move once.
+    // Newest date first, keys of one date in box order. Keys next to each
+    // other that share the text read for their date form one run, so the runs
+    // are sorted (stably, a few hundred rather than every key) and the keys
+    // themselves move once.
     static const QString kNoDate;
     const auto dateOf = [&keys](qsizetype i) -> const QString& {
         const std::optional<QString>& date = keys.at(i).date();
         return date ? *date : kNoDate;
     };
-    std::vector<qsizetype> order(static_cast<std::size_t>(keys.size()));
-    std::iota(order.begin(), order.end(), qsizetype{0});
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const QString& da = dateOf(a);
-        const QString& db = dateOf(b);
-        // Records of one day share the text read for them.
+    struct Run {
+        qsizetype first;
+        qsizetype size;
+    };
+    std::vector<Run> runs;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (!runs.empty() && dateOf(runs.back().first).constData() == dateOf(i).constData()) {
+            ++runs.back().size;
+        } else {
+            runs.push_back({i, 1});
+        }
+    }
+    std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
+        const QString& da = dateOf(a.first);
+        const QString& db = dateOf(b.first);
         return da.constData() != db.constData() && da > db;
     });
     QList<GeneratedKey> sorted;
     sorted.reserve(keys.size());
-    for (const qsizetype i : order) {
-        sorted.append(std::move(keys[i]));
+    for (const Run& run : runs) {
+        for (qsizetype i = run.first; i < run.first + run.size; ++i) {
+            sorted.append(std::move(keys[i]));
+        }
     }
     return sorted;
 }

@@ -49,6 +49,28 @@ QCoro::Task<Generated> multiple(int numbers, int stars, QString engine)
     co_return keptNow(co_await ApiService::instance().generateMultipleKey(numbers, stars, std::move(engine)));
 }
 
+QCoro::Task<EngineChoice> engineOffer()
+{
+    ApiService& api = ApiService::instance();
+    const std::optional<QList<EngineData>> list = co_await api.getAIEngines();
+    const std::optional<QString> best = co_await api.getBestEngine();
+    PreferencesStore& preferences = PreferencesStore::instance();
+    const QLatin1String keptEntry(kKeptEngines);
+    EngineChoice choice = EngineChoice::fromAnswers(
+        list, best, EngineChoice::fromKept(preferences.getString(keptEntry).value_or(QString())));
+    if (!choice.offline && !choice.engines.isEmpty()) {
+        preferences.setString(keptEntry, QString::fromUtf8(EngineChoice::toKept(choice.engines)));
+    }
+    co_return choice;
+}
+
+QCoro::Task<std::optional<KeyExplanation>> explain(QList<int> numbers, QList<int> stars, QString engine)
+{
+    // The client logs its own failures and answers none.
+    co_return co_await ApiService::instance().getXAIExplanation(std::move(numbers), std::move(stars),
+                                                                std::move(engine));
+}
+
 bool isFresh(const DateTime& written, const DateTime& now)
 {
     return (now.microsSinceEpoch() - written.microsSinceEpoch()) / kMicrosPerHour < 1;

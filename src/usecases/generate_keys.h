@@ -1,7 +1,9 @@
 #pragma once
 
 #include "models/date_time.h"
+#include "models/engine_choice.h"
 #include "models/generated_key.h"
+#include "models/key_explanation.h"
 #include "usecases/keep_key.h"
 
 #include <QList>
@@ -18,6 +20,8 @@ namespace GenerateKeys {
 
 // Preferences entry of the remembered keys (a JSON array of keys).
 inline constexpr const char* kCacheEntry = "generated_keys_cache";
+// Preferences entry with the engines of the last list fetched.
+inline constexpr const char* kKeptEngines = "kept_engines";
 
 // One request's outcome: the key the engines made (none when the request
 // brought nothing) and what became of keeping it.
@@ -35,6 +39,14 @@ void identifyUser();
 QCoro::Task<Generated> simple(QString engine);
 // One key of a multiple bet of `numbers` numbers and `stars` stars.
 QCoro::Task<Generated> multiple(int numbers, int stars, QString engine);
+
+// The engines to choose from: those the service offers with their hit rates
+// and the best one marked, or, when they cannot be fetched, those of the last
+// list kept, without figures (offline). A fresh list is kept for next time.
+QCoro::Task<EngineChoice> engineOffer();
+
+// Why each ball of a key came out; none when the service cannot say.
+QCoro::Task<std::optional<KeyExplanation>> explain(QList<int> numbers, QList<int> stars, QString engine);
 
 // Whether keys remembered at `written` are still shown at `now`: less than one whole hour before.
 bool isFresh(const DateTime& written, const DateTime& now);

@@ -185,6 +185,23 @@ private slots:
                  GeneratedKey::fromStoredRecord(BoxRecords::toObject(value)).createdAt().toIsoString());
     }
 
+    void aStoredDrawDateIsReadInTheZoneOfTheMoment()
+    {
+        // Keys of one draw share its date text: read again after the zone
+        // changed, the same text is another moment.
+        using V = BoxValue;
+        const V value(V::Map{{V("numbers"), V(V::IntList{3, 15, 22, 41, 50})},
+                             {V("stars"), V(V::IntList{2, 9})},
+                             {V("target_draw_date"), V("2026-07-14T20:00:00.000")}});
+        TestEnvironment::setTimeZone("UTC");
+        const DateTime inUtc = *BoxRecords::storedKey(value).targetDrawDate();
+        TestEnvironment::setTimeZone("Europe/Lisbon");
+        const DateTime inLisbon = *BoxRecords::storedKey(value).targetDrawDate();
+        QCOMPARE(inUtc.toUtc().hour(), 20);
+        QCOMPARE(inLisbon.toUtc().hour(), 19); // summer time
+        QCOMPARE(BoxRecords::storedKey(value).targetDrawDate()->microsSinceEpoch(), inLisbon.microsSinceEpoch());
+    }
+
     void copyWithChangesOnlyTheCounts()
     {
         const GeneratedKey key = fullKey();

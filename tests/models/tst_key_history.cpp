@@ -88,6 +88,22 @@ void TestKeyHistory::newestFirstAlsoWithinOneDay()
         firstNumbers << k.numbers().first();
     }
     QCOMPARE(firstNumbers, (QList<int>{6, 16, 1, 11}));
+
+    // Keys read from one box share the text of a date they have in common;
+    // a key of that date further on may hold a text of its own.
+    const GeneratedKey morning = key({1, 2, 3, 4, 5}, {1, 2}, at(2026, 3, 5, 9));
+    GeneratedKey::Fields evening = key({6, 7, 8, 9, 10}, {1, 2}, at(2026, 3, 5, 18, 30)).fields();
+    evening.date = morning.date();
+    QList<GeneratedKey> shared{morning, GeneratedKey(std::move(evening)),
+                               key({11, 12, 13, 14, 15}, {1, 2}, at(2026, 3, 4, 23)),
+                               key({16, 17, 18, 19, 20}, {1, 2}, at(2026, 3, 5, 18, 5))};
+    QCOMPARE(shared.at(0).date()->constData(), shared.at(1).date()->constData());
+    KeyHistory::sortNewestFirst(shared);
+    firstNumbers.clear();
+    for (const GeneratedKey& k : shared) {
+        firstNumbers << k.numbers().first();
+    }
+    QCOMPARE(firstNumbers, (QList<int>{6, 16, 1, 11}));
 }
 
 void TestKeyHistory::periodFilterCountsCalendarDays_data()

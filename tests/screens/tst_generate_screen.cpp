@@ -273,7 +273,7 @@ private slots:
     {
         Page page({}, false);
         PreferencesStore::instance().setString(
-            QLatin1String(MotorSelectorPopup::kKeptEngines),
+            QLatin1String(GenerateKeys::kKeptEngines),
             QString::fromUtf8(
                 EngineChoice::toKept({{QStringLiteral("nn1"), QStringLiteral("Rede"), QStringLiteral("🧠"), 0.81}})));
         page.backend.on("GET", "/public/draws/ai/engines", FakeBackend::json(500, R"({"detail":"down"})"));
@@ -421,7 +421,10 @@ private slots:
     // A key of 7 numbers and 2 stars, at every width from a narrow window up: the two stars share a line.
     void starsOfALargeKeyStayTogether()
     {
-        XAINumberDisplay display({4, 8, 10, 33, 37, 38, 48}, {8, 9}, QStringLiteral("auto"));
+        const auto unexplained = [](QList<int>, QList<int>, QString) -> QCoro::Task<std::optional<KeyExplanation>> {
+            co_return std::nullopt;
+        };
+        XAINumberDisplay display({4, 8, 10, 33, 37, 38, 48}, {8, 9}, QStringLiteral("auto"), unexplained);
         for (int width = 200; width <= 520; width += 10) {
             display.resize(width, display.heightForWidth(width));
             QList<int> starRows;

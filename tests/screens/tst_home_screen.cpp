@@ -280,9 +280,15 @@ private slots:
         FakeBackend::Reply slow = FakeBackend::json(200, "{\"countryCode\":\"PT\"}");
         slow.delayMs = 300;
         _backend->on("GET", "/json", slow);
-        Sidebar sidebar(NavItem::Style::Sidebar, QStringLiteral("home"), PageTable::menu(allPages().keys()), {});
-        QVERIFY(!sidebar.isListed(QStringLiteral("m1lhao")));
-        QTRY_VERIFY(sidebar.isListed(QStringLiteral("m1lhao")));
+        // The shell detects the country and hands it to its sidebar.
+        HomeScreen shell(_navigator, allPages(), {false});
+        shell.resize(1000, 700);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell));
+        const QPointer<Sidebar> sidebar = shell.findChild<Sidebar*>(QStringLiteral("sidebar"));
+        QVERIFY(sidebar);
+        QVERIFY(!sidebar->isListed(QStringLiteral("m1lhao")));
+        QTRY_VERIFY(sidebar->isListed(QStringLiteral("m1lhao")));
     }
 
     void languageChangeRebuildsTheFrameAndPage()

@@ -140,23 +140,6 @@ private slots:
         QVERIFY(!KeySyncService::instance().isSyncing());
     }
 
-    // A restart while a sync waits for its answer ends that sync first, while
-    // the database it writes to is still open: its request is cancelled (an
-    // empty answer), and the time it records is kept on disk.
-    void restartEndsASyncUnderWayBeforeItsDatabaseCloses()
-    {
-        FakeBackend::Reply held = FakeBackend::json(200, "[]");
-        held.held = true;
-        _backend->on("GET", "/api/keys/history", held);
-        auto sync = KeySyncService::instance().syncKeys();
-        QTRY_COMPARE(_backend->heldCount(), 1);
-        _profile->restart();
-        QVERIFY(sync.isReady());
-        const auto recorded = LocalDatabase::instance().getLastKeySyncTimestamp();
-        QVERIFY(recorded);
-        QCOMPARE(recorded->toIsoString(), QStringLiteral("2026-12-15T12:00:00.000"));
-    }
-
     // A key of the service's history that is a local record (same numbers,
     // stars and creation time) is not added again.
     void downwardSyncAddsNoCopyOfALocalRecordAndSendsBackTheServersClock()
@@ -269,6 +252,23 @@ private slots:
         QCOMPARE(QCoro::waitFor(ApiService::instance().syncLocalKeysToServer()), 0);
         QCOMPARE(log.linesStartingWith(QStringLiteral("[Sync] Erro ao sincronizar chave: ")).size(), 3);
         QCOMPARE(LocalDatabase::instance().getUnsyncedLocalKeys().size(), 3);
+    }
+
+    // Resetting every service (a test's next profile) lets a running sync end
+    // first: it never writes through a key box or client that is gone.
+    void resetLetsARunningSyncEnd()
+    {
+        FakeBackend::Reply held = FakeBackend::json(200, historyOf(2));
+        held.held = true;
+        _backend->on("GET", "/api/keys/history", held);
+        LocalDatabase::instance().saveLocalKey(localKey());
+        QCoro::Task<int> running = KeySyncService::instance().syncKeys();
+        QTRY_COMPARE(_backend->heldCount(), 1);
+        QVERIFY(!running.isReady());
+        _profile->restart();
+        QVERIFY(running.isReady());
+        QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
+        QVERIFY(!KeySyncService::instance().isSyncing());
     }
 
 private:

@@ -97,6 +97,25 @@ private slots:
         QCOMPARE(keys[2].date(), QStringLiteral("2025-03-04"));
     }
 
+    void keysOfOneDateKeepTheirBoxOrder()
+    {
+        // Two keys of one date side by side, a key of a later date, then one
+        // more of the first date: the later date first, then the first date's
+        // keys as the box holds them.
+        const QString day = QStringLiteral("2025-03-04");
+        const QString later = QStringLiteral("2025-03-07");
+        LocalDatabase::instance().saveCloudKeys(
+            {key({1, 2, 3, 4, 5}, {1, 2}, day, QStringLiteral("cloud"), local(2025, 3, 4)),
+             key({6, 7, 8, 9, 10}, {1, 2}, day, QStringLiteral("cloud"), local(2025, 3, 4)),
+             key({11, 12, 13, 14, 15}, {1, 2}, later, QStringLiteral("cloud"), local(2025, 3, 7)),
+             key({16, 17, 18, 19, 20}, {1, 2}, day, QStringLiteral("cloud"), local(2025, 3, 4))});
+        QList<int> firstNumbers;
+        for (const GeneratedKey& k : LocalDatabase::instance().getLocalKeys()) {
+            firstNumbers << k.numbers().first();
+        }
+        QCOMPARE(firstNumbers, (QList<int>{11, 1, 6, 16}));
+    }
+
     void unsyncedKeysAndMarking()
     {
         LocalDatabase& db = LocalDatabase::instance();

@@ -11,10 +11,10 @@
 #include "screens/auth/auth_widgets.h"
 #include "screens/auth/biometric_prompt.h"
 #include "screens/auth/code_dialog.h"
-#include "services/biometric_service.h"
 #include "services/log_line.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/sign_in.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -261,14 +261,11 @@ void AuthScreen::_setErrorKey(const QString& key)
 QCoro::Task<> AuthScreen::_loadBiometricState()
 {
     const QPointer<AuthScreen> self(this);
-    const bool supported = co_await BiometricService::instance().isSupported();
-    const bool enabled = BiometricService::instance().isEnabled();
+    const bool offered = co_await SignIn::biometricsOffered();
     if (!self) {
         co_return;
     }
-    _biometricSupported = supported;
-    _biometricEnabled = enabled;
-    _loginForm->setBiometricOffered(_biometricSupported && _biometricEnabled);
+    _loginForm->setBiometricOffered(offered);
     _biometricKnown = true;
 }
 
@@ -292,7 +289,7 @@ QCoro::Task<> AuthScreen::_login()
     _setLoading(true);
     _setError(std::nullopt);
     const QPointer<AuthScreen> self(this);
-    const AuthResult result = co_await AuthService::instance().login(email, password);
+    const AuthResult result = co_await SignIn::withPassword(email, password);
     if (!self) {
         co_return;
     }
@@ -327,7 +324,7 @@ QCoro::Task<> AuthScreen::_register()
                                   form.countryCode()};
     const QString email = registration.email;
     const QPointer<AuthScreen> self(this);
-    const AuthResult result = co_await AuthService::instance().registerUser(std::move(registration));
+    const AuthResult result = co_await SignIn::registerAccount(std::move(registration));
     if (!self) {
         co_return;
     }
@@ -366,8 +363,7 @@ QCoro::Task<> AuthScreen::_requestCode()
     _setLoading(true);
     _setError(std::nullopt);
     const QPointer<AuthScreen> self(this);
-    const AuthResult result =
-        co_await AuthService::instance().requestMagicLink(email, AppTranslations::currentLanguage());
+    const AuthResult result = co_await SignIn::requestCode(email, AppTranslations::currentLanguage());
     if (!self) {
         co_return;
     }
@@ -393,7 +389,7 @@ void AuthScreen::_openCodeDialog(const QString& email)
 QCoro::Task<> AuthScreen::_verifyCode(QString email, QString code)
 {
     const QPointer<AuthScreen> self(this);
-    const AuthResult result = co_await AuthService::instance().verifyCode(email, code);
+    const AuthResult result = co_await SignIn::withCode(email, code);
     if (!self || _signedIn) {
         co_return;
     }
@@ -435,18 +431,7 @@ QCoro::Task<> AuthScreen::_biometricLogin()
     _setLoading(true);
     _setError(std::nullopt);
     const QPointer<AuthScreen> self(this);
-    const BiometricLoginResult verified = co_await BiometricService::instance().login();
-    if (!self) {
-        co_return;
-    }
-    if (!verified.success || !verified.token) {
-        _setLoading(false);
-        _setError(verified.error);
-        co_return;
-    }
-    // The kept token becomes the session again once the server still accepts it.
-    const QString email = BiometricService::instance().getSavedEmail().value_or(QString());
-    const AuthResult restored = co_await AuthService::instance().restoreSession(email, *verified.token);
+    const AuthResult restored = co_await SignIn::withBiometrics();
     if (!self) {
         co_return;
     }

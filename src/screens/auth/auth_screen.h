@@ -80,8 +80,6 @@ private:
     bool _loading = false;
     bool _biometricKnown = false;
     std::optional<QString> _error;
-    bool _biometricSupported = false;
-    bool _biometricEnabled = false;
     // Set once a way in succeeded: nothing else is started on the way to the shell.
     bool _signedIn = false;
     bool _focusPlaced = false;

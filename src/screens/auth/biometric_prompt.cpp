@@ -2,8 +2,8 @@
 
 #include "controls/dialog_frame.h"
 #include "i18n/app_texts.h"
-#include "services/biometric_service.h"
 #include "theme/icons.h"
+#include "usecases/sign_in.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,20 +64,14 @@ public:
 QCoro::Task<bool> showBiometricSetupPrompt(QWidget* page, QString email, QString token)
 {
     const QPointer<QWidget> shownPage(page);
-    if (!co_await BiometricService::instance().isSupported()) {
-        co_return false;
-    }
-    if (BiometricService::instance().isEnabled()) {
-        co_return false;
-    }
-    const QString name = co_await BiometricService::instance().getBiometricName();
-    if (!shownPage) {
+    const std::optional<QString> name = co_await SignIn::biometricSetupOffer();
+    if (!name || !shownPage) {
         co_return false;
     }
     // The dialog ends, unanswered, if the page goes away.
-    const int answer = co_await DialogFrame::ask(new BiometricPromptDialog(name, shownPage));
+    const int answer = co_await DialogFrame::ask(new BiometricPromptDialog(*name, shownPage));
     if (answer != DialogFrame::Accepted || !shownPage) {
         co_return false;
     }
-    co_return co_await BiometricService::instance().enable(email, token);
+    co_return co_await SignIn::rememberForBiometrics(email, token);
 }
