@@ -25,6 +25,10 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return _selected; }
 
+    // Where the label is painted, and in which font.
+    QRect labelRect() const { return _labelRect(rect()); }
+    QFont labelFont() const { return _labelFont(); }
+
     QSize sizeHint() const override;
     // One line of label, or two when it does not fit in `width`.
     int heightForWidth(int width) const override;

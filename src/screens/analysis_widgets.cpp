@@ -14,6 +14,88 @@
 #include <QTabBar>
 #include <QToolButton>
 
+namespace {
+
+// Tabs that fit a narrow room: their labels take two lines, and if that is not enough they
+// also leave out their icons; given the room, they go back to one line with icons.
+class FittingTabBar final : public QTabBar {
+public:
+    void addLabelledTab(const QIcon& icon, const QString& label)
+    {
+        _labels.append(label);
+        _icons.append(icon);
+        addTab(icon, label);
+        setAccessibleTabName(static_cast<int>(_labels.size()) - 1, label);
+        _widths.clear();
+    }
+
+    QSize sizeHint() const override
+    {
+        // As wide as the labels on one line: given that width, they go back to one line.
+        QSize hint = QTabBar::sizeHint();
+        if (!_widths.isEmpty()) {
+            hint.setWidth(_widths.first());
+        }
+        return hint;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTabBar::resizeEvent(event);
+        if (_widths.isEmpty()) {
+            // The width each form needs, measured once the style has sized the tabs.
+            for (int form = 0; form < kForms; ++form) {
+                _apply(form);
+                _widths.append(QTabBar::sizeHint().width());
+            }
+            _form = -1;
+        }
+        int form = 0;
+        while (form < kForms - 1 && _widths.at(form) > width()) {
+            ++form;
+        }
+        if (form != _form) {
+            _apply(form);
+            _form = form;
+            updateGeometry();
+        }
+    }
+
+private:
+    static constexpr int kForms = 3; // one line; two lines; two lines without icons
+
+    void _apply(int form)
+    {
+        for (int i = 0; i < count(); ++i) {
+            setTabText(i, form > 0 ? inTwoLines(_labels.at(i)) : _labels.at(i));
+            setTabIcon(i, form > 1 ? QIcon() : _icons.at(i));
+        }
+    }
+
+    // The label broken at the space nearest its middle.
+    static QString inTwoLines(QString label)
+    {
+        qsizetype best = -1;
+        for (qsizetype at = label.indexOf(QLatin1Char(' ')); at >= 0; at = label.indexOf(QLatin1Char(' '), at + 1)) {
+            if (best < 0 || std::abs(label.size() / 2 - at) < std::abs(label.size() / 2 - best)) {
+                best = at;
+            }
+        }
+        if (best > 0) {
+            label[best] = QLatin1Char('\n');
+        }
+        return label;
+    }
+
+    QStringList _labels;
+    QList<QIcon> _icons;
+    QList<int> _widths;
+    int _form = 0;
+};
+
+} // namespace
+
 namespace AnalysisWidgets {
 
 QLabel* text(const QString& value, const TextStyle& style, QRgb colour, const QString& objectName)
@@ -159,7 +241,7 @@ Card* keptBanner(const DateTime& receivedAt, const QString& objectName)
 
 QTabBar* tabBar(const QList<QPair<QString, QString>>& iconsAndLabels, const QString& objectName)
 {
-    auto* tabs = new QTabBar;
+    auto* tabs = new FittingTabBar;
     tabs->setObjectName(objectName);
     tabs->setAccessibleName(AppTexts::get("a11y_sections"));
     tabs->setDrawBase(false);
@@ -167,7 +249,7 @@ QTabBar* tabBar(const QList<QPair<QString, QString>>& iconsAndLabels, const QStr
     tabs->setUsesScrollButtons(true);
     tabs->setIconSize(QSize(18, 18));
     for (const auto& [icon, label] : iconsAndLabels) {
-        tabs->addTab(Icons::icon(icon, Theme::colour(Colour::kTextSoft), 18), label);
+        tabs->addLabelledTab(Icons::icon(icon, Theme::colour(Colour::kTextSoft), 18), label);
     }
     // On narrow windows the tabs scroll: plain arrows over the page's background, not filled buttons.
     for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) {

@@ -3,6 +3,7 @@
 #include "controls/accessibility.h"
 #include "controls/archive_draw_list.h"
 #include "controls/busy_indicator.h"
+#include "controls/flow_layout.h"
 #include "controls/history_card_delegate.h"
 #include "controls/prize_table_dialog.h"
 #include "controls/results_notice.h"
@@ -514,10 +515,11 @@ QWidget* HistoryScreen::_buildSourceFilter()
 
 QWidget* HistoryScreen::_buildPeriodFilter()
 {
+    // The chips take a second line when the window is too narrow for one.
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
+    row->setObjectName(QStringLiteral("historyPeriodFilter"));
+    auto* layout = new FlowLayout(row, Space::kS);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(Space::kS);
     _periodChips = new QButtonGroup(this);
     const std::array<std::pair<KeyHistory::Period, QString>, 4> chips{
         {{KeyHistory::Period::All, AppTranslations::get(QStringLiteral("hist_all"))},
@@ -532,29 +534,10 @@ QWidget* HistoryScreen::_buildPeriodFilter()
     }
     connect(_periodChips, &QButtonGroup::idClicked, this,
             [this](int id) { setPeriodFilter(static_cast<KeyHistory::Period>(id)); });
-    auto* separator = new QFrame;
-    separator->setFixedSize(1, 20);
-    separator->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::css(Colour::kDivider)));
-    layout->addSpacing(Space::kXS);
-    layout->addWidget(separator);
-    layout->addSpacing(Space::kXS);
     _prizeChip = chip(QStringLiteral("🏆 ") + AppTexts::get("history_with_prize"), QStringLiteral("historyPrizeChip"));
     connect(_prizeChip, &QPushButton::toggled, this, &HistoryScreen::setPrizeOnly);
     layout->addWidget(_prizeChip);
-    layout->addStretch(1);
-
-    // The row scrolls sideways when the window is too narrow for it.
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("historyPeriodFilter"));
-    scroll->setWidget(row);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 6px; }"));
-    scroll->setFixedHeight(row->sizeHint().height() + 10);
-    return scroll;
+    return row;
 }
 
 QWidget* HistoryScreen::_buildHistoryList()

@@ -197,6 +197,8 @@ QWidget* M1lhaoScreen::_buildTitleBar()
     auto* row = new QHBoxLayout;
     row->setSpacing(Space::kS);
     QLabel* title = pageTitle(QStringLiteral("🎰 ") + translated("m1lhao_title"), QStringLiteral("m1lhaoTitle"));
+    // A narrow window gives the country menu its room and the title a second line.
+    title->setWordWrap(true);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(title, 1);
 

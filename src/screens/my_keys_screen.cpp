@@ -280,7 +280,9 @@ QWidget* MyKeysScreen::_buildKeysList()
     auto* list = new QWidget;
     list->setObjectName(QStringLiteral("myKeysList"));
     auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, kAddButtonRoom);
+    // As high as the button and its margin, whatever the text size makes of it.
+    column->setContentsMargins(0, 0, 0,
+                               std::max(kAddButtonRoom, _add ? _add->sizeHint().height() + 2 * Space::kXXL : 0));
     column->setSpacing(Space::kM);
     if (_loadFailed || _unreadable > 0) {
         column->addWidget(_buildUnreadableNotice());

@@ -5,18 +5,41 @@
 #include "screens/analysis_widgets.h"
 #include "services/draw_history_service.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
+// The month grid with room for its six weeks inside the grid's border (the focus ring).
+class FittingCalendar final : public QCalendarWidget {
+public:
+    QSize sizeHint() const override { return _withFrame(QCalendarWidget::sizeHint()); }
+    QSize minimumSizeHint() const override { return _withFrame(QCalendarWidget::minimumSizeHint()); }
+
+private:
+    QSize _withFrame(QSize size) const
+    {
+        if (const auto* grid = findChild<QAbstractItemView*>()) {
+            size += QSize(2 * grid->frameWidth(), 2 * grid->frameWidth());
+        }
+        return size;
+    }
+};
+
 QDateEdit* dateField(const QDate& value, const QString& objectName)
 {
     auto* field = new QDateEdit(value);
     field->setObjectName(objectName);
     field->setCalendarPopup(true);
+    auto* calendar = new FittingCalendar;
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Month and weekday names in the interface's language.
+    calendar->setLocale(QLocale(AppTranslations::currentLanguage()));
+    field->setCalendarWidget(calendar);
     field->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     field->setMinimumDate(DrawHistoryService::kFirstDraw);
     field->setMaximumDate(QDate::currentDate());

@@ -90,7 +90,10 @@ QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDate
     lineedit-password-character: 8226;
 }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled { color: @textSecondary; }
-QComboBox { padding-right: 30px; }
+/* The menu opens below the field with every entry (up to ten) in sight, each with room. */
+QComboBox { padding-right: 30px; combobox-popup: 0; }
+QComboBox QAbstractItemView { padding: 4px 6px; }
+QComboBox QAbstractItemView::item { min-height: 34px; }
 QComboBox::drop-down { border: none; background: transparent; width: 30px; }
 QComboBox::down-arrow { image: url(@arrow); width: 16px; height: 16px; }
 QComboBox QAbstractItemView {

@@ -1,7 +1,10 @@
+#include "box_store/box_store.h"
 #include "controls/accessibility.h"
 #include "controls/dialog_frame.h"
 #include "controls/key_display.h"
+#include "controls/snack_bar.h"
 #include "i18n/translations.h"
+#include "platform/app_config.h"
 #include "platform/preferences_store.h"
 #include "screens/dashboard_key_card.h"
 #include "screens/dashboard_screen.h"
@@ -335,6 +338,24 @@ private slots:
         QCOMPARE(sent("numbers"), key.numbers());
         QCOMPARE(sent("stars"), key.stars());
         QCOMPARE(body.value(QStringLiteral("source")).toString(), QStringLiteral("local"));
+    }
+
+    // Another copy of the program holds the key box: the key is still shown, and the
+    // page says that it was not kept.
+    void aKeyThatCouldNotBeStoredSaysSo()
+    {
+        std::unique_ptr<BoxStore> otherCopy;
+        Page page(1280, FakeBackend::json(200, "[]"), [&otherCopy] {
+            otherCopy = std::make_unique<BoxStore>(AppConfig::instance().documentsDir.toStdString());
+            otherCopy->openBox("local_keys");
+        });
+        QTest::mouseClick(page.generateButton(), Qt::LeftButton);
+        QTRY_VERIFY(!page.screen->isGenerating());
+        QVERIFY(!page.keyDisplay()->isEmpty());
+        const auto* notice = page.screen->window()->findChild<SnackBar*>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QStringLiteral("A chave foi gerada, mas não foi possível guardá-la neste dispositivo."));
     }
 
     // Space on the focused Generate button: the button is disabled while the key

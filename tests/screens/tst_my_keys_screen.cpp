@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -61,10 +63,10 @@ struct Page {
         profile = std::make_unique<IsolatedProfile>(backend.url());
     }
 
-    void open()
+    void open(QSize size = {1000, 900})
     {
         screen = std::make_unique<MyKeysScreen>();
-        screen->resize(1000, 900);
+        screen->resize(size);
         screen->show();
         if (!QTest::qWaitForWindowExposed(screen.get())) {
             qFatal("personal keys page not exposed");
@@ -267,6 +269,55 @@ private slots:
     }
 
     // A click on the card itself opens nothing: only its edit button names the key.
+    // The floating add button lies over the page: scrolled to the end, it leaves the last
+    // card's edit and delete buttons free, however many cards there are and however wide the window.
+    void addButtonLeavesTheLastCardsButtonsFree_data()
+    {
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<QSize>("size");
+        for (const int cards : {1, 3, 8}) {
+            for (const QSize size : {QSize(480, 800), QSize(1000, 700)}) {
+                QTest::addRow("%d cards, %d wide", cards, size.width()) << cards << size;
+            }
+        }
+    }
+    void addButtonLeavesTheLastCardsButtonsFree()
+    {
+        QFETCH(int, cards);
+        QFETCH(QSize, size);
+        Page page;
+        for (int i = 0; i < cards; ++i) {
+            LocalDatabase::instance().saveFavoriteKey(favourite(QString::number(i), {3, 8, 22, 31, 50 - i}, {9, 11},
+                                                                QStringLiteral("Key %1").arg(i),
+                                                                local(2025, 1, 1 + i)));
+        }
+        page.open(size);
+        QTRY_COMPARE(page.cards().size(), cards);
+        auto* scroll = page.screen->findChild<QScrollArea*>(QStringLiteral("myKeysScroll"));
+        QScrollBar* bar = scroll->verticalScrollBar();
+        // Once the cards are laid out, to the end of the page.
+        QTest::qWait(100);
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        const auto* add = page.screen->findChild<QPushButton*>(QStringLiteral("addKeyButton"));
+        const QRect addRect(add->mapToGlobal(QPoint(0, 0)), add->size());
+        PersonalKeyCard* last = page.cards().first();
+        for (PersonalKeyCard* card : page.cards()) {
+            if (card->mapToGlobal(QPoint(0, 0)).y() > last->mapToGlobal(QPoint(0, 0)).y()) {
+                last = card;
+            }
+        }
+        for (const char* name : {"editKeyButton", "deleteKeyButton"}) {
+            const auto* button = last->findChild<QAbstractButton*>(QLatin1String(name));
+            QVERIFY(button && button->isVisible());
+            const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            // In sight, and not under the add button.
+            QVERIFY(
+                QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size()).contains(buttonRect));
+            QVERIFY2(!addRect.intersects(buttonRect), name);
+        }
+    }
+
     void onlyTheEditButtonOpensTheNameDialog()
     {
         Page page;
