@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using TestEnvironment::local;
@@ -310,9 +311,17 @@ private slots:
             qobject_cast<MotorSelectorPopup*>(DialogFrame::current(page.screen.get()));
         QVERIFY(selector);
         QTRY_VERIFY(!selector->isLoading());
-        QTest::qWait(50);
         const auto lines = selector->findChildren<QLabel*>(QStringLiteral("engineLine"));
         QCOMPARE(lines.size(), 3);
+        // Once the rows are laid out (a wrapped text takes more than one pass), each shows its text whole,
+        // under the engine's name, inside its row.
+        const auto shownWhole = [](const QLabel* line) {
+            const QWidget* row = line->parentWidget();
+            const QLabel* name = row->findChild<QLabel*>(QStringLiteral("engineName"));
+            return line->height() >= line->heightForWidth(line->width()) &&
+                   line->geometry().top() > name->geometry().bottom() && line->geometry().bottom() < row->height();
+        };
+        QTRY_VERIFY(std::all_of(lines.cbegin(), lines.cend(), shownWhole));
         for (const QLabel* line : lines) {
             const QWidget* row = line->parentWidget();
             const QLabel* name = row->findChild<QLabel*>(QStringLiteral("engineName"));
