@@ -4,10 +4,10 @@
 #include "platform/browser.h"
 #include "platform/desktop_browser.h"
 #include "platform/first_frame.h"
-#include "platform/preferences_store.h"
 #include "platform/private_files.h"
 #include "platform/time_zone_watch.h"
 #include "platform/user_verification.h"
+#include "services/settings.h"
 #ifdef Q_OS_WIN
 #include "platform/user_verification_windows.h"
 #endif
@@ -261,7 +261,7 @@ int main(int argc, char* argv[])
         HttpClient::setReadOnly(true);
     }
     // The theme the user chose last time (dark unless the dark-mode switch was turned off).
-    Theme::setLight(!PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)).value_or(true));
+    Theme::setLight(!Settings::read(Settings::kDarkMode));
     AppTheme::apply(app, snapshot ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
     ReturnKey::install(app);
     Accessibility::install();

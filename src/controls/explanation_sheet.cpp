@@ -9,6 +9,7 @@
 #include "models/date_time.h"
 #include "models/star_era.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,19 +23,9 @@ namespace {
 constexpr int kSheetWidth = 560;
 constexpr int kHeaderBall = 56;
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::setText(label, style, colour);
-    return label;
-}
+using Theme::textLabel;
 
 // "12 sorteios", "1 sorteio", "-" when not known.
 QString gapText(std::optional<int> gap)

@@ -2,6 +2,7 @@
 
 #include "i18n/translations.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QHBoxLayout>
@@ -11,19 +12,8 @@
 
 namespace {
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::setText(label, style, colour);
-    return label;
-}
-
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::textLabel;
+using Theme::translated;
 
 QWidget* feature(const QString& icon, const char* textKey)
 {

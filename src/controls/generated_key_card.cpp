@@ -4,6 +4,7 @@
 #include "controls/xai_number_display.h"
 #include "i18n/translations.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QHBoxLayout>
@@ -13,10 +14,7 @@
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QLabel* pill(const QString& text, QRgb colour, const QString& name)
 {

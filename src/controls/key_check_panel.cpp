@@ -10,6 +10,7 @@
 #include "models/prize_tier.h"
 #include "models/star_era.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QGridLayout>
@@ -27,14 +28,7 @@ constexpr int kMiniBall = 22;
 constexpr int kMiniSpacing = 4;
 constexpr int kTableMaxWidth = 560;
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::setText(label, style, colour);
-    return label;
-}
+using Theme::textLabel;
 
 QString shortDate(const QDate& date)
 {

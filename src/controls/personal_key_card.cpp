@@ -9,6 +9,7 @@
 #include "models/last_draw_mark.h"
 #include "models/prize_tier.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QHBoxLayout>
@@ -20,19 +21,9 @@
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::setText(label, style, colour);
-    return label;
-}
+using Theme::textLabel;
 
 QRgb markColour(LastDrawMark mark)
 {

@@ -3,6 +3,7 @@
 #include "controls/accessibility.h"
 #include "i18n/translations.h"
 #include "models/date_time.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QGridLayout>
@@ -21,19 +22,9 @@ namespace {
 constexpr int kCell = 34;
 constexpr int kAddDialogWidth = 460;
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::setText(label, style, colour);
-    return label;
-}
+using Theme::textLabel;
 
 // One round cell of a BallGrid.
 class BallCell final : public QAbstractButton {

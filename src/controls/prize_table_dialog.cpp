@@ -6,6 +6,7 @@
 #include "i18n/translations.h"
 #include "models/key_history.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,13 +16,11 @@
 
 namespace {
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
+// The table's texts keep to one line.
+QLabel* lineLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
 {
-    auto* label = new QLabel(text);
-    if (!name.isEmpty()) {
-        label->setObjectName(name);
-    }
-    Theme::setText(label, style, colour);
+    QLabel* label = Theme::textLabel(text, style, colour, name);
+    label->setWordWrap(false);
     return label;
 }
 
@@ -78,13 +77,13 @@ PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const
         ->setObjectName(QStringLiteral("prizeTableTitle"));
 
     if (!prizes || prizes->tiers.isEmpty()) {
-        auto* none = textLabel(AppTexts::get("prizes_not_published"), Font::kBody, Colour::kTextSoft,
+        auto* none = lineLabel(AppTexts::get("prizes_not_published"), Font::kBody, Colour::kTextSoft,
                                QStringLiteral("prizeTableNotPublished"));
         none->setWordWrap(true);
         body()->addWidget(none);
     } else {
         if (const QString outcome = outcomeText(*prizes); !outcome.isEmpty()) {
-            auto* line = textLabel(outcome, Font::kBodySmall, Colour::kTextSoft, QStringLiteral("prizeTableOutcome"));
+            auto* line = lineLabel(outcome, Font::kBodySmall, Colour::kTextSoft, QStringLiteral("prizeTableOutcome"));
             line->setWordWrap(true);
             body()->addWidget(line);
         }
@@ -96,25 +95,25 @@ PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const
         grid->setVerticalSpacing(Space::kXS);
         const char* headers[] = {"prizes_col_tier", "prizes_col_match", "prizes_col_winners", "prizes_col_amount"};
         for (int column = 0; column < 4; ++column) {
-            grid->addWidget(textLabel(AppTexts::get(headers[column]), Font::kLabel, Colour::kTextSecondary), 0, column,
+            grid->addWidget(lineLabel(AppTexts::get(headers[column]), Font::kLabel, Colour::kTextSecondary), 0, column,
                             column >= 2 ? Qt::AlignRight : Qt::AlignLeft);
         }
         int row = 1;
         for (const PrizeBreakdown::Tier& tier : prizes->tiers) {
             const bool nobody = tier.winners && *tier.winners == 0;
-            grid->addWidget(textLabel(AppTexts::get("prizes_tier_short", {{"tier", QString::number(tier.tier)}}),
+            grid->addWidget(lineLabel(AppTexts::get("prizes_tier_short", {{"tier", QString::number(tier.tier)}}),
                                       Font::kCaption, Colour::kTextStrong),
                             row, 0);
-            grid->addWidget(textLabel(PrizeMoney::matchText(tier.tier), Font::kCaption, Colour::kTextSoft), row, 1);
+            grid->addWidget(lineLabel(PrizeMoney::matchText(tier.tier), Font::kCaption, Colour::kTextSoft), row, 1);
             const QString winners = tier.winners ? grouped(*tier.winners) : AppTexts::get("prizes_winners_unknown");
             grid->addWidget(
-                textLabel(winners, Font::kCaption, Colour::kTextSoft, QStringLiteral("prizeWinners%1").arg(tier.tier)),
+                lineLabel(winners, Font::kCaption, Colour::kTextSoft, QStringLiteral("prizeWinners%1").arg(tier.tier)),
                 row, 2, Qt::AlignRight);
             // A tier nobody won paid nothing: its pool went to other tiers.
             const QString amount = tier.prizeCents ? KeyHistoryTexts::money(*tier.prizeCents)
                                    : nobody        ? AppTexts::get("prizes_nobody")
                                                    : QStringLiteral("—");
-            grid->addWidget(textLabel(amount, Font::kCaption,
+            grid->addWidget(lineLabel(amount, Font::kCaption,
                                       tier.prizeCents ? Colour::kTextStrong : Colour::kTextSecondary,
                                       QStringLiteral("prizeAmount%1").arg(tier.tier)),
                             row, 3, Qt::AlignRight);
@@ -122,16 +121,16 @@ PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const
         }
         grid->setColumnStretch(1, 1);
         body()->addWidget(table);
-        auto* note = textLabel(AppTexts::get("prizes_note"), Font::kCaption, Colour::kTextSecondary,
+        auto* note = lineLabel(AppTexts::get("prizes_note"), Font::kCaption, Colour::kTextSecondary,
                                QStringLiteral("prizeTableNote"));
         note->setWordWrap(true);
         body()->addWidget(note);
     }
-    _announced = textLabel(QString(), Font::kBodySmall, Colour::kGold, QStringLiteral("prizeTableNextJackpot"));
+    _announced = lineLabel(QString(), Font::kBodySmall, Colour::kGold, QStringLiteral("prizeTableNextJackpot"));
     _announced->hide();
     body()->addWidget(_announced);
     if (keptOnDevice) {
-        auto* kept = textLabel(AppTexts::get("prizes_kept", {{"date", date}}), Font::kCaption, Colour::kWarning,
+        auto* kept = lineLabel(AppTexts::get("prizes_kept", {{"date", date}}), Font::kCaption, Colour::kWarning,
                                QStringLiteral("prizeTableKept"));
         kept->setWordWrap(true);
         body()->addWidget(kept);

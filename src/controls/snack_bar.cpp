@@ -20,7 +20,22 @@ SnackBar::SnackBar(QWidget* window)
     window->installEventFilter(this);
 }
 
-SnackBar* SnackBar::show(QWidget* anchor, const QString& text, const QColor& background, int durationMs)
+QRgb SnackBar::background(Kind kind)
+{
+    switch (kind) {
+    case Kind::Success:
+        return Colour::kSuccessFill;
+    case Kind::Warning:
+        return Colour::kWarningFill;
+    case Kind::Error:
+        return Colour::kDangerFill;
+    case Kind::Info:
+        break;
+    }
+    return Colour::kSnackBar;
+}
+
+SnackBar* SnackBar::show(QWidget* anchor, const QString& text, Kind kind, int durationMs)
 {
     QWidget* window = anchor ? anchor->window() : nullptr;
     if (!window) {
@@ -33,7 +48,7 @@ SnackBar* SnackBar::show(QWidget* anchor, const QString& text, const QColor& bac
     bar->setText(text);
     bar->setStyleSheet(QStringLiteral("QLabel#snackBar { background: %1; color: %2; border-radius: %3px; "
                                       "padding: 12px 16px; %4 }")
-                           .arg(background.name(QColor::HexArgb), Theme::css(Colour::kTextOnStar))
+                           .arg(Theme::css(background(kind)), Theme::css(Colour::kTextOnStar))
                            .arg(Radius::kChip)
                            .arg(Theme::css(Font::kBody)));
     bar->place();

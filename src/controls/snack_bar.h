@@ -2,7 +2,6 @@
 
 #include "theme/tokens.h"
 
-#include <QColor>
 #include <QLabel>
 #include <QString>
 
@@ -14,9 +13,13 @@ class SnackBar final : public QLabel {
 public:
     static constexpr int kDefaultMs = 4000;
 
+    // What a message says about what happened; each kind has its own background.
+    enum class Kind { Info, Success, Warning, Error };
+
     // Shows `text` at the bottom of `anchor`'s window.
-    static SnackBar* show(QWidget* anchor, const QString& text,
-                          const QColor& background = QColor::fromRgba(Colour::kSnackBar), int durationMs = kDefaultMs);
+    static SnackBar* show(QWidget* anchor, const QString& text, Kind kind = Kind::Info, int durationMs = kDefaultMs);
+    // The background of a kind's messages, under white text.
+    static QRgb background(Kind kind);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include "i18n/translations.h"
 #include "models/support_rules.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QCheckBox>
@@ -22,10 +23,7 @@ namespace {
 
 constexpr int kFormWidth = 480;
 
-QString mainText(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QLabel* caption(const QString& text, QWidget* buddy)
 {
@@ -128,7 +126,7 @@ QCoro::Task<> SupportForm::_send(std::optional<QString> problem, Outgoing outgoi
         co_return;
     }
     if (problem) {
-        SnackBar::show(this, *problem);
+        SnackBar::show(this, *problem, SnackBar::Kind::Error);
         co_return;
     }
     _sending = true;
@@ -145,7 +143,7 @@ QCoro::Task<> SupportForm::_send(std::optional<QString> problem, Outgoing outgoi
     _sending = false;
     if (!result.success) {
         // The form keeps its text, so that the user can try again.
-        SnackBar::show(this, result.message, Theme::colour(Colour::kDangerFill), 6000);
+        SnackBar::show(this, result.message, SnackBar::Kind::Error, 6000);
         co_return;
     }
     const QString text = result.ticket
@@ -154,21 +152,21 @@ QCoro::Task<> SupportForm::_send(std::optional<QString> problem, Outgoing outgoi
                              : result.message;
     QWidget* window = this->window();
     accept();
-    SnackBar::show(window, text, Theme::colour(Colour::kSuccessFill), 6000);
+    SnackBar::show(window, text, SnackBar::Kind::Success, 6000);
 }
 
 ContactDialog::ContactDialog(QWidget* anchor, Sender sender)
     : SupportForm(anchor, std::move(sender))
 {
     setObjectName(QStringLiteral("contactDialog"));
-    addClosableTitle(this, mainText("support_contact_title"), QStringLiteral("mail"), Colour::kSecondary);
+    addClosableTitle(this, translated("support_contact_title"), QStringLiteral("mail"), Colour::kSecondary);
 
     _topic = choiceMenu("contactTopic", SupportRules::contactTopics());
     _subject = new QLineEdit;
     _subject->setObjectName(QStringLiteral("contactSubject"));
-    _subject->setPlaceholderText(mainText("support_subject_hint"));
+    _subject->setPlaceholderText(translated("support_subject_hint"));
     _subjectCount = counter("contactSubjectCount");
-    _message = textArea("contactMessage", mainText("support_message_hint"), 4);
+    _message = textArea("contactMessage", translated("support_message_hint"), 4);
     _messageCount = counter("contactMessageCount");
     const auto count = [this] {
         showCount(_subjectCount, _subject->text().trimmed().size(), SupportRules::kSubjectLimit);
@@ -178,16 +176,16 @@ ContactDialog::ContactDialog(QWidget* anchor, Sender sender)
     connect(_message, &QPlainTextEdit::textChanged, this, count);
     count();
 
-    body()->addWidget(caption(mainText("support_topic"), _topic));
+    body()->addWidget(caption(translated("support_topic"), _topic));
     body()->addWidget(_topic);
-    body()->addWidget(caption(mainText("support_subject"), _subject));
+    body()->addWidget(caption(translated("support_subject"), _subject));
     body()->addWidget(_subject);
     body()->addWidget(_subjectCount);
-    body()->addWidget(caption(mainText("support_message"), _message));
+    body()->addWidget(caption(translated("support_message"), _message));
     body()->addWidget(_message);
     body()->addWidget(_messageCount);
 
-    auto* send = new QPushButton(mainText("support_send"));
+    auto* send = new QPushButton(translated("support_send"));
     send->setObjectName(QStringLiteral("contactSend"));
     Theme::setKind(send, "gradient");
     send->setIcon(Icons::icon(QStringLiteral("send"), Theme::colour(Colour::kTextOnPrimary)));
@@ -206,28 +204,28 @@ BugReportDialog::BugReportDialog(QWidget* anchor, QString diagnostics, Sender se
     , _diagnostics(std::move(diagnostics))
 {
     setObjectName(QStringLiteral("bugReportDialog"));
-    addClosableTitle(this, mainText("bug_report_title"), QStringLiteral("bug_report"), Colour::kWarning);
-    auto* intro = new QLabel(mainText("bug_report_desc"));
+    addClosableTitle(this, translated("bug_report_title"), QStringLiteral("bug_report"), Colour::kWarning);
+    auto* intro = new QLabel(translated("bug_report_desc"));
     intro->setWordWrap(true);
     Theme::setText(intro, Font::kBody, Colour::kTextSoft);
     body()->addWidget(intro);
 
     _category = choiceMenu("bugCategory", SupportRules::bugCategories());
-    _description = textArea("bugDescription", mainText("bug_description_hint"), 5);
+    _description = textArea("bugDescription", translated("bug_description_hint"), 5);
     _descriptionCount = counter("bugDescriptionCount");
     const auto count = [this] {
         showCount(_descriptionCount, _description->toPlainText().trimmed().size(), SupportRules::kMessageLimit);
     };
     connect(_description, &QPlainTextEdit::textChanged, this, count);
     count();
-    body()->addWidget(caption(mainText("bug_category"), _category));
+    body()->addWidget(caption(translated("bug_category"), _category));
     body()->addWidget(_category);
-    body()->addWidget(caption(mainText("bug_description"), _description));
+    body()->addWidget(caption(translated("bug_description"), _description));
     body()->addWidget(_description);
     body()->addWidget(_descriptionCount);
     body()->addWidget(_buildAttachment());
 
-    auto* send = new QPushButton(mainText("bug_send"));
+    auto* send = new QPushButton(translated("bug_send"));
     send->setObjectName(QStringLiteral("bugSend"));
     Theme::setKind(send, "warning");
     send->setIcon(Icons::icon(QStringLiteral("send"), Theme::colour(Colour::kTextOnAccent)));

@@ -1,6 +1,6 @@
 #include "i18n/translations.h"
 
-#include "platform/preferences_store.h"
+#include "services/settings.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -116,12 +116,12 @@ bool AppTranslations::setAndSaveLanguage(const QString& code)
 
 bool AppTranslations::_saveLanguage(const QString& code)
 {
-    return PreferencesStore::instance().setString(QLatin1String(kPreferenceName), code);
+    return Settings::write(Settings::kPreferredLanguage, code);
 }
 
 std::optional<QString> AppTranslations::_loadSavedLanguage()
 {
-    return PreferencesStore::instance().getString(QLatin1String(kPreferenceName));
+    return Settings::find(Settings::kPreferredLanguage);
 }
 
 void AppTranslations::initializeLanguage()

@@ -29,7 +29,7 @@ public:
     static void setLanguage(const QString& code);
     // Whether the preference reached the disk (the language is set either way).
     static bool setAndSaveLanguage(const QString& code);
-    // The saved "preferred_language" if it is one of the six, else the system's language.
+    // The saved language (Settings::kPreferredLanguage) if it is one of the six, else the system's language.
     static void initializeLanguage();
     // The system locale's language if supported, else English.
     static void initializeFromSystem();
@@ -42,8 +42,6 @@ public:
     // The system locale's name ("pt_PT"); a test may stand in another one.
     static QString systemLocaleName();
     static void setSystemLocaleNameForTests(const QString& name);
-
-    static constexpr const char* kPreferenceName = "preferred_language";
 
 private:
     static bool _saveLanguage(const QString& code);

@@ -144,6 +144,11 @@ DateTime DateTime::now()
     return fromMicrosSinceEpoch(Clock::current().nowMicros(), false);
 }
 
+QDate DateTime::today()
+{
+    return now().calendarDay();
+}
+
 DateTime DateTime::nowUtc()
 {
     return fromMicrosSinceEpoch(Clock::current().nowMicros(), true);

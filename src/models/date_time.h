@@ -29,6 +29,8 @@ public:
     // The current moment from the process clock.
     static DateTime now();
     static DateTime nowUtc();
+    // Today's calendar day in the local time zone, from the process clock.
+    static QDate today();
 
     // Strict: the extended ISO-8601 forms written by this program and by the
     // backend — a date, or a date, "T", a time with seconds, an optional

@@ -1,5 +1,7 @@
 #include "models/draw_result.h"
 
+#include "models/record_reader.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -10,13 +12,13 @@
 
 namespace {
 
-QList<int> strictList(const QJsonObject& json, const QString& name)
+QList<int> strictList(const QJsonObject& json, const char* name)
 {
-    const QJsonValue value = json.value(name);
-    if (!value.isArray()) {
-        throw RecordFormatError("entry \"" + name.toStdString() + "\" is not a list");
+    const RecordReader record(json);
+    if (!json.value(QLatin1String(name)).isArray()) {
+        record.fail(name, "a list");
     }
-    return RecordRead::integerList(value, name == u"numbers" ? "numbers" : "stars");
+    return record.integers(name);
 }
 
 // Entries that may be present and not null.
@@ -31,11 +33,12 @@ std::optional<QJsonValue> present(const QJsonObject& json, const QString& name)
 
 void appendBalls(const QJsonObject& json, const char* prefix, int count, QList<int>& out)
 {
+    const RecordReader read(json);
     for (int i = 1; i <= count; ++i) {
         const QString name = QLatin1String(prefix) + QString::number(i);
         if (const auto value = present(json, name)) {
             const QByteArray label = name.toLatin1();
-            out.append(static_cast<int>(RecordRead::integer(*value, label.constData())));
+            out.append(static_cast<int>(read.requiredInteger(label.constData())));
         }
     }
 }
@@ -75,24 +78,24 @@ OrderedRecord DrawResult::toJson() const
 
 DrawResult DrawResult::fromJson(const QJsonObject& json)
 {
+    const RecordReader read(json);
     Fields f;
-    const qint64 number = RecordRead::integer(json.value(QStringLiteral("draw_number")), "draw_number");
+    const qint64 number = read.requiredInteger("draw_number");
     if (number < INT_MIN || number > INT_MAX) {
         throw RecordFormatError("entry \"draw_number\" is out of range");
     }
     f.drawNumber = static_cast<int>(number);
-    f.drawNumberFormatted =
-        RecordRead::optionalText(json.value(QStringLiteral("draw_number_formatted")), "draw_number_formatted");
+    f.drawNumberFormatted = read.optionalText("draw_number_formatted");
     const QJsonValue date = json.value(QStringLiteral("draw_date"));
     const auto parsed = date.isString() ? DateTime::parseStrict(date.toString()) : std::nullopt;
     if (!parsed) {
         throw RecordFormatError("entry \"draw_date\" is not a date");
     }
     f.drawDate = *parsed;
-    f.numbers = strictList(json, QStringLiteral("numbers"));
-    f.stars = strictList(json, QStringLiteral("stars"));
-    f.machine = RecordRead::optionalText(json.value(QStringLiteral("machine")), "machine");
-    f.ballSet = RecordRead::optionalText(json.value(QStringLiteral("ball_set")), "ball_set");
+    f.numbers = strictList(json, "numbers");
+    f.stars = strictList(json, "stars");
+    f.machine = read.optionalText("machine");
+    f.ballSet = read.optionalText("ball_set");
     return DrawResult(std::move(f));
 }
 
@@ -106,7 +109,7 @@ DrawResult DrawResult::fromApiResponse(const QJsonObject& json)
     if (!id) {
         id = present(json, QStringLiteral("draw_number"));
     }
-    if (id && RecordRead::isInteger(*id) && std::abs(id->toDouble()) <= INT_MAX) {
+    if (id && RecordReader::isInteger(*id) && std::abs(id->toDouble()) <= INT_MAX) {
         f.drawNumber = static_cast<int>(id->toDouble());
         f.drawNumberFormatted = QString::number(f.drawNumber);
     } else if (id && id->isString()) {
@@ -116,7 +119,7 @@ DrawResult DrawResult::fromApiResponse(const QJsonObject& json)
         const int number = text.section(QLatin1Char('/'), 0, 0).toInt(&ok);
         f.drawNumber = ok ? number : 0;
     } else if (id) {
-        f.drawNumberFormatted = RecordRead::render(*id);
+        f.drawNumberFormatted = RecordReader::render(*id);
     }
 
     // The first of the two dates that is one; a "latest_draw_date" that is
@@ -124,7 +127,7 @@ DrawResult DrawResult::fromApiResponse(const QJsonObject& json)
     std::optional<DateTime> date;
     for (const auto* name : {"latest_draw_date", "draw_date"}) {
         if (const auto value = present(json, QLatin1String(name))) {
-            date = DateTime::parseLenient(RecordRead::render(*value));
+            date = DateTime::parseLenient(RecordReader::render(*value));
             if (date) {
                 break;
             }
@@ -135,10 +138,10 @@ DrawResult DrawResult::fromApiResponse(const QJsonObject& json)
     std::sort(f.numbers.begin(), f.numbers.end());
     std::sort(f.stars.begin(), f.stars.end());
     if (const auto machine = present(json, QStringLiteral("machine"))) {
-        f.machine = RecordRead::render(*machine);
+        f.machine = RecordReader::render(*machine);
     }
     if (const auto ballSet = present(json, QStringLiteral("ball_set"))) {
-        f.ballSet = RecordRead::render(*ballSet);
+        f.ballSet = RecordReader::render(*ballSet);
     }
     return DrawResult(std::move(f));
 }

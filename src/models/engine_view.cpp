@@ -3,6 +3,7 @@
 #include "i18n/app_texts.h"
 #include "i18n/local_format.h"
 #include "i18n/translations.h"
+#include "models/engine_choice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,8 +66,8 @@ QString rankingMarker(int position)
 const QList<Choice>& preferredChoices()
 {
     static const QList<Choice> choices{
-        {QStringLiteral("auto"), QStringLiteral("🎯")}, {QStringLiteral("nn4"), QStringLiteral("⚡")},
-        {QStringLiteral("nn3"), QStringLiteral("📈")},  {QStringLiteral("ens1"), QStringLiteral("🔄")},
+        {EngineChoice::kAuto, QStringLiteral("🎯")},   {QStringLiteral("nn4"), QStringLiteral("⚡")},
+        {QStringLiteral("nn3"), QStringLiteral("📈")}, {QStringLiteral("ens1"), QStringLiteral("🔄")},
         {QStringLiteral("nn1"), QStringLiteral("🧠")},
     };
     return choices;

@@ -1,5 +1,7 @@
 #include "models/favorite_key.h"
 
+#include "models/record_reader.h"
+
 #include <algorithm>
 
 QString joinInts(const QList<int>& values, const QString& separator)
@@ -56,6 +58,7 @@ OrderedRecord FavoriteKey::toMap() const
 
 FavoriteKey FavoriteKey::fromMap(const QJsonObject& map)
 {
+    const RecordReader read(map);
     const QJsonValue id = map.value(QStringLiteral("id"));
     if (!id.isString()) {
         throw RecordFormatError("entry \"id\" is not a text");
@@ -69,8 +72,6 @@ FavoriteKey FavoriteKey::fromMap(const QJsonObject& map)
     if (!synced.isUndefined() && !synced.isNull() && !synced.isBool()) {
         throw RecordFormatError("entry \"syncedToCloud\" is not a boolean");
     }
-    return FavoriteKey(id.toString(), RecordRead::integerList(map.value(QStringLiteral("numbers")), "numbers"),
-                       RecordRead::integerList(map.value(QStringLiteral("stars")), "stars"),
-                       RecordRead::optionalText(map.value(QStringLiteral("name")), "name"), *createdAt,
-                       synced.toBool(false));
+    return FavoriteKey(id.toString(), read.integers("numbers"), read.integers("stars"), read.optionalText("name"),
+                       *createdAt, synced.toBool(false));
 }

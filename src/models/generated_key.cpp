@@ -1,6 +1,7 @@
 #include "models/generated_key.h"
 
 #include "models/draw_calendar.h"
+#include "models/record_reader.h"
 
 #include <QJsonArray>
 
@@ -11,9 +12,9 @@ QJsonValue orNull(const std::optional<DateTime>& value)
     return value ? QJsonValue(value->toIsoString()) : QJsonValue(QJsonValue::Null);
 }
 
-std::optional<int> optionalCount(const QJsonValue& value, const char* name)
+std::optional<int> optionalCount(const RecordReader& record, const char* name)
 {
-    const auto count = RecordRead::optionalInteger(value, name);
+    const auto count = record.optionalInteger(name);
     return count ? std::optional<int>(static_cast<int>(*count)) : std::nullopt;
 }
 
@@ -27,9 +28,9 @@ std::optional<DateTime> lenientDate(const QJsonValue& value)
 }
 
 // In a stored record the entry must be a text (or absent); its content is read leniently.
-std::optional<DateTime> storedDate(const QJsonValue& value, const char* name)
+std::optional<DateTime> storedDate(const RecordReader& record, const char* name)
 {
-    const auto text = RecordRead::optionalText(value, name);
+    const auto text = record.optionalText(name);
     return text ? DateTime::parseLenient(*text) : std::nullopt;
 }
 
@@ -70,21 +71,21 @@ OrderedRecord GeneratedKey::toJson() const
 
 GeneratedKey GeneratedKey::fromJson(const QJsonObject& json)
 {
+    const RecordReader read(json);
     Fields f;
-    f.numbers = RecordRead::integerList(json.value(QStringLiteral("numbers")), "numbers");
-    f.stars = RecordRead::integerList(json.value(QStringLiteral("stars")), "stars");
-    f.date = RecordRead::optionalText(json.value(QStringLiteral("date")), "date");
-    f.source =
-        RecordRead::optionalText(json.value(QStringLiteral("source")), "source").value_or(QStringLiteral("cloud"));
-    f.matchedNumbers = optionalCount(json.value(QStringLiteral("matchedNumbers")), "matchedNumbers");
-    f.matchedStars = optionalCount(json.value(QStringLiteral("matchedStars")), "matchedStars");
+    f.numbers = read.integers("numbers");
+    f.stars = read.integers("stars");
+    f.date = read.optionalText("date");
+    f.source = read.optionalText("source").value_or(QStringLiteral("cloud"));
+    f.matchedNumbers = optionalCount(read, "matchedNumbers");
+    f.matchedStars = optionalCount(read, "matchedStars");
     f.createdAt = lenientDate(json.value(QStringLiteral("createdAt")));
     f.targetDrawDate = lenientDate(json.value(QStringLiteral("targetDrawDate")));
-    f.exclusivityScore = RecordRead::optionalReal(json.value(QStringLiteral("exclusivityScore")), "exclusivityScore");
-    f.exclusivityLevel = RecordRead::optionalText(json.value(QStringLiteral("exclusivityLevel")), "exclusivityLevel");
-    f.drawNumber = RecordRead::optionalText(json.value(QStringLiteral("drawNumber")), "drawNumber");
-    f.machine = RecordRead::optionalText(json.value(QStringLiteral("machine")), "machine");
-    f.ballSet = RecordRead::optionalText(json.value(QStringLiteral("ballSet")), "ballSet");
+    f.exclusivityScore = read.optionalReal("exclusivityScore");
+    f.exclusivityLevel = read.optionalText("exclusivityLevel");
+    f.drawNumber = read.optionalText("drawNumber");
+    f.machine = read.optionalText("machine");
+    f.ballSet = read.optionalText("ballSet");
     return GeneratedKey(std::move(f));
 }
 
@@ -104,16 +105,16 @@ OrderedRecord GeneratedKey::toStoredRecord() const
 
 GeneratedKey GeneratedKey::fromStoredRecord(const QJsonObject& record)
 {
+    const RecordReader read(record);
     Fields f;
-    f.numbers = RecordRead::integerList(record.value(QStringLiteral("numbers")), "numbers");
-    f.stars = RecordRead::integerList(record.value(QStringLiteral("stars")), "stars");
-    f.date = RecordRead::optionalText(record.value(QStringLiteral("date")), "date");
-    f.source =
-        RecordRead::optionalText(record.value(QStringLiteral("source")), "source").value_or(QStringLiteral("local"));
-    f.matchedNumbers = optionalCount(record.value(QStringLiteral("matched_numbers")), "matched_numbers");
-    f.matchedStars = optionalCount(record.value(QStringLiteral("matched_stars")), "matched_stars");
-    f.createdAt = storedDate(record.value(QStringLiteral("created_at")), "created_at");
-    f.targetDrawDate = storedDate(record.value(QStringLiteral("target_draw_date")), "target_draw_date");
+    f.numbers = read.integers("numbers");
+    f.stars = read.integers("stars");
+    f.date = read.optionalText("date");
+    f.source = read.optionalText("source").value_or(QStringLiteral("local"));
+    f.matchedNumbers = optionalCount(read, "matched_numbers");
+    f.matchedStars = optionalCount(read, "matched_stars");
+    f.createdAt = storedDate(read, "created_at");
+    f.targetDrawDate = storedDate(read, "target_draw_date");
     return GeneratedKey(std::move(f));
 }
 

@@ -45,23 +45,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Helpers for reading record entries with the kinds they must have.
-namespace RecordRead {
-
-bool isInteger(const QJsonValue& value);
-// An integer entry; throws RecordFormatError for another kind.
-qint64 integer(const QJsonValue& value, const char* name);
-// An integer or null/absent entry.
-std::optional<qint64> optionalInteger(const QJsonValue& value, const char* name);
-std::optional<double> optionalReal(const QJsonValue& value, const char* name);
-std::optional<QString> optionalText(const QJsonValue& value, const char* name);
-// A list of integers; null or absent gives an empty list.
-QList<int> integerList(const QJsonValue& value, const char* name);
-// Text rendering of any JSON value as a dynamic language would print it.
-QString render(const QJsonValue& value);
-
-} // namespace RecordRead
-
 QJsonValue toJsonArray(const QList<int>& values);
 
 // An optional value as JSON: the value, or null when absent.

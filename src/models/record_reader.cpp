@@ -2,6 +2,8 @@
 
 #include "models/date_time.h"
 
+#include <QJsonDocument>
+
 #include <cmath>
 #include <limits>
 
@@ -16,6 +18,36 @@ std::optional<QDate> calendarDateOf(const QString& text)
         date = QDate::fromString(trimmed.left(8), QStringLiteral("yyyyMMdd"));
     }
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+bool RecordReader::isInteger(const QJsonValue& value)
+{
+    if (!value.isDouble()) {
+        return false;
+    }
+    const double d = value.toDouble();
+    return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= 9007199254740992.0;
+}
+
+QString RecordReader::render(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return isInteger(value) ? QString::number(static_cast<qint64>(value.toDouble()))
+                                : QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    }
+    return {};
 }
 
 RecordReader::RecordReader(QJsonObject object, QString path)
@@ -60,10 +92,19 @@ std::optional<qint64> RecordReader::optionalInteger(const char* name) const
     if (value.isUndefined()) {
         return std::nullopt;
     }
-    if (!RecordRead::isInteger(value)) {
+    if (!isInteger(value)) {
         fail(name, "an integer");
     }
     return static_cast<qint64>(value.toDouble());
+}
+
+qint64 RecordReader::requiredInteger(const char* name) const
+{
+    const auto value = optionalInteger(name);
+    if (!value) {
+        fail(name, "an integer");
+    }
+    return *value;
 }
 
 int RecordReader::integer(const char* name, int fallback) const
@@ -118,7 +159,7 @@ std::optional<QString> RecordReader::anyAsText(const char* name) const
     if (value.isUndefined()) {
         return std::nullopt;
     }
-    return RecordRead::render(value);
+    return render(value);
 }
 
 std::optional<bool> RecordReader::optionalFlag(const char* name) const
@@ -162,7 +203,7 @@ QList<int> RecordReader::integers(const char* name) const
     }
     QList<int> out;
     for (const QJsonValue& element : value.toArray()) {
-        if (!RecordRead::isInteger(element) || std::fabs(element.toDouble()) > 2147483647.0) {
+        if (!isInteger(element) || std::fabs(element.toDouble()) > 2147483647.0) {
             fail(name, "a list of integers");
         }
         out.append(static_cast<int>(element.toDouble()));

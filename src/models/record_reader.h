@@ -38,10 +38,17 @@ public:
     // The value as an object; throws RecordFormatError for any other kind.
     static RecordReader of(const QJsonValue& value, const QString& path);
 
+    // A number without a fractional part that a double holds exactly.
+    static bool isInteger(const QJsonValue& value);
+    // Text rendering of any JSON value as a dynamic language would print it.
+    static QString render(const QJsonValue& value);
+
     const QJsonObject& object() const { return _object; }
     bool has(const char* name) const;
 
     std::optional<qint64> optionalInteger(const char* name) const;
+    // An integer that must be there: missing or null throws too.
+    qint64 requiredInteger(const char* name) const;
     int integer(const char* name, int fallback = 0) const;
     std::optional<double> optionalReal(const char* name) const;
     double real(const char* name, double fallback = 0) const;

@@ -1,6 +1,7 @@
 #include "models/statistics_view.h"
 
 #include "i18n/local_format.h"
+#include "models/date_time.h"
 #include "models/star_era.h"
 
 #include <QRegularExpression>
@@ -120,7 +121,7 @@ TemperatureGroups byTemperature(QList<DrawStatistics::BallFrequency> frequencies
 
 BallPool starPool(const DrawStatistics& statistics)
 {
-    const QDate end = statistics.period.to.value_or(statistics.period.until.value_or(QDate::currentDate()));
+    const QDate end = statistics.period.to.value_or(statistics.period.until.value_or(DateTime::today()));
     return StarEra::starPoolOn(end);
 }
 

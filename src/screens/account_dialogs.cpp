@@ -7,6 +7,7 @@
 #include "screens/auth/auth_widgets.h"
 #include "services/auth_service.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QCheckBox>
@@ -18,10 +19,7 @@
 
 namespace {
 
-QString mainText(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 void launch(QCoro::Task<>&& task)
 {
@@ -83,7 +81,7 @@ QPushButton* AccountDialog::addActions(const QString& action, const char* name, 
     _error->setVisible(false);
     body()->addWidget(_error);
     QHBoxLayout* row = addButtonRow();
-    auto* cancel = new QPushButton(mainText("cancel"));
+    auto* cancel = new QPushButton(translated("cancel"));
     _cancel = cancel;
     cancel->setObjectName(QStringLiteral("accountDialogCancel"));
     Theme::setKind(cancel, "ghost");
@@ -224,7 +222,7 @@ PasswordChangeDialog::PasswordChangeDialog(bool hasPassword, const QString& titl
         addText(intro)->setObjectName(QStringLiteral("passwordIntro"));
     }
     _new = addField(AppTexts::get("profile_new_password"), "newPassword", true);
-    _confirmation = addField(mainText("auth_confirm_password"), "confirmNewPassword", true);
+    _confirmation = addField(translated("auth_confirm_password"), "confirmNewPassword", true);
     QPushButton* save = addActions(AppTexts::get("profile_password_save"), "passwordSave");
     connect(save, &QPushButton::clicked, this, [this] { launch(_submit()); });
 }
@@ -237,7 +235,7 @@ QCoro::Task<> PasswordChangeDialog::_submit()
     const std::optional<QString> current = _current ? std::optional<QString>(_current->text()) : std::nullopt;
     // The same rule as the registration form, so the service never refuses what the form accepts.
     if ((current && current->isEmpty()) || _new->text().isEmpty()) {
-        setError(mainText("auth_fill_all_fields"));
+        setError(translated("auth_fill_all_fields"));
         co_return;
     }
     if (const auto problem = AuthRules::registrationProblem(QStringLiteral("-"), _new->text(), _confirmation->text())) {
@@ -267,7 +265,7 @@ DeleteAccountDialog::DeleteAccountDialog(bool hasPassword, QWidget* anchor)
     addTitle(AppTexts::get("profile_delete_title"), QStringLiteral("delete_forever"), Colour::kDanger);
     addText(AppTexts::get("profile_delete_intro"));
     if (hasPassword) {
-        _password = addField(mainText("auth_password"), "deletePassword", true);
+        _password = addField(translated("auth_password"), "deletePassword", true);
     }
     _understood = new QCheckBox(AppTexts::get("profile_delete_understood"));
     _understood->setObjectName(QStringLiteral("deleteUnderstood"));
@@ -284,7 +282,7 @@ QCoro::Task<> DeleteAccountDialog::_submit()
         co_return;
     }
     if (_password && _password->text().isEmpty()) {
-        setError(mainText("auth_fill_all_fields"));
+        setError(translated("auth_fill_all_fields"));
         co_return;
     }
     setError(QString());

@@ -8,11 +8,12 @@
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/engine_view.h"
-#include "platform/preferences_store.h"
 #include "screens/analysis_widgets.h"
 #include "services/api_service.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -27,10 +28,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 enum BodyPage { kBusy, kTabs };
 
@@ -94,13 +92,12 @@ QCoro::Task<> AILabScreen::_loadEngines()
 
 void AILabScreen::_loadPreferences()
 {
-    _preferredEngine =
-        PreferencesStore::instance().getString(QLatin1String(kPreferredEngineEntry)).value_or(QStringLiteral("auto"));
+    _preferredEngine = Settings::read(Settings::kPreferredEngine);
 }
 
 void AILabScreen::_savePreferredEngine(const QString& id)
 {
-    if (!PreferencesStore::instance().setString(QLatin1String(kPreferredEngineEntry), id)) {
+    if (!Settings::write(Settings::kPreferredEngine, id)) {
         logLine(
             QStringLiteral("[AILab] Preferred engine kept for this run only: the preferences file was not written"));
     }
@@ -318,7 +315,7 @@ QWidget* AILabScreen::_buildEngineSelectorCard()
                                   .arg(Theme::css(Colour::kSelectionTint)));
         const QString name = EngineView::engineName(choice.id);
         const QString description = EngineView::engineDescription(
-            choice.id, choice.id == u"auto" ? translated("ai_lab_engine_auto") : QString());
+            choice.id, choice.id == EngineChoice::kAuto ? translated("ai_lab_engine_auto") : QString());
         auto* row = new QHBoxLayout(button);
         row->setContentsMargins(Space::kM, Space::kS, Space::kM, Space::kS);
         row->setSpacing(Space::kM);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/engine_records.h"
+#include "models/engine_choice.h"
 
 #include <QList>
 #include <QPointer>
@@ -21,7 +21,7 @@ class QVBoxLayout;
 // ("Ranking"), and each engine's prediction for a chosen past draw against
 // what was drawn ("Batalha"). Every figure is the service's; the page states
 // what the figures show, including that no engine does better than chance
-// when none does. The preferred engine is kept under "preferred_engine",
+// when none does. The preferred engine is kept as Settings::kPreferredEngine,
 // which key generation reads.
 class AILabScreen final : public QWidget {
     Q_OBJECT
@@ -29,8 +29,6 @@ class AILabScreen final : public QWidget {
 public:
     explicit AILabScreen(QWidget* parent = nullptr);
     ~AILabScreen() override;
-
-    static constexpr const char* kPreferredEngineEntry = "preferred_engine";
 
     bool isLoading() const { return _loading; }
     const QList<EngineData>& engines() const { return _engines; }
@@ -79,7 +77,7 @@ private:
     bool _loading = true;
     QList<EngineData> _engines;
     std::optional<QString> _expandedEngine;
-    QString _preferredEngine = QStringLiteral("auto");
+    QString _preferredEngine = EngineChoice::kAuto;
     QList<BattleDraw> _battleDraws;
     std::optional<QString> _selectedBattleDraw;
     std::optional<BattleResult> _battleResult;

@@ -9,9 +9,9 @@
 #include "controls/support_forms.h"
 #include "controls/xai_number_display.h"
 #include "i18n/app_texts.h"
+#include "models/date_time.h"
 #include "models/draw_calendar.h"
 #include "platform/app_config.h"
-#include "platform/preferences_store.h"
 #include "screens/account_dialogs.h"
 #include "screens/ai_lab_screen.h"
 #include "screens/app_navigator.h"
@@ -35,6 +35,7 @@
 #include "services/api_service.h"
 #include "services/draw_history_service.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 #include "usecases/first_launch.h"
 #include "usecases/generate_keys.h"
 
@@ -83,7 +84,7 @@ Snapshot::Entry dialogOver(const QString& name, std::function<QWidget*()> screen
 // The generate page of a shell, with the engine already chosen so that its buttons generate at once.
 GenerateScreen* generatePage(QWidget* window)
 {
-    PreferencesStore::instance().setBool(QLatin1String(GenerateScreen::kSeenSelectorEntry), true);
+    Settings::write(Settings::kSeenEngineSelector, true);
     return window->findChild<GenerateScreen*>();
 }
 
@@ -436,7 +437,7 @@ QList<Snapshot::Entry> AppScreens::snapshots(AppNavigator& nowhere)
     entries.append({QStringLiteral("stats_empty_period"), [] { return new StatsScreen; }, 2500,
                     [](QWidget* window) {
                         whenLoaded<StatsScreen>(window, [](StatsScreen* page) {
-                            const QDate today = QDate::currentDate();
+                            const QDate today = DateTime::today();
                             page->chooseRange(today, today);
                         });
                     }});

@@ -1,6 +1,6 @@
 #include "screens/app_window.h"
 
-#include "platform/preferences_store.h"
+#include "services/settings.h"
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
@@ -16,8 +16,6 @@ constexpr int kTransitionMs = 300;
 constexpr int kTitleBar = 32;
 // Less than this of the window on a screen counts as off-screen.
 constexpr int kMinimumVisible = 120;
-const QString kGeometryEntry = QStringLiteral("window_geometry");
-const QString kMaximizedEntry = QStringLiteral("window_maximized");
 
 std::optional<QRect> readRect(const std::optional<QString>& text)
 {
@@ -88,13 +86,12 @@ QRect AppWindow::fitPlacement(const std::optional<QRect>& saved, const QList<QRe
 
 void AppWindow::showWithSavedPlacement()
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
         screens.append(screen->availableGeometry());
     }
-    setGeometry(fitPlacement(readRect(preferences.getString(kGeometryEntry)), screens, kDefaultSize));
-    if (preferences.getBool(kMaximizedEntry).value_or(false)) {
+    setGeometry(fitPlacement(readRect(Settings::find(Settings::kWindowGeometry)), screens, kDefaultSize));
+    if (Settings::read(Settings::kWindowMaximized)) {
         showMaximized();
     } else {
         show();
@@ -110,11 +107,10 @@ void AppWindow::closeEvent(QCloseEvent* event)
 void AppWindow::_savePlacement()
 {
     const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-    PreferencesStore& preferences = PreferencesStore::instance();
-    preferences.setString(
-        kGeometryEntry,
+    Settings::write(
+        Settings::kWindowGeometry,
         QStringLiteral("%1,%2,%3,%4").arg(normal.x()).arg(normal.y()).arg(normal.width()).arg(normal.height()));
-    preferences.setBool(kMaximizedEntry, isMaximized());
+    Settings::write(Settings::kWindowMaximized, isMaximized());
 }
 
 void AppWindow::showSplash()

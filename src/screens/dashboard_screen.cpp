@@ -16,7 +16,6 @@
 #include "models/last_draw_mark.h"
 #include "models/results_freshness.h"
 #include "models/win_notice.h"
-#include "platform/preferences_store.h"
 #include "screens/dashboard_key_card.h"
 #include "screens/home_screen.h"
 #include "services/api_service.h"
@@ -25,7 +24,9 @@
 #include "services/key_generator.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 #include "usecases/keep_key.h"
 
@@ -49,10 +50,7 @@ namespace {
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 constexpr int kSpinnerSize = 18;
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QLabel* styledLabel(const QString& text, const QString& objectName, const QString& style)
 {
@@ -263,7 +261,7 @@ QCoro::Task<> DashboardScreen::_generateKey()
     _keyDisplay->setFocus(Qt::OtherFocusReason);
     Accessibility::announce(_keyDisplay);
     if (!kept) {
-        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), SnackBar::Kind::Warning);
     }
 }
 
@@ -639,7 +637,7 @@ void DashboardScreen::_refreshWins()
     _personalKeys = personal;
     const bool drawKnown = _latestDraw && _latestDraw->isComplete() && _drawState != DrawState::Loading;
     _wins = drawKnown ? WinNotice::winsOn(*_latestDraw, keys, personal) : WinNotice::Wins{};
-    const QString seen = PreferencesStore::instance().getString(QLatin1String(kWinSeenEntry)).value_or(QString());
+    const QString seen = Settings::read(Settings::kHomeWinSeen);
     const bool show = !_wins.keys.isEmpty() && seen != _wins.drawDate.toString(Qt::ISODate);
     delete _winNotice;
     _winNotice = show ? _buildWinNotice() : nullptr;
@@ -719,7 +717,7 @@ QWidget* DashboardScreen::_buildWinNotice()
 void DashboardScreen::_openWins(const char* page)
 {
     // Opened: the notice of this draw does not come back.
-    PreferencesStore::instance().setString(QLatin1String(kWinSeenEntry), _wins.drawDate.toString(Qt::ISODate));
+    Settings::write(Settings::kHomeWinSeen, _wins.drawDate.toString(Qt::ISODate));
     QPointer self(this);
     for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
         if (auto* shell = qobject_cast<HomeScreen*>(up)) {

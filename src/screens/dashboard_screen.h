@@ -42,7 +42,6 @@ public:
     // From this width the personal keys' comparison with the latest draw stands beside the main column.
     static constexpr int kSideWidth = 1400;
     // The draw (yyyy-MM-dd) whose win notice the user has opened.
-    static constexpr const char* kWinSeenEntry = "home_win_seen_draw";
 
     explicit DashboardScreen(QWidget* parent = nullptr);
     ~DashboardScreen() override;

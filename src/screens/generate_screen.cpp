@@ -15,9 +15,10 @@
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/multiple_bet.h"
-#include "platform/preferences_store.h"
 #include "screens/support_dialogs.h"
+#include "services/settings.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 #include "usecases/generate_keys.h"
 #include "usecases/personal_keys.h"
@@ -34,19 +35,9 @@ namespace {
 
 constexpr int kSpinnerSize = 18;
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::setText(label, style, colour);
-    return label;
-}
+using Theme::textLabel;
 
 // Three tabs of equal width across the whole bar.
 class EqualTabBar final : public QTabBar {
@@ -101,8 +92,7 @@ void GenerateScreen::_restoreGeneratedKeys()
 {
     const QList<GeneratedKey> keys = GenerateKeys::recall(DateTime::now());
     if (!keys.isEmpty()) {
-        _engineUsed =
-            PreferencesStore::instance().getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
+        _engineUsed = Settings::read(Settings::kPreferredEngine);
         _showKeys(keys);
     }
 }
@@ -124,17 +114,16 @@ void GenerateScreen::_showBlockWindowDialog()
 
 QCoro::Task<std::optional<QString>> GenerateScreen::_showMotorSelectorIfNeeded()
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
-    if (preferences.getBool(QLatin1String(kSeenSelectorEntry)).value_or(false)) {
-        co_return preferences.getString(QLatin1String(kEngineEntry)).value_or(QStringLiteral("auto"));
+    if (Settings::read(Settings::kSeenEngineSelector)) {
+        co_return Settings::read(Settings::kPreferredEngine);
     }
     QPointer self(this);
     const std::optional<QString> chosen = co_await MotorSelectorPopup::choose(this, &GenerateKeys::engineOffer);
     if (!self || !chosen) {
         co_return std::nullopt;
     }
-    preferences.setString(QLatin1String(kEngineEntry), *chosen);
-    preferences.setBool(QLatin1String(kSeenSelectorEntry), true);
+    Settings::write(Settings::kPreferredEngine, *chosen);
+    Settings::write(Settings::kSeenEngineSelector, true);
     co_return chosen;
 }
 
@@ -177,7 +166,7 @@ QCoro::Task<> GenerateScreen::_generateSimpleKey()
     _presentNewKeys();
     GenerateKeys::remember({*key});
     if (generated.notKept()) {
-        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), SnackBar::Kind::Warning);
     }
 }
 
@@ -221,7 +210,7 @@ QCoro::Task<> GenerateScreen::_generateMultipleKey()
     }
     _finishGeneration();
     if (!allKept) {
-        SnackBar::show(this, AppTexts::get("generate_not_kept"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("generate_not_kept"), SnackBar::Kind::Warning);
     }
 }
 
@@ -255,13 +244,13 @@ void GenerateScreen::_saveFavorite(const GeneratedKey& key)
 {
     switch (PersonalKeys::save(key).outcome) {
     case PersonalKeys::SaveResult::Outcome::AlreadySaved:
-        SnackBar::show(this, translated("my_keys_already_saved"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, translated("my_keys_already_saved"), SnackBar::Kind::Warning);
         return;
     case PersonalKeys::SaveResult::Outcome::NotSaved:
-        SnackBar::show(this, AppTexts::get("generate_save_failed"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("generate_save_failed"), SnackBar::Kind::Warning);
         return;
     case PersonalKeys::SaveResult::Outcome::Saved:
-        SnackBar::show(this, translated("my_keys_saved"), Theme::colour(Colour::kSuccessFill));
+        SnackBar::show(this, translated("my_keys_saved"), SnackBar::Kind::Success);
         return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/engine_choice.h"
 #include "models/generated_key.h"
 #include "usecases/generate_keys.h"
 
@@ -33,11 +34,6 @@ class GenerateScreen final : public QWidget {
 public:
     enum Mode { Simple = 0, Multiple = 1, Enterprise = 2 };
     static constexpr int kWideWidth = 600;
-
-    // Preferences entries.
-    static constexpr const char* kCacheEntry = GenerateKeys::kCacheEntry;
-    static constexpr const char* kSeenSelectorEntry = "has_seen_motor_popup";
-    static constexpr const char* kEngineEntry = "preferred_engine";
 
     explicit GenerateScreen(QWidget* parent = nullptr);
     ~GenerateScreen() override;
@@ -103,7 +99,7 @@ private:
     QList<GeneratedKey> _arrived;
     int _asked = 0;
     int _done = 0;
-    QString _engineUsed = QStringLiteral("auto");
+    QString _engineUsed = EngineChoice::kAuto;
     std::optional<bool> _wide;
     int _spinnerStep = 0;
 

@@ -1,13 +1,14 @@
 #include "screens/history_screen.h"
 
 #include "controls/accessibility.h"
-#include "controls/archive_draw_list.h"
 #include "controls/busy_indicator.h"
 #include "controls/flow_layout.h"
 #include "controls/history_card_delegate.h"
+#include "controls/list_pages.h"
 #include "controls/prize_table_dialog.h"
 #include "controls/results_notice.h"
 #include "controls/snack_bar.h"
+#include "controls/year_archive.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "models/key_history_model.h"
@@ -20,13 +21,12 @@
 #include "services/log_line.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
+#include "usecases/archive_year.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QLabel>
 #include <QListView>
-#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,8 +42,6 @@ namespace {
 
 // Body pages of the normal view.
 enum BodyPage { kBusyPage, kEmptyPage, kErrorPage, kListPage };
-// Body pages of the archive view.
-enum ArchivePage { kArchiveBusy, kArchiveList, kArchiveEmpty, kArchiveError };
 
 QLabel* label(const QString& text, const QString& objectName, const TextStyle& style, QRgb colour)
 {
@@ -65,22 +63,6 @@ QPushButton* chip(const QString& text, const QString& objectName)
     return button;
 }
 
-QListView* cardList(const QString& objectName)
-{
-    auto* list = new QListView;
-    list->setObjectName(objectName);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->verticalScrollBar()->setSingleStep(24);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setMouseTracking(true);
-    list->setAttribute(Qt::WA_MacShowFocusRect, false);
-    list->viewport()->setAutoFillBackground(false);
-    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    return list;
-}
-
 } // namespace
 
 HistoryScreen::HistoryScreen(QWidget* parent)
@@ -91,7 +73,6 @@ HistoryScreen::HistoryScreen(QWidget* parent)
     // wide header never holds the window wider than the user made it.
     setMinimumSize(1, 1);
     _history = new KeyHistoryModel(this);
-    _archiveDraws = new ArchiveDrawModel(this);
     _spinner.setInterval(BusyIndicator::kStepMs);
     connect(&_spinner, &QTimer::timeout, this, [this] {
         _spinnerStep = (_spinnerStep + 1) % BusyIndicator::kSteps;
@@ -102,21 +83,6 @@ HistoryScreen::HistoryScreen(QWidget* parent)
 }
 
 HistoryScreen::~HistoryScreen() = default;
-
-QList<int> HistoryScreen::yearList(const QList<DrawRecord>& draws)
-{
-    int latest = 0;
-    for (const DrawRecord& draw : draws) {
-        if (draw.date) {
-            latest = std::max(latest, draw.date->year());
-        }
-    }
-    QList<int> years;
-    for (int year = latest; year >= kFirstArchiveYear; --year) {
-        years.append(year);
-    }
-    return years;
-}
 
 void HistoryScreen::_refreshFreshness()
 {
@@ -138,27 +104,6 @@ void HistoryScreen::_refreshFreshness()
     _staleNotice = newest ? ResultsNotice::forStatus(ResultsFreshness::check(*newest, DateTime::now())) : nullptr;
     if (_staleNotice) {
         _staleSlot->addWidget(_staleNotice);
-    }
-}
-
-void HistoryScreen::_refreshYearList()
-{
-    const QList<int> years = yearList(DrawHistoryService::instance().draws() + _recentDraws);
-    // Until a draw is known there is no year to browse.
-    _archiveButton->setEnabled(!years.isEmpty());
-    if (years == _yearList && _archiveYearBox->count() == years.size()) {
-        return;
-    }
-    _yearList = years;
-    QMenu* menu = _archiveButton->menu();
-    menu->clear();
-    _archiveYearBox->clear();
-    for (const int year : std::as_const(_yearList)) {
-        menu->addAction(QString::number(year), this, [this, year] { _onArchiveYearSelected(year); });
-        _archiveYearBox->addItem(QString::number(year), year);
-    }
-    if (_archiveYear) {
-        _archiveYearBox->setCurrentIndex(_archiveYearBox->findData(*_archiveYear));
     }
 }
 
@@ -223,7 +168,7 @@ void HistoryScreen::_applyDraws()
     draws.add(DrawHistoryService::instance().draws());
     draws.add(_recentDraws);
     _history->setDraws(std::move(draws));
-    _refreshYearList();
+    _archive->setHeldDraws(DrawHistoryService::instance().draws() + _recentDraws);
     _refreshFreshness();
     _refreshList();
 }
@@ -324,10 +269,9 @@ QCoro::Task<> HistoryScreen::_export(bool view)
     _exporting = false;
     _refreshExportButtons();
     if (path) {
-        SnackBar::show(this, AppTexts::get("history_exported_to", {{"path", *path}}),
-                       Theme::colour(Colour::kSuccessFill), 6000);
+        SnackBar::show(this, AppTexts::get("history_exported_to", {{"path", *path}}), SnackBar::Kind::Success, 6000);
     } else {
-        SnackBar::show(this, AppTexts::get("history_export_failed"), Theme::colour(Colour::kDanger));
+        SnackBar::show(this, AppTexts::get("history_export_failed"), SnackBar::Kind::Error);
     }
     emit exportFinished(path.value_or(QString()));
 }
@@ -336,53 +280,12 @@ QCoro::Task<> HistoryScreen::_export(bool view)
 
 void HistoryScreen::_onArchiveYearSelected(std::optional<int> year)
 {
-    if (!year) {
-        return;
-    }
-    _archiveMode = true;
-    _views->setCurrentIndex(1);
-    QCoro::connect(_loadArchiveDraws(*year), this, [] {});
-}
-
-QCoro::Task<> HistoryScreen::_loadArchiveDraws(int year)
-{
-    _archiveLoading = true;
-    _archiveYear = year;
-    _refreshArchive();
-    QPointer self(this);
-    const auto draws = co_await ApiService::instance().getDrawsList(200, year);
-    if (!self || _archiveYear != year) {
-        co_return;
-    }
-    _archiveFromLocal = false;
-    _archiveFailed = false;
-    QList<DrawRecord> shown;
-    if (draws) {
-        shown = *draws;
-    } else {
-        // Offline: the draws of that year kept on this computer, newest first.
-        for (const DrawRecord& draw : DrawHistoryService::instance().draws()) {
-            if (draw.date && draw.date->year() == year) {
-                shown.prepend(draw);
-            }
-        }
-        _archiveFromLocal = !shown.isEmpty();
-        _archiveFailed = shown.isEmpty();
-        logLine(QStringLiteral("[Archive] Error loading draws: the draw list of %1 could not be fetched").arg(year));
-    }
-    _archiveDraws->setDraws(shown);
-    _archiveLoading = false;
-    _refreshArchive();
-    emit archiveLoaded();
+    _archive->openYear(year);
 }
 
 void HistoryScreen::_exitArchiveMode()
 {
-    _archiveMode = false;
-    _archiveYear.reset();
-    _archiveDraws->setDraws({});
-    _views->setCurrentIndex(0);
-    _archiveButton->setFocus(Qt::OtherFocusReason);
+    _archive->leave();
 }
 
 // ---- Building ----
@@ -392,8 +295,12 @@ void HistoryScreen::_build()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     _views = new QStackedWidget;
+    _archive = new YearArchive(&ArchiveYear::load);
+    connect(_archive, &YearArchive::opened, this, [this] { _views->setCurrentIndex(1); });
+    connect(_archive, &YearArchive::left, this, [this] { _views->setCurrentIndex(0); });
+    connect(_archive, &YearArchive::loaded, this, &HistoryScreen::archiveLoaded);
     _views->addWidget(_buildNormalView());
-    _views->addWidget(_buildArchiveView());
+    _views->addWidget(_archive);
     outer->addWidget(_views);
     _applyWidth();
 }
@@ -422,8 +329,8 @@ QWidget* HistoryScreen::_buildNormalView()
     busyColumn->addStretch(2);
     _body->insertWidget(kBusyPage, busyPage);
     _body->insertWidget(kEmptyPage, _buildEmptyState());
-    _body->insertWidget(kErrorPage,
-                        _buildMessage(QStringLiteral("historyLoadError"), QStringLiteral("error_outline"), _errorText));
+    _body->insertWidget(kErrorPage, ListPages::message(QStringLiteral("historyLoadError"),
+                                                       QStringLiteral("error_outline"), _errorText));
     _errorText->setText(AppTexts::get("history_load_error"));
     _body->insertWidget(kListPage, _buildHistoryList());
     column->addWidget(_body, 1);
@@ -443,7 +350,7 @@ QWidget* HistoryScreen::_buildHeader()
     _buttonRow->setSpacing(Space::kS);
     _buttonRow->addWidget(_buildExportButton());
     _buttonRow->addWidget(_buildExportViewButton());
-    _buttonRow->addWidget(_buildArchiveButton());
+    _buttonRow->addWidget(_archive->button());
     _headerLayout->addLayout(_buttonRow);
     return header;
 }
@@ -470,23 +377,6 @@ QPushButton* HistoryScreen::_buildExportViewButton()
     connect(_exportViewButton, &QPushButton::clicked, this,
             [this] { QCoro::connect(_exportViewToCSV(), this, [] {}); });
     return _exportViewButton;
-}
-
-QPushButton* HistoryScreen::_buildArchiveButton()
-{
-    _archiveButton = new QPushButton(AppTexts::get("history_archive"));
-    _archiveButton->setObjectName(QStringLiteral("historyArchiveButton"));
-    _archiveButton->setIcon(Icons::icon(QStringLiteral("inventory_2"), Theme::colour(Colour::kTextSoft), 18));
-    _archiveButton->setCursor(Qt::PointingHandCursor);
-    Theme::setKind(_archiveButton, "outline");
-    _archiveButton->setStyleSheet(QStringLiteral(
-        "QPushButton#historyArchiveButton { padding-right: 34px; }"
-        "QPushButton#historyArchiveButton::menu-indicator { image: url(:/assets/icons/expand_more.png); "
-        "subcontrol-origin: padding; subcontrol-position: center right; right: 10px; width: 16px; height: 16px; }"));
-    auto* menu = new QMenu(_archiveButton);
-    menu->setObjectName(QStringLiteral("historyArchiveMenu"));
-    _archiveButton->setMenu(menu);
-    return _archiveButton;
 }
 
 QWidget* HistoryScreen::_buildSourceFilter()
@@ -549,7 +439,7 @@ QWidget* HistoryScreen::_buildHistoryList()
     _summary = label(QString(), QStringLiteral("historySummary"), Font::kCaption, Colour::kTextSecondary);
     _summary->setWordWrap(true);
     column->addWidget(_summary);
-    _list = cardList(QStringLiteral("historyList"));
+    _list = ListPages::cardList(QStringLiteral("historyList"));
     _delegate = new HistoryCardDelegate(*_history, _list);
     _list->setItemDelegate(_delegate);
     _list->viewport()->installEventFilter(this);
@@ -557,7 +447,7 @@ QWidget* HistoryScreen::_buildHistoryList()
     _list->setAccessibleName(AppTranslations::get(QStringLiteral("hist_title")));
     column->addWidget(_list, 1);
     QLabel* text = nullptr;
-    _filterEmpty = _buildMessage(QStringLiteral("historyFilterEmpty"), QStringLiteral("filter_alt_off"), text);
+    _filterEmpty = ListPages::message(QStringLiteral("historyFilterEmpty"), QStringLiteral("filter_alt_off"), text);
     text->setText(AppTexts::get("history_filter_empty"));
     column->addWidget(_filterEmpty, 1);
     return page;
@@ -566,109 +456,9 @@ QWidget* HistoryScreen::_buildHistoryList()
 QWidget* HistoryScreen::_buildEmptyState()
 {
     QLabel* text = nullptr;
-    QWidget* empty = _buildMessage(QStringLiteral("historyEmptyState"), QStringLiteral("history"), text);
+    QWidget* empty = ListPages::message(QStringLiteral("historyEmptyState"), QStringLiteral("history"), text);
     text->setText(AppTranslations::get(QStringLiteral("hist_empty")));
     return empty;
-}
-
-QWidget* HistoryScreen::_buildMessage(const QString& objectName, const QString& icon, QLabel*& text)
-{
-    auto* page = new QWidget;
-    page->setObjectName(objectName);
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(1);
-    column->addWidget(Icons::label(icon, Colour::kTextSecondary, 64), 0, Qt::AlignHCenter);
-    text = label(QString(), objectName + QStringLiteral("Text"), Font::kBody, Colour::kTextSecondary);
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    column->addWidget(text);
-    column->addStretch(2);
-    return page;
-}
-
-QWidget* HistoryScreen::_buildArchiveView()
-{
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("historyArchiveView"));
-    auto* column = new QVBoxLayout(view);
-    column->setSpacing(Space::kM);
-
-    auto* titleRow = new QHBoxLayout;
-    auto* back = new QPushButton;
-    back->setObjectName(QStringLiteral("archiveBackButton"));
-    back->setIcon(Icons::icon(QStringLiteral("arrow_back"), Theme::colour(Colour::kTextStrong), 22));
-    back->setIconSize(QSize(22, 22));
-    back->setAccessibleName(AppTexts::get("history_back"));
-    Accessibility::setToolTip(back, back->accessibleName());
-    back->setCursor(Qt::PointingHandCursor);
-    Theme::setKind(back, "icon");
-    connect(back, &QPushButton::clicked, this, &HistoryScreen::_exitArchiveMode);
-    titleRow->addWidget(back);
-    titleRow->addWidget(label(AppTexts::get("history_archive_title"), QStringLiteral("archiveTitle"), Font::kTitle,
-                              Colour::kTextStrong),
-                        1);
-    column->addLayout(titleRow);
-
-    auto* yearRow = new QHBoxLayout;
-    yearRow->setSpacing(Space::kS);
-    yearRow->addWidget(Icons::label(QStringLiteral("calendar_month"), Colour::kPrimary, 20));
-    yearRow->addWidget(
-        label(AppTexts::get("history_archive_year"), QStringLiteral("archiveYearLabel"), Font::kBody, Colour::kText));
-    _archiveYearBox = new QComboBox;
-    _archiveYearBox->setObjectName(QStringLiteral("archiveYearBox"));
-    _archiveYearBox->setAccessibleName(AppTexts::get("history_archive_year"));
-    connect(_archiveYearBox, &QComboBox::activated, this,
-            [this](int index) { _onArchiveYearSelected(_archiveYearBox->itemData(index).toInt()); });
-    yearRow->addWidget(_archiveYearBox);
-    _archiveCount = label(QString(), QStringLiteral("archiveCount"), Font::kBodySmall, Colour::kTextSecondary);
-    yearRow->addWidget(_archiveCount);
-    yearRow->addStretch(1);
-    column->addLayout(yearRow);
-    _archiveNote = label(QString(), QStringLiteral("archiveNote"), Font::kCaption, Colour::kWarning);
-    _archiveNote->setWordWrap(true);
-    column->addWidget(_archiveNote);
-    column->addWidget(_buildArchiveDrawsList(), 1);
-    return view;
-}
-
-QWidget* HistoryScreen::_buildArchiveDrawsList()
-{
-    _archiveBody = new QStackedWidget;
-    _archiveBody->setObjectName(QStringLiteral("archiveBody"));
-    auto* busyPage = new QWidget;
-    auto* busyColumn = new QVBoxLayout(busyPage);
-    busyColumn->addStretch(1);
-    busyColumn->addWidget(new BusyIndicator(36, Colour::kPrimary), 0, Qt::AlignHCenter);
-    busyColumn->addStretch(2);
-    _archiveBody->insertWidget(kArchiveBusy, busyPage);
-    _archiveList = cardList(QStringLiteral("archiveList"));
-    _archiveList->setAccessibleName(AppTexts::get("history_archive_title"));
-    _archiveList->setItemDelegate(new ArchiveDrawDelegate(_archiveList));
-    _archiveList->setModel(_archiveDraws);
-    _archiveList->setUniformItemSizes(true);
-    // A draw opens its prize table (from the history kept here when the list came from it).
-    _archiveList->setToolTip(AppTexts::get("prizes_card_open"));
-    connect(_archiveList, &QListView::activated, this, [this](const QModelIndex& index) {
-        const DrawRecord& draw = _archiveDraws->drawAt(index.row());
-        if (draw.date) {
-            (new PrizeTableDialog(this, *draw.date, draw.prizes, _archiveFromLocal && draw.prizes))->open();
-        }
-    });
-    _archiveBody->insertWidget(kArchiveList, _archiveList);
-    _archiveBody->insertWidget(kArchiveEmpty, _buildMessage(QStringLiteral("archiveEmpty"),
-                                                            QStringLiteral("calendar_today"), _archiveEmptyText));
-    QWidget* error = _buildMessage(QStringLiteral("archiveError"), QStringLiteral("cloud_off"), _archiveErrorText);
-    auto* retry = new QPushButton(AppTexts::get("history_retry"));
-    retry->setObjectName(QStringLiteral("archiveRetryButton"));
-    Theme::setKind(retry, "outline");
-    connect(retry, &QPushButton::clicked, this, [this] {
-        if (_archiveYear) {
-            QCoro::connect(_loadArchiveDraws(*_archiveYear), this, [] {});
-        }
-    });
-    static_cast<QVBoxLayout*>(error->layout())->insertWidget(3, retry, 0, Qt::AlignHCenter);
-    _archiveBody->insertWidget(kArchiveError, error);
-    return _archiveBody;
 }
 
 // ---- Redrawing ----
@@ -716,7 +506,7 @@ int HistoryScreen::_wideHeaderWidth()
     // Measured once, with every button showing its text.
     if (!_wideHeaderNeeds) {
         int buttons = 0;
-        for (QPushButton* button : {_exportButton, _exportViewButton, _archiveButton}) {
+        for (QPushButton* button : {_exportButton, _exportViewButton, _archive->button()}) {
             button->ensurePolished();
             buttons += button->sizeHint().width();
         }
@@ -773,30 +563,4 @@ void HistoryScreen::_refreshExportButtons()
     _exportButton->setEnabled(!_history->isHistoryEmpty());
     _exportViewButton->setIcon(Icons::icon(QStringLiteral("table_view"), Theme::colour(Colour::kTextSoft), 18));
     _exportViewButton->setEnabled(_history->rowCount() > 0);
-}
-
-void HistoryScreen::_refreshArchive()
-{
-    const int year = _archiveYear.value_or(0);
-    if (_archiveYear) {
-        _archiveYearBox->setCurrentIndex(_archiveYearBox->findData(year));
-    }
-    const int count = static_cast<int>(_archiveDraws->rowCount());
-    _archiveCount->setVisible(!_archiveLoading && !_archiveFailed);
-    _archiveCount->setText(AppTexts::get(count == 1 ? "history_archive_count_one" : "history_archive_count",
-                                         {{"count", QString::number(count)}}));
-    _archiveNote->setVisible(!_archiveLoading && _archiveFromLocal);
-    _archiveNote->setText(AppTexts::get("history_archive_offline", {{"year", QString::number(year)}}));
-    _archiveEmptyText->setText(AppTexts::get("history_archive_none", {{"year", QString::number(year)}}));
-    _archiveErrorText->setText(AppTexts::get("history_archive_unavailable", {{"year", QString::number(year)}}));
-    if (_archiveLoading) {
-        _archiveBody->setCurrentIndex(kArchiveBusy);
-    } else if (_archiveFailed) {
-        _archiveBody->setCurrentIndex(kArchiveError);
-    } else if (count == 0) {
-        _archiveBody->setCurrentIndex(kArchiveEmpty);
-    } else {
-        _archiveBody->setCurrentIndex(kArchiveList);
-        _archiveList->scrollToTop();
-    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/year_archive.h"
 #include "models/draw_record.h"
 #include "models/key_history.h"
 
@@ -12,7 +13,6 @@
 
 #include <optional>
 
-class ArchiveDrawModel;
 class BusyIndicator;
 class HistoryCardDelegate;
 class KeyHistoryModel;
@@ -27,7 +27,7 @@ class QStackedWidget;
 
 // The key history: every key the local database holds, newest first, with
 // the source and period filters, the prize filter, a summary, the CSV exports
-// and the archive of official draws by year. Keys come from the local key
+// and the archive of official draws by year (YearArchive). Keys come from the local key
 // box, read once per load; new cloud keys are pulled in by a background sync
 // that reloads the list only when it brought some; draws and the next
 // jackpot arrive in the background and only change what the cards show.
@@ -39,23 +39,18 @@ class HistoryScreen final : public QWidget {
 
 public:
     static constexpr int kNarrowWidth = 500;
-    static constexpr int kFirstArchiveYear = 2004;
 
     explicit HistoryScreen(QWidget* parent = nullptr);
     ~HistoryScreen() override;
-
-    // The years of the archive menus: the latest year with a dated draw among
-    // `draws` down to 2004; empty when none has a date.
-    static QList<int> yearList(const QList<DrawRecord>& draws);
 
     const KeyHistoryModel& model() const { return *_history; }
     bool isLoading() const { return _loading; }
     bool isExporting() const { return _exporting; }
     bool isSyncing() const { return _syncing; }
-    bool isArchiveMode() const { return _archiveMode; }
-    bool isArchiveLoading() const { return _archiveLoading; }
-    std::optional<int> archiveYear() const { return _archiveYear; }
-    const QList<int>& years() const { return _yearList; }
+    bool isArchiveMode() const { return _archive->isOpen(); }
+    bool isArchiveLoading() const { return _archive->isLoading(); }
+    std::optional<int> archiveYear() const { return _archive->year(); }
+    const QList<int>& years() const { return _archive->years(); }
 
     void setSourceFilter(KeyHistory::Source source);
     void setPeriodFilter(KeyHistory::Period period);
@@ -80,7 +75,6 @@ private:
     void _loadHistory();
     QCoro::Task<> _loadDrawsInBackground();
     QCoro::Task<> _syncCloudKeysInBackground();
-    QCoro::Task<> _loadArchiveDraws(int year);
     void _applyDraws();
     QCoro::Task<> _export(bool view);
 
@@ -89,14 +83,10 @@ private:
     QWidget* _buildHeader();
     QPushButton* _buildExportButton();
     QPushButton* _buildExportViewButton();
-    QPushButton* _buildArchiveButton();
     QWidget* _buildSourceFilter();
     QWidget* _buildPeriodFilter();
     QWidget* _buildHistoryList();
     QWidget* _buildEmptyState();
-    QWidget* _buildMessage(const QString& objectName, const QString& icon, QLabel*& text);
-    QWidget* _buildArchiveView();
-    QWidget* _buildArchiveDrawsList();
 
     void _applyWidth();
     // The width the title and the buttons need side by side.
@@ -104,9 +94,6 @@ private:
     void _refreshBody();
     void _refreshList();
     void _refreshExportButtons();
-    void _refreshArchive();
-    // Follows the year list to the draws held now; refills the year choices when it changed.
-    void _refreshYearList();
     // Shows, above the list, whether the newest draw held is behind the draw calendar.
     void _refreshFreshness();
 
@@ -116,12 +103,6 @@ private:
     bool _loading = true;
     bool _loadFailed = false;
     bool _exporting = false;
-    bool _archiveMode = false;
-    std::optional<int> _archiveYear;
-    bool _archiveLoading = false;
-    bool _archiveFailed = false;
-    bool _archiveFromLocal = false;
-    QList<int> _yearList;
     QList<DrawRecord> _recentDraws; // the service's latest draws, newest first
     std::optional<DrawRecord> _latestDrawRecord;
     bool _syncing = false;
@@ -132,7 +113,7 @@ private:
 
     KeyHistoryModel* _history = nullptr;
     HistoryCardDelegate* _delegate = nullptr;
-    ArchiveDrawModel* _archiveDraws = nullptr;
+    YearArchive* _archive = nullptr;
 
     QStackedWidget* _views = nullptr;
     QBoxLayout* _headerLayout = nullptr;
@@ -140,7 +121,6 @@ private:
     QLabel* _title = nullptr;
     QPushButton* _exportButton = nullptr;
     QPushButton* _exportViewButton = nullptr;
-    QPushButton* _archiveButton = nullptr;
     QButtonGroup* _sourceChips = nullptr;
     QButtonGroup* _periodChips = nullptr;
     QPushButton* _prizeChip = nullptr;
@@ -151,13 +131,6 @@ private:
     QListView* _list = nullptr;
     QWidget* _filterEmpty = nullptr;
 
-    QComboBox* _archiveYearBox = nullptr;
     QVBoxLayout* _staleSlot = nullptr;
     QPointer<QWidget> _staleNotice;
-    QLabel* _archiveCount = nullptr;
-    QLabel* _archiveNote = nullptr;
-    QStackedWidget* _archiveBody = nullptr;
-    QLabel* _archiveEmptyText = nullptr;
-    QLabel* _archiveErrorText = nullptr;
-    QListView* _archiveList = nullptr;
 };

@@ -178,7 +178,7 @@ QCoro::Task<> HomeScreen::_recheckSession()
     }
     _recheckingSession = false;
     if (verdict == AuthService::SessionCheck::Refused) {
-        SnackBar::show(this, AppTexts::get("settings_session_ended"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("settings_session_ended"), SnackBar::Kind::Warning);
         showSignIn();
     }
 }

@@ -7,12 +7,13 @@
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
-#include "platform/preferences_store.h"
 #include "screens/analysis_widgets.h"
 #include "screens/auth/auth_widgets.h"
 #include "services/api_service.h"
 #include "services/country_detection_service.h"
+#include "services/settings.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,10 +30,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QString countryName(const QString& code)
 {
@@ -76,19 +74,17 @@ void M1lhaoScreen::initState()
 
 void M1lhaoScreen::_resolveCountry()
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
-    const std::optional<QString> chosen = preferences.getString(QLatin1String(kCountryEntry));
+    const std::optional<QString> chosen = Settings::find(Settings::kM1lhaoCountry);
     const std::optional<QString> detected = CountryDetectionService::instance().getCachedCountry();
     _country = M1lhaoRules::chooseCountry(chosen, detected, AppTranslations::currentLanguage());
 }
 
 void M1lhaoScreen::chooseCountry(const std::optional<QString>& code)
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
     if (code) {
-        preferences.setString(QLatin1String(kCountryEntry), *code);
+        Settings::write(Settings::kM1lhaoCountry, *code);
     } else {
-        preferences.remove(QLatin1String(kCountryEntry));
+        Settings::forget(Settings::kM1lhaoCountry);
     }
     _resolveCountry();
     _countryLineLabel->setText(_countryLine());

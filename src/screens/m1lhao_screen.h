@@ -33,7 +33,6 @@ public:
     ~M1lhaoScreen() override;
 
     // The preferences entry of a country chosen by hand.
-    static constexpr const char* kCountryEntry = "m1lhao_country";
 
     bool isLoading() const { return _loading; }
     bool isSearching() const { return _searching; }

@@ -14,6 +14,7 @@
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 #include "usecases/check_key.h"
 #include "usecases/personal_keys.h"
@@ -30,19 +31,9 @@ constexpr int kWideWidth = 600;
 // Room under the last card so that the floating button never covers it.
 constexpr int kAddButtonRoom = 88;
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
-QLabel* textLabel(const QString& text, const TextStyle& style, QRgb colour, const QString& name = {})
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::setText(label, style, colour);
-    return label;
-}
+using Theme::textLabel;
 
 } // namespace
 
@@ -119,7 +110,7 @@ bool MyKeysScreen::_store(const std::function<void()>& change)
         return true;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[MyKeys] Error saving personal keys: ") + errorText(error));
-        SnackBar::show(this, AppTexts::get("mykeys_change_failed"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("mykeys_change_failed"), SnackBar::Kind::Warning);
         return false;
     }
 }
@@ -138,7 +129,7 @@ QCoro::Task<> MyKeysScreen::_addNewKey()
     if (!self) {
         co_return;
     }
-    SnackBar::show(this, translated("my_keys_added"), Theme::colour(Colour::kSuccessFill));
+    SnackBar::show(this, translated("my_keys_added"), SnackBar::Kind::Success);
 }
 
 QCoro::Task<> MyKeysScreen::_editKeyName(FavoriteKey key)
@@ -169,7 +160,7 @@ QCoro::Task<> MyKeysScreen::_deleteKey(FavoriteKey key)
     if (!self) {
         co_return;
     }
-    SnackBar::show(this, translated("my_keys_deleted"));
+    SnackBar::show(this, translated("my_keys_deleted"), SnackBar::Kind::Success);
 }
 
 void MyKeysScreen::_build()

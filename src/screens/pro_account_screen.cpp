@@ -16,6 +16,7 @@
 #include "services/local_database.h"
 #include "services/log_line.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QGridLayout>
@@ -33,10 +34,7 @@ namespace {
 
 constexpr int kLabelColumn = 150;
 
-QString mainText(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 void launch(QCoro::Task<>&& task)
 {
@@ -106,7 +104,7 @@ void ProAccountScreen::_build()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Space::kXL);
-    auto* title = new QLabel(mainText("nav_account"));
+    auto* title = new QLabel(translated("nav_account"));
     title->setObjectName(QStringLiteral("accountTitle"));
     Theme::setText(title, Font::kTitleLarge, Colour::kTextStrong);
     column->addWidget(title);
@@ -124,10 +122,10 @@ QWidget* ProAccountScreen::_buildPersonalDataCard()
     auto* header = new QHBoxLayout;
     header->setSpacing(Space::kS);
     header->addWidget(Icons::label(QStringLiteral("person"), Colour::kSecondary, 24));
-    auto* heading = new QLabel(mainText("pro_my_data"));
+    auto* heading = new QLabel(translated("pro_my_data"));
     Theme::setText(heading, Font::kSubtitle, Colour::kTextViolet);
     header->addWidget(heading, 1);
-    _cancelButton = new QPushButton(mainText("cancel"));
+    _cancelButton = new QPushButton(translated("cancel"));
     _cancelButton->setObjectName(QStringLiteral("profileCancel"));
     Theme::setKind(_cancelButton, "ghost");
     _cancelButton->setVisible(false);
@@ -181,10 +179,10 @@ QWidget* ProAccountScreen::_buildReadOnlyRows()
     auto* column = new QVBoxLayout(rows);
     column->setContentsMargins(0, Space::kS, 0, 0);
     column->setSpacing(Space::kXS);
-    column->addWidget(_buildRow(mainText("pro_first_name"), _firstNameValue));
-    column->addWidget(_buildRow(mainText("pro_last_name"), _lastNameValue));
-    column->addWidget(_buildRow(mainText("email"), _emailValue));
-    column->addWidget(_buildRow(mainText("pro_phone_number"), _phoneValue));
+    column->addWidget(_buildRow(translated("pro_first_name"), _firstNameValue));
+    column->addWidget(_buildRow(translated("pro_last_name"), _lastNameValue));
+    column->addWidget(_buildRow(translated("email"), _emailValue));
+    column->addWidget(_buildRow(translated("pro_phone_number"), _phoneValue));
     _firstNameValue->setObjectName(QStringLiteral("firstNameValue"));
     _lastNameValue->setObjectName(QStringLiteral("lastNameValue"));
     _emailValue->setObjectName(QStringLiteral("emailValue"));
@@ -199,10 +197,10 @@ QWidget* ProAccountScreen::_buildEditor()
     grid->setContentsMargins(0, Space::kS, 0, 0);
     grid->setHorizontalSpacing(Space::kM);
     grid->setVerticalSpacing(Space::kM);
-    _firstNameField = field("firstNameField", mainText("pro_first_name"));
-    _lastNameField = field("lastNameField", mainText("pro_last_name"));
-    grid->addWidget(captioned(mainText("pro_first_name"), _firstNameField), 0, 0);
-    grid->addWidget(captioned(mainText("pro_last_name"), _lastNameField), 0, 1);
+    _firstNameField = field("firstNameField", translated("pro_first_name"));
+    _lastNameField = field("lastNameField", translated("pro_last_name"));
+    grid->addWidget(captioned(translated("pro_first_name"), _firstNameField), 0, 0);
+    grid->addWidget(captioned(translated("pro_last_name"), _lastNameField), 0, 1);
 
     // The e-mail is the account's identity: it changes only through a confirmed code.
     auto* emailRow = new QWidget;
@@ -218,14 +216,14 @@ QWidget* ProAccountScreen::_buildEditor()
     connect(change, &QPushButton::clicked, this, &ProAccountScreen::_changeEmail);
     emailLayout->addWidget(_emailField, 1);
     emailLayout->addWidget(change);
-    auto* emailCaption = new QLabel(mainText("email"));
+    auto* emailCaption = new QLabel(translated("email"));
     emailCaption->setBuddy(change);
     Theme::setText(emailCaption, Font::kCaption, Colour::kTextSoft);
     grid->addWidget(emailCaption, 1, 0, 1, 2);
     grid->addWidget(emailRow, 2, 0, 1, 2);
 
     _dialCode = new DialCodeMenu;
-    _phoneField = field("phoneField", mainText("pro_phone_number"));
+    _phoneField = field("phoneField", translated("pro_phone_number"));
     _phoneField->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     auto* phoneRow = new QWidget;
     auto* phoneLayout = new QHBoxLayout(phoneRow);
@@ -233,7 +231,7 @@ QWidget* ProAccountScreen::_buildEditor()
     phoneLayout->setSpacing(Space::kM);
     phoneLayout->addWidget(_dialCode);
     phoneLayout->addWidget(_phoneField, 1);
-    auto* phoneCaption = new QLabel(mainText("pro_phone_number"));
+    auto* phoneCaption = new QLabel(translated("pro_phone_number"));
     phoneCaption->setBuddy(_phoneField);
     Theme::setText(phoneCaption, Font::kCaption, Colour::kTextSoft);
     grid->addWidget(phoneCaption, 3, 0, 1, 2);
@@ -272,20 +270,17 @@ void ProAccountScreen::_loadData()
     try {
         LocalDatabase& database = LocalDatabase::instance();
         database.init();
-        const auto read = [&database](const char* name) {
-            return database.getSetting(QLatin1String(name)).value_or(QString());
-        };
-        _email = read("user_email");
-        _firstName = read("user_first_name");
-        _lastName = read("user_last_name");
-        _phone = read("user_phone");
-        if (const QString code = read("user_country_code"); !code.isEmpty()) {
+        _email = database.setting(Settings::kUserEmail);
+        _firstName = database.setting(Settings::kUserFirstName);
+        _lastName = database.setting(Settings::kUserLastName);
+        _phone = database.setting(Settings::kUserPhone);
+        if (const QString code = database.getSetting(Settings::kUserCountryCode).value_or(QString()); !code.isEmpty()) {
             _countryCode = code;
         }
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Account] Personal data unavailable: ") + errorText(error));
         SnackBar::show(this, AppTexts::get("profile_read_failed", {{"error", errorText(error)}}),
-                       Theme::colour(Colour::kDangerFill));
+                       SnackBar::Kind::Error);
     }
     _loading = false;
     _stack->setCurrentIndex(1);
@@ -311,7 +306,7 @@ void ProAccountScreen::_setEditing(bool editing)
     _readOnly->setVisible(!editing);
     _editor->setVisible(editing);
     _cancelButton->setVisible(editing);
-    _editButton->setText(editing ? mainText("save") : mainText("pro_edit"));
+    _editButton->setText(editing ? translated("save") : translated("pro_edit"));
     const QRgb colour = editing ? Colour::kSave : Colour::kTextViolet;
     _editButton->setIcon(
         Icons::icon(editing ? QStringLiteral("check") : QStringLiteral("edit"), Theme::colour(colour)));
@@ -330,7 +325,7 @@ QCoro::Task<> ProAccountScreen::_save()
                          _phoneField->text().trimmed(), _dialCode->code()};
     if (const auto problem =
             ProfileRules::profileProblem(change.firstName, change.lastName, change.phone, change.countryCode)) {
-        SnackBar::show(this, *problem, Theme::colour(Colour::kDangerFill));
+        SnackBar::show(this, *problem, SnackBar::Kind::Error);
         co_return;
     }
     _saving = true;
@@ -344,14 +339,14 @@ QCoro::Task<> ProAccountScreen::_save()
     _editButton->setEnabled(true);
     if (!result.success) {
         // Nothing was kept: the form stays open with what was typed.
-        SnackBar::show(this, result.message.value_or(AppTexts::get("profile_save_refused")),
-                       Theme::colour(Colour::kDangerFill), 6000);
+        SnackBar::show(this, result.message.value_or(AppTexts::get("profile_save_refused")), SnackBar::Kind::Error,
+                       6000);
         co_return;
     }
     _loadData();
     _showData();
     _setEditing(false);
-    SnackBar::show(this, mainText("pro_data_saved"), Theme::colour(Colour::kSuccessFill));
+    SnackBar::show(this, translated("pro_data_saved"), SnackBar::Kind::Success);
 }
 
 bool ProAccountScreen::_hasPassword() const
@@ -366,8 +361,7 @@ void ProAccountScreen::_changeEmail()
     connect(dialog, &EmailChangeDialog::changed, this, [this](const QString& email) {
         _loadData();
         _showData();
-        SnackBar::show(this, AppTexts::get("profile_email_changed", {{"email", email}}),
-                       Theme::colour(Colour::kSuccessFill));
+        SnackBar::show(this, AppTexts::get("profile_email_changed", {{"email", email}}), SnackBar::Kind::Success);
     });
     dialog->open();
 }
@@ -376,7 +370,7 @@ void ProAccountScreen::_changePassword()
 {
     auto* dialog = new PasswordChangeDialog(_hasPassword(), this);
     connect(dialog, &PasswordChangeDialog::changed, this,
-            [this](const QString& message) { SnackBar::show(this, message, Theme::colour(Colour::kSuccessFill)); });
+            [this](const QString& message) { SnackBar::show(this, message, SnackBar::Kind::Success); });
     dialog->open();
 }
 
@@ -384,7 +378,7 @@ void ProAccountScreen::_deleteAccount()
 {
     auto* dialog = new DeleteAccountDialog(_hasPassword(), this);
     connect(dialog, &DeleteAccountDialog::deleted, this, [this](const QString& summary) {
-        SnackBar::show(this, summary, Theme::colour(Colour::kSuccessFill), 8000);
+        SnackBar::show(this, summary, SnackBar::Kind::Success, 8000);
         // The account is gone: back to the sign-in page (this page goes with the shell).
         if (HomeScreen* shell = HomeScreen::of(this)) {
             QTimer::singleShot(0, shell, &HomeScreen::showSignIn);
@@ -406,13 +400,12 @@ QCoro::Task<> ProAccountScreen::_downloadData()
     }
     _downloadCard->setEnabled(true);
     if (!account.success) {
-        SnackBar::show(this, account.message, Theme::colour(Colour::kDangerFill), 6000);
+        SnackBar::show(this, account.message, SnackBar::Kind::Error, 6000);
         co_return;
     }
     if (const auto path = ExportService::instance().exportAccountData(account.json)) {
-        SnackBar::show(this, AppTexts::get("profile_download_saved", {{"path", *path}}),
-                       Theme::colour(Colour::kSuccessFill), 8000);
+        SnackBar::show(this, AppTexts::get("profile_download_saved", {{"path", *path}}), SnackBar::Kind::Success, 8000);
     } else {
-        SnackBar::show(this, AppTexts::get("profile_download_not_written"), Theme::colour(Colour::kDangerFill), 6000);
+        SnackBar::show(this, AppTexts::get("profile_download_not_written"), SnackBar::Kind::Error, 6000);
     }
 }

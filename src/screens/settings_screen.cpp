@@ -10,7 +10,6 @@
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
 #include "platform/app_config.h"
-#include "platform/preferences_store.h"
 #include "screens/home_screen.h"
 #include "screens/support_dialogs.h"
 #include "screens/update_dialog.h"
@@ -19,9 +18,11 @@
 #include "services/biometric_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 #include "services/version_service.h"
 #include "theme/app_theme.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QComboBox>
@@ -35,10 +36,7 @@
 
 namespace {
 
-QString mainText(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 // Starts a page's asynchronous step; the step guards itself against the page going away.
 void launch(QCoro::Task<>&& task)
@@ -54,17 +52,17 @@ public:
     {
         setObjectName(QStringLiteral("signOutDialog"));
         setCardWidth(380);
-        addTitle(mainText("auth_logout"), QStringLiteral("logout"), Colour::kDanger);
-        auto* text = new QLabel(mainText("auth_logout_confirm"));
+        addTitle(translated("auth_logout"), QStringLiteral("logout"), Colour::kDanger);
+        auto* text = new QLabel(translated("auth_logout_confirm"));
         text->setObjectName(QStringLiteral("signOutQuestion"));
         text->setWordWrap(true);
         Theme::setText(text, Font::kBody, Colour::kText);
         body()->addWidget(text);
         QHBoxLayout* row = addButtonRow();
-        auto* cancel = new QPushButton(mainText("cancel"));
+        auto* cancel = new QPushButton(translated("cancel"));
         cancel->setObjectName(QStringLiteral("signOutCancel"));
         Theme::setKind(cancel, "ghost");
-        auto* confirm = new QPushButton(mainText("auth_logout"));
+        auto* confirm = new QPushButton(translated("auth_logout"));
         confirm->setObjectName(QStringLiteral("signOutConfirm"));
         Theme::setKind(confirm, "danger");
         row->addStretch(1);
@@ -137,7 +135,7 @@ void SettingsScreen::_build()
     _column = new QVBoxLayout(content);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(Space::kXL);
-    auto* title = new QLabel(mainText("set_title"));
+    auto* title = new QLabel(translated("set_title"));
     title->setObjectName(QStringLiteral("settingsTitle"));
     Theme::setText(title, Font::kTitleLarge, Colour::kTextStrong);
     _column->addWidget(title);
@@ -168,11 +166,11 @@ QWidget* SettingsScreen::_buildSection(const QString& emoji, const QString& titl
 
 QWidget* SettingsScreen::_buildAccountSection()
 {
-    auto* signOut =
-        new ActionCard(QStringLiteral("logout"), mainText("auth_logout"), AppTexts::get("settings_sign_out_subtitle"));
+    auto* signOut = new ActionCard(QStringLiteral("logout"), translated("auth_logout"),
+                                   AppTexts::get("settings_sign_out_subtitle"));
     signOut->setObjectName(QStringLiteral("signOutCard"));
     connect(signOut, &ActionCard::clicked, this, [this] { launch(_signOut()); });
-    return _buildSection(QStringLiteral("👤"), mainText("auth_account"), {signOut});
+    return _buildSection(QStringLiteral("👤"), translated("auth_account"), {signOut});
 }
 
 QWidget* SettingsScreen::_buildSecuritySection()
@@ -180,17 +178,17 @@ QWidget* SettingsScreen::_buildSecuritySection()
     _biometricSwitch = new ToggleSwitch;
     _biometricSwitch->setObjectName(QStringLiteral("biometricSwitch"));
     _biometricSwitch->setAccent(Colour::kSuccess);
-    _biometricSwitch->setAccessibleName(mainText("set_biometric_login"));
+    _biometricSwitch->setAccessibleName(translated("set_biometric_login"));
     connect(_biometricSwitch, &QAbstractButton::clicked, this, [this](bool on) { launch(_onBiometricToggled(on)); });
-    auto* card = new SettingCard(QStringLiteral("fingerprint"), mainText("set_biometric_login"), _biometricSwitch);
-    return _buildSection(QStringLiteral("🔐"), mainText("set_security_section"), {card});
+    auto* card = new SettingCard(QStringLiteral("fingerprint"), translated("set_biometric_login"), _biometricSwitch);
+    return _buildSection(QStringLiteral("🔐"), translated("set_security_section"), {card});
 }
 
 QWidget* SettingsScreen::_buildGeneralSection()
 {
     _languageMenu = new QComboBox;
     _languageMenu->setObjectName(QStringLiteral("languageMenu"));
-    _languageMenu->setAccessibleName(mainText("set_language"));
+    _languageMenu->setAccessibleName(translated("set_language"));
     for (const auto& language : AppTranslations::availableLanguages()) {
         _languageMenu->addItem(language.name, language.code);
     }
@@ -199,58 +197,58 @@ QWidget* SettingsScreen::_buildGeneralSection()
 
     _notificationsSwitch = new ToggleSwitch;
     _notificationsSwitch->setObjectName(QStringLiteral("notificationsSwitch"));
-    _notificationsSwitch->setAccessibleName(mainText("set_notifications"));
+    _notificationsSwitch->setAccessibleName(translated("set_notifications"));
     _notificationsSwitch->setChecked(_notifications);
     connect(_notificationsSwitch, &QAbstractButton::clicked, this, &SettingsScreen::_onNotificationsToggled);
 
     _darkModeSwitch = new ToggleSwitch;
     _darkModeSwitch->setObjectName(QStringLiteral("darkModeSwitch"));
-    _darkModeSwitch->setAccessibleName(mainText("set_dark_mode"));
+    _darkModeSwitch->setAccessibleName(translated("set_dark_mode"));
     _darkModeSwitch->setChecked(_darkMode);
     connect(_darkModeSwitch, &QAbstractButton::clicked, this, &SettingsScreen::_onDarkModeToggled);
 
     return _buildSection(
-        QStringLiteral("⚙️"), mainText("set_general"),
-        {new SettingCard(QStringLiteral("language"), mainText("set_language"), _languageMenu),
-         new SettingCard(QStringLiteral("notifications"), mainText("set_notifications"), _notificationsSwitch),
-         new SettingCard(QStringLiteral("dark_mode"), mainText("set_dark_mode"), _darkModeSwitch)});
+        QStringLiteral("⚙️"), translated("set_general"),
+        {new SettingCard(QStringLiteral("language"), translated("set_language"), _languageMenu),
+         new SettingCard(QStringLiteral("notifications"), translated("set_notifications"), _notificationsSwitch),
+         new SettingCard(QStringLiteral("dark_mode"), translated("set_dark_mode"), _darkModeSwitch)});
 }
 
 QWidget* SettingsScreen::_buildSupportSection()
 {
-    auto* faq = new ActionCard(QStringLiteral("help_outline"), mainText("faq_title"), mainText("faq_subtitle"));
+    auto* faq = new ActionCard(QStringLiteral("help_outline"), translated("faq_title"), translated("faq_subtitle"));
     faq->setObjectName(QStringLiteral("faqCard"));
     connect(faq, &ActionCard::clicked, this, [this] { SupportDialogs::showFAQDialog(this); });
-    auto* contact =
-        new ActionCard(QStringLiteral("mail"), mainText("support_contact_title"), mainText("support_contact_subtitle"));
+    auto* contact = new ActionCard(QStringLiteral("mail"), translated("support_contact_title"),
+                                   translated("support_contact_subtitle"));
     contact->setObjectName(QStringLiteral("contactCard"));
     connect(contact, &ActionCard::clicked, this, [this] { SupportDialogs::showContactDialog(this); });
     auto* bug =
-        new ActionCard(QStringLiteral("bug_report"), mainText("bug_report_title"), mainText("bug_report_subtitle"));
+        new ActionCard(QStringLiteral("bug_report"), translated("bug_report_title"), translated("bug_report_subtitle"));
     bug->setObjectName(QStringLiteral("bugReportCard"));
     connect(bug, &ActionCard::clicked, this, [this] { SupportDialogs::showBugReportDialog(this); });
     // No chat and no social pages exist: the page offers only what works.
     auto* tour =
-        new ActionCard(QStringLiteral("school"), mainText("walkthrough_title"), mainText("walkthrough_subtitle"));
+        new ActionCard(QStringLiteral("school"), translated("walkthrough_title"), translated("walkthrough_subtitle"));
     tour->setObjectName(QStringLiteral("tourCard"));
     connect(tour, &ActionCard::clicked, this, &SettingsScreen::_openTour);
-    return _buildSection(QStringLiteral("🆘"), mainText("set_support_section"), {faq, contact, bug, tour});
+    return _buildSection(QStringLiteral("🆘"), translated("set_support_section"), {faq, contact, bug, tour});
 }
 
 QWidget* SettingsScreen::_buildNewsSection()
 {
     auto* changes =
-        new ActionCard(QStringLiteral("new_releases"), mainText("changelog_title"), mainText("changelog_subtitle"));
+        new ActionCard(QStringLiteral("new_releases"), translated("changelog_title"), translated("changelog_subtitle"));
     changes->setObjectName(QStringLiteral("changelogCard"));
     connect(changes, &ActionCard::clicked, this, [this] { SupportDialogs::showChangelogDialog(this); });
-    return _buildSection(QStringLiteral("📢"), mainText("set_news_section"), {changes});
+    return _buildSection(QStringLiteral("📢"), translated("set_news_section"), {changes});
 }
 
 QWidget* SettingsScreen::_buildLinksSection()
 {
     const QUrl site = AppConfig::instance().websiteUrl;
     const bool siteUsable = AppConfig::isAllowedWebsite(site);
-    auto* website = new ActionCard(QStringLiteral("public"), mainText("link_website"),
+    auto* website = new ActionCard(QStringLiteral("public"), translated("link_website"),
                                    siteUsable ? site.toDisplayString() : AppTexts::get("support_website_unavailable"),
                                    ActionCard::Mark::External);
     website->setObjectName(QStringLiteral("websiteCard"));
@@ -261,7 +259,7 @@ QWidget* SettingsScreen::_buildLinksSection()
         website->setUnavailable();
     }
     QList<QWidget*> cards{website};
-    return _buildSection(QStringLiteral("🔗"), mainText("set_links_section"), cards);
+    return _buildSection(QStringLiteral("🔗"), translated("set_links_section"), cards);
 }
 
 QWidget* SettingsScreen::_buildAboutCard()
@@ -274,14 +272,14 @@ QWidget* SettingsScreen::_buildAboutCard()
     logo->setPixmap(Brand::logo(80));
     Accessibility::setDecorative(logo);
     logo->setAlignment(Qt::AlignCenter);
-    auto* name = new QLabel(mainText("app_title"));
+    auto* name = new QLabel(translated("app_title"));
     name->setAlignment(Qt::AlignCenter);
     Theme::setText(name, Font::kTitleSmall, Colour::kTextStrong);
-    auto* version = new QLabel(mainText("set_version") + QLatin1Char(' ') + _version);
+    auto* version = new QLabel(translated("set_version") + QLatin1Char(' ') + _version);
     version->setObjectName(QStringLiteral("aboutVersion"));
     version->setAlignment(Qt::AlignCenter);
     Theme::setText(version, Font::kBody, Colour::kTextSoft);
-    auto* subtitle = new QLabel(mainText("app_subtitle"));
+    auto* subtitle = new QLabel(translated("app_subtitle"));
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setWordWrap(true);
     Theme::setText(subtitle, Font::kBodySmall, Colour::kTextSecondary);
@@ -324,7 +322,7 @@ void SettingsScreen::_onLanguageChosen(int index)
     }
     if (const auto problem = changeLanguage(code)) {
         _languageMenu->setCurrentIndex(std::max(0, _languageMenu->findData(_language)));
-        SnackBar::show(this, *problem, Theme::colour(Colour::kDangerFill));
+        SnackBar::show(this, *problem, SnackBar::Kind::Error);
         return;
     }
     _language = code;
@@ -339,10 +337,10 @@ void SettingsScreen::_onLanguageChosen(int index)
 void SettingsScreen::_onDarkModeToggled(bool on)
 {
     _darkMode = on;
-    if (!PreferencesStore::instance().setBool(QLatin1String(AppTheme::kDarkModePreference), on)) {
+    if (!Settings::write(Settings::kDarkMode, on)) {
         // The theme changes for this session all the same; the next start opens in the previous one.
         logLine(QStringLiteral("[Settings] Theme preference not stored"));
-        SnackBar::show(this, AppTexts::get("settings_theme_not_saved"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("settings_theme_not_saved"), SnackBar::Kind::Warning);
     }
     AppTheme::setLight(!on);
     // Every page takes its colours when it is built: the shell builds itself and this page anew.
@@ -403,7 +401,8 @@ QCoro::Task<> SettingsScreen::_onBiometricToggled(bool on)
         _busy = false;
         _biometricEnabled = false;
         _biometricSwitch->setChecked(false);
-        SnackBar::show(this, _biometricName + QLatin1Char(' ') + AppTexts::get("set_biometric_disabled"));
+        SnackBar::show(this, _biometricName + QLatin1Char(' ') + AppTexts::get("set_biometric_disabled"),
+                       SnackBar::Kind::Success);
         co_return;
     }
     std::optional<QString> email;
@@ -416,7 +415,7 @@ QCoro::Task<> SettingsScreen::_onBiometricToggled(bool on)
     logLine(QStringLiteral("[Biometric] Enable attempt - email: ") + email.value_or(QStringLiteral("null")) +
             QStringLiteral(", token exists: ") + (token ? QStringLiteral("true") : QStringLiteral("false")));
     if (!email || email->isEmpty() || !token || token->isEmpty()) {
-        SnackBar::show(this, AppTexts::get("set_biometric_login_first"), Theme::colour(Colour::kWarningFill));
+        SnackBar::show(this, AppTexts::get("set_biometric_login_first"), SnackBar::Kind::Warning);
         co_return;
     }
     _busy = true;
@@ -429,9 +428,9 @@ QCoro::Task<> SettingsScreen::_onBiometricToggled(bool on)
         _biometricEnabled = true;
         _biometricSwitch->setChecked(true);
         SnackBar::show(this, _biometricName + QLatin1Char(' ') + AppTexts::get("set_biometric_enabled"),
-                       Theme::colour(Colour::kSuccessFill));
+                       SnackBar::Kind::Success);
     } else {
-        SnackBar::show(this, AppTexts::get("set_biometric_enable_error"), Theme::colour(Colour::kDangerFill));
+        SnackBar::show(this, AppTexts::get("set_biometric_enable_error"), SnackBar::Kind::Error);
     }
 }
 
@@ -469,11 +468,10 @@ QCoro::Task<> SettingsScreen::_checkForUpdates()
         (new UpdateDialog(*result.update, this))->open();
         break;
     case VersionService::Check::Outcome::Current:
-        SnackBar::show(this, AppTexts::get("settings_up_to_date", {{"version", _version}}),
-                       Theme::colour(Colour::kSuccessFill));
+        SnackBar::show(this, AppTexts::get("settings_up_to_date", {{"version", _version}}), SnackBar::Kind::Success);
         break;
     case VersionService::Check::Outcome::Failed:
-        SnackBar::show(this, AppTexts::get("settings_update_check_failed"), Theme::colour(Colour::kDangerFill));
+        SnackBar::show(this, AppTexts::get("settings_update_check_failed"), SnackBar::Kind::Error);
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "models/date_time.h"
 #include "screens/analysis_widgets.h"
 #include "services/draw_history_service.h"
 
@@ -42,7 +43,7 @@ QDateEdit* dateField(const QDate& value, const QString& objectName)
     field->setCalendarWidget(calendar);
     field->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     field->setMinimumDate(DrawHistoryService::kFirstDraw);
-    field->setMaximumDate(QDate::currentDate());
+    field->setMaximumDate(DateTime::today());
     return field;
 }
 

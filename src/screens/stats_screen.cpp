@@ -5,12 +5,14 @@
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
 #include "i18n/translations.h"
+#include "models/date_time.h"
 #include "screens/analysis_widgets.h"
 #include "screens/stats_range_dialog.h"
 #include "services/api_service.h"
 #include "services/draw_history_service.h"
 #include "services/export_service.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "usecases/period_statistics.h"
 
 #include <QActionGroup>
@@ -27,10 +29,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 enum BodyPage { kBusy, kFailed, kContent };
 
@@ -70,7 +69,7 @@ void StatsScreen::chooseRange(const QDate& from, const QDate& to)
 
 void StatsScreen::openRangeDialog()
 {
-    const QDate to = _rangeTo.isValid() ? _rangeTo : QDate::currentDate();
+    const QDate to = _rangeTo.isValid() ? _rangeTo : DateTime::today();
     const QDate from = _rangeFrom.isValid() ? _rangeFrom : to.addYears(-1);
     auto* dialog = new StatsRangeDialog(this, from, to);
     QPointer self(this);
@@ -85,10 +84,9 @@ void StatsScreen::exportCsv()
     }
     const std::optional<QString> path = ExportService::instance().exportStatisticsToCSV(*_statistics);
     if (path) {
-        SnackBar::show(this, AppTexts::get("statistics_exported", {{"path", *path}}),
-                       Theme::colour(Colour::kSuccessFill));
+        SnackBar::show(this, AppTexts::get("statistics_exported", {{"path", *path}}), SnackBar::Kind::Success);
     } else {
-        SnackBar::show(this, AppTexts::get("statistics_export_failed"), Theme::colour(Colour::kDanger));
+        SnackBar::show(this, AppTexts::get("statistics_export_failed"), SnackBar::Kind::Error);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "screens/analysis_widgets.h"
 #include "screens/stats_screen.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -19,10 +20,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QString times(int count)
 {

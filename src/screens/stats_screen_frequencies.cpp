@@ -12,6 +12,7 @@
 #include "screens/analysis_widgets.h"
 #include "screens/stats_screen.h"
 #include "services/draw_history_service.h"
+#include "theme/labels.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -21,10 +22,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QString times(int count)
 {

@@ -4,6 +4,7 @@
 #include "controls/appearance_strips.h"
 #include "controls/card.h"
 #include "i18n/app_texts.h"
+#include "models/date_time.h"
 #include "screens/analysis_widgets.h"
 #include "screens/stats_screen.h"
 #include "services/draw_history_service.h"
@@ -34,7 +35,7 @@ void StatsScreen::_fillTimeline()
 
     const DrawStatistics::Period& period = _statistics->period;
     const QDate from = StatsView::shownFrom(period, _requestedFrom);
-    const QDate to = period.to.value_or(period.until.value_or(QDate::currentDate()));
+    const QDate to = period.to.value_or(period.until.value_or(DateTime::today()));
     DrawHistoryService& history = DrawHistoryService::instance();
     const QList<DrawRecord> draws = StatsView::drawsBetween(history.draws(), from, to);
     if (draws.size() < period.totalDraws) {

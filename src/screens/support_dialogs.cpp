@@ -11,6 +11,7 @@
 #include "platform/app_config.h"
 #include "platform/browser.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 #include "usecases/support_message.h"
 
@@ -24,10 +25,7 @@ namespace {
 
 constexpr int kListHeight = 460;
 
-QString mainText(const QString& key)
-{
-    return AppTranslations::get(key);
-}
+using Theme::translated;
 
 // A scroll area as tall as its content, up to its maximum height.
 class FittedScrollArea final : public QScrollArea {
@@ -122,15 +120,14 @@ public:
     {
         setObjectName(QStringLiteral("faqDialog"));
         setCardWidth(520);
-        addClosableTitle(this, mainText(QStringLiteral("faq_title")), QStringLiteral("help_outline"),
-                         Colour::kSecondary);
+        addClosableTitle(this, translated("faq_title"), QStringLiteral("help_outline"), Colour::kSecondary);
         QVBoxLayout* list = scrollingList(this, "faqList");
         // The first answer says what the engines do; the second gives the block in the user's own time.
         const QList<QPair<QString, QString>> entries{
-            {mainText(QStringLiteral("faq_q1")), AppTexts::get("support_faq_how_answer")},
-            {mainText(QStringLiteral("faq_q3")),
+            {translated("faq_q1"), AppTexts::get("support_faq_how_answer")},
+            {translated("faq_q3"),
              SupportRules::blockWindowAnswer(DateTime::now(), AppTranslations::currentLanguage())},
-            {mainText(QStringLiteral("faq_q4")), mainText(QStringLiteral("faq_a4"))},
+            {translated("faq_q4"), translated("faq_a4")},
         };
         for (const auto& [question, answer] : entries) {
             list->addWidget(new _FAQItem(question, answer));
@@ -164,8 +161,8 @@ Card* changelogCard(const ChangelogEntry& entry, bool latest)
     header->addWidget(badge(QStringLiteral("v") + entry.version, latest ? Colour::kTourVioletFill : Colour::kChip,
                             latest ? Colour::kTextOnPrimary : Colour::kTextSoft, "changelogVersion"));
     if (latest) {
-        header->addWidget(badge(mainText(QStringLiteral("changelog_latest")), Colour::kSuccessFill,
-                                Colour::kTextOnPrimary, "changelogLatest"));
+        header->addWidget(
+            badge(translated("changelog_latest"), Colour::kSuccessFill, Colour::kTextOnPrimary, "changelogLatest"));
     }
     header->addStretch(1);
     auto* date = new QLabel(entry.date);
@@ -174,7 +171,7 @@ Card* changelogCard(const ChangelogEntry& entry, bool latest)
     card->body()->addLayout(header);
     QStringList lines;
     for (const QString& key : entry.changeKeys) {
-        lines.append(mainText(key));
+        lines.append(AppTranslations::get(key));
     }
     lines.append(entry.changes);
     for (const QString& line : lines) {
@@ -194,8 +191,7 @@ public:
     {
         setObjectName(QStringLiteral("changelogDialog"));
         setCardWidth(520);
-        addClosableTitle(this, mainText(QStringLiteral("changelog_title")), QStringLiteral("history"),
-                         Colour::kSecondary);
+        addClosableTitle(this, translated("changelog_title"), QStringLiteral("history"), Colour::kSecondary);
         QVBoxLayout* list = scrollingList(this, "changelogList");
         bool first = true;
         for (const ChangelogEntry& entry : changelog()) {

@@ -8,6 +8,7 @@
 #include "screens/analysis_widgets.h"
 #include "services/api_service.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -23,10 +24,7 @@ using namespace AnalysisWidgets;
 
 namespace {
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QRgb gradeColour(const QString& grade)
 {

@@ -64,17 +64,6 @@ private:
     QWidget* _buildPages();
     QWidget* _buildBottomRow();
     QWidget* _buildPage(int index, QWidget* example);
-    QWidget* _buildStepKeyGeneration();
-    QWidget* _buildStepCloudEngine();
-    QWidget* _buildStepHistory();
-    QWidget* _buildStepStats();
-    Card* _buildExampleCard(const QString& caption, bool example);
-    QLabel* _buildNumberBall(int number, int size = 44);
-    QLabel* _buildStarBall(int number, int size = 44);
-    QWidget* _buildAlgorithmChip(const QString& text, QRgb colour, bool selected);
-    QWidget* _buildHistoryItem(const QString& date, const QList<int>& numbers, const QList<int>& stars, int numberHits,
-                               int starHits);
-    QWidget* _buildStatNumber(int number, int count, QRgb colour);
     QPushButton* _buildNextButton();
 
     void _goTo(int index, bool animate);

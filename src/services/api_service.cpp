@@ -1,5 +1,6 @@
 #include "services/api_service.h"
 
+#include "models/record_reader.h"
 #include "platform/app_config.h"
 #include "services/connection_state.h"
 #include "services/log_line.h"

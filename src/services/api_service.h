@@ -3,7 +3,7 @@
 #include "models/draw_record.h"
 #include "models/draw_result.h"
 #include "models/draw_statistics.h"
-#include "models/engine_records.h"
+#include "models/engine_choice.h"
 #include "models/generated_key.h"
 #include "models/key_explanation.h"
 #include "models/randomness_report.h"
@@ -97,15 +97,15 @@ public:
 
     // Generation and engines.
     // The engine is sent with the request: an engine identifier of the list,
-    // or "auto" for the one the service rates best.
-    QCoro::Task<std::optional<GeneratedKey>> generateSimpleKey(QString engineId = QStringLiteral("auto"));
+    // or EngineChoice::kAuto for the one the service rates best.
+    QCoro::Task<std::optional<GeneratedKey>> generateSimpleKey(QString engineId = EngineChoice::kAuto);
     QCoro::Task<std::optional<GeneratedKey>> generateMultipleKey(int numbersCount, int starsCount,
-                                                                 QString engineId = QStringLiteral("auto"));
+                                                                 QString engineId = EngineChoice::kAuto);
     QCoro::Task<std::optional<QList<EngineData>>> getAIEngines();
     QCoro::Task<std::optional<QString>> getBestEngine();
-    // Explained by the engine that made the key ("auto" when not known).
+    // Explained by the engine that made the key (EngineChoice::kAuto when not known).
     QCoro::Task<std::optional<KeyExplanation>> getXAIExplanation(QList<int> numbers, QList<int> stars,
-                                                                 QString engineId = QStringLiteral("auto"));
+                                                                 QString engineId = EngineChoice::kAuto);
     // Reports a key with the creation time it is stored with ("generated_at").
     QCoro::Task<KeySubmission> submitKeyForLearning(GeneratedKey key);
 

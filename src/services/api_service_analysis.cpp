@@ -1,3 +1,4 @@
+#include "models/record_reader.h"
 #include "services/answer_store.h"
 #include "services/api_service.h"
 #include "services/log_line.h"

@@ -1,3 +1,4 @@
+#include "models/record_reader.h"
 #include "services/api_service.h"
 #include "services/key_generator.h"
 #include "services/log_line.h"
@@ -23,17 +24,17 @@ std::optional<GeneratedKey> cloudKeyFrom(const QJsonValue& answer)
     if (!list.first().isObject()) {
         throw RecordFormatError("a key is not an object");
     }
-    const QJsonObject item = list.first().toObject();
+    const RecordReader read(list.first().toObject());
     const DateTime now = DateTime::now();
     GeneratedKey::Fields f;
-    f.numbers = RecordRead::integerList(item.value(QStringLiteral("numbers")), "numbers");
-    f.stars = RecordRead::integerList(item.value(QStringLiteral("stars")), "stars");
+    f.numbers = read.integers("numbers");
+    f.stars = read.integers("stars");
     f.date = now.toDateString();
     f.source = QStringLiteral("cloud");
     f.createdAt = now;
     f.targetDrawDate = GeneratedKey::getNextDrawDate(now);
-    f.exclusivityScore = RecordRead::optionalReal(item.value(QStringLiteral("exclusivity_score")), "exclusivity_score");
-    f.exclusivityLevel = RecordRead::optionalText(item.value(QStringLiteral("exclusivity_level")), "exclusivity_level");
+    f.exclusivityScore = read.optionalReal("exclusivity_score");
+    f.exclusivityLevel = read.optionalText("exclusivity_level");
     return GeneratedKey(std::move(f));
 }
 
@@ -114,7 +115,7 @@ QCoro::Task<std::optional<QString>> ApiService::getBestEngine()
             co_return std::nullopt;
         }
         const QJsonObject answer = requireObject(response.json());
-        co_return RecordRead::optionalText(answer.value(QStringLiteral("engine_id")), "engine_id");
+        co_return RecordReader(answer).optionalText("engine_id");
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error getting best engine: ") + errorText(error));
     }

@@ -1,4 +1,5 @@
 #include "i18n/app_texts.h"
+#include "models/record_reader.h"
 #include "services/api_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
@@ -10,18 +11,18 @@ namespace {
 // One key of the user's cloud history.
 GeneratedKey cloudHistoryKey(const QJsonObject& item)
 {
+    const RecordReader read(item);
     GeneratedKey::Fields f;
-    f.numbers = RecordRead::integerList(item.value(QStringLiteral("numbers")), "numbers");
-    f.stars = RecordRead::integerList(item.value(QStringLiteral("stars")), "stars");
-    const auto createdText = RecordRead::optionalText(item.value(QStringLiteral("created_at")), "created_at");
+    f.numbers = read.integers("numbers");
+    f.stars = read.integers("stars");
+    const auto createdText = read.optionalText("created_at");
     if (createdText) {
         f.createdAt = DateTime::parseLenient(*createdText);
         f.date = createdText->section(QLatin1Char('T'), 0, 0);
     } else {
-        f.date = RecordRead::optionalText(item.value(QStringLiteral("date")), "date");
+        f.date = read.optionalText("date");
     }
-    f.source =
-        RecordRead::optionalText(item.value(QStringLiteral("source")), "source").value_or(QStringLiteral("cloud"));
+    f.source = read.optionalText("source").value_or(QStringLiteral("cloud"));
     if (f.createdAt) {
         f.targetDrawDate = GeneratedKey::getNextDrawDate(*f.createdAt);
     }
@@ -34,7 +35,7 @@ std::optional<QString> refusalReason(const HttpResponse& response)
     try {
         const QJsonValue answer = response.json();
         if (answer.isObject()) {
-            return RecordRead::optionalText(answer.toObject().value(QStringLiteral("detail")), "detail");
+            return RecordReader(answer.toObject()).optionalText("detail");
         }
     } catch (const std::exception&) {
         // Not JSON, or not a text: the general text stands.
@@ -157,8 +158,7 @@ QCoro::Task<CloudHistory> ApiService::getCloudHistory(std::optional<DateTime> si
         QJsonValue history = answer;
         if (answer.isObject()) {
             const QJsonObject object = answer.toObject();
-            if (const auto serverTime =
-                    RecordRead::optionalText(object.value(QStringLiteral("server_time")), "server_time")) {
+            if (const auto serverTime = RecordReader(object).optionalText("server_time")) {
                 result.serverTime = DateTime::parseLenient(*serverTime);
             }
             history = object.value(QStringLiteral("history"));
@@ -192,7 +192,7 @@ QCoro::Task<bool> ApiService::syncFavoriteHashes(QStringList hashes)
         }
         const QJsonObject answer = requireObject(response.json());
         logLine(QStringLiteral("[Favorites Sync] Synced %1 hashes")
-                    .arg(RecordRead::render(answer.value(QStringLiteral("synced")))));
+                    .arg(RecordReader::render(answer.value(QStringLiteral("synced")))));
         co_return true;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error syncing favorite hashes: ") + errorText(error));
@@ -241,15 +241,15 @@ QCoro::Task<SupportResult> ApiService::sendSupportMessage(QString message, QStri
         if (!success.isUndefined() && !success.isBool()) {
             throw RecordFormatError("entry \"success\" is not a boolean");
         }
-        const auto text = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
+        const auto text = RecordReader(answer).optionalText("message");
         // Only an answer that says so is a success: the message may not have been kept otherwise.
         if (!success.toBool()) {
-            const auto detail = RecordRead::optionalText(answer.value(QStringLiteral("detail")), "detail");
+            const auto detail = RecordReader(answer).optionalText("detail");
             co_return SupportResult{false, detail.value_or(text.value_or(AppTexts::get("support_result_failed"))),
                                     std::nullopt};
         }
         co_return SupportResult{true, text.value_or(AppTexts::get("support_result_sent")),
-                                RecordRead::optionalInteger(answer.value(QStringLiteral("id")), "id")};
+                                RecordReader(answer).optionalInteger("id")};
     } catch (const std::exception& error) {
         logLine(QStringLiteral("Error sending support message: ") + errorText(error));
     }

@@ -2,13 +2,14 @@
 
 #include "i18n/app_texts.h"
 #include "models/ordered_record.h"
+#include "models/record_reader.h"
 #include "platform/app_config.h"
 #include "platform/data_protection.h"
-#include "platform/preferences_store.h"
 #include "services/biometric_service.h"
 #include "services/http_client.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 
 #include <QJsonDocument>
 
@@ -40,9 +41,6 @@ void AuthService::resetForTests()
 
 namespace {
 
-const QString kTokenEntry = QStringLiteral("auth_token");
-const QString kUserEntry = QStringLiteral("auth_user");
-const QString kDefaultCountryCode = QStringLiteral("+351");
 QString sessionRefused()
 {
     return AppTexts::get("account_session_expired");
@@ -109,15 +107,16 @@ QString refusal(const QJsonObject& answer, const char* fallbackKey)
 
 UserProfile UserProfile::fromJson(const QJsonObject& json)
 {
+    const RecordReader read(json);
     UserProfile profile;
-    profile.id = RecordRead::optionalInteger(json.value(QStringLiteral("id")), "id").value_or(0);
-    profile.email = RecordRead::optionalText(json.value(QStringLiteral("email")), "email").value_or(QString());
-    profile.firstName = RecordRead::optionalText(json.value(QStringLiteral("first_name")), "first_name");
-    profile.lastName = RecordRead::optionalText(json.value(QStringLiteral("last_name")), "last_name");
-    profile.phone = RecordRead::optionalText(json.value(QStringLiteral("phone")), "phone");
-    profile.countryCode = RecordRead::optionalText(json.value(QStringLiteral("country_code")), "country_code");
-    profile.authProvider = RecordRead::optionalText(json.value(QStringLiteral("auth_provider")), "auth_provider");
-    if (const auto created = RecordRead::optionalText(json.value(QStringLiteral("created_at")), "created_at")) {
+    profile.id = read.optionalInteger("id").value_or(0);
+    profile.email = read.text("email");
+    profile.firstName = read.optionalText("first_name");
+    profile.lastName = read.optionalText("last_name");
+    profile.phone = read.optionalText("phone");
+    profile.countryCode = read.optionalText("country_code");
+    profile.authProvider = read.optionalText("auth_provider");
+    if (const auto created = read.optionalText("created_at")) {
         profile.createdAt = DateTime::parseLenient(*created);
     }
     const QJsonValue hasPassword = json.value(QStringLiteral("has_password"));
@@ -176,13 +175,13 @@ QCoro::Task<AuthResult> AuthService::_signIn(QByteArray path, QByteArray body, Q
                 throw RecordFormatError("the answer has no token or user");
             }
             // The whole answer is checked before anything of it is kept.
-            UserProfile::fromJson(user.toObject());
+            const UserProfile profile = UserProfile::fromJson(user.toObject());
             try {
-                _saveSession(token.toString(), user.toObject());
+                _saveSession(token.toString(), user.toObject(), profile);
             } catch (const std::exception&) {
                 // A session half kept (the token without its user) would sign the next start in.
-                PreferencesStore::instance().remove(kTokenEntry);
-                PreferencesStore::instance().remove(kUserEntry);
+                Settings::forget(Settings::kAuthToken);
+                Settings::forget(Settings::kAuthUser);
                 throw;
             }
             AuthResult result = AuthResult::succeeded(token.toString());
@@ -237,8 +236,8 @@ QCoro::Task<AuthResult> AuthService::requestMagicLink(QString email, QString lan
         if (succeeded(response, answer)) {
             AuthResult result;
             result.success = true;
-            result.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
-            result.requestId = RecordRead::optionalText(answer.value(QStringLiteral("request_id")), "request_id");
+            result.message = RecordReader(answer).optionalText("message");
+            result.requestId = RecordReader(answer).optionalText("request_id");
             co_return result;
         }
         co_return AuthResult::error(
@@ -308,7 +307,6 @@ QCoro::Task<AuthResult> AuthService::restoreSession(QString email, QString token
         // The check need not describe the user; the kept e-mail then stands for them.
         const QJsonValue sent = answer.value(QStringLiteral("user"));
         const QJsonObject user = sent.isObject() ? sent.toObject() : QJsonObject{{QStringLiteral("email"), email}};
-        UserProfile::fromJson(user);
         _saveSession(token, user);
         co_return AuthResult::succeeded(token);
     } catch (const std::exception& error) {
@@ -345,9 +343,9 @@ std::optional<QString> AuthService::_storeUser(const QJsonObject& answer)
     if (!user.isObject() || !token) {
         throw RecordFormatError("the answer has no user");
     }
-    UserProfile::fromJson(user.toObject());
+    const UserProfile profile = UserProfile::fromJson(user.toObject());
     try {
-        _saveSession(*token, user.toObject());
+        _saveSession(*token, user.toObject(), profile);
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[AuthService] The account's new data could not be kept here: ") + errorText(error));
         return AppTexts::get("profile_saved_remote_only", {{"error", errorText(error)}});
@@ -394,8 +392,8 @@ QCoro::Task<AuthResult> AuthService::requestEmailChange(QString newEmail, QStrin
         }
         AuthResult result;
         result.success = true;
-        result.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
-        result.requestId = RecordRead::optionalText(answer.value(QStringLiteral("request_id")), "request_id");
+        result.message = RecordReader(answer).optionalText("message");
+        result.requestId = RecordReader(answer).optionalText("request_id");
         co_return result;
     } catch (const SignedOut&) {
         co_return AuthResult::error(AppTexts::get("profile_no_session"));
@@ -420,7 +418,7 @@ QCoro::Task<AuthResult> AuthService::confirmEmailChange(QString newEmail, QStrin
         }
         AuthResult result;
         result.success = true;
-        result.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
+        result.message = RecordReader(answer).optionalText("message");
         co_return result;
     } catch (const SignedOut&) {
         co_return AuthResult::error(AppTexts::get("profile_no_session"));
@@ -446,7 +444,7 @@ QCoro::Task<AuthResult> AuthService::changePassword(std::optional<QString> curre
         }
         AuthResult result;
         result.success = true;
-        result.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message");
+        result.message = RecordReader(answer).optionalText("message");
         co_return result;
     } catch (const SignedOut&) {
         co_return AuthResult::error(AppTexts::get("profile_no_session"));
@@ -487,11 +485,13 @@ QCoro::Task<AccountDeletion> AuthService::deleteAccount(std::optional<QString> p
         }
         const QJsonObject removed = answer.value(QStringLiteral("removed")).toObject();
         for (auto it = removed.begin(); it != removed.end(); ++it) {
-            deletion.removed.append({it.key(), RecordRead::integer(it.value(), "removed")});
+            if (!RecordReader::isInteger(it.value())) {
+                RecordReader(answer).fail("removed", "an integer");
+            }
+            deletion.removed.append({it.key(), static_cast<qint64>(it.value().toDouble())});
         }
         deletion.success = true;
-        deletion.message = RecordRead::optionalText(answer.value(QStringLiteral("message")), "message")
-                               .value_or(AppTexts::get("profile_deleted"));
+        deletion.message = RecordReader(answer).optionalText("message").value_or(AppTexts::get("profile_deleted"));
         // The account is gone: so are its session here and a biometric sign-in kept for it.
         BiometricService& biometric = BiometricService::instance();
         if (!email.isEmpty() &&
@@ -516,7 +516,7 @@ QCoro::Task<AccountDeletion> AuthService::deleteAccount(std::optional<QString> p
 
 std::optional<QString> AuthService::getToken()
 {
-    const auto stored = PreferencesStore::instance().getString(kTokenEntry);
+    const auto stored = Settings::find(Settings::kAuthToken);
     if (!stored) {
         return std::nullopt;
     }
@@ -525,7 +525,7 @@ std::optional<QString> AuthService::getToken()
 
 std::optional<UserProfile> AuthService::getCachedUser()
 {
-    const auto stored = PreferencesStore::instance().getString(kUserEntry);
+    const auto stored = Settings::find(Settings::kAuthUser);
     if (!stored) {
         return std::nullopt;
     }
@@ -540,44 +540,43 @@ std::optional<UserProfile> AuthService::getCachedUser()
     }
 }
 
-void AuthService::_saveSession(const QString& token, const QJsonObject& user)
+void AuthService::_saveSession(const QString& token, const QJsonObject& user, const UserProfile& profile)
 {
-    // Everything is read and checked first: a field of the wrong type stores nothing.
-    const auto field = [&](const char* name, const QString& fallback) {
-        return RecordRead::optionalText(user.value(QLatin1String(name)), name).value_or(fallback);
-    };
-    const QList<QPair<QString, QString>> settings{
-        {QStringLiteral("user_email"), field("email", QString())},
-        {QStringLiteral("user_first_name"), field("first_name", QString())},
-        {QStringLiteral("user_last_name"), field("last_name", QString())},
-        {QStringLiteral("user_phone"), field("phone", QString())},
-        {QStringLiteral("user_country_code"), field("country_code", kDefaultCountryCode)},
+    const QList<std::pair<Settings::BoxText, QString>> settings{
+        {Settings::kUserEmail, profile.email},
+        {Settings::kUserFirstName, profile.firstName.value_or(QString())},
+        {Settings::kUserLastName, profile.lastName.value_or(QString())},
+        {Settings::kUserPhone, profile.phone.value_or(QString())},
+        {Settings::kUserCountryCode, profile.countryCode.value_or(Settings::kUserCountryCode.fallback)},
     };
     const QString protectedToken = DataProtection::instance().protectText(token);
     if (protectedToken.isEmpty()) {
         throw RecordFormatError("the session token could not be protected");
     }
 
-    PreferencesStore& preferences = PreferencesStore::instance();
-    preferences.setString(kTokenEntry, protectedToken);
-    preferences.setString(kUserEntry, QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
+    Settings::write(Settings::kAuthToken, protectedToken);
+    Settings::write(Settings::kAuthUser, QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
     LocalDatabase& database = LocalDatabase::instance();
     database.init();
     database.setSettings(settings);
 }
 
+void AuthService::_saveSession(const QString& token, const QJsonObject& user)
+{
+    _saveSession(token, user, UserProfile::fromJson(user));
+}
+
 void AuthService::_clearSession()
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
-    preferences.remove(kTokenEntry);
-    preferences.remove(kUserEntry);
+    Settings::forget(Settings::kAuthToken);
+    Settings::forget(Settings::kAuthUser);
     LocalDatabase& database = LocalDatabase::instance();
     database.init();
     database.setSettings({
-        {QStringLiteral("user_email"), QString()},
-        {QStringLiteral("user_first_name"), QString()},
-        {QStringLiteral("user_last_name"), QString()},
-        {QStringLiteral("user_phone"), QString()},
-        {QStringLiteral("user_country_code"), kDefaultCountryCode},
+        {Settings::kUserEmail, QString()},
+        {Settings::kUserFirstName, QString()},
+        {Settings::kUserLastName, QString()},
+        {Settings::kUserPhone, QString()},
+        {Settings::kUserCountryCode, Settings::kUserCountryCode.fallback},
     });
 }

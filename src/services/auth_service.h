@@ -124,6 +124,9 @@ public:
     std::optional<QString> getToken();
     std::optional<UserProfile> getCachedUser();
 
+    // Keeps the session: the token protected, the user's answer, and the
+    // profile's fields in the box (`profile` is `user` read and checked).
+    void _saveSession(const QString& token, const QJsonObject& user, const UserProfile& profile);
     void _saveSession(const QString& token, const QJsonObject& user);
     void _clearSession();
 

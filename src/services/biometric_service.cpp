@@ -2,9 +2,9 @@
 
 #include "i18n/app_texts.h"
 #include "platform/data_protection.h"
-#include "platform/preferences_store.h"
 #include "services/http_client.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 
 #include <memory>
 
@@ -34,10 +34,6 @@ void BiometricService::resetForTests()
 
 namespace {
 
-const QString kEnabled = QStringLiteral("biometric_enabled");
-const QString kEmail = QStringLiteral("biometric_email");
-const QString kToken = QStringLiteral("biometric_token");
-
 } // namespace
 
 QCoro::Task<bool> BiometricService::isSupported()
@@ -55,7 +51,7 @@ QCoro::Task<bool> BiometricService::isSupported()
 
 bool BiometricService::isEnabled()
 {
-    return PreferencesStore::instance().getBool(kEnabled).value_or(false);
+    return Settings::read(Settings::kBiometricEnabled);
 }
 
 QCoro::Task<QList<UserVerification::BiometricKind>> BiometricService::getAvailableBiometrics()
@@ -93,29 +89,27 @@ QCoro::Task<bool> BiometricService::enable(QString email, QString token)
         logLine(QStringLiteral("[Biometric] Error: the token could not be protected"));
         co_return false;
     }
-    PreferencesStore& preferences = PreferencesStore::instance();
-    preferences.setBool(kEnabled, true);
-    preferences.setString(kEmail, email);
-    preferences.setString(kToken, protectedToken);
+    Settings::write(Settings::kBiometricEnabled, true);
+    Settings::write(Settings::kBiometricEmail, email);
+    Settings::write(Settings::kBiometricToken, protectedToken);
     co_return true;
 }
 
 void BiometricService::disable()
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
-    preferences.setBool(kEnabled, false);
-    preferences.remove(kEmail);
-    preferences.remove(kToken);
+    Settings::write(Settings::kBiometricEnabled, false);
+    Settings::forget(Settings::kBiometricEmail);
+    Settings::forget(Settings::kBiometricToken);
 }
 
 std::optional<QString> BiometricService::getSavedEmail()
 {
-    return PreferencesStore::instance().getString(kEmail);
+    return Settings::find(Settings::kBiometricEmail);
 }
 
 std::optional<QString> BiometricService::getSavedToken()
 {
-    const auto stored = PreferencesStore::instance().getString(kToken);
+    const auto stored = Settings::find(Settings::kBiometricToken);
     return stored ? DataProtection::instance().unprotectText(*stored) : std::nullopt;
 }
 

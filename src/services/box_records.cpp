@@ -1,5 +1,6 @@
 #include "services/box_records.h"
 
+#include "models/record_reader.h"
 #include "platform/local_time.h"
 
 #include <QJsonArray>
@@ -20,7 +21,7 @@ std::string utf8(const QString& text)
 bool allIntegers(const QJsonArray& array)
 {
     for (const QJsonValue& element : array) {
-        if (!RecordRead::isInteger(element)) {
+        if (!RecordReader::isInteger(element)) {
             return false;
         }
     }
@@ -202,7 +203,7 @@ BoxValue toBox(const QJsonValue& value)
     case QJsonValue::Bool:
         return BoxValue(value.toBool());
     case QJsonValue::Double:
-        if (RecordRead::isInteger(value)) {
+        if (RecordReader::isInteger(value)) {
             return BoxValue(static_cast<std::int64_t>(value.toDouble()));
         }
         return BoxValue(value.toDouble());

@@ -2,11 +2,12 @@
 
 #include "models/m1lhao_rules.h"
 #include "models/ordered_record.h"
+#include "models/record_reader.h"
 #include "platform/app_config.h"
 #include "platform/clock.h"
-#include "platform/preferences_store.h"
 #include "services/http_client.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 
 #include <memory>
 
@@ -38,9 +39,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kCodeEntry = QStringLiteral("detected_country_code");
-const QString kTimeEntry = QStringLiteral("last_country_detection");
-
 qint64 nowMs()
 {
     return Clock::current().nowMicros() / 1000;
@@ -50,9 +48,8 @@ qint64 nowMs()
 
 QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountryIfNeeded()
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
-    const auto cached = preferences.getString(kCodeEntry);
-    const qint64 detectedAt = preferences.getInt(kTimeEntry).value_or(0);
+    const auto cached = Settings::find(Settings::kDetectedCountry);
+    const qint64 detectedAt = Settings::read(Settings::kCountryDetectedAt);
     if (!cached || nowMs() - detectedAt > kMaxAgeMs) {
         co_return co_await detectCountry();
     }
@@ -69,12 +66,12 @@ QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountry()
             co_return std::nullopt;
         }
         const QJsonObject answer = requireObject(response.json());
-        const auto code = RecordRead::optionalText(answer.value(QStringLiteral("countryCode")), "countryCode");
+        const auto code = RecordReader(answer).optionalText("countryCode");
         if (!code) {
             co_return std::nullopt;
         }
-        PreferencesStore::instance().setString(kCodeEntry, *code);
-        PreferencesStore::instance().setInt(kTimeEntry, nowMs());
+        Settings::write(Settings::kDetectedCountry, *code);
+        Settings::write(Settings::kCountryDetectedAt, nowMs());
         co_return code;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[CountryDetection] Erro ao detectar país: ") + errorText(error));
@@ -84,7 +81,7 @@ QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountry()
 
 std::optional<QString> CountryDetectionService::getCachedCountry()
 {
-    return PreferencesStore::instance().getString(kCodeEntry);
+    return Settings::find(Settings::kDetectedCountry);
 }
 
 bool CountryDetectionService::hasMillionaireGame(const std::optional<QString>& code)

@@ -1,9 +1,9 @@
 #include "services/draw_sync_service.h"
 
-#include "platform/preferences_store.h"
 #include "services/api_service.h"
 #include "services/log_line.h"
 #include "services/running_work.h"
+#include "services/settings.h"
 
 #include <QJsonDocument>
 
@@ -45,7 +45,7 @@ QCoro::Task<> DrawSyncService::initialize()
 
 void DrawSyncService::_loadFromStorage()
 {
-    const auto stored = PreferencesStore::instance().getString(QLatin1String(kStorageEntry));
+    const auto stored = Settings::find(Settings::kLatestDraw);
     if (!stored) {
         return;
     }
@@ -114,8 +114,7 @@ bool DrawSyncService::isNewer(const DrawResult& held, const DrawResult& fetched)
 
 void DrawSyncService::_saveToStorage(const DrawResult& result)
 {
-    const bool written = PreferencesStore::instance().setString(QLatin1String(kStorageEntry),
-                                                                QString::fromUtf8(result.toJson().toJsonText()));
+    const bool written = Settings::write(Settings::kLatestDraw, QString::fromUtf8(result.toJson().toJsonText()));
     if (written) {
         logLine(QStringLiteral("[DrawSync] Saved to storage: %1").arg(result.drawNumber()));
     } else {

@@ -21,7 +21,6 @@ public:
     static void resetForTests();
 
     static constexpr std::chrono::seconds kPollInterval{300};
-    static constexpr const char* kStorageEntry = "latest_draw_result";
 
     QCoro::Task<> initialize();
     // True when a newer result was taken.

@@ -61,7 +61,7 @@ QCoro::Task<int> KeySyncService::syncKeys()
         // runs this in the background while it lists the same keys.
         const LocalDatabase::KeyCounts counts = database.keyCounts();
         const int cached = counts.cloud;
-        const auto storedCount = database.getSetting(QStringLiteral("last_cloud_key_count"));
+        const auto storedCount = database.getSetting(Settings::kLastCloudKeyCount);
         bool parsed = false;
         const int lastKnown = storedCount ? storedCount->toInt(&parsed) : 0;
         const int expected = parsed ? lastKnown : 0;
@@ -98,7 +98,7 @@ QCoro::Task<int> KeySyncService::syncKeys()
         logLine(QStringLiteral("[KeySync] Added %1 new keys to local cache").arg(added));
         database.setLastKeySyncTimestamp(syncedAt);
         const int nowCached = database.keyCounts().cloud;
-        database.setSetting(QStringLiteral("last_cloud_key_count"), QString::number(nowCached));
+        database.setSetting(Settings::kLastCloudKeyCount, QString::number(nowCached));
         logLine(QStringLiteral("[KeySync] Saved cloud key count: %1").arg(nowCached));
         co_return added;
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "services/local_database.h"
 
 #include "box_store/box_store.h"
+#include "models/record_reader.h"
 #include "platform/app_config.h"
 #include "platform/clock.h"
 #include "services/box_records.h"
@@ -215,9 +216,10 @@ QList<LocalDatabase::UnsyncedKey> LocalDatabase::getUnsyncedLocalKeys()
         const QJsonObject record = BoxRecords::toObject(value);
         UnsyncedKey key;
         key.index = static_cast<int>(i);
-        key.numbers = RecordRead::integerList(entry(record, "numbers"), "numbers");
-        key.stars = RecordRead::integerList(entry(record, "stars"), "stars");
-        key.source = RecordRead::optionalText(entry(record, "source"), "source").value_or(QStringLiteral("local"));
+        const RecordReader read(record);
+        key.numbers = read.integers("numbers");
+        key.stars = read.integers("stars");
+        key.source = read.optionalText("source").value_or(QStringLiteral("local"));
         key.createdAt = entry(record, "created_at");
         key.targetDrawDate = entry(record, "target_draw_date");
         unsynced.append(key);
@@ -302,89 +304,105 @@ int LocalDatabase::saveCloudKeys(const QList<GeneratedKey>& keys)
     return static_cast<int>(added.size());
 }
 
-std::optional<QString> LocalDatabase::getSetting(const QString& name)
+std::optional<QString> LocalDatabase::getSetting(const Settings::BoxText& entry)
 {
-    const BoxValue* value = settings().get(BoxKey(utf8(name)));
+    const BoxValue* value = settings().get(BoxKey(entry.name));
     if (!value || value->isNull()) {
         return std::nullopt;
     }
     if (value->type() != BoxValue::Type::Text) {
-        throw RecordFormatError("setting \"" + utf8(name) + "\" is not a text");
+        throw RecordFormatError("setting \"" + std::string(entry.name) + "\" is not a text");
     }
     return QString::fromStdString(value->asText());
 }
 
-void LocalDatabase::setSetting(const QString& name, const QString& value)
+QString LocalDatabase::setting(const Settings::BoxText& entry)
 {
-    settings().put(BoxKey(utf8(name)), BoxValue(utf8(value)));
+    return getSetting(entry).value_or(entry.fallback);
 }
 
-void LocalDatabase::setSettings(const QList<QPair<QString, QString>>& values)
+bool LocalDatabase::setting(const Settings::BoxFlag& entry)
+{
+    const auto stored = getSetting(Settings::BoxText{entry.name, {}, entry.owner});
+    return stored ? *stored == kTrue : entry.fallback;
+}
+
+void LocalDatabase::setSetting(const Settings::BoxText& entry, const QString& value)
+{
+    settings().put(BoxKey(entry.name), BoxValue(utf8(value)));
+}
+
+void LocalDatabase::setSetting(const Settings::BoxFlag& entry, bool value)
+{
+    setSetting(Settings::BoxText{entry.name, {}, entry.owner}, value ? kTrue : QStringLiteral("false"));
+}
+
+void LocalDatabase::setSettings(const QList<std::pair<Settings::BoxText, QString>>& values)
 {
     std::vector<std::pair<BoxKey, BoxValue>> entries;
     entries.reserve(static_cast<std::size_t>(values.size()));
-    for (const auto& [name, value] : values) {
-        entries.emplace_back(BoxKey(utf8(name)), BoxValue(utf8(value)));
+    for (const auto& [entry, value] : values) {
+        entries.emplace_back(BoxKey(entry.name), BoxValue(utf8(value)));
     }
     settings().putAll(std::move(entries));
 }
 
 QString LocalDatabase::getDeviceId()
 {
-    if (const auto stored = getSetting(QStringLiteral("device_id"))) {
+    if (const auto stored = getSetting(Settings::kDeviceId)) {
         return *stored;
     }
     const std::int64_t millis = Clock::current().nowMicros() / 1000;
     const std::int64_t second = Clock::current().nowMicros();
     const QString id = QStringLiteral("qv_%1_%2").arg(millis).arg(second % 1000);
-    setSetting(QStringLiteral("device_id"), id);
+    setSetting(Settings::kDeviceId, id);
     return id;
 }
 
 std::optional<DateTime> LocalDatabase::getLastKeySyncTimestamp()
 {
-    const auto text = getSetting(QStringLiteral("last_key_sync"));
+    const auto text = getSetting(Settings::kLastKeySync);
     return text ? DateTime::parseLenient(*text) : std::nullopt;
 }
 
 void LocalDatabase::setLastKeySyncTimestamp(const DateTime& moment)
 {
-    setSetting(QStringLiteral("last_key_sync"), moment.toIsoString());
+    setSetting(Settings::kLastKeySync, moment.toIsoString());
 }
 
 std::optional<QString> LocalDatabase::getLanguage()
 {
-    return getSetting(QStringLiteral("language"));
+    return getSetting(Settings::kLanguage);
 }
 
 void LocalDatabase::setLanguage(const QString& code)
 {
-    setSetting(QStringLiteral("language"), code);
+    setSetting(Settings::kLanguage, code);
 }
 
 bool LocalDatabase::hasSeenWalkthrough()
 {
-    return getSetting(QStringLiteral("walkthrough_seen")) == kTrue;
+    return setting(Settings::kWalkthroughSeen);
 }
 
 void LocalDatabase::setWalkthroughSeen()
 {
-    setSetting(QStringLiteral("walkthrough_seen"), kTrue);
+    setSetting(Settings::kWalkthroughSeen, true);
 }
 
 bool LocalDatabase::hasSeenOnboarding()
 {
-    return getSetting(QStringLiteral("onboarding_seen")) == kTrue;
+    return setting(Settings::kOnboardingSeen);
 }
 
 void LocalDatabase::setOnboardingSeen()
 {
-    setSetting(QStringLiteral("onboarding_seen"), kTrue);
+    setSetting(Settings::kOnboardingSeen, true);
 }
 
 std::optional<QString> LocalDatabase::getUserEmail()
 {
-    return getSetting(QStringLiteral("user_email"));
+    return getSetting(Settings::kUserEmail);
 }
 
 QString LocalDatabase::getEffectiveEmail()

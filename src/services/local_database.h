@@ -4,6 +4,7 @@
 #include "models/draw_record.h"
 #include "models/favorite_key.h"
 #include "models/generated_key.h"
+#include "services/settings.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -88,11 +89,15 @@ public:
     };
     KeyCounts keyCounts();
 
-    // Settings.
-    std::optional<QString> getSetting(const QString& name);
-    void setSetting(const QString& name, const QString& value);
+    // Settings (the entries of Settings' table that live in the box).
+    std::optional<QString> getSetting(const Settings::BoxText& entry);
+    // What is stored, or the entry's default.
+    QString setting(const Settings::BoxText& entry);
+    bool setting(const Settings::BoxFlag& entry);
+    void setSetting(const Settings::BoxText& entry, const QString& value);
+    void setSetting(const Settings::BoxFlag& entry, bool value);
     // Every setting in one append: all are stored, or none (BoxStoreError).
-    void setSettings(const QList<QPair<QString, QString>>& values);
+    void setSettings(const QList<std::pair<Settings::BoxText, QString>>& values);
     QString getDeviceId();
     std::optional<DateTime> getLastKeySyncTimestamp();
     void setLastKeySyncTimestamp(const DateTime& moment);

@@ -1,6 +1,7 @@
 #include "services/version_service.h"
 
 #include "models/ordered_record.h"
+#include "models/record_reader.h"
 #include "platform/app_config.h"
 #include "platform/browser.h"
 #include "services/http_client.h"
@@ -105,10 +106,8 @@ QCoro::Task<VersionService::Check> VersionService::check()
         result.currentVersion = AppConfig::instance().appVersion;
         result.latestVersion = requiredText(info, "latest_version");
         result.minimumVersion = requiredText(info, "minimum_version");
-        result.updateUrlWindows =
-            RecordRead::optionalText(info.value(QStringLiteral("update_url_windows")), "update_url_windows")
-                .value_or(QString());
-        RecordRead::optionalText(info.value(QStringLiteral("update_url_android")), "update_url_android");
+        result.updateUrlWindows = RecordReader(info).optionalText("update_url_windows").value_or(QString());
+        RecordReader(info).optionalText("update_url_android");
         const QJsonValue force = info.value(QStringLiteral("force_update"));
         if (!force.isUndefined() && !force.isNull() && !force.isBool()) {
             throw RecordFormatError("entry \"force_update\" is not a boolean");

@@ -37,7 +37,6 @@ struct AppTheme {
     // that took colours from the tokens show the new theme once rebuilt.
     static void setLight(bool light);
     // The preferences entry that keeps the dark-mode switch (true: dark).
-    static constexpr const char* kDarkModePreference = "dark_mode";
     // Style, palette, font and style sheet for the whole application, with the
     // embedded faces it needs so far (the start-up registers the rest after the first frame).
     static void apply(QApplication& app, Fonts::Faces faces = Fonts::Faces::All);

@@ -1,10 +1,10 @@
 #include "usecases/generate_keys.h"
 
 #include "models/ordered_record.h"
-#include "platform/preferences_store.h"
 #include "services/api_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,12 +54,10 @@ QCoro::Task<EngineChoice> engineOffer()
     ApiService& api = ApiService::instance();
     const std::optional<QList<EngineData>> list = co_await api.getAIEngines();
     const std::optional<QString> best = co_await api.getBestEngine();
-    PreferencesStore& preferences = PreferencesStore::instance();
-    const QLatin1String keptEntry(kKeptEngines);
-    EngineChoice choice = EngineChoice::fromAnswers(
-        list, best, EngineChoice::fromKept(preferences.getString(keptEntry).value_or(QString())));
+    EngineChoice choice =
+        EngineChoice::fromAnswers(list, best, EngineChoice::fromKept(Settings::read(Settings::kKeptEngines)));
     if (!choice.offline && !choice.engines.isEmpty()) {
-        preferences.setString(keptEntry, QString::fromUtf8(EngineChoice::toKept(choice.engines)));
+        Settings::write(Settings::kKeptEngines, QString::fromUtf8(EngineChoice::toKept(choice.engines)));
     }
     co_return choice;
 }
@@ -78,9 +76,8 @@ bool isFresh(const DateTime& written, const DateTime& now)
 
 void remember(const QList<GeneratedKey>& keys)
 {
-    PreferencesStore& preferences = PreferencesStore::instance();
     if (keys.isEmpty()) {
-        preferences.remove(QLatin1String(kCacheEntry));
+        Settings::forget(Settings::kGeneratedKeysCache);
         return;
     }
     QByteArray array = "[";
@@ -91,13 +88,13 @@ void remember(const QList<GeneratedKey>& keys)
         array += key.toJson().toJsonText();
     }
     array += ']';
-    preferences.setString(QLatin1String(kCacheEntry), QString::fromUtf8(array));
+    Settings::write(Settings::kGeneratedKeysCache, QString::fromUtf8(array));
 }
 
 QList<GeneratedKey> recall(const DateTime& now)
 {
     try {
-        const std::optional<QString> text = PreferencesStore::instance().getString(QLatin1String(kCacheEntry));
+        const std::optional<QString> text = Settings::find(Settings::kGeneratedKeysCache);
         if (!text || text->isEmpty()) {
             return {};
         }

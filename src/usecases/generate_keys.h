@@ -18,11 +18,6 @@
 // asked has gone; the keys on show are remembered for an hour.
 namespace GenerateKeys {
 
-// Preferences entry of the remembered keys (a JSON array of keys).
-inline constexpr const char* kCacheEntry = "generated_keys_cache";
-// Preferences entry with the engines of the last list fetched.
-inline constexpr const char* kKeptEngines = "kept_engines";
-
 // One request's outcome: the key the engines made (none when the request
 // brought nothing) and what became of keeping it.
 struct Generated {

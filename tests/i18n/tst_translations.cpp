@@ -1,5 +1,6 @@
 #include "i18n/translations.h"
 #include "platform/preferences_store.h"
+#include "services/settings.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -60,7 +61,7 @@ private slots:
         AppTranslations::setLanguage(QStringLiteral("xx"));
         AppTranslations::setLanguage(QStringLiteral("EN"));
         QCOMPARE(AppTranslations::currentLanguage(), QStringLiteral("it"));
-        QVERIFY(!PreferencesStore::instance().contains(QLatin1String(AppTranslations::kPreferenceName)));
+        QVERIFY(!PreferencesStore::instance().contains(QLatin1String(Settings::kPreferredLanguage.name)));
     }
 
     void setAndSaveStoresTheCodeEvenWhenUnknown()

@@ -350,6 +350,24 @@ private slots:
                  start.microsSinceEpoch());
     }
 
+    // A period without an end ends today by the process clock: a pinned 2010 draws from nine stars.
+    void starPoolOfAnOpenPeriodFollowsTheClock_data()
+    {
+        QTest::addColumn<DateTime>("now");
+        QTest::addColumn<int>("stars");
+        QTest::newRow("before the 2011 change") << local(2010, 6, 1, 12) << 9;
+        QTest::newRow("before the 2016 change") << local(2015, 6, 1, 12) << 11;
+        QTest::newRow("now") << local(2027, 1, 3, 9, 30) << 12;
+    }
+    void starPoolOfAnOpenPeriodFollowsTheClock()
+    {
+        QFETCH(DateTime, now);
+        QFETCH(int, stars);
+        TestEnvironment::pinClock(now);
+        QCOMPARE(StatsView::starPool(DrawStatistics{}).size, stars);
+        TestEnvironment::releaseClock();
+    }
+
     void allPeriodStartsAtTheFirstDraw()
     {
         DrawStatistics::Period period;

@@ -3,6 +3,7 @@
 #include "services/answer_store.h"
 #include "services/export_service.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 #include "support/isolated_profile.h"
 
 #include <QDir>
@@ -71,7 +72,7 @@ private slots:
     {
         const Umask umask(022);
         LocalDatabase::instance().init();
-        LocalDatabase::instance().setSetting(QStringLiteral("user_email"), QStringLiteral("ana@exemplo.pt"));
+        LocalDatabase::instance().setSetting(Settings::kUserEmail, QStringLiteral("ana@exemplo.pt"));
         QVERIFY(PreferencesStore::instance().setString(QStringLiteral("language"), QStringLiteral("pt")));
         QVERIFY(AnswerStore::instance().keep(QStringLiteral("latest_draw"), QJsonValue(1), DateTime::nowUtc()));
         const auto csv = ExportService::instance().exportToCSV({});

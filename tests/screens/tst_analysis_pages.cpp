@@ -10,6 +10,7 @@
 #include "screens/m1lhao_screen.h"
 #include "screens/stats_screen.h"
 #include "screens/transparency_screen.h"
+#include "services/settings.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/test_environment.h"
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(shown.page->preferredEngine(), "auto");
         QVERIFY(shown.find<QPushButton>("engineChoice_auto")->isChecked());
         shown.find<QPushButton>("engineChoice_nn3")->click();
-        QCOMPARE(PreferencesStore::instance().getString(QLatin1String(AILabScreen::kPreferredEngineEntry)),
+        QCOMPARE(PreferencesStore::instance().getString(QLatin1String(Settings::kPreferredEngine.name)),
                  std::optional<QString>("nn3"));
         QVERIFY(!shown.find<QPushButton>("engineChoice_auto")->isChecked());
 

@@ -9,6 +9,7 @@
 #include "services/biometric_service.h"
 #include "services/http_client.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
@@ -701,8 +702,7 @@ private slots:
             QCOMPARE(_backend->requests().size(), 1);
             QCOMPARE(_backend->requests().first().header("Authorization"), QByteArray("Bearer kept-tok"));
             QCOMPARE(AuthService::instance().getToken(), QStringLiteral("kept-tok"));
-            QCOMPARE(LocalDatabase::instance().getSetting(QStringLiteral("user_email")),
-                     QStringLiteral("kept@exemplo.pt"));
+            QCOMPARE(LocalDatabase::instance().getSetting(Settings::kUserEmail), QStringLiteral("kept@exemplo.pt"));
             QVERIFY(log.contains(QStringLiteral("[AuthScreen] Biometric login success")));
             QVERIFY(!_screen->errorMessage());
         } else {

@@ -11,6 +11,7 @@
 #include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 #include "support/double_click.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
@@ -605,7 +606,7 @@ private slots:
         // Opened, it does not come back for this draw.
         QTest::mouseClick(page.find<QPushButton>(QStringLiteral("homeWinOpen")), Qt::LeftButton);
         QTRY_VERIFY(!page.find<QWidget>(QStringLiteral("homeWinNotice")));
-        QCOMPARE(PreferencesStore::instance().getString(QLatin1String(DashboardScreen::kWinSeenEntry)),
+        QCOMPARE(PreferencesStore::instance().getString(QLatin1String(Settings::kHomeWinSeen.name)),
                  std::optional<QString>(QStringLiteral("2025-03-07")));
         page.screen = std::make_unique<DashboardScreen>();
         page.screen->show();

@@ -11,6 +11,7 @@
 #include "platform/preferences_store.h"
 #include "screens/generate_screen.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 #include "support/double_click.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
@@ -84,7 +85,7 @@ struct Page {
         backend.on("POST", "/public/draws/ai/explain", FakeBackend::json(503, R"({"detail":"busy"})"));
         profile = std::make_unique<IsolatedProfile>(backend.url());
         if (seenSelector) {
-            PreferencesStore::instance().setBool(QLatin1String(GenerateScreen::kSeenSelectorEntry), true);
+            PreferencesStore::instance().setBool(QLatin1String(Settings::kSeenEngineSelector.name), true);
         }
         width_ = width;
     }
@@ -144,7 +145,7 @@ struct Page {
     }
     std::optional<QString> cache() const
     {
-        return PreferencesStore::instance().getString(QLatin1String(GenerateScreen::kCacheEntry));
+        return PreferencesStore::instance().getString(QLatin1String(Settings::kGeneratedKeysCache.name));
     }
     int cachedKeys() const
     {
@@ -213,9 +214,9 @@ private slots:
         QTRY_VERIFY(!selector);
         QTRY_COMPARE(page.cards(), 1);
         PreferencesStore& preferences = PreferencesStore::instance();
-        QCOMPARE(preferences.getString(QLatin1String(GenerateScreen::kEngineEntry)),
+        QCOMPARE(preferences.getString(QLatin1String(Settings::kPreferredEngine.name)),
                  std::optional<QString>(QStringLiteral("hot")));
-        QCOMPARE(preferences.getBool(QLatin1String(GenerateScreen::kSeenSelectorEntry)), std::optional<bool>(true));
+        QCOMPARE(preferences.getBool(QLatin1String(Settings::kSeenEngineSelector.name)), std::optional<bool>(true));
         const auto generations = page.requestsTo("/predict/next");
         QCOMPARE(generations.size(), 1);
         QCOMPARE(bodyOf(generations.first())[QStringLiteral("engine_id")].toString(), QStringLiteral("hot"));
@@ -265,7 +266,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!page.screen->isGenerating());
         QVERIFY(page.requestsTo("/predict/next").isEmpty());
-        QCOMPARE(PreferencesStore::instance().getBool(QLatin1String(GenerateScreen::kSeenSelectorEntry)), std::nullopt);
+        QCOMPARE(PreferencesStore::instance().getBool(QLatin1String(Settings::kSeenEngineSelector.name)), std::nullopt);
         QCOMPARE(page.cards(), 0);
     }
 
@@ -274,7 +275,7 @@ private slots:
     {
         Page page({}, false);
         PreferencesStore::instance().setString(
-            QLatin1String(GenerateKeys::kKeptEngines),
+            QLatin1String(Settings::kKeptEngines.name),
             QString::fromUtf8(
                 EngineChoice::toKept({{QStringLiteral("nn1"), QStringLiteral("Rede"), QStringLiteral("🧠"), 0.81}})));
         page.backend.on("GET", "/public/draws/ai/engines", FakeBackend::json(500, R"({"detail":"down"})"));
@@ -571,7 +572,7 @@ private slots:
     void multipleBetWhereEveryRequestFailsEmptiesTheCache()
     {
         Page page([](int) { return FakeBackend::json(500, R"({"detail":"x"})"); });
-        PreferencesStore::instance().setString(QLatin1String(GenerateScreen::kCacheEntry), QStringLiteral("[]"));
+        PreferencesStore::instance().setString(QLatin1String(Settings::kGeneratedKeysCache.name), QStringLiteral("[]"));
         page.open();
         page.screen->selectMode(GenerateScreen::Multiple);
         page.step(QStringLiteral("keyCountStepper"), "Plus", 1);
@@ -630,7 +631,7 @@ private slots:
         fields.source = QStringLiteral("cloud");
         fields.createdAt = written;
         const QString cache = QStringLiteral("[%1]").arg(QString::fromUtf8(GeneratedKey(fields).toJson().toJsonText()));
-        PreferencesStore::instance().setString(QLatin1String(GenerateScreen::kCacheEntry), cache);
+        PreferencesStore::instance().setString(QLatin1String(Settings::kGeneratedKeysCache.name), cache);
         page.open();
         QTRY_COMPARE(page.cards(), shown ? 1 : 0);
         QCOMPARE(page.cache(), std::optional<QString>(cache)); // an old cache stays stored
@@ -647,7 +648,7 @@ private slots:
     void corruptCacheIsLoggedAndShowsNothing()
     {
         Page page;
-        PreferencesStore::instance().setString(QLatin1String(GenerateScreen::kCacheEntry),
+        PreferencesStore::instance().setString(QLatin1String(Settings::kGeneratedKeysCache.name),
                                                QStringLiteral("[{\"numbers\":"));
         page.open();
         QCOMPARE(page.cards(), 0);

@@ -16,6 +16,7 @@
 #include "screens/walkthrough_screen.h"
 #include "services/auth_service.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "theme/app_theme.h"
@@ -183,7 +184,7 @@ private slots:
             QTest::keyClick(toggle, Qt::Key_Space);
             QTRY_VERIFY(!page);
             QCOMPARE(Theme::isLight(), !dark);
-            QCOMPARE(PreferencesStore::instance().getBool(QLatin1String(AppTheme::kDarkModePreference)),
+            QCOMPARE(PreferencesStore::instance().getBool(QLatin1String(Settings::kDarkMode.name)),
                      std::optional<bool>(dark));
             QCOMPARE(qApp->palette().color(QPalette::Window).rgba(),
                      dark ? Colour::kBackground.dark() : Colour::kBackground.light());
@@ -213,7 +214,7 @@ private slots:
         QVERIFY(snackText(&page) != AppTranslations::get(QStringLiteral("pro_data_saved")));
         QVERIFY(lastName->isVisible());
         QCOMPARE(lastName->text(), QStringLiteral("  Silva "));
-        QCOMPARE(LocalDatabase::instance().getSetting(QStringLiteral("user_last_name")).value_or(QString()), QString());
+        QCOMPARE(LocalDatabase::instance().getSetting(Settings::kUserLastName).value_or(QString()), QString());
 
         QByteArray saved = kUser;
         saved.replace(R"("last_name":null)", R"("last_name":"Silva")");
@@ -222,7 +223,7 @@ private slots:
         QTest::mouseClick(edit, Qt::LeftButton);
         QTRY_COMPARE(snackText(&page), AppTranslations::get(QStringLiteral("pro_data_saved")));
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lastNameValue"))->text(), QStringLiteral("Silva"));
-        QCOMPARE(LocalDatabase::instance().getSetting(QStringLiteral("user_last_name")),
+        QCOMPARE(LocalDatabase::instance().getSetting(Settings::kUserLastName),
                  std::optional<QString>(QStringLiteral("Silva")));
         const QByteArray sent = _backend->requests().constLast().body;
         QVERIFY(sent.contains(R"("last_name":"Silva")"));

@@ -1,6 +1,7 @@
 #include "platform/preferences_store.h"
 #include "services/auth_service.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 
@@ -58,10 +59,10 @@ private slots:
         QVERIFY(!file.readAll().contains("tok-abc"));
 
         LocalDatabase& db = LocalDatabase::instance();
-        QCOMPARE(db.getSetting(QStringLiteral("user_email")), QStringLiteral("ana@exemplo.pt"));
-        QCOMPARE(db.getSetting(QStringLiteral("user_first_name")), QStringLiteral("Ana"));
-        QCOMPARE(db.getSetting(QStringLiteral("user_last_name")), QString());
-        QCOMPARE(db.getSetting(QStringLiteral("user_country_code")), QStringLiteral("+351"));
+        QCOMPARE(db.getSetting(Settings::kUserEmail), QStringLiteral("ana@exemplo.pt"));
+        QCOMPARE(db.getSetting(Settings::kUserFirstName), QStringLiteral("Ana"));
+        QCOMPARE(db.getSetting(Settings::kUserLastName), QString());
+        QCOMPARE(db.getSetting(Settings::kUserCountryCode), QStringLiteral("+351"));
         const auto cached = AuthService::instance().getCachedUser();
         QVERIFY(cached);
         QCOMPARE(cached->fullName(), QStringLiteral("Ana"));
@@ -194,8 +195,8 @@ private slots:
         QCOMPARE(PreferencesStore::instance().contains(QStringLiteral("auth_user")), sessionKept);
         if (!sessionKept) {
             LocalDatabase& db = LocalDatabase::instance();
-            QCOMPARE(db.getSetting(QStringLiteral("user_email")), QString());
-            QCOMPARE(db.getSetting(QStringLiteral("user_country_code")), QStringLiteral("+351"));
+            QCOMPARE(db.getSetting(Settings::kUserEmail), QString());
+            QCOMPARE(db.getSetting(Settings::kUserCountryCode), QStringLiteral("+351"));
         }
     }
 
@@ -241,8 +242,8 @@ private slots:
             QCOMPARE(result.token, QStringLiteral("kept-tok"));
             QCOMPARE(AuthService::instance().getToken(), QStringLiteral("kept-tok"));
             QCOMPARE(AuthService::instance().getCachedUser()->email, storedEmail);
-            QCOMPARE(db.getSetting(QStringLiteral("user_email")), storedEmail);
-            QCOMPARE(db.getSetting(QStringLiteral("user_first_name")), storedFirstName);
+            QCOMPARE(db.getSetting(Settings::kUserEmail), storedEmail);
+            QCOMPARE(db.getSetting(Settings::kUserFirstName), storedFirstName);
         } else {
             QVERIFY2(result.message->startsWith(message), qPrintable(*result.message));
             QVERIFY(!AuthService::instance().getToken());
@@ -300,7 +301,7 @@ private slots:
         QFETCH(QByteArray, path);
         QFETCH(QByteArray, user);
         LocalDatabase::instance().init();
-        LocalDatabase::instance().setSettings({{QStringLiteral("user_email"), QStringLiteral("before@b.pt")}});
+        LocalDatabase::instance().setSettings({{Settings::kUserEmail, QStringLiteral("before@b.pt")}});
         _backend->on("POST", path, FakeBackend::json(200, R"({"success":true,"token":"t2","user":)" + user + "}"));
         AuthService& auth = AuthService::instance();
         const QString email = QStringLiteral("a@b.pt");
@@ -312,7 +313,7 @@ private slots:
         QVERIFY(result.message->startsWith(QStringLiteral("Erro de ligação: ")));
         QVERIFY(!auth.getToken());
         QVERIFY(!PreferencesStore::instance().getString(QStringLiteral("auth_user")));
-        QCOMPARE(LocalDatabase::instance().getSetting(QStringLiteral("user_email")), QStringLiteral("before@b.pt"));
+        QCOMPARE(LocalDatabase::instance().getSetting(Settings::kUserEmail), QStringLiteral("before@b.pt"));
         // The next start finds no session.
         _profile->restart();
         QVERIFY(!QCoro::waitFor(AuthService::instance().isLoggedIn()));

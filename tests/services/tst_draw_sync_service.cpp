@@ -1,5 +1,6 @@
 #include "platform/preferences_store.h"
 #include "services/draw_sync_service.h"
+#include "services/settings.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
@@ -21,7 +22,7 @@ QByteArray latest(int number)
 
 QString stored()
 {
-    return PreferencesStore::instance().getString(QLatin1String(DrawSyncService::kStorageEntry)).value_or(QString());
+    return PreferencesStore::instance().getString(QLatin1String(Settings::kLatestDraw.name)).value_or(QString());
 }
 
 } // namespace
@@ -155,7 +156,7 @@ private slots:
 
     void corruptStoredCopyIsLoggedAndReplaced()
     {
-        PreferencesStore::instance().setString(QLatin1String(DrawSyncService::kStorageEntry),
+        PreferencesStore::instance().setString(QLatin1String(Settings::kLatestDraw.name),
                                                QStringLiteral("{\"draw_number\":\"x"));
         LogCapture log;
         _backend->on("GET", "/public/draws/latest", FakeBackend::json(200, latest(12)));

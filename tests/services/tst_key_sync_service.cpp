@@ -2,6 +2,7 @@
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "services/settings.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(!_backend->requests().first().query().contains("since"));
         LocalDatabase& db = LocalDatabase::instance();
         QCOMPARE(db.getLastKeySyncTimestamp()->toIsoString(), QStringLiteral("2026-12-15T12:00:00.000"));
-        QVERIFY(!db.getSetting(QStringLiteral("last_cloud_key_count")));
+        QVERIFY(!db.getSetting(Settings::kLastCloudKeyCount));
     }
 
     void keysAreAddedAndCounted()
@@ -73,7 +74,7 @@ private slots:
         _backend->on("GET", "/api/keys/history", FakeBackend::json(200, historyOf(3)));
         LogCapture log;
         QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 3);
-        QCOMPARE(LocalDatabase::instance().getSetting(QStringLiteral("last_cloud_key_count")), QStringLiteral("3"));
+        QCOMPARE(LocalDatabase::instance().getSetting(Settings::kLastCloudKeyCount), QStringLiteral("3"));
         QVERIFY(log.contains(QStringLiteral("[KeySync] Added 3 new keys to local cache")));
         // The same history again adds nothing.
         QCOMPARE(QCoro::waitFor(KeySyncService::instance().syncKeys()), 0);
@@ -110,7 +111,7 @@ private slots:
         }
         db.saveCloudKeys(cloud);
         if (!storedCount.isEmpty()) {
-            db.setSetting(QStringLiteral("last_cloud_key_count"), storedCount);
+            db.setSetting(Settings::kLastCloudKeyCount, storedCount);
         }
         const DateTime lastSync = local(2026, 12, 1, 9, 30);
         db.setLastKeySyncTimestamp(lastSync);

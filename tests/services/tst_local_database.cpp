@@ -3,6 +3,7 @@
 #include "platform/app_config.h"
 #include "services/box_records.h"
 #include "services/local_database.h"
+#include "services/settings.h"
 #include "support/log_capture.h"
 #include "support/test_environment.h"
 
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(!db.hasSeenWalkthrough());
         db.setLanguage(QStringLiteral("fr"));
         db.setWalkthroughSeen();
-        db.setSetting(QStringLiteral("user_email"), QStringLiteral("ana@exemplo.pt"));
+        db.setSetting(Settings::kUserEmail, QStringLiteral("ana@exemplo.pt"));
         db.setLastKeySyncTimestamp(local(2025, 3, 4, 10, 0, 0, 7));
         LocalDatabase::resetForTests();
         LocalDatabase& again = LocalDatabase::instance();

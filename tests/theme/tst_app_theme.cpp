@@ -1,4 +1,5 @@
 #include "controls/card.h"
+#include "controls/snack_bar.h"
 #include "controls/xai_number_display.h"
 #include "theme/app_theme.h"
 #include "theme/tokens.h"
@@ -141,7 +142,10 @@ private slots:
         row("soft on card", kTextSoft, card);
         row("soft on settings panel", kTextSoft, Theme::over(kPanelFill, kPageGradientMiddle));
         row("secondary on settings panel", kTextSecondary, Theme::over(kPanelFill, kPageGradientEnd));
-        row("white on a short message", kTextOnStar, kSnackBar);
+        row("white on a short message", kTextOnStar, SnackBar::background(SnackBar::Kind::Info));
+        row("white on a success message", kTextOnStar, SnackBar::background(SnackBar::Kind::Success));
+        row("white on a warning message", kTextOnStar, SnackBar::background(SnackBar::Kind::Warning));
+        row("white on an error message", kTextOnStar, SnackBar::background(SnackBar::Kind::Error));
         row("engine preference on its badge", kTextLavender, Card::tintedFill(kTextLavender, kSurface));
         row("violet on settings panel", kTextViolet, Theme::over(kPanelFill, kPageGradientStart));
         row("white on success fill", kTextOnPrimary, kSuccessFill);

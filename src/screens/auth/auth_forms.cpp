@@ -4,6 +4,7 @@
 #include "i18n/translations.h"
 #include "screens/auth/auth_widgets.h"
 #include "theme/icons.h"
+#include "theme/labels.h"
 #include "theme/tokens.h"
 
 #include <QComboBox>
@@ -24,10 +25,7 @@ namespace {
 constexpr int kFieldSpacing = 16;
 constexpr int kButtonHeight = 50;
 
-QString translated(const char* key)
-{
-    return AppTranslations::get(QLatin1String(key));
-}
+using Theme::translated;
 
 QLineEdit* textField(const char* objectName, Qt::InputMethodHints hints = Qt::ImhNone)
 {
