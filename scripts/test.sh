@@ -14,3 +14,19 @@ bash scripts/check-tidy.sh build/ci
 bash scripts/check-win32.sh build/ci/win32
 bash scripts/check-packages.sh build/ci
 ctest --preset ci "$@"
+
+# The Windows build and its tests under Wine, on machines that have built the
+# Windows Qt once (scripts/windows/deps.sh; a fresh machine skips it).
+# QUINTARA_SKIP_SLOW=1 leaves it out.
+if [[ "${QUINTARA_SKIP_SLOW:-}" == 1 ]]; then
+    echo "windows: not run (QUINTARA_SKIP_SLOW=1)"
+elif bash scripts/windows/deps.sh --prefix >/dev/null; then
+    bash scripts/windows/deps.sh >/dev/null
+    bash scripts/windows/build.sh
+    bash scripts/windows/test.sh "$@"
+    if [[ $# -eq 0 ]]; then
+        bash scripts/windows/check-setup.sh "" build/ci/server/quintara-server
+    fi
+else
+    echo "windows: not run (no Windows Qt and QCoro in ~/.cache/quintara-windows; scripts/windows/deps.sh builds them)"
+fi

@@ -35,6 +35,16 @@
 #include <cstdlib>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 const QString kQuitAfterFirstFrame = QStringLiteral("quit-after-first-frame");
@@ -88,6 +98,26 @@ bool answersWithoutDisplay(int argc, char* argv[])
         }
     }
     return false;
+}
+
+// A windowed program on Windows has no console of its own: the text answers go
+// to the file or pipe its output was sent to, else to the console it was
+// started from (a message box only when there is neither).
+void textAnswersToConsole()
+{
+#ifdef Q_OS_WIN
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE) {
+        qputenv("QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES", "1");
+        return;
+    }
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE* ignored = nullptr;
+        ignored = std::freopen("CONOUT$", "w", stdout);
+        ignored = std::freopen("CONOUT$", "w", stderr);
+        static_cast<void>(ignored);
+    }
+#endif
 }
 
 // Qt ends the program with an abort (and a core dump) when no display can be
@@ -159,8 +189,11 @@ void startAfterFirstFrame(QApplication& app)
     Fonts::registerEmbedded();
     // The services: the keyring, the integrity step (4), the draw synchronisation (6).
     AppServices::startAfterFirstFrame(&app);
-#ifndef Q_OS_WIN
     // Local times keep the zone read at the first conversion until the system's changes.
+#ifdef Q_OS_WIN
+    static SystemTimeChangeFilter timeChanges;
+    app.installNativeEventFilter(&timeChanges);
+#else
     new TimeZoneWatch(QStringLiteral("/etc/localtime"), &app);
 #endif
 }
@@ -191,6 +224,7 @@ int main(int argc, char* argv[])
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (answersWithoutDisplay(argc, argv)) {
+        textAnswersToConsole();
         QCoreApplication app(argc, argv);
         identify();
         QCommandLineParser parser;

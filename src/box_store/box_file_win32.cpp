@@ -10,6 +10,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cwchar>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -181,9 +184,37 @@ void BoxFile::close()
 
 void BoxFile::replace(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
+        SetLastError(error);
         throwLastError("rename", from);
     }
+    // Windows refuses to rename over a file that is open anywhere (a reader, the
+    // support tool, a scanner). A file open only by handles that share its
+    // deletion can itself be renamed and deleted: move the old one aside, put
+    // the new one in its place, and delete the old one, which goes once its last
+    // reader closes it (they keep reading the old bytes). A crash in between
+    // leaves only the new file under its own name, which the next open
+    // restores; a reader that does not share deletion makes the first move
+    // fail, and the old file stays in use.
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path aside = to;
+    wchar_t suffix[48];
+    std::swprintf(suffix, std::size(suffix), L".%lu-%u.replaced", GetCurrentProcessId(), counter++);
+    aside += suffix;
+    if (!MoveFileExW(to.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        throwLastError("rename", to);
+    }
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD moveError = GetLastError();
+        MoveFileExW(aside.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
+        SetLastError(moveError);
+        throwLastError("rename", from);
+    }
+    DeleteFileW(aside.c_str());
 }
 
 void BoxFile::syncDirectory(const std::filesystem::path&)

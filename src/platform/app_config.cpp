@@ -1,5 +1,7 @@
 #include "platform/app_config.h"
 
+#include "platform/version_record.h"
+
 #include <QHostAddress>
 #include <QStandardPaths>
 
@@ -64,7 +66,7 @@ AppConfig AppConfig::resolve(const Options& commandLine, const QProcessEnvironme
     config.appDataDir =
         pick(commandLine, QStringLiteral("data-dir"), environment, QStringLiteral("QUINTARA_APP_DATA_DIR"),
              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    config.appVersion = QStringLiteral(QUINTARA_VERSION);
+    config.appVersion = VersionRecord::installedVersion();
     return config;
 }
 

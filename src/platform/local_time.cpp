@@ -6,9 +6,22 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <optional>
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <mutex>
+#endif
 
 namespace LocalTime {
 
@@ -34,8 +47,101 @@ bool toLocalFields(std::time_t t, std::tm& tm)
 #endif
 }
 
+#if defined(_WIN32)
+// Windows counts in 100-nanosecond ticks since 1601-01-01T00:00:00Z, and its
+// calendar functions take the years 1601 to 30827.
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kEpochAsWindowsSeconds = 11'644'473'600;
+constexpr std::int64_t kWindowsFirst = -kEpochAsWindowsSeconds;
+constexpr std::int64_t kWindowsLast = 910'692'730'085; // 30827-12-31T23:59:59Z
+
+struct ChosenZone {
+    std::mutex mutex;
+    bool chosen = false;
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+};
+
+ChosenZone& chosenZone()
+{
+    static ChosenZone value;
+    return value;
+}
+
+DYNAMIC_TIME_ZONE_INFORMATION windowsZone()
+{
+    ChosenZone& chosen = chosenZone();
+    const std::lock_guard<std::mutex> hold(chosen.mutex);
+    if (chosen.chosen) {
+        return chosen.zone;
+    }
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    GetDynamicTimeZoneInformation(&zone);
+    return zone;
+}
+
+// The zone's offsets and daylight-saving dates as they were in that year.
+bool zoneInYear(WORD year, TIME_ZONE_INFORMATION& zone)
+{
+    const DYNAMIC_TIME_ZONE_INFORMATION dynamic = windowsZone();
+    return GetTimeZoneInformationForYear(year, const_cast<DYNAMIC_TIME_ZONE_INFORMATION*>(&dynamic), &zone);
+}
+
+// Windows' C library reads TZ when it is set; so does this layer.
+bool tzIsSet()
+{
+    const char* tz = std::getenv("TZ");
+    return tz != nullptr && *tz != '\0';
+}
+
+SYSTEMTIME toSystemTime(std::int64_t secondsSince1601)
+{
+    ULARGE_INTEGER ticks{};
+    ticks.QuadPart = static_cast<ULONGLONG>(secondsSince1601) * kTicksPerSecond;
+    FILETIME file{ticks.LowPart, ticks.HighPart};
+    SYSTEMTIME time{};
+    FileTimeToSystemTime(&file, &time);
+    return time;
+}
+
+std::optional<std::int64_t> toSeconds(const SYSTEMTIME& time)
+{
+    FILETIME file{};
+    if (!SystemTimeToFileTime(&time, &file)) {
+        return std::nullopt;
+    }
+    ULARGE_INTEGER ticks{};
+    ticks.LowPart = file.dwLowDateTime;
+    ticks.HighPart = file.dwHighDateTime;
+    return static_cast<std::int64_t>(ticks.QuadPart / kTicksPerSecond) - kEpochAsWindowsSeconds;
+}
+
+std::optional<int> windowsOffset(std::int64_t utcSeconds)
+{
+    if (utcSeconds < kWindowsFirst || utcSeconds > kWindowsLast) {
+        return std::nullopt;
+    }
+    const SYSTEMTIME utc = toSystemTime(utcSeconds + kEpochAsWindowsSeconds);
+    TIME_ZONE_INFORMATION zone{};
+    SYSTEMTIME local{};
+    if (!zoneInYear(utc.wYear, zone) || !SystemTimeToTzSpecificLocalTime(&zone, &utc, &local)) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> wall = toSeconds(local);
+    if (!wall) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*wall - utcSeconds);
+}
+
+#endif
+
 std::optional<int> platformOffset(std::int64_t utcSeconds)
 {
+#if defined(_WIN32)
+    if (!tzIsSet()) {
+        return windowsOffset(utcSeconds);
+    }
+#endif
     if (utcSeconds < std::numeric_limits<std::time_t>::min() || utcSeconds > std::numeric_limits<std::time_t>::max()) {
         return std::nullopt;
     }
@@ -53,13 +159,24 @@ std::atomic<unsigned> zoneGeneration{0};
 
 // What the C library says of the zone it holds, so that a zone read again by
 // someone else's tzset() (a test, a library) is noticed too.
-std::uintptr_t zoneSeen()
+std::uint64_t zoneSeen()
 {
+    const std::uint64_t generation = zoneGeneration.load(std::memory_order_relaxed);
 #if defined(_WIN32)
-    return zoneGeneration.load(std::memory_order_relaxed);
+    // With TZ set the C library's zone is used, else the Windows one: which of
+    // the two, and what the C library read at its last _tzset(), each in bits
+    // of its own beside the count of changes.
+    const long offset = _timezone;
+    const long bias = _dstbias;
+    const int daylight = _daylight;
+    const auto field = [](long value, int bits) {
+        return static_cast<std::uint64_t>(value + (1L << (bits - 1))) & ((std::uint64_t{1} << bits) - 1);
+    };
+    return (generation & 0xFFFF'FFFFU) | (std::uint64_t{tzIsSet()} << 32) | (std::uint64_t{daylight != 0} << 33) |
+           (field(offset, 20) << 34) | (field(bias / 60, 10) << 54);
 #else
-    return zoneGeneration.load(std::memory_order_relaxed) ^ (static_cast<std::uintptr_t>(timezone) << 8) ^
-           reinterpret_cast<std::uintptr_t>(tzname[0]) ^ (reinterpret_cast<std::uintptr_t>(tzname[1]) << 1);
+    return generation ^ (static_cast<std::uint64_t>(timezone) << 8) ^ reinterpret_cast<std::uintptr_t>(tzname[0]) ^
+           (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(tzname[1])) << 1);
 #endif
 }
 
@@ -71,7 +188,7 @@ public:
     // The offset of `day` when it is known to hold all day.
     bool find(std::int64_t day, int& offset)
     {
-        const std::uintptr_t zone = zoneSeen();
+        const std::uint64_t zone = zoneSeen();
         if (_last.filled && _last.day == day && _last.zone == zone) {
             offset = _last.offset;
             return true;
@@ -94,7 +211,7 @@ private:
     struct Slot {
         std::int64_t day = 0;
         int offset = 0;
-        std::uintptr_t zone = 0;
+        std::uint64_t zone = 0;
         bool filled = false;
     };
     static std::size_t index(std::int64_t day) { return static_cast<std::size_t>(day) % kSlots; }
@@ -191,3 +308,27 @@ void zoneChanged()
 }
 
 } // namespace LocalTime
+
+#if defined(_WIN32)
+bool LocalTime::useWindowsTimeZone(const std::wstring& keyName)
+{
+    ChosenZone& chosen = chosenZone();
+    if (keyName.empty()) {
+        const std::lock_guard<std::mutex> hold(chosen.mutex);
+        chosen.chosen = false;
+        zoneGeneration.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    for (DWORD index = 0; EnumDynamicTimeZoneInformation(index, &zone) == ERROR_SUCCESS; ++index) {
+        if (keyName == zone.TimeZoneKeyName) {
+            const std::lock_guard<std::mutex> hold(chosen.mutex);
+            chosen.zone = zone;
+            chosen.chosen = true;
+            zoneGeneration.fetch_add(1, std::memory_order_relaxed);
+            return true;
+        }
+    }
+    return false;
+}
+#endif

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#if defined(_WIN32)
+#include <string>
+#endif
 
-// Wall-clock time of the process time zone (TZ), in plain C++ so that it builds
-// for every platform: each platform's thread-safe conversion (localtime_r, or
-// localtime_s on Windows), which reads the zone once and keeps it until
-// zoneChanged(); no conversion touches the file system after the first. A moment the platform cannot convert
-// (Windows refuses those before 1970 and after the year 3000) takes the offset
-// of the nearest moment it can, so every moment gets an answer.
+// Wall-clock time of the process time zone, in plain C++ so that it builds for
+// every platform. POSIX: the C library's zone (TZ), through localtime_r.
+// Windows: the Windows time zone with the daylight-saving rules of each year
+// (the system's, or the one chosen below); a TZ variable, which Windows' C
+// library reads instead, still wins there. The zone is read once and kept until
+// zoneChanged(); no conversion touches the file system after the first. A moment
+// the platform cannot convert takes the offset of the nearest moment it can, so
+// every moment gets an answer.
 namespace LocalTime {
 
 struct WallClock {
@@ -36,5 +41,12 @@ std::uintptr_t zoneIdentity();
 // Reads the time zone again (TZ and the system's zone); called when the
 // system says its zone changed, and by tests that change TZ.
 void zoneChanged();
+
+#if defined(_WIN32)
+// Local time follows the Windows time zone of this key name ("GMT Standard
+// Time", "Eastern Standard Time", ...) instead of the system's; an empty name
+// goes back to the system's. False, and nothing changed, when there is no such zone.
+bool useWindowsTimeZone(const std::wstring& keyName);
+#endif
 
 } // namespace LocalTime

@@ -92,6 +92,8 @@ void PreferencesStore::ensureLoaded()
             failure = file.errorString();
             continue;
         }
+        // Closed before parsing: Windows cannot move a file aside while it is open.
+        file.close();
         parse(bytes);
         return;
     }

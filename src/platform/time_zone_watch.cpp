@@ -5,6 +5,16 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
+#ifdef Q_OS_WIN
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 TimeZoneWatch::TimeZoneWatch(const QString& zoneFile, QObject* parent)
     : QObject(parent)
     , _zoneFile(zoneFile)
@@ -35,4 +45,18 @@ void TimeZoneWatch::check()
     _signature = std::move(now);
     LocalTime::zoneChanged();
     emit zoneChanged();
+}
+
+bool SystemTimeChangeFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result)
+{
+    Q_UNUSED(result);
+#ifdef Q_OS_WIN
+    if (eventType == "windows_generic_MSG" && static_cast<const MSG*>(message)->message == WM_TIMECHANGE) {
+        LocalTime::zoneChanged();
+    }
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+#endif
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 class QFileSystemWatcher;
@@ -26,4 +27,13 @@ private:
     QString _zoneFile;
     QString _signature;
     QFileSystemWatcher* _watcher;
+};
+
+// Windows' counterpart: the system tells every window of the program that its
+// clock or its zone changed (WM_TIMECHANGE), and this filter of the
+// application's native events then reads the zone again. Lets every event
+// through; elsewhere it does nothing.
+class SystemTimeChangeFilter final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };

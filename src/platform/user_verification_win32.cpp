@@ -27,6 +27,9 @@ constexpr IID kVerifierStaticsIid = {0xaf4f3f91, 0x564c, 0x4ddc, {0xb8, 0xb5, 0x
 // parameterised interfaces follow the WinRT rule (a name-based UUID, version
 // 5, in the namespace 11f47ad5-7b73-42c0-abae-878b1e16adee) from
 //   pinterface({9fc2b0bb-e446-44e2-aa61-9cab8f636af2};enum(<full type name>;i4))
+// COM interfaces are released, never deleted: they have no virtual destructor.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 struct IAsyncEnumOperation : public IInspectable {
     virtual HRESULT STDMETHODCALLTYPE put_Completed(IUnknown* handler) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Completed(IUnknown** handler) = 0;
@@ -43,6 +46,7 @@ struct IUserConsentVerifierStatics : public IInspectable {
     virtual HRESULT STDMETHODCALLTYPE CheckAvailabilityAsync(IAsyncEnumOperation** result) = 0;
     virtual HRESULT STDMETHODCALLTYPE RequestVerificationAsync(HSTRING message, IAsyncEnumOperation** result) = 0;
 };
+#pragma GCC diagnostic pop
 
 // IAsyncInfo (asyncinfo.h): {00000036-0000-0000-C000-000000000046}
 constexpr IID kAsyncInfoIid = {0x00000036, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};

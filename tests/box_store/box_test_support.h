@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 // Fixtures shared by the box store tests: file corruption helpers, a record
 // shaped like the program's key records, a log sink that keeps the lines.
@@ -33,6 +35,7 @@ struct LogLines {
     bool contains(const std::string& line) const;
 };
 
+#ifndef _WIN32
 // While alive, writes that would make a regular file of this process larger
 // than `bytes` fail (part of such a write is made, the rest fails with EFBIG):
 // a full disk, deterministically.
@@ -47,6 +50,35 @@ private:
     rlimit _saved{};
     void (*_savedHandler)(int) = nullptr;
 };
+#else
+// Another process of this test program in a helper role: `main` hands the
+// arguments to the role before QtTest sees them. Its standard input and output
+// are pipes to this process; it is killed when this object goes.
+class HelperProcess {
+public:
+    static constexpr unsigned kKilledStatus = 137;
+
+    explicit HelperProcess(const std::vector<std::string>& arguments);
+    ~HelperProcess();
+    HelperProcess(const HelperProcess&) = delete;
+    HelperProcess& operator=(const HelperProcess&) = delete;
+
+    // Blocks until the helper wrote something or closed its output ("" then).
+    std::string readSome();
+    std::string readToEnd();
+    // The helper sees the end of its input.
+    void closeInput();
+    // Ends it at once, as a crash or a power cut would (exit status kKilledStatus).
+    void kill();
+    // Waits for the end (at most a minute) and answers the exit status.
+    unsigned wait();
+
+private:
+    void* _process = nullptr;
+    void* _input = nullptr;
+    void* _output = nullptr;
+};
+#endif
 
 } // namespace BoxTest
 

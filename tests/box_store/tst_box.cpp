@@ -1,4 +1,5 @@
 #include "box_store/box_crc32.h"
+#include "box_store/box_file.h"
 #include "box_store/box_scan.h"
 #include "box_store/box_store.h"
 #include "box_store/box_store_error.h"
@@ -12,8 +13,14 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
+#ifdef Q_OS_WIN
+#include <cstdio>
+#include <iostream>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace BoxTest;
 namespace fs = std::filesystem;
@@ -335,6 +342,81 @@ private slots:
         QCOMPARE(second->openBox("settings").get("language")->asText(), std::string("pt"));
     }
 
+#ifdef Q_OS_WIN
+    void lockHeldByAnotherProcessFailsTheOpen()
+    {
+        HelperProcess child({"--hold", folder().string()});
+        QCOMPARE(child.readSome(), std::string("r")); // it holds the box
+
+        auto store = newStore();
+        QVERIFY_THROWS_EXCEPTION(BoxStoreError, store->openBox("settings"));
+
+        child.closeInput();
+        QCOMPARE(child.wait(), 0U);
+        QCOMPARE(store->openBox("settings").get("language")->asText(), std::string("it"));
+    }
+
+    // Windows refuses to rename over a file that someone holds open without
+    // sharing its deletion. The box's own handles and the support tool's share
+    // it: compaction replaces the log under such a reader, which keeps reading
+    // the old bytes.
+    void compactionReplacesTheLogWhileAReaderHoldsIt()
+    {
+        auto store = newStore();
+        Box& box = store->openBox("settings");
+        box.putAll({{"language", "pt"}, { "device_id", "qv_1" }});
+        box.put("language", "en");
+        const QByteArray before = readFile(box.logPath());
+        BoxFile reader = BoxFile::open(box.logPath(), BoxFile::Mode::ReadOnly);
+
+        box.compact();
+
+        QCOMPARE(box.obsoleteFrames(), 0U);
+        QVERIFY(readFile(box.logPath()).size() < before.size());
+        QByteArray held(before.size(), '\0');
+        QCOMPARE(reader.readAt(0, held.data(), static_cast<std::size_t>(held.size())),
+                 static_cast<std::size_t>(before.size()));
+        QCOMPARE(held, before);
+        reader.close();
+        store->closeAll();
+        // The old log went with its last reader.
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            left.push_back(entry.path().filename().string());
+        }
+        QCOMPARE(left, std::vector<std::string>{"settings.box"});
+        auto reopened = newStore();
+        QCOMPARE(reopened->openBox("settings").get("language")->asText(), std::string("en"));
+    }
+
+    // A reader that does not share deletion (another program, a scanner) makes
+    // the rename fail: the old log stays in use, nothing is lost, and the next
+    // compaction after the reader let go succeeds.
+    void compactionRefusedByAReaderKeepsTheOldLogInUse()
+    {
+        auto store = newStore();
+        Box& box = store->openBox("settings");
+        box.putAll({{"language", "pt"}, { "device_id", "qv_1" }});
+        box.put("language", "en");
+        const QByteArray before = readFile(box.logPath());
+        {
+            std::FILE* reader = _wfopen(box.logPath().c_str(), L"rb"); // shares reading and writing only
+            QVERIFY(reader != nullptr);
+            QVERIFY_THROWS_EXCEPTION(BoxStoreError, box.compact());
+            std::fclose(reader);
+        }
+        QCOMPARE(readFile(box.logPath()), before);
+        QVERIFY(!fs::exists(file("settings.cbox")));
+        QCOMPARE(box.obsoleteFrames(), 1U);
+        box.put("language", "de");
+        box.compact();
+        store->closeAll();
+        auto reopened = newStore();
+        QCOMPARE(reopened->openBox("settings").get("language")->asText(), std::string("de"));
+        QCOMPARE(reopened->openBox("settings").obsoleteFrames(), 0U);
+    }
+
+#else
     void lockHeldByAnotherProcessFailsTheOpen()
     {
         int ready[2];
@@ -369,6 +451,8 @@ private slots:
         QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QCOMPARE(store->openBox("settings").get("language")->asText(), std::string("it"));
     }
+
+#endif
 
     void unreadableFrameFailsTheOpenWithItsMessage_data()
     {
@@ -410,6 +494,10 @@ private slots:
         QCOMPARE(readFile(file("bad.box")), before);
     }
 
+#ifndef Q_OS_WIN
+    // A full disk made with a file-size limit, which Windows processes do not
+    // have; the Windows run covers refused writes with a reader that blocks the
+    // compaction's rename (above).
     void failedAppendLeavesFileAndBoxAsBefore_data()
     {
         QTest::addColumn<int>("operation");
@@ -427,7 +515,7 @@ private slots:
         QFETCH(int, bytesThatFit);
         auto store = newStore();
         Box& box = store->openBox("local_keys");
-        box.putAll({{0, keyRecord(0)}, {1, keyRecord(1)}, {"hash", "x"}});
+        box.putAll({{0, keyRecord(0)}, {1, keyRecord(1)}, { "hash", "x" }});
         box.put(1, keyRecord(2));
         const QByteArray fileBefore = readFile(box.logPath());
         const auto contentsBefore = contents(box);
@@ -443,7 +531,7 @@ private slots:
                 box.put(0, keyRecord(8));
                 break;
             case 2:
-                box.putAll({{5, keyRecord(5)}, {0, keyRecord(9)}, {"hash", "y"}});
+                box.putAll({{5, keyRecord(5)}, {0, keyRecord(9)}, { "hash", "y" }});
                 break;
             case 3:
                 box.add(keyRecord(3));
@@ -476,7 +564,7 @@ private slots:
     {
         auto store = newStore();
         Box& box = store->openBox("settings");
-        box.putAll({{"language", "pt"}, {"device_id", "qv_1"}});
+        box.putAll({{"language", "pt"}, { "device_id", "qv_1" }});
         box.put("language", "en");
         const QByteArray before = readFile(box.logPath());
         {
@@ -493,6 +581,8 @@ private slots:
         QCOMPARE(reopened->openBox("settings").get("language")->asText(), std::string("de"));
         QCOMPARE(reopened->openBox("settings").obsoleteFrames(), 0U);
     }
+
+#endif
 
     void compactionOfAShortenedLogFailsWithUnexpectedEof()
     {
@@ -571,5 +661,20 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestBox)
+int main(int argc, char* argv[])
+{
+#ifdef Q_OS_WIN
+    // The other process of lockHeldByAnotherProcessFailsTheOpen: holds the box
+    // until its input ends.
+    if (argc == 3 && std::string_view(argv[1]) == "--hold") {
+        BoxStore store(argv[2]);
+        store.openBox("settings").put("language", "it");
+        std::cout << 'r' << std::flush;
+        std::cin.get();
+        return 0;
+    }
+#endif
+    TestBox test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_box.moc"

@@ -6,11 +6,24 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
-#include <sys/wait.h>
+#include <string_view>
 #include <thread>
+#ifdef Q_OS_WIN
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace BoxTest;
 
@@ -50,6 +63,18 @@ struct Ack {
     std::uint32_t batch;
 };
 
+// Hands one acknowledgement to the parent; false when the parent has gone.
+bool report(int ackFd, const Ack& ack)
+{
+#ifdef Q_OS_WIN
+    static_cast<void>(ackFd);
+    DWORD written = 0;
+    return WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), &ack, sizeof ack, &written, nullptr) && written == sizeof ack;
+#else
+    return write(ackFd, &ack, sizeof ack) == static_cast<ssize_t>(sizeof ack);
+#endif
+}
+
 // The child: write until killed, reporting each write once it returned. Every
 // sixteenth write is a batch of kBatchSize records in one putAll (one large
 // append, which a kill can tear); each write is followed by a put of one fixed
@@ -73,15 +98,59 @@ struct Ack {
             } else {
                 ack.key = box.add(recordFor(serial));
             }
-            if (write(ackFd, &ack, sizeof ack) != static_cast<ssize_t>(sizeof ack)) {
-                _exit(3);
+            if (!report(ackFd, ack)) {
+                std::_Exit(3);
             }
             box.put("progress", static_cast<std::int64_t>(serial));
         }
     } catch (...) {
-        _exit(2);
+        std::_Exit(2);
     }
 }
+
+// Runs one writer until it is killed at a random moment after its first write
+// and answers the acknowledgements it sent (the bytes of whole Ack records).
+#ifdef Q_OS_WIN
+// The writer is another process of this program, ended by TerminateProcess:
+// what a crash or a power cut leaves, with Windows' own files.
+bool runWriterAndKill(const std::filesystem::path& folder, int round, std::mt19937& random, std::string& acks)
+{
+    HelperProcess child({"--writer", folder.string(), std::to_string(round)});
+    acks = child.readSome(); // it is writing
+    std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 175000));
+    child.kill();
+    const bool killed = child.wait() == HelperProcess::kKilledStatus;
+    acks += child.readToEnd();
+    return killed && !acks.empty();
+}
+#else
+bool runWriterAndKill(const std::filesystem::path& folder, int round, std::mt19937& random, std::string& acks)
+{
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return false;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        writeUntilKilled(folder, round, fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 175000));
+    kill(child, SIGKILL);
+    int status = 0;
+    const bool reaped = waitpid(child, &status, 0) == child;
+    char buffer[4096];
+    for (ssize_t got = read(fds[0], buffer, sizeof buffer); got > 0; got = read(fds[0], buffer, sizeof buffer)) {
+        acks.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fds[0]);
+    return reaped && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+#endif
 
 } // namespace
 
@@ -103,29 +172,17 @@ private slots:
 
         const int rounds = 60;
         for (int round = 1; round <= rounds; ++round) {
-            int fds[2];
-            QCOMPARE(pipe(fds), 0);
-            const pid_t child = fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                close(fds[0]);
-                writeUntilKilled(folder, round, fds[1]);
-            }
-            close(fds[1]);
-            std::this_thread::sleep_for(std::chrono::microseconds(5000 + random() % 175000));
-            kill(child, SIGKILL);
-            int status = 0;
-            QCOMPARE(waitpid(child, &status, 0), child);
-            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the writer failed before it was killed");
-            Ack ack{};
-            while (read(fds[0], &ack, sizeof ack) == static_cast<ssize_t>(sizeof ack)) {
+            std::string acks;
+            QVERIFY2(runWriterAndKill(folder, round, random, acks), "the writer failed before it was killed");
+            for (std::size_t at = 0; at + sizeof(Ack) <= acks.size(); at += sizeof(Ack)) {
+                Ack ack{};
+                std::memcpy(&ack, acks.data() + at, sizeof ack);
                 if (ack.batch != 0) {
                     batches.push_back(ack.serial);
                 } else {
                     acknowledged[ack.key] = ack.serial;
                 }
             }
-            close(fds[0]);
 
             LogLines log;
             BoxStore store(folder);
@@ -169,5 +226,13 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestBoxCrash)
+int main(int argc, char* argv[])
+{
+    // The writer role of the Windows run (see runWriterAndKill).
+    if (argc == 4 && std::string_view(argv[1]) == "--writer") {
+        writeUntilKilled(std::filesystem::path(argv[2]), std::atoi(argv[3]), -1);
+    }
+    TestBoxCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_box_crash.moc"

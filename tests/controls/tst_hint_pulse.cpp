@@ -82,8 +82,11 @@ private slots:
             h.window.repaint();
         }
         QCOMPARE(h.pulse->pictures(), first);
-        // A new size is a new picture.
-        h.window.resize(420, 60);
+        // A new size is a new picture. Wider than now: the window is never
+        // narrower than its text, whose width depends on the fonts at hand.
+        const QSize hintSize = h.hint->size();
+        h.window.resize(h.window.size() + QSize(60, 0));
+        QVERIFY(h.hint->size() != hintSize);
         h.pulse->showPhase(700);
         h.window.repaint();
         QCOMPARE(h.pulse->pictures(), first + 1);

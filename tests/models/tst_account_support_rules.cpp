@@ -9,6 +9,7 @@
 #include "models/support_rules.h"
 #include "services/diagnostics_report.h"
 #include "services/version_service.h"
+#include "support/test_environment.h"
 
 #include <QTest>
 
@@ -129,14 +130,11 @@ void TestAccountSupportRules::blockWindowInLocalTime()
     QFETCH(int, month);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, absent);
-    const QByteArray previous = qgetenv("TZ");
-    qputenv("TZ", zone);
-    tzset();
+    TestEnvironment::setTimeZone(zone);
     // 2026-01-12 and 2026-07-13 are Mondays.
     const DateTime monday = *DateTime::fromUtc(2026, month, month == 1 ? 12 : 13, 10, 0);
     const QString answer = SupportRules::blockWindowAnswer(monday, QStringLiteral("en"));
-    qputenv("TZ", previous);
-    tzset();
+    TestEnvironment::clearTimeZone();
     QVERIFY2(answer.contains(QStringLiteral("19:00 to 23:59 UTC")), qPrintable(answer));
     for (const QString& text : expected) {
         QVERIFY2(answer.contains(text), qPrintable(answer));

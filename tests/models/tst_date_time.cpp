@@ -137,8 +137,11 @@ private slots:
     {
         // The zone read at the first conversion holds until the change notice,
         // so that converting a wall clock never goes back to the file system.
+        // Zones written as TZ rules, which Windows' C library reads too.
+        qputenv("TZ", "UTC0");
+        LocalTime::zoneChanged();
         QCOMPARE(local(2025, 3, 7, 20, 0).toUtc().hour(), 20);
-        qputenv("TZ", "America/New_York");
+        qputenv("TZ", "EST5EDT");
         QCOMPARE(local(2025, 3, 7, 20, 0).toUtc().hour(), 20);
         QCOMPARE(utc(2025, 3, 7, 20, 0).toLocal().hour(), 20);
         LocalTime::zoneChanged();

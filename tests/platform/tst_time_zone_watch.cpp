@@ -1,3 +1,4 @@
+#include "platform/local_time.h"
 #include "platform/time_zone_watch.h"
 
 #include <QFile>
@@ -5,12 +6,43 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
 #include <filesystem>
+
+#ifdef Q_OS_WIN
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 class TestTimeZoneWatch : public QObject {
     Q_OBJECT
 
 private slots:
+#ifdef Q_OS_WIN
+    void theSystemsTimeChangeMessageReadsTheZoneAgain()
+    {
+        constexpr std::int64_t drawEvening = 1'741'377'600;
+        qputenv("TZ", "UTC0");
+        LocalTime::zoneChanged();
+        QCOMPARE(LocalTime::utcOffsetAt(drawEvening), 0);
+        qputenv("TZ", "JST-9"); // not read until the system says so
+        SystemTimeChangeFilter filter;
+        MSG message{};
+        message.message = WM_SETTINGCHANGE;
+        QVERIFY(!filter.nativeEventFilter("windows_generic_MSG", &message, nullptr));
+        QCOMPARE(LocalTime::utcOffsetAt(drawEvening), 0);
+        message.message = WM_TIMECHANGE;
+        QVERIFY(!filter.nativeEventFilter("windows_generic_MSG", &message, nullptr));
+        QCOMPARE(LocalTime::utcOffsetAt(drawEvening), 9 * 3600);
+        qunsetenv("TZ");
+        LocalTime::zoneChanged();
+    }
+#else
     void aNewZoneLinkIsNoticedAndOtherFilesAreNot()
     {
         QTemporaryDir dir;
@@ -39,6 +71,7 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(TimeZoneWatch::signatureOf(link).section(QLatin1Char('|'), 0, 0), newYork);
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestTimeZoneWatch)

@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <QCoroTask>
@@ -619,6 +620,8 @@ private slots:
     {
         TestEnvironment::pinClock(local(2025, 3, 9, 10));
         QStringList alerts;
+        // Undone however the test ends: the observer writes to this function's list.
+        const auto stopObserving = qScopeGuard([] { Accessibility::setObserverForTests({}); });
         Accessibility::setObserverForTests([&alerts](QAccessibleEvent* event) {
             if (event->type() == QAccessible::Alert && event->accessibleInterface() &&
                 event->accessibleInterface()->object()->objectName() == QLatin1String("homeWinNotice")) {
@@ -638,7 +641,6 @@ private slots:
         page.screen->resize(1700, 800);
         QTRY_VERIFY(page.find<QWidget>(QStringLiteral("homePersonalKeys")));
         QVERIFY(page.find<QWidget>(QStringLiteral("homeWinNotice")) != notice);
-        Accessibility::setObserverForTests({});
         QCOMPARE(alerts.size(), 1);
     }
 

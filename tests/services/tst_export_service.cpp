@@ -10,7 +10,9 @@
 
 #include <csignal>
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 Q_DECLARE_METATYPE(GeneratedKey)
 
@@ -149,7 +151,10 @@ private slots:
         QTest::newRow("documents folder is a regular file") << QStringLiteral("file-as-folder");
         QTest::newRow("file name taken by a folder") << QStringLiteral("folder-as-file");
         QTest::newRow("no documents folder known") << QStringLiteral("no-folder");
+#ifndef Q_OS_WIN
+        // A full disk through the file-size limit, which Windows processes lack.
         QTest::newRow("space runs out mid-write") << QStringLiteral("size-limit");
+#endif
     }
     void failureIsLoggedAndLeavesNoFile()
     {
@@ -172,6 +177,7 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error exporting to CSV: \\S")));
         std::optional<QString> path;
+#ifndef Q_OS_WIN
         if (obstacle == u"size-limit") {
             // Files of this process may not grow past 100 bytes: writes beyond fail as on a full disk.
             rlimit previous{};
@@ -183,7 +189,9 @@ private slots:
             path = ExportService::instance().exportToCSV(keys);
             QCOMPARE(::setrlimit(RLIMIT_FSIZE, &previous), 0);
             std::signal(SIGXFSZ, previousHandler);
-        } else {
+        } else
+#endif
+        {
             path = ExportService::instance().exportToCSV(keys);
         }
         QVERIFY(!path);

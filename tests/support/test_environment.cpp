@@ -2,17 +2,46 @@
 
 #include "platform/local_time.h"
 
+#include <QHash>
 #include <QtGlobal>
 
 #include <ctime>
 #include <stdexcept>
+#include <string>
 
 namespace TestEnvironment {
 
 void setTimeZone(const QByteArray& tz)
 {
+#ifdef Q_OS_WIN
+    // Windows names its zones itself, and its C library would read TZ with
+    // United States rules: the zones the tests use, by their Windows names.
+    static const QHash<QByteArray, std::wstring> windowsNames{
+        {"UTC", L"UTC"},
+        {"Europe/Lisbon", L"GMT Standard Time"},
+        {"America/New_York", L"Eastern Standard Time"},
+        {"Asia/Tokyo", L"Tokyo Standard Time"},
+    };
+    qunsetenv("TZ");
+    _tzset();
+    if (!windowsNames.contains(tz) || !LocalTime::useWindowsTimeZone(windowsNames.value(tz))) {
+        qFatal("no Windows time zone for %s", tz.constData());
+    }
+#else
     qputenv("TZ", tz);
     LocalTime::zoneChanged();
+#endif
+}
+
+void clearTimeZone()
+{
+    qunsetenv("TZ");
+#ifdef Q_OS_WIN
+    _tzset();
+    LocalTime::useWindowsTimeZone(std::wstring());
+#else
+    LocalTime::zoneChanged();
+#endif
 }
 
 std::shared_ptr<PinnedClock> pinClock(const DateTime& moment)

@@ -12,6 +12,8 @@ namespace TestEnvironment {
 
 // Sets the process time zone (e.g. "Europe/Lisbon", "UTC", "America/New_York").
 void setTimeZone(const QByteArray& tz);
+// Back to the machine's own time zone.
+void clearTimeZone();
 
 // Pins the process clock at a moment; returns the clock so a test can move it.
 std::shared_ptr<PinnedClock> pinClock(const DateTime& moment);

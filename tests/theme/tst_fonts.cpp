@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +74,14 @@ private slots:
 
     void emojiComeFromTheEmojiFont()
     {
+#ifdef Q_OS_WIN
+        // Windows has Segoe UI Emoji; Wine, where this suite runs on Linux, has no emoji font at all.
+        const QStringList installed = QFontDatabase::families();
+        if (std::none_of(installed.begin(), installed.end(),
+                         [](const QString& family) { return family.contains(QLatin1String("Emoji")); })) {
+            QSKIP("no emoji font installed (Wine)");
+        }
+#endif
         QFont font = qApp->font();
         font.setPixelSize(20);
         QStringList families = familiesOf(QStringLiteral("Gerar 🎲"), font);

@@ -22,6 +22,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -152,6 +156,10 @@ int edit(std::string_view command, const fs::path& file, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // JSON lines and reports end in "\n" on every platform, also when piped to a file.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     if (argc < 3) {
         return usage();
     }
