@@ -15,9 +15,16 @@ bash scripts/check-win32.sh build/ci/win32
 bash scripts/check-packages.sh build/ci
 ctest --preset ci "$@"
 
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+if [[ "${QUINTARA_SKIP_SLOW:-}" == 1 ]]; then
+    echo "sanitizers: not run (QUINTARA_SKIP_SLOW=1)"
+else
+    bash scripts/test-sanitizers.sh "$@"
+fi
+
 # The Windows build and its tests under Wine, on machines that have built the
 # Windows Qt once (scripts/windows/deps.sh; a fresh machine skips it).
-# QUINTARA_SKIP_SLOW=1 leaves it out.
+# QUINTARA_SKIP_SLOW=1 leaves out both slow parts (for quick runs while working).
 if [[ "${QUINTARA_SKIP_SLOW:-}" == 1 ]]; then
     echo "windows: not run (QUINTARA_SKIP_SLOW=1)"
 elif bash scripts/windows/deps.sh --prefix >/dev/null; then
