@@ -46,6 +46,13 @@ ApiService& ApiService::instance()
     auto& service = sharedService();
     if (!service) {
         service = std::make_unique<ApiService>();
+        // Its network manager goes with the application object, never after it
+        // (a static's destruction would come after): its thread needs the application.
+        static const bool goesWithTheApplication = [] {
+            qAddPostRoutine([] { sharedService().reset(); });
+            return true;
+        }();
+        Q_UNUSED(goesWithTheApplication);
     }
     return *service;
 }
