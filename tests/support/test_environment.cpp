@@ -87,9 +87,13 @@ bool servicesAtRest()
 
 bool waitForServicesAtRest(int timeoutMs)
 {
-    // What was posted before (a dialog's answer, a queued resumption) runs first.
+    // What came before (a dialog's answer, a queued resumption, the window
+    // system's events) is dealt with first, and so is what the waiting brings.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
-    return QTest::qWaitFor(servicesAtRest, timeoutMs);
+    const bool atRest = QTest::qWaitFor(servicesAtRest, timeoutMs);
+    QCoreApplication::processEvents();
+    return atRest;
 }
 
 } // namespace TestEnvironment
