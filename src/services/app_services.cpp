@@ -48,6 +48,13 @@ struct Services {
 Services& services()
 {
     static Services made;
+    // The services go with the application object, never after it (a static's
+    // destruction would come after): the network manager's thread needs the application.
+    static const bool goWithTheApplication = [] {
+        qAddPostRoutine([] { const Services gone = std::move(services()); });
+        return true;
+    }();
+    Q_UNUSED(goWithTheApplication);
     return made;
 }
 

@@ -160,7 +160,7 @@ private slots:
             delete fixture.page;
         }
         if (result < 0) {
-            QTest::qWait(20);
+            QCoreApplication::sendPostedEvents(); // what the action queued has run
             QVERIFY(dialog && dialog->isVisible());
             QCOMPARE(finished.size(), 0);
             return;

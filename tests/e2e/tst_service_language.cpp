@@ -7,6 +7,7 @@
 #include "screens/app_navigator.h"
 #include "screens/app_screens.h"
 #include "support/isolated_profile.h"
+#include "support/test_environment.h"
 #include "theme/app_theme.h"
 
 #include <QAbstractButton>
@@ -143,11 +144,12 @@ private slots:
         std::unique_ptr<QWidget> window(entry->create());
         window->resize(1280, 800);
         window->show();
+        // The page's answers come first, then those of what the entry does on it.
+        QVERIFY(TestEnvironment::waitForServicesAtRest());
         if (entry->prepare) {
-            QTest::qWait(100);
             entry->prepare(window.get());
+            QVERIFY(TestEnvironment::waitForServicesAtRest());
         }
-        QTest::qWait(entry->settleMs);
 
         // The service's texts are on the page, in its language (a page without them would pass).
         const auto index = static_cast<std::size_t>(kLanguages.indexOf(language));

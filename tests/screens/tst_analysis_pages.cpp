@@ -88,7 +88,7 @@ template <typename Page> struct Shown {
     ~Shown()
     {
         page.reset();
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     template <typename T> T* find(const QString& name) const { return page->template findChild<T*>(name); }

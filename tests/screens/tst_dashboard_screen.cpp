@@ -86,7 +86,7 @@ struct Page {
             qWarning("the latest-draw request did not finish");
         }
         screen.reset();
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     bool drawsAnswered() const
@@ -284,7 +284,7 @@ private slots:
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("blockWindowTitle"))->text(),
                      QStringLiteral("Janela de Bloqueio"));
             QVERIFY(!page.screen->isGenerating());
-            QTest::qWait(50);
+            QVERIFY(TestEnvironment::waitForServicesAtRest()); // a request sent would have been answered
             QVERIFY(page.keyDisplay()->isEmpty());
             QVERIFY(LocalDatabase::instance().getLocalKeys().isEmpty());
             QVERIFY(page.submissions().isEmpty());

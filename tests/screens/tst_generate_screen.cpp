@@ -106,9 +106,11 @@ struct Page {
             screen->cancelGeneration();
         }
         // Let the background reports and explanations finish before the profile goes.
-        QTest::qWait(100);
+        if (!TestEnvironment::waitForServicesAtRest()) {
+            qWarning("generate page: the services' work did not end");
+        }
         screen.reset();
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     template <typename T> T* find(const QString& name) const { return screen->findChild<T*>(name); }
@@ -263,7 +265,7 @@ private slots:
         QVERIFY(qobject_cast<MotorSelectorPopup*>(selector.data()));
         QTest::keyClick(selector, Qt::Key_Escape);
         QTRY_VERIFY(!selector);
-        QTest::qWait(50);
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // a request it sent would have been answered
         QVERIFY(!page.screen->isGenerating());
         QVERIFY(page.requestsTo("/predict/next").isEmpty());
         QCOMPARE(PreferencesStore::instance().getBool(QLatin1String(Settings::kSeenEngineSelector.name)), std::nullopt);
@@ -605,7 +607,7 @@ private slots:
                  QStringLiteral("Geração cancelada: 2 de 10 chaves geradas."));
         // The request on its way when cancelled still lands in the key box; no further one is sent.
         QTRY_COMPARE(LocalDatabase::instance().getLocalKeys().size(), 3);
-        QTest::qWait(300);
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // a further request would still be on its way
         QCOMPARE(page.generations, 3);
         QCOMPARE(page.cards(), 2);
         QVERIFY(page.find<QPushButton>(QStringLiteral("genMultipleButton"))->isEnabled());
@@ -666,8 +668,7 @@ private slots:
         page.click(QStringLiteral("saveFavoriteButton"));
         QTRY_COMPARE(LocalDatabase::instance().getFavoriteKeys().size(), 2);
         QTRY_COMPARE(page.requestsTo("/api/keys/favorites/sync").size(), 1);
-        page.click(QStringLiteral("saveFavoriteButton"));
-        QTest::qWait(50);
+        page.click(QStringLiteral("saveFavoriteButton")); // saved, or refused, within the click
         QCOMPARE(LocalDatabase::instance().getFavoriteKeys().size(), 2);
         const auto messages = page.screen->window()->findChildren<QLabel*>();
         const bool said = std::any_of(messages.begin(), messages.end(), [](const QLabel* label) {
@@ -679,8 +680,7 @@ private slots:
         page.click(QStringLiteral("genSimpleButton")); // 2 12 23 34 45 + 3 11: the one stored in another order
         QTRY_COMPARE(page.generations, 2);
         QTRY_VERIFY(!page.screen->isGenerating());
-        page.click(QStringLiteral("saveFavoriteButton"));
-        QTest::qWait(50);
+        page.click(QStringLiteral("saveFavoriteButton")); // saved, or refused, within the click
         QCOMPARE(LocalDatabase::instance().getFavoriteKeys().size(), 2);
     }
 
@@ -707,7 +707,7 @@ private slots:
         QCOMPARE(dialog->objectName(), QStringLiteral("blockWindowDialog"));
         QTest::keyClick(dialog, Qt::Key_Escape);
         QTRY_VERIFY(!dialog);
-        QTest::qWait(50);
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // a request it sent would have been answered
         QVERIFY(page.requestsTo("/predict/next").isEmpty());
         QVERIFY(LocalDatabase::instance().getLocalKeys().isEmpty());
     }

@@ -68,13 +68,15 @@ struct Page {
         if (!QTest::qWaitForWindowExposed(screen.get())) {
             qFatal("history page not exposed");
         }
-        QTest::qWait(50); // the background draw requests
+        if (!TestEnvironment::waitForServicesAtRest()) { // the background draw requests
+            qFatal("history page: the background requests did not end");
+        }
     }
 
     ~Page()
     {
         screen.reset();
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     template <typename T> T* find(const QString& name) const { return screen->findChild<T*>(name); }
@@ -189,10 +191,9 @@ void TestHistoryScreen::narrowStacksTheHeader()
             title->mapTo(page.screen.get(), QPoint()).y() + title->height());
     QVERIFY(exportButton->mapTo(page.screen.get(), QPoint()).x() + exportButton->width() <= 480);
     page.screen->resize(1280, 800);
-    QTest::qWait(20);
-    QCOMPARE(exportButton->mapTo(page.screen.get(), QPoint()).y() <
-                 title->mapTo(page.screen.get(), QPoint()).y() + title->height(),
-             true);
+    QTRY_COMPARE(exportButton->mapTo(page.screen.get(), QPoint()).y() <
+                     title->mapTo(page.screen.get(), QPoint()).y() + title->height(),
+                 true);
 }
 
 void TestHistoryScreen::archiveCountsTheYearsDraws_data()

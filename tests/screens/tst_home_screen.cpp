@@ -277,9 +277,9 @@ private slots:
     void sidebarAddsTheItemOnceDetectionFindsACountry()
     {
         AppTranslations::setLanguage(QStringLiteral("de"));
-        FakeBackend::Reply slow = FakeBackend::json(200, "{\"countryCode\":\"PT\"}");
-        slow.delayMs = 300;
-        _backend->on("GET", "/json", slow);
+        FakeBackend::Reply held = FakeBackend::json(200, "{\"countryCode\":\"PT\"}");
+        held.held = true;
+        _backend->on("GET", "/json", held);
         // The shell detects the country and hands it to its sidebar.
         HomeScreen shell(_navigator, allPages(), {false});
         shell.resize(1000, 700);
@@ -287,7 +287,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&shell));
         const QPointer<Sidebar> sidebar = shell.findChild<Sidebar*>(QStringLiteral("sidebar"));
         QVERIFY(sidebar);
+        QTRY_COMPARE(_backend->heldCount(), 1); // asked, not answered yet
         QVERIFY(!sidebar->isListed(QStringLiteral("m1lhao")));
+        _backend->releaseHeld();
         QTRY_VERIFY(sidebar->isListed(QStringLiteral("m1lhao")));
     }
 

@@ -12,6 +12,7 @@
 #include "screens/page_table.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "support/test_environment.h"
 #include "theme/app_theme.h"
 
 #include <QAbstractButton>
@@ -194,7 +195,7 @@ private slots:
         QApplication::setActiveWindow(&shell);
         QVERIFY(QTest::qWaitForWindowActive(&shell));
         shell.selectPage(page);
-        QTest::qWait(300); // the page's first answers (offline here) settle its content
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // the page's first answers (offline here) settle its content
         QWidget* first = Focus::firstField(shell.currentPage());
         QVERIFY(first);
         QApplication::setActiveWindow(&shell);
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&shell));
         shell.selectPage(page);
         // The offscreen platform may take the activation away while a page builds its menus.
-        QTest::qWait(300);
+        QVERIFY(TestEnvironment::waitForServicesAtRest());
         shell.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shell));
         QTRY_VERIFY2(QApplication::focusWidget() && shell.currentPage()->isAncestorOf(QApplication::focusWidget()),
@@ -310,7 +311,7 @@ private slots:
         QApplication::setActiveWindow(&shell);
         QVERIFY(QTest::qWaitForWindowActive(&shell));
         shell.selectPage(page);
-        QTest::qWait(300);
+        QVERIFY(TestEnvironment::waitForServicesAtRest());
         shell.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shell));
         auto* target = shell.findChild<QWidget*>(control);
@@ -330,7 +331,7 @@ private slots:
         } else {
             QTRY_COMPARE(clicks, 1);
         }
-        QTest::qWait(100);
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // the closing has run to its end
         QVERIFY2(QApplication::focusWidget() && shell.currentPage()->isAncestorOf(QApplication::focusWidget()),
                  qPrintable(nameOf(QApplication::focusWidget())));
     }
@@ -345,7 +346,7 @@ private slots:
         shell.show();
         QVERIFY(QTest::qWaitForWindowActive(&shell));
         shell.selectPage(QStringLiteral("generate"));
-        QTest::qWait(300);
+        QVERIFY(TestEnvironment::waitForServicesAtRest());
         shell.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shell));
         auto* button = shell.findChild<QPushButton*>(QStringLiteral("genSimpleButton"));
@@ -385,7 +386,7 @@ private slots:
             if (DialogFrame* open = DialogFrame::current(&page)) {
                 open->reject();
             }
-            QTest::qWait(20);
+            QCoreApplication::sendPostedEvents(); // what the answer queued has run
         }
         QVERIFY(pressed >= 2);
     }

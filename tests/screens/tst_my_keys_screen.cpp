@@ -77,9 +77,11 @@ struct Page {
 
     ~Page()
     {
-        QTest::qWait(50);
+        if (!TestEnvironment::waitForServicesAtRest()) {
+            qWarning("personal keys page: the services' work did not end");
+        }
         screen.reset();
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QList<PersonalKeyCard*> cards() const { return screen->findChildren<PersonalKeyCard*>(); }
@@ -126,6 +128,29 @@ QString labelText(const QWidget* parent, const QString& name)
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
+// Runs the layout passes that wait, and those they lead to, until the passes
+// leave every widget where it was.
+void settleLayouts(QWidget* top)
+{
+    const auto geometries = [top] {
+        QList<QRect> all{top->geometry()};
+        for (const QWidget* widget : top->findChildren<QWidget*>()) {
+            all.append(widget->geometry());
+        }
+        return all;
+    };
+    // A pass that moves nothing may still queue one that does: two in a row settle it.
+    for (int pass = 0, still = 0; pass < 100; ++pass) {
+        const QList<QRect> before = geometries();
+        QCoreApplication::sendPostedEvents();
+        still = geometries() == before ? still + 1 : 0;
+        if (still == 2) {
+            return;
+        }
+    }
+    QFAIL("the layout does not settle");
+}
+
 } // namespace
 
 class TestMyKeysScreen : public QObject {
@@ -150,7 +175,7 @@ private slots:
         QCOMPARE(labelText(page.screen.get(), QStringLiteral("myKeysEmptyTitle")),
                  QStringLiteral("Sem chaves favoritas"));
         QVERIFY(page.cards().isEmpty());
-        QTest::qWait(50);
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // a report sent would have been answered
         QVERIFY(page.syncedHashes().isEmpty());
     }
 
@@ -297,7 +322,7 @@ private slots:
         auto* scroll = page.screen->findChild<QScrollArea*>(QStringLiteral("myKeysScroll"));
         QScrollBar* bar = scroll->verticalScrollBar();
         // Once the cards are laid out, to the end of the page.
-        QTest::qWait(100);
+        settleLayouts(page.screen.get());
         bar->setValue(bar->maximum());
         QApplication::processEvents();
         const auto* add = page.screen->findChild<QPushButton*>(QStringLiteral("addKeyButton"));
@@ -327,7 +352,7 @@ private slots:
         page.open();
         QWidget* card = page.cards().first();
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, 8));
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // what the click queued has run
         QVERIFY(!page.dialog<KeyNameDialog>());
         QTest::mouseClick(card->findChild<QAbstractButton*>(QStringLiteral("editKeyButton")), Qt::LeftButton);
         QVERIFY(page.dialog<KeyNameDialog>());
@@ -377,7 +402,8 @@ private slots:
         QCOMPARE(labelText(dialog, QStringLiteral("deleteKeyName")), QStringLiteral("\"Maria\""));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("deleteKeyCancel")), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
-        QTest::qWait(50);
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // the answer is dealt with
+        QCOMPARE(LocalDatabase::instance().getFavoriteKeys().size(), 1);
         QCOMPARE(page.cards().size(), 1);
         QVERIFY(!page.saying(QStringLiteral("Chave eliminada")));
 

@@ -10,6 +10,7 @@
 #include "screens/home_screen.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "support/test_environment.h"
 #include "theme/app_theme.h"
 
 #include <QAbstractButton>
@@ -282,7 +283,7 @@ private slots:
         shell.resize(1280, 800);
         shell.show();
         shell.selectPage(page);
-        QTest::qWait(400); // the page's first answers (offline here) settle its content
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // the page's first answers settle its content
         QStringList strays;
         for (const QString& text : shownTexts(&shell)) {
             if (foreign.contains(text)) {
@@ -324,7 +325,7 @@ private slots:
         shell.resize(width, 800);
         shell.show();
         shell.selectPage(page);
-        QTest::qWait(400); // the page's first answers (offline here) settle its content
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // the page's first answers settle its content
         // The page fits the window: nothing widens it beyond the width asked for.
         QCOMPARE(shell.width(), width);
         QStringList cut = cutTexts(&shell, catalogue);
@@ -333,7 +334,7 @@ private slots:
             auto* drawer = shell.findChild<Sidebar*>(QStringLiteral("drawer"));
             QVERIFY(drawer);
             QTRY_VERIFY(drawer->isVisible());
-            QTest::qWait(300); // the drawer slides in
+            QTRY_COMPARE(drawer->pos(), QPoint(0, 0)); // slid in
             cut << cutTexts(drawer, catalogue);
         } else {
             QVERIFY(shell.findChild<Sidebar*>(QStringLiteral("sidebar"))->isVisible());

@@ -19,6 +19,7 @@
 #include "services/settings.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
+#include "support/test_environment.h"
 #include "theme/app_theme.h"
 #include "theme/tokens.h"
 
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(card);
         QTest::mouseClick(card, Qt::LeftButton);
         QTRY_COMPARE(navigator.signIns, signedOut ? 1 : 0);
-        QTest::qWait(50);
+        QVERIFY(TestEnvironment::waitForServicesAtRest()); // the sign-out has run to its end
         QCOMPARE(navigator.signIns, signedOut ? 1 : 0);
         QCOMPARE(AuthService::instance().getToken().has_value(), !signedOut);
     }

@@ -1,8 +1,13 @@
 #include "support/test_environment.h"
 
 #include "platform/local_time.h"
+#include "services/api_service.h"
+#include "services/http_client.h"
+#include "services/running_work.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QTest>
 #include <QtGlobal>
 
 #include <ctime>
@@ -72,6 +77,23 @@ DateTime utc(int year, int month, int day, int hour, int minute, int second, int
         throw std::invalid_argument("not a UTC moment");
     }
     return *value;
+}
+
+bool servicesAtRest()
+{
+    return RunningWork::count() == 0 && !ApiService::hasRequestsUnderWayForTests() &&
+           !HttpClient::shared().hasRequestsUnderWay();
+}
+
+bool waitForServicesAtRest(int timeoutMs)
+{
+    // What came before (a dialog's answer, a queued resumption, the window
+    // system's events) is dealt with first, and so is what the waiting brings.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    const bool atRest = QTest::qWaitFor(servicesAtRest, timeoutMs);
+    QCoreApplication::processEvents();
+    return atRest;
 }
 
 } // namespace TestEnvironment

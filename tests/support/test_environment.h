@@ -23,4 +23,11 @@ void releaseClock();
 DateTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int micro = 0);
 DateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int micro = 0);
 
+// True when no request of the services is on its way and none of their work
+// runs: whatever was sent has been answered and dealt with.
+bool servicesAtRest();
+// Waits (running the event loop) until the services are at rest; false when
+// they are not within `timeoutMs`.
+bool waitForServicesAtRest(int timeoutMs = 10000);
+
 } // namespace TestEnvironment

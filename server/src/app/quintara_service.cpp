@@ -123,7 +123,8 @@ bool QuintaraService::open(QString* error)
     PresenceRoutes::install(*_http, *_context);
     if (_settings.precomputeEngines) {
         // The snapshot keeps the result; this thread only pays for it early.
-        _precompute = std::thread([snapshot = _data->current()] { snapshot->backtest(); });
+        _precompute =
+            std::thread([this, snapshot = _data->current()] { snapshot->precomputeBacktest(stopRequested()); });
     }
     if (_settings.refreshSeconds > 0)
         _watcher = std::thread([this] { watchForImports(); });
@@ -150,6 +151,14 @@ void QuintaraService::pollResultsSource()
     }
 }
 
+std::function<bool()> QuintaraService::stopRequested()
+{
+    return [this] {
+        const std::lock_guard guard(_stopMutex);
+        return _stopping;
+    };
+}
+
 void QuintaraService::watchForImports()
 {
     std::unique_lock lock(_stopMutex);
@@ -160,7 +169,7 @@ void QuintaraService::watchForImports()
                 const auto snapshot = _data->current();
                 std::fprintf(stderr, "[server] data changed, %zu draws loaded\n", snapshot->draws().size());
                 if (_settings.precomputeEngines)
-                    snapshot->backtest();
+                    snapshot->precomputeBacktest(stopRequested());
             }
         } catch (const DbError& failure) {
             std::fprintf(stderr, "[server] reading imported data failed: %s\n", failure.what());

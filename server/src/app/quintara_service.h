@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -91,6 +92,8 @@ private:
     explicit QuintaraService(const Settings& settings);
     bool open(QString* error);
     void watchForImports();
+    // Answers true once stop() has begun: long work that nobody waits for ends early.
+    std::function<bool()> stopRequested();
     void pollResultsSource();
 
     Settings _settings;

@@ -34,8 +34,29 @@ DataSnapshot::~DataSnapshot() = default;
 
 const Backtest& DataSnapshot::backtest() const
 {
-    std::call_once(_backtestOnce, [this] { _backtest = std::make_unique<Backtest>(_draws, *_past); });
+    if (const Backtest* ready = _backtestReady.load(std::memory_order_acquire))
+        return *ready;
+    const std::lock_guard guard(_backtestMutex);
+    if (!_backtest) {
+        _backtest = std::make_unique<Backtest>(_draws, *_past);
+        _backtestReady.store(_backtest.get(), std::memory_order_release);
+    }
     return *_backtest;
+}
+
+bool DataSnapshot::precomputeBacktest(const std::function<bool()>& stopRequested) const
+{
+    if (_backtestReady.load(std::memory_order_acquire))
+        return true;
+    const std::lock_guard guard(_backtestMutex);
+    if (!_backtest) {
+        auto built = std::make_unique<Backtest>(_draws, *_past, stopRequested);
+        if (built->stopped())
+            return false;
+        _backtest = std::move(built);
+        _backtestReady.store(_backtest.get(), std::memory_order_release);
+    }
+    return true;
 }
 
 int DataSnapshot::indexOfDate(const QDate& date) const

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QDate>
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,6 +47,10 @@ public:
     // The engines' walk-forward backtest over draws(): built on first use
     // (callers wait for it), then kept for the life of the snapshot.
     const Backtest& backtest() const;
+    // Builds the backtest ahead of its first use, unless stopRequested answers
+    // true first (then nothing is kept and backtest() builds it when asked).
+    // True when it is built.
+    bool precomputeBacktest(const std::function<bool()>& stopRequested) const;
 
     QByteArray latestDrawJson() const { return _latestJson; }
     // The draws from `from` to `until` (both included; none: to the latest draw).
@@ -61,8 +67,9 @@ private:
     QByteArray _latestJson;
     std::unique_ptr<PastCombinations> _past;
 
-    mutable std::once_flag _backtestOnce;
+    mutable std::mutex _backtestMutex;
     mutable std::unique_ptr<Backtest> _backtest;
+    mutable std::atomic<const Backtest*> _backtestReady{nullptr};
 
     mutable std::mutex _cacheMutex;
     using StatisticsKey = std::pair<QDate, QDate>; // an invalid end date: to the latest draw

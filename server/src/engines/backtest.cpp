@@ -23,16 +23,23 @@ std::uint64_t textHash(const QString& text)
 
 } // namespace
 
-Backtest::Backtest(std::span<const Draw> draws, const PastCombinations& past)
+Backtest::Backtest(std::span<const Draw> draws, const PastCombinations& past,
+                   const std::function<bool()>& stopRequested)
     : _drawCount(draws.size())
     , _engineCount(EngineCatalogue::all().size())
 {
     const auto engines = EngineCatalogue::all();
     if (draws.size() > kFirstScored)
         _predictions.reserve((draws.size() - kFirstScored) * _engineCount);
-    for (std::size_t index = kFirstScored; index < draws.size(); ++index)
+    for (std::size_t index = kFirstScored; index < draws.size(); ++index) {
+        if (stopRequested && stopRequested()) {
+            _stopped = true;
+            _predictions.clear();
+            return;
+        }
         for (const Engine& engine : engines)
             _predictions.push_back(predict(engine, draws, index, past));
+    }
 
     const std::size_t scored = _predictions.size() / std::max<std::size_t>(1, _engineCount);
     for (std::size_t e = 0; e < _engineCount; ++e) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -25,7 +26,12 @@ public:
     // Draws of history every engine has before its first scored prediction.
     static constexpr std::size_t kFirstScored = 50;
 
-    Backtest(std::span<const Draw> draws, const PastCombinations& past);
+    // Ends early, holding no figures (stopped()), once stopRequested answers true;
+    // it is asked before each draw.
+    Backtest(std::span<const Draw> draws, const PastCombinations& past,
+             const std::function<bool()>& stopRequested = {});
+
+    bool stopped() const { return _stopped; }
 
     std::size_t drawCount() const { return _drawCount; }
     // Index of the first scored draw (drawCount() when none is scored).
@@ -46,6 +52,7 @@ public:
 private:
     std::size_t _drawCount;
     std::size_t _engineCount;
+    bool _stopped = false;
     std::vector<ScoredPrediction> _predictions; // by draw, then engine
     std::vector<EngineMetrics> _metrics;
 };

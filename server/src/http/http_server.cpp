@@ -159,11 +159,6 @@ using Socket = asio::basic_stream_socket<tcp, asio::io_context::executor_type>;
 
 constexpr std::int64_t kNever = INT64_MAX;
 
-std::int64_t steadyNanos()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch()).count();
-}
-
 std::int64_t nanos(std::chrono::milliseconds duration)
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
@@ -189,7 +184,7 @@ public:
         std::lock_guard guard(_mutex);
         _sessions.erase(session);
     }
-    void sweep();
+    void sweep(std::int64_t now);
 
 private:
     std::mutex _mutex;
@@ -210,6 +205,13 @@ struct Shared {
             else
                 std::fprintf(stderr, "[server] ignored trusted proxy \"%s\": not an IP address\n", text.c_str());
         }
+    }
+
+    // Nanoseconds on the deadlines' clock.
+    std::int64_t now() const
+    {
+        const SteadyClock::time_point at = settings.clock ? settings.clock() : SteadyClock::now();
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
     }
 
     bool isProxy(asio::ip::address address) const
@@ -254,7 +256,7 @@ public:
 
     void start()
     {
-        _requestStart = steadyNanos();
+        _requestStart = _server.now();
         readHeader();
     }
 
@@ -421,7 +423,7 @@ private:
         _out += "\r\n\r\n";
         if (!_headOnly)
             _out.append(reply.body.constData(), static_cast<std::size_t>(reply.body.size()));
-        setDeadline(steadyNanos() + nanos(settings().writeTimeout));
+        setDeadline(_server.now() + nanos(settings().writeTimeout));
         asio::async_write(_socket, asio::buffer(_out),
                           [self = shared_from_this(), keepAlive, closeAfter](beast::error_code ec, std::size_t) {
                               if (ec)
@@ -438,16 +440,16 @@ private:
     void awaitNextRequest()
     {
         if (_buffer.size() > 0) {
-            _requestStart = steadyNanos();
+            _requestStart = _server.now();
             return readHeader();
         }
-        setDeadline(steadyNanos() + nanos(settings().idleTimeout));
+        setDeadline(_server.now() + nanos(settings().idleTimeout));
         _socket.async_read_some(_buffer.prepare(4096),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t bytes) {
                                     if (ec)
                                         return self->close();
                                     self->_buffer.commit(bytes);
-                                    self->_requestStart = steadyNanos();
+                                    self->_requestStart = self->_server.now();
                                     self->readHeader();
                                 });
     }
@@ -466,7 +468,7 @@ private:
         beast::error_code ignored;
         _socket.shutdown(tcp::socket::shutdown_send, ignored);
         _drained = 0;
-        setDeadline(steadyNanos() + nanos(kDrainTime));
+        setDeadline(_server.now() + nanos(kDrainTime));
         drainSome();
     }
 
@@ -508,9 +510,8 @@ private:
     std::string _logMethod, _logPath;
 };
 
-void Deadlines::sweep()
+void Deadlines::sweep(std::int64_t now)
 {
-    const std::int64_t now = steadyNanos();
     std::lock_guard guard(_mutex);
     for (Session* session : _sessions)
         session->expireIfDue(now);
@@ -558,7 +559,7 @@ void HttpServer::Impl::sweep()
     sweepTimer.async_wait([this](beast::error_code ec) {
         if (ec)
             return;
-        shared.deadlines.sweep();
+        shared.deadlines.sweep(shared.now());
         sweep();
     });
 }
@@ -706,6 +707,17 @@ void HttpServer::stop()
 bool HttpServer::isRunning() const
 {
     return _impl->running;
+}
+
+void HttpServer::sweepDeadlines()
+{
+    _impl->shared.deadlines.sweep(_impl->shared.now());
+}
+
+std::size_t HttpServer::queuedRequests() const
+{
+    const auto& workers = _impl->shared.workers;
+    return workers ? workers->queued() : 0;
 }
 
 } // namespace server

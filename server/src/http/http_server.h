@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
         // Reverse proxies (IP addresses) whose X-Forwarded-For names the
         // client; their own connections are not held to the per-client cap.
         std::vector<std::string> trustedProxies;
+        // What the deadlines are measured on; empty: the steady clock. A test
+        // hands in a clock it moves itself and calls sweepDeadlines().
+        std::function<std::chrono::steady_clock::time_point()> clock;
     };
     using Handler = Router::Handler;
     using Dispatch = Router::Dispatch;
@@ -68,6 +72,11 @@ public:
     // Safe from any thread, before or during run().
     void stop();
     bool isRunning() const;
+    // Closes the connections whose deadline has passed, at once (a sweep also
+    // runs by itself every so often). Safe from any thread while run() serves.
+    void sweepDeadlines();
+    // Requests waiting for a worker.
+    std::size_t queuedRequests() const;
 
 private:
     class Impl;

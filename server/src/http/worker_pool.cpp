@@ -38,6 +38,12 @@ bool WorkerPool::submit(std::function<void()> job)
     return true;
 }
 
+std::size_t WorkerPool::queued() const
+{
+    std::lock_guard guard(_mutex);
+    return _jobs.size();
+}
+
 void WorkerPool::stop()
 {
     std::deque<std::function<void()>> dropped;

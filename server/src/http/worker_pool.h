@@ -28,12 +28,14 @@ public:
     // False when the queue is full or the pool is stopping.
     bool submit(std::function<void()> job);
     void stop();
+    // Jobs waiting for a thread.
+    std::size_t queued() const;
 
 private:
     void work();
 
     std::size_t _maxQueued;
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
     bool _stopping = false;

@@ -1,3 +1,4 @@
+#include "domain/data_snapshot.h"
 #include "engines/backtest.h"
 #include "engines/ball_weights.h"
 #include "engines/engine_catalogue.h"
@@ -62,6 +63,7 @@ private slots:
     void predictionSeesOnlyEarlierDraws_data();
     void predictionSeesOnlyEarlierDraws();
     void backtestIsReproducible();
+    void aStoppedPrecomputeKeepsNothingHalfDone();
     void predictionsAreValidKeysWithinTheirStarEra();
     void metricsAreRecomputedFromThePredictions_data();
     void metricsAreRecomputedFromThePredictions();
@@ -127,6 +129,27 @@ void TestBacktest::backtestIsReproducible()
     // Different engines do not share their random streams.
     const auto latest = _backtest->predictionsFor(_draws.size() - 1);
     QVERIFY(latest[engineIndex("nn1")].numbers != latest[engineIndex("baseline")].numbers);
+}
+
+// A service that stops does not wait for its engines' backtest; the snapshot
+// then builds the whole backtest when it is first asked for.
+void TestBacktest::aStoppedPrecomputeKeepsNothingHalfDone()
+{
+    const DataSnapshot snapshot(_draws, {}, 1);
+    int asked = 0;
+    QVERIFY(!snapshot.precomputeBacktest([&asked] { return ++asked > 100; }));
+    QCOMPARE(asked, 101); // asked before each draw, and no further once stopped
+
+    const Backtest& built = snapshot.backtest();
+    QVERIFY(!built.stopped());
+    for (const std::size_t k : {built.firstScored(), _draws.size() - 1}) {
+        const auto a = _backtest->predictionsFor(k), b = built.predictionsFor(k);
+        QCOMPARE(b.size(), a.size());
+        for (std::size_t e = 0; e < a.size(); ++e)
+            QCOMPARE(b[e].numbers, a[e].numbers);
+    }
+    QVERIFY(snapshot.precomputeBacktest([] { return true; })); // built already: nothing left to stop
+    QCOMPARE(&snapshot.backtest(), &built);
 }
 
 void TestBacktest::predictionsAreValidKeysWithinTheirStarEra()

@@ -4,7 +4,6 @@
 #include "http/http_server.h"
 #include "http_exchange.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
@@ -33,13 +32,26 @@ QByteArray chunk(const QByteArray& data)
     return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
 }
 
-// A server with small deadlines and caps, and three routes: /fast answered on
-// the network thread, /echo (the body's size) and /slow on the workers, which
-// holds its worker until the test releases it.
+// The deadlines' clock: it stands still until the test moves it.
+class TestClock {
+public:
+    std::chrono::steady_clock::time_point now() const
+    {
+        return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(_now.load()));
+    }
+    void advance(std::chrono::milliseconds by) { _now += std::chrono::nanoseconds(by).count(); }
+
+private:
+    std::atomic<std::int64_t> _now{std::int64_t{1'000'000'000}};
+};
+
+// A server with small deadlines and caps on a clock of its own, and three
+// routes: /fast answered on the network thread, /echo (the body's size) and
+// /slow on the workers, which holds its worker until the test releases it.
 class SmallServer {
 public:
     explicit SmallServer(HttpServer::Settings settings)
-        : _http(settings)
+        : _http(onOwnClock(std::move(settings)))
     {
         _http.get(
             "/fast",
@@ -83,6 +95,18 @@ public:
     }
 
     int port() const { return _port; }
+    // Moves the server's clock on and closes what is overdue by then.
+    void advance(std::chrono::milliseconds by)
+    {
+        _clock.advance(by);
+        _http.sweepDeadlines();
+    }
+    // Serves one request on a fresh connection. Connections are accepted in
+    // order, so every connection made before has been accepted (its start
+    // read on the clock); on a single network thread, which serves in order,
+    // what arrived on them before has been read and answered too.
+    void settle() { QCOMPARE(httpExchange(_port, getRequest("/fast", "close")).status, 200); }
+    std::size_t queued() const { return _http.queuedRequests(); }
     int slowStarted() const { return _slowStarted; }
     int slowFinished() const { return _slowFinished; }
     // Requests to /cached looked up in memory (on the network thread).
@@ -107,6 +131,15 @@ public:
     }
 
 private:
+    HttpServer::Settings onOwnClock(HttpServer::Settings settings)
+    {
+        settings.clock = [this] {
+            return _clock.now();
+        };
+        return settings;
+    }
+
+    TestClock _clock;
     HttpServer _http;
     int _port = -1;
     std::thread _thread;
@@ -118,17 +151,23 @@ private:
     bool _released = false;
 };
 
-// Sends one byte every 50 ms until the server closes the connection or
-// `limit` passes; returns how long the connection lasted.
-std::chrono::milliseconds trickle(RawConnection& connection, const QByteArray& bytes, std::chrono::milliseconds limit)
+// Sends one byte per 50 ms of the server's clock, from the connection's start
+// until 1 ms before `deadline`; true when the connection stayed open all along.
+bool trickleUntilJustBefore(SmallServer& server, RawConnection& connection, const QByteArray& bytes,
+                            std::chrono::milliseconds deadline)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (qsizetype i = 0; timer.elapsed() < limit.count(); i = (i + 1) % bytes.size()) {
-        if (!connection.send(bytes.mid(i, 1)) || connection.waitForClose(50ms))
-            break;
+    qsizetype i = 0;
+    for (auto at = 0ms; at < deadline - 1ms;) {
+        if (!connection.send(bytes.mid(i, 1)))
+            return false;
+        i = (i + 1) % bytes.size();
+        const auto step = std::min(50ms, deadline - 1ms - at);
+        server.advance(step);
+        at += step;
+        if (connection.hasClosed())
+            return false;
     }
-    return std::chrono::milliseconds(timer.elapsed());
+    return true;
 }
 
 } // namespace
@@ -172,51 +211,59 @@ void TestHttpServer::slowHeadersAreCutOffWhileOthersAreServed()
         slow.push_back(std::make_unique<RawConnection>(server.port(), "127.0.0.2"));
         QVERIFY(slow.back()->send("GET /fast HTTP/1.1\r\n"));
     }
-    auto lasted = std::async(std::launch::async, [&] { return trickle(*slow.front(), "X-Pad: aaaa\r\n", 5s); });
 
-    QElapsedTimer timer;
-    timer.start();
+    // Answered while the clock stands still: no slow connection was given up to make room for it.
     QCOMPARE(httpExchange(server.port(), getRequest("/fast", "close")).status, 200);
-    QVERIFY(timer.elapsed() < 200);
+    for (const auto& connection : slow)
+        QVERIFY(!connection->hasClosed());
 
-    const auto duration = lasted.get();
-    QVERIFY2(duration >= 300ms && duration < 1500ms, qPrintable(QString::number(duration.count())));
-    for (std::size_t i = 1; i < slow.size(); ++i)
-        QVERIFY(slow[i]->waitForClose(1s));
+    QVERIFY(trickleUntilJustBefore(server, *slow.front(), "X-Pad: aaaa\r\n", 400ms));
+    server.advance(1ms);
+    for (const auto& connection : slow)
+        QVERIFY(connection->waitForClose(5s));
 }
 
 void TestHttpServer::aTricklingBodyIsCutOffAtItsDeadline()
 {
-    SmallServer server(SmallServer::settings());
+    HttpServer::Settings settings = SmallServer::settings();
+    settings.networkThreads = 1; // for settle()
+    SmallServer server(settings);
     RawConnection connection(server.port());
     QVERIFY(connection.send(postHeaders("Content-Length: 5000\r\n")));
-    const auto duration = trickle(connection, "{\"text\":\"aaaaaaaa", 5s);
-    QVERIFY2(duration >= 700ms && duration < 2000ms, qPrintable(QString::number(duration.count())));
+    server.settle(); // the headers are read: from now on the body's deadline holds, not the headers'
+    QVERIFY(trickleUntilJustBefore(server, connection, "{\"text\":\"aaaaaaaa", 800ms));
+    server.advance(1ms);
+    QVERIFY(connection.waitForClose(5s));
 }
 
 void TestHttpServer::idleConnectionsCloseAndBusyOnesStay()
 {
-    SmallServer server(SmallServer::settings());
+    HttpServer::Settings settings = SmallServer::settings();
+    settings.networkThreads = 1; // for settle()
+    SmallServer server(settings);
     RawConnection busy(server.port());
     for (int i = 0; i < 4; ++i) { // 1.2 s in all, well past the idle timeout
         QVERIFY(busy.send(getRequest("/fast")));
         QCOMPARE(busy.readReply().status, 200);
-        std::this_thread::sleep_for(300ms);
+        server.settle(); // the answer's write has ended: the idle time runs from here
+        server.advance(300ms);
+        QVERIFY(!busy.hasClosed());
     }
 
     RawConnection idle(server.port());
     QVERIFY(idle.send(getRequest("/fast")));
     QCOMPARE(idle.readReply().status, 200);
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(idle.waitForClose(3s));
-    QVERIFY2(timer.elapsed() >= 400 && timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    server.settle();
+    server.advance(499ms);
+    QVERIFY(!idle.hasClosed());
+    server.advance(1ms);
+    QVERIFY(idle.waitForClose(5s));
 }
 
 void TestHttpServer::bodiesAreCappedForEveryFraming_data()
 {
-    QTest::addColumn<QByteArray>("head"); // sent first, then the answer is awaited for a moment
-    QTest::addColumn<QByteArray>("rest"); // sent when no answer came
+    QTest::addColumn<QByteArray>("head"); // sent first
+    QTest::addColumn<QByteArray>("rest"); // sent next, unless the answer comes without it
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("answeredEarly"); // answered before the rest was sent
 
@@ -247,12 +294,10 @@ void TestHttpServer::bodiesAreCappedForEveryFraming()
     SmallServer server(SmallServer::settings());
     RawConnection connection(server.port());
     QVERIFY(connection.send(head));
-    TestReply reply = connection.readReply(300ms);
-    QCOMPARE(reply.status != 0, answeredEarly);
-    if (!answeredEarly) {
+    // An answer given before the whole body was read would be the first one read.
+    if (!answeredEarly)
         QVERIFY(connection.send(rest));
-        reply = connection.readReply();
-    }
+    const TestReply reply = connection.readReply();
     QCOMPARE(reply.status, status);
     if (status == 413) {
         QVERIFY(!reply.detail().isEmpty());
@@ -279,14 +324,16 @@ void TestHttpServer::connectionsAreCappedPerClientAndInTotal()
     const TestReply refused = httpExchange(server.port(), getRequest("/fast"), "127.0.0.2");
     QCOMPARE(refused.status, 503);
     QVERIFY(!refused.detail().isEmpty());
-    QCOMPARE(httpExchange(server.port(), getRequest("/fast", "close"), "127.0.0.3").status, 200);
+    held.push_back(std::make_unique<RawConnection>(server.port(), "127.0.0.3"));
+    QVERIFY(held.back()->send(getRequest("/fast"))); // kept open: its place stays taken
+    QCOMPARE(held.back()->readReply().status, 200);
 
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const QByteArray address = "127.0.0." + QByteArray::number(10 + i / 3);
         held.push_back(std::make_unique<RawConnection>(server.port(), address.constData()));
         QVERIFY(held.back()->send("GET /fast HTTP/1.1\r\n"));
     }
-    std::this_thread::sleep_for(100ms);
+    // Accepted in order: the ones above have their places when this one comes.
     QCOMPARE(httpExchange(server.port(), getRequest("/fast"), "127.0.0.6").status, 503); // 16 open in all
 
     held.resize(10); // closing some frees places
@@ -303,7 +350,7 @@ void TestHttpServer::aFullWorkQueueIsRefusedAtOnce()
     auto running = std::async(std::launch::async, [&] { return httpExchange(server.port(), getRequest("/slow")); });
     QTRY_COMPARE(server.slowStarted(), 1);
     auto queued = std::async(std::launch::async, [&] { return httpExchange(server.port(), getRequest("/slow")); });
-    std::this_thread::sleep_for(100ms);
+    QTRY_COMPARE(server.queued(), std::size_t{1});
 
     // Refused, and /fast answered, while the worker is still held: neither waited for it.
     const TestReply refused = httpExchange(server.port(), getRequest("/slow"));

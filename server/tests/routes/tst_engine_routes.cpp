@@ -61,6 +61,7 @@ private:
 
 void TestEngineRoutes::initTestCase()
 {
+    _server.buildEngineBacktest();
     const TestReply reply = _server.get(QStringLiteral("/public/draws/ai/engines"));
     QCOMPARE(reply.status, 200);
     _engines = reply.array();

@@ -35,6 +35,7 @@ class TestGenerationRoutes : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { _server.buildEngineBacktest(); }
     void betsWithinTheLimitsGetKeys_data();
     void betsWithinTheLimitsGetKeys();
     void betsOutsideTheLimitsAreRefused_data();

@@ -189,6 +189,7 @@ void TestRouteAudit::unauthenticatedWritesAreLimited()
         if (route.limit)
             limits.insert(QLatin1String(route.limit), 1);
     TestServer server({{"rate_limits", limits}});
+    server.buildEngineBacktest();
 
     int client = 1;
     for (const Audited& route : audit()) {

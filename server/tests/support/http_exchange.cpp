@@ -122,6 +122,22 @@ bool RawConnection::waitForClose(std::chrono::milliseconds timeout)
     return true;
 }
 
+bool RawConnection::hasClosed()
+{
+    while (_fd >= 0 && !_closed) {
+        pollfd probe{_fd, POLLIN, 0};
+        if (::poll(&probe, 1, 0) <= 0)
+            return false;
+        char buffer[16384];
+        const ssize_t n = ::recv(_fd, buffer, sizeof buffer, 0);
+        if (n > 0)
+            _received.append(buffer, n);
+        else
+            _closed = !(n < 0 && errno == EINTR);
+    }
+    return true;
+}
+
 TestReply httpExchange(int port, const QByteArray& request, const char* sourceAddress)
 {
     RawConnection connection(port, sourceAddress);

@@ -41,6 +41,8 @@ public:
     TestReply readReply(std::chrono::milliseconds timeout = std::chrono::seconds(10), bool interim = false);
     // Waits until the server closes the connection; false on timeout.
     bool waitForClose(std::chrono::milliseconds timeout);
+    // Whether what has arrived so far ends with the server's close; does not wait.
+    bool hasClosed();
 
 private:
     // Appends what arrives within the time left; false on timeout, true on data or close.

@@ -1,5 +1,7 @@
 #include "test_server.h"
 
+#include "domain/data_snapshot.h"
+#include "domain/snapshot_holder.h"
 #include "storage/database.h"
 
 #include <QDir>
@@ -24,6 +26,11 @@ TestServer::TestServer(const QJsonObject& config, Tuning tune)
             qFatal("cannot write the test configuration");
     }
     start();
+}
+
+void TestServer::buildEngineBacktest()
+{
+    _service->data().current()->backtest();
 }
 
 void TestServer::start()

@@ -35,6 +35,10 @@ public:
     QString outboxDir() const;
     // Stops the service and starts a new one on the same data folder (and clock).
     void restart();
+    // Builds the engines' backtest now, outside any request (the service
+    // builds it on the first request that needs it: seconds of work, and many
+    // more on a loaded machine, that no answer should wait for).
+    void buildEngineBacktest();
 
     using Headers = std::multimap<std::string, std::string>;
     TestReply get(const QString& path, const Headers& headers = {}) const;
