@@ -181,26 +181,39 @@ void Box::ensureOpen() const
     }
 }
 
-const BoxValue* Box::get(const BoxKey& key) const
+std::optional<BoxValue> Box::get(const BoxKey& key) const
 {
     const BoxIndex::Entry* entry = _index.find(key);
-    return entry != nullptr ? &entry->value : nullptr;
+    return entry != nullptr ? std::optional<BoxValue>(entry->value.decode()) : std::nullopt;
+}
+
+std::optional<BoxView> Box::view(const BoxKey& key) const
+{
+    const BoxIndex::Entry* entry = _index.find(key);
+    return entry != nullptr ? std::optional<BoxView>(entry->value.view()) : std::nullopt;
+}
+
+const BoxIndex::Entry& Box::entryAt(std::size_t position) const
+{
+    if (position >= _index.size()) {
+        throw std::out_of_range("Box position " + std::to_string(position) + " of " + std::to_string(_index.size()));
+    }
+    return _index.at(position);
 }
 
 const BoxKey& Box::keyAt(std::size_t position) const
 {
-    if (position >= _index.size()) {
-        throw std::out_of_range("Box position " + std::to_string(position) + " of " + std::to_string(_index.size()));
-    }
-    return _index.at(position).key;
+    return entryAt(position).key;
 }
 
-const BoxValue& Box::valueAt(std::size_t position) const
+BoxValue Box::valueAt(std::size_t position) const
 {
-    if (position >= _index.size()) {
-        throw std::out_of_range("Box position " + std::to_string(position) + " of " + std::to_string(_index.size()));
-    }
-    return _index.at(position).value;
+    return entryAt(position).value.decode();
+}
+
+BoxView Box::viewAt(std::size_t position) const
+{
+    return entryAt(position).value.view();
 }
 
 std::vector<BoxKey> Box::keys() const
@@ -313,9 +326,14 @@ void Box::write(std::vector<Change> changes)
             if (change.key.isInt()) {
                 _lastAutoKey = std::max<std::int64_t>(_lastAutoKey, change.key.intValue());
             }
+            // The index keeps the value as the frame encodes it.
+            const std::uint8_t* frame = buffer.data() + (offset - start);
+            const std::size_t valueAt = F::kLengthSize + BoxCodec::keySize(change.key);
             std::optional<BoxIndex::Entry> previous =
-                change.value ? _index.put({change.key, std::move(*change.value), offset, lengths[i]})
-                             : _index.erase(change.key);
+                change.value
+                    ? _index.put({change.key, _index.pack(frame + valueAt, lengths[i] - valueAt - F::kChecksumSize),
+                                  offset, lengths[i]})
+                    : _index.erase(change.key);
             if (previous) {
                 ++_obsolete;
             }
