@@ -311,12 +311,11 @@ void BM_BoxPutAll10k(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path dir = freshDir("batch_box");
-        auto entries = batch;
         {
             BoxStore store(dir);
             Box& box = store.openBox("local_keys");
             state.ResumeTiming();
-            box.putAll(std::move(entries));
+            box.putAll(batch);
             state.PauseTiming();
         }
         state.ResumeTiming();

@@ -226,35 +226,33 @@ std::vector<BoxKey> Box::keys() const
     return keys;
 }
 
-void Box::put(BoxKey key, BoxValue value)
+void Box::put(const BoxKey& key, const BoxValue& value)
 {
-    std::vector<Change> changes;
-    changes.push_back({std::move(key), std::move(value)});
-    write(std::move(changes));
+    write({{key, &value}});
 }
 
-void Box::putAll(std::vector<std::pair<BoxKey, BoxValue>> entries)
+void Box::putAll(const std::vector<std::pair<BoxKey, BoxValue>>& entries)
 {
     std::vector<Change> changes;
     changes.reserve(entries.size());
-    for (auto& [key, value] : entries) {
-        changes.push_back({std::move(key), std::move(value)});
+    for (const auto& [key, value] : entries) {
+        changes.push_back({key, &value});
     }
     write(std::move(changes));
 }
 
-std::uint32_t Box::add(BoxValue value)
+std::uint32_t Box::add(const BoxValue& value)
 {
     ensureOpen();
     if (_lastAutoKey >= static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
         throw BoxStoreError("Box " + _name + " has no automatic key left");
     }
     const auto key = static_cast<std::uint32_t>(_lastAutoKey + 1);
-    put(key, std::move(value));
+    put(key, value);
     return key;
 }
 
-std::vector<std::uint32_t> Box::addAll(std::vector<BoxValue> values)
+std::vector<std::uint32_t> Box::addAll(const std::vector<BoxValue>& values)
 {
     ensureOpen();
     const auto room = static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max()) - _lastAutoKey;
@@ -262,17 +260,15 @@ std::vector<std::uint32_t> Box::addAll(std::vector<BoxValue> values)
         throw BoxStoreError("Box " + _name + " has no automatic key left");
     }
     std::vector<std::uint32_t> keys;
-    std::vector<std::pair<BoxKey, BoxValue>> entries;
+    std::vector<Change> changes;
     keys.reserve(values.size());
-    entries.reserve(values.size());
-    for (BoxValue& value : values) {
+    changes.reserve(values.size());
+    for (const BoxValue& value : values) {
         const auto key = static_cast<std::uint32_t>(_lastAutoKey + 1 + static_cast<std::int64_t>(keys.size()));
         keys.push_back(key);
-        entries.emplace_back(key, std::move(value));
+        changes.push_back({key, &value});
     }
-    if (!entries.empty()) {
-        putAll(std::move(entries));
-    }
+    write(std::move(changes));
     return keys;
 }
 
@@ -282,7 +278,7 @@ void Box::remove(const std::vector<BoxKey>& keys)
     std::unordered_set<BoxKey, BoxKeyHash> seen;
     for (const BoxKey& key : keys) {
         if (_index.find(key) != nullptr && seen.insert(key).second) {
-            changes.push_back({key, std::nullopt});
+            changes.push_back({key, nullptr});
         }
     }
     write(std::move(changes));
@@ -304,14 +300,14 @@ void Box::write(std::vector<Change> changes)
     // touch fresh pages over and over for a large batch.
     std::size_t total = 0;
     for (const Change& change : changes) {
-        total += BoxCodec::frameSize(change.key, change.value ? &*change.value : nullptr);
+        total += BoxCodec::frameSize(change.key, change.value);
     }
     std::vector<std::uint8_t> buffer;
     buffer.reserve(total);
     std::vector<std::uint32_t> lengths;
     lengths.reserve(changes.size());
     for (const Change& change : changes) {
-        lengths.push_back(BoxCodec::appendFrame(buffer, change.key, change.value ? &*change.value : nullptr));
+        lengths.push_back(BoxCodec::appendFrame(buffer, change.key, change.value));
     }
 
     const std::uint64_t start = _writePos;

@@ -59,14 +59,16 @@ public:
     BoxView viewAt(std::size_t position) const;
     std::vector<BoxKey> keys() const;
 
-    void put(BoxKey key, BoxValue value);
+    // Writes keep what they write in its encoded form: the values given are
+    // only read.
+    void put(const BoxKey& key, const BoxValue& value);
     // All entries in one append, in the given order (a later duplicate key wins).
-    void putAll(std::vector<std::pair<BoxKey, BoxValue>> entries);
+    void putAll(const std::vector<std::pair<BoxKey, BoxValue>>& entries);
     // Puts `value` under the next automatic key (one above the greatest integer
     // key ever read or written, 0 in a new box) and returns that key.
-    std::uint32_t add(BoxValue value);
+    std::uint32_t add(const BoxValue& value);
     // Adds every value under consecutive automatic keys in one append; returns the keys.
-    std::vector<std::uint32_t> addAll(std::vector<BoxValue> values);
+    std::vector<std::uint32_t> addAll(const std::vector<BoxValue>& values);
     // Deletes the keys that are present; writes nothing if none is.
     void remove(const std::vector<BoxKey>& keys);
 
@@ -85,7 +87,7 @@ public:
 private:
     struct Change {
         BoxKey key;
-        std::optional<BoxValue> value; // empty for a deletion
+        const BoxValue* value; // null for a deletion
     };
     struct Undo {
         BoxKey key;

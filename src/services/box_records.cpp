@@ -172,22 +172,23 @@ std::optional<DateTime> storedDate(const BoxView& value, const char* name)
 // The entries of a key record that a GeneratedKey reads.
 enum Field { Numbers, Stars, Date, Source, MatchedNumbers, MatchedStars, CreatedAt, TargetDrawDate, kFields };
 
-std::int8_t fieldNamed(std::string_view name)
+// The field an entry name gives, kFields for none.
+std::uint8_t fieldNamed(std::string_view name)
 {
     static constexpr std::array<std::string_view, kFields> kNames{
         "numbers", "stars", "date", "source", "matched_numbers", "matched_stars", "created_at", "target_draw_date"};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (name == kNames[i]) {
-            return static_cast<std::int8_t>(i);
+            return static_cast<std::uint8_t>(i);
         }
     }
-    return -1;
+    return kFields;
 }
 
-// For the entry names of a stored map, the field each entry gives (-1: none).
+// For the entry names of a stored map, the field each entry gives.
 struct FieldsOfNames {
     std::string names;
-    std::vector<std::int8_t> fields;
+    std::vector<std::uint8_t> fields;
 };
 
 // The last date text read and what it was read as, while the zone stays the
@@ -355,20 +356,20 @@ GeneratedKey storedKey(const BoxView& value)
     if (shape != nullptr && shape->names == fieldsOfShape.names) {
         std::size_t i = 0;
         for (const BoxView::Entry& entry : value.entries()) {
-            if (const std::int8_t field = fieldsOfShape.fields[i++]; field >= 0) {
-                found[static_cast<std::size_t>(field)] = entry.value;
+            if (const std::uint8_t field = fieldsOfShape.fields[i++]; field < kFields) {
+                found[field] = entry.value;
             }
         }
     } else {
-        std::vector<std::int8_t> fields;
+        std::vector<std::uint8_t> fields;
         fields.reserve(value.size());
         for (const BoxView::Entry& entry : value.entries()) {
             if (entry.key.type() != BoxValue::Type::Text) {
                 throw RecordFormatError("a record has an entry name that is not a text");
             }
-            const std::int8_t field = fieldNamed(entry.key.asText());
-            if (field >= 0) {
-                found[static_cast<std::size_t>(field)] = entry.value;
+            const std::uint8_t field = fieldNamed(entry.key.asText());
+            if (field < kFields) {
+                found[field] = entry.value;
             }
             fields.push_back(field);
         }

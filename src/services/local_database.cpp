@@ -249,7 +249,7 @@ void LocalDatabase::markLocalKeysSynced(const QList<int>& positions)
         updates.emplace_back(box.keyAt(static_cast<std::size_t>(position)), std::move(copy));
     }
     if (!updates.empty()) {
-        box.putAll(std::move(updates));
+        box.putAll(updates);
     }
 }
 
@@ -305,7 +305,7 @@ int LocalDatabase::saveCloudKeys(const QList<GeneratedKey>& keys)
         records.push_back(BoxRecords::toBox(record));
     }
     // One append for the whole list: one write reaches the disk, not one per key.
-    localKeys().addAll(std::move(records));
+    localKeys().addAll(records);
     known.unite(added);
     return static_cast<int>(added.size());
 }
@@ -350,7 +350,7 @@ void LocalDatabase::setSettings(const QList<std::pair<Settings::BoxText, QString
     for (const auto& [entry, value] : values) {
         entries.emplace_back(BoxKey(entry.name), BoxValue(utf8(value)));
     }
-    settings().putAll(std::move(entries));
+    settings().putAll(entries);
 }
 
 QString LocalDatabase::getDeviceId()
@@ -482,7 +482,7 @@ void LocalDatabase::saveHistoryDraws(const QList<DrawRecord>& draws)
         entries.emplace_back(BoxKey(utf8(draw.date->toString(Qt::ISODate))), BoxRecords::toBox(draw.toStored()));
     }
     if (!entries.empty()) {
-        drawHistory().putAll(std::move(entries));
+        drawHistory().putAll(entries);
     }
 }
 

@@ -93,7 +93,7 @@ bool report(int ackFd, const Ack& ack)
                 for (int part = 0; part < kBatchSize; ++part) {
                     entries.emplace_back(batchKey(serial, part), batchRecord(serial, part));
                 }
-                box.putAll(std::move(entries));
+                box.putAll(entries);
                 ack.batch = 1;
             } else {
                 ack.key = box.add(recordFor(serial));

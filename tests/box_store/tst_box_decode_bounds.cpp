@@ -203,7 +203,7 @@ private slots:
             for (int i = 0; i < kRecords; ++i) {
                 records.push_back(keyRecord(i));
             }
-            store.openBox("local_keys").addAll(std::move(records));
+            store.openBox("local_keys").addAll(records);
         }
         BoxStore store(folder);
         const Measure measure;
