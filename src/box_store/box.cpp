@@ -228,7 +228,9 @@ std::vector<BoxKey> Box::keys() const
 
 void Box::put(const BoxKey& key, const BoxValue& value)
 {
-    write({{key, &value}});
+    std::vector<Change> changes;
+    changes.emplace_back(key, &value);
+    write(std::move(changes));
 }
 
 void Box::putAll(const std::vector<std::pair<BoxKey, BoxValue>>& entries)
@@ -266,7 +268,7 @@ std::vector<std::uint32_t> Box::addAll(const std::vector<BoxValue>& values)
     for (const BoxValue& value : values) {
         const auto key = static_cast<std::uint32_t>(_lastAutoKey + 1 + static_cast<std::int64_t>(keys.size()));
         keys.push_back(key);
-        changes.push_back({key, &value});
+        changes.emplace_back(key, &value);
     }
     write(std::move(changes));
     return keys;
