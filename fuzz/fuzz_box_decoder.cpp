@@ -3,12 +3,14 @@
 // of its frames made right, so that the decoder behind them is reached).
 #include "box_store/box_codec.h"
 #include "box_store/box_crc32.h"
+#include "box_store/box_packed.h"
 #include "box_store/box_scan.h"
 #include "box_store/box_store_error.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -47,6 +49,54 @@ void decodeBody(const std::uint8_t* data, std::size_t size)
     }
 }
 
+std::vector<std::uint8_t> encodingOf(const BoxValue& value)
+{
+    std::vector<std::uint8_t> bytes;
+    BoxCodec::appendValue(bytes, value);
+    return bytes;
+}
+
+// Opening checks a body without decoding it and keeps the value's bytes: it
+// must accept exactly what decoding accepts, and what it keeps must read back
+// as decoding reads it, also when values share the names of their maps.
+void checkAndHold(const std::uint8_t* data, std::size_t size)
+{
+    BoxKey key(0U);
+    std::optional<BoxValue> decoded;
+    bool decodes = true;
+    try {
+        BoxCodec::decodeBody(data, size, key, decoded);
+    } catch (const BoxStoreError&) {
+        decodes = false;
+    }
+    BoxKey checkedKey(0U);
+    std::size_t valueAt = 0;
+    bool checks = true;
+    try {
+        valueAt = BoxCodec::checkBody(data, size, checkedKey);
+    } catch (const BoxStoreError&) {
+        checks = false;
+    }
+    if (decodes != checks) {
+        __builtin_trap();
+    }
+    if (!checks || valueAt == size) {
+        return;
+    }
+    if (!(checkedKey == key) || !decoded) {
+        __builtin_trap();
+    }
+    const std::vector<std::uint8_t> expected = encodingOf(*decoded);
+    const std::uint8_t* value = data + valueAt;
+    BoxShapes shapes;
+    const BoxPacked first = shapes.pack(value, size - valueAt);
+    const BoxPacked second = shapes.pack(value, size - valueAt);
+    if (encodingOf(BoxView(value).decode()) != expected || encodingOf(first.decode()) != expected ||
+        encodingOf(second.decode()) != expected || first.view().type() != decoded->type()) {
+        __builtin_trap();
+    }
+}
+
 void scanLog(const std::uint8_t* data, std::size_t size)
 {
     std::vector<std::uint8_t> log(data, data + size);
@@ -78,6 +128,7 @@ void scanLog(const std::uint8_t* data, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     decodeBody(data, size);
+    checkAndHold(data, size);
     scanLog(data, size);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -217,7 +218,7 @@ void BM_BoxOpen100k(benchmark::State& state)
         if (box.size() != kOpenRecords) {
             state.SkipWithError("wrong record count");
         }
-        benchmark::DoNotOptimize(box.valueAt(kOpenRecords / 2).find("stars"));
+        benchmark::DoNotOptimize(box.viewAt(kOpenRecords / 2).find("stars"));
     }
     state.SetItemsProcessed(state.iterations() * kOpenRecords);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -310,12 +311,11 @@ void BM_BoxPutAll10k(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path dir = freshDir("batch_box");
-        auto entries = batch;
         {
             BoxStore store(dir);
             Box& box = store.openBox("local_keys");
             state.ResumeTiming();
-            box.putAll(std::move(entries));
+            box.putAll(batch);
             state.PauseTiming();
         }
         state.ResumeTiming();
@@ -445,10 +445,11 @@ void BM_CopyRenameSyncFolder(benchmark::State& state)
 
 // ---- memory of an open box ----
 
-double& memoryPerRecord()
+// Bytes per record of every run (with repetitions, one per repetition).
+std::vector<double>& memoryPerRecord()
 {
-    static double bytes = 0;
-    return bytes;
+    static std::vector<double> runs;
+    return runs;
 }
 
 std::size_t heapInUse()
@@ -457,8 +458,9 @@ std::size_t heapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-// What one decoded record costs in memory once 100,000 are open (the key index
-// and the values), against its size on disk.
+// What one record costs in memory once 100,000 are open (the key index and the
+// values as the box holds them), against its size on disk: the heap in use,
+// as the allocator counts it (its own overhead included), before and after.
 void BM_BoxMemoryPerRecord(benchmark::State& state)
 {
     const fs::path& dir = openBoxDir();
@@ -475,7 +477,7 @@ void BM_BoxMemoryPerRecord(benchmark::State& state)
     state.counters["bytes_per_record"] = perRecord;
     state.counters["disk_bytes_per_record"] =
         static_cast<double>(fs::file_size(dir / "local_keys.box")) / static_cast<double>(kOpenRecords);
-    memoryPerRecord() = perRecord;
+    memoryPerRecord().push_back(perRecord);
 }
 
 // Prints the runs as usual and keeps the real time per iteration of each; with
@@ -545,8 +547,11 @@ int main(int argc, char** argv)
           "BM_SqliteTransaction10k/real_time", "1.0");
     ratio("compaction / copy + rename + folder sync of the same bytes", "BM_BoxCompact100kLive100kObsolete/real_time",
           "BM_CopyRenameSyncFolder/real_time", "1.2");
-    if (memoryPerRecord() > 0) {
-        std::printf("memory per decoded record after opening 100,000: %.0f B (goal 400)\n", memoryPerRecord());
+    if (std::vector<double> runs = memoryPerRecord(); !runs.empty()) {
+        std::sort(runs.begin(), runs.end());
+        const double median = runs[runs.size() / 2];
+        std::printf("memory per record after opening 100,000: %.0f B, median of %zu runs: %.2f x the goal of 400 B\n",
+                    median, runs.size(), median / 400.0);
     }
     benchmark::Shutdown();
     return 0;

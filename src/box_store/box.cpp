@@ -181,26 +181,39 @@ void Box::ensureOpen() const
     }
 }
 
-const BoxValue* Box::get(const BoxKey& key) const
+std::optional<BoxValue> Box::get(const BoxKey& key) const
 {
     const BoxIndex::Entry* entry = _index.find(key);
-    return entry != nullptr ? &entry->value : nullptr;
+    return entry != nullptr ? std::optional<BoxValue>(entry->value.decode()) : std::nullopt;
+}
+
+std::optional<BoxView> Box::view(const BoxKey& key) const
+{
+    const BoxIndex::Entry* entry = _index.find(key);
+    return entry != nullptr ? std::optional<BoxView>(entry->value.view()) : std::nullopt;
+}
+
+const BoxIndex::Entry& Box::entryAt(std::size_t position) const
+{
+    if (position >= _index.size()) {
+        throw std::out_of_range("Box position " + std::to_string(position) + " of " + std::to_string(_index.size()));
+    }
+    return _index.at(position);
 }
 
 const BoxKey& Box::keyAt(std::size_t position) const
 {
-    if (position >= _index.size()) {
-        throw std::out_of_range("Box position " + std::to_string(position) + " of " + std::to_string(_index.size()));
-    }
-    return _index.at(position).key;
+    return entryAt(position).key;
 }
 
-const BoxValue& Box::valueAt(std::size_t position) const
+BoxValue Box::valueAt(std::size_t position) const
 {
-    if (position >= _index.size()) {
-        throw std::out_of_range("Box position " + std::to_string(position) + " of " + std::to_string(_index.size()));
-    }
-    return _index.at(position).value;
+    return entryAt(position).value.decode();
+}
+
+BoxView Box::viewAt(std::size_t position) const
+{
+    return entryAt(position).value.view();
 }
 
 std::vector<BoxKey> Box::keys() const
@@ -213,35 +226,35 @@ std::vector<BoxKey> Box::keys() const
     return keys;
 }
 
-void Box::put(BoxKey key, BoxValue value)
+void Box::put(const BoxKey& key, const BoxValue& value)
 {
     std::vector<Change> changes;
-    changes.push_back({std::move(key), std::move(value)});
+    changes.emplace_back(key, &value);
     write(std::move(changes));
 }
 
-void Box::putAll(std::vector<std::pair<BoxKey, BoxValue>> entries)
+void Box::putAll(const std::vector<std::pair<BoxKey, BoxValue>>& entries)
 {
     std::vector<Change> changes;
     changes.reserve(entries.size());
-    for (auto& [key, value] : entries) {
-        changes.push_back({std::move(key), std::move(value)});
+    for (const auto& [key, value] : entries) {
+        changes.push_back({key, &value});
     }
     write(std::move(changes));
 }
 
-std::uint32_t Box::add(BoxValue value)
+std::uint32_t Box::add(const BoxValue& value)
 {
     ensureOpen();
     if (_lastAutoKey >= static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
         throw BoxStoreError("Box " + _name + " has no automatic key left");
     }
     const auto key = static_cast<std::uint32_t>(_lastAutoKey + 1);
-    put(key, std::move(value));
+    put(key, value);
     return key;
 }
 
-std::vector<std::uint32_t> Box::addAll(std::vector<BoxValue> values)
+std::vector<std::uint32_t> Box::addAll(const std::vector<BoxValue>& values)
 {
     ensureOpen();
     const auto room = static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max()) - _lastAutoKey;
@@ -249,17 +262,15 @@ std::vector<std::uint32_t> Box::addAll(std::vector<BoxValue> values)
         throw BoxStoreError("Box " + _name + " has no automatic key left");
     }
     std::vector<std::uint32_t> keys;
-    std::vector<std::pair<BoxKey, BoxValue>> entries;
+    std::vector<Change> changes;
     keys.reserve(values.size());
-    entries.reserve(values.size());
-    for (BoxValue& value : values) {
+    changes.reserve(values.size());
+    for (const BoxValue& value : values) {
         const auto key = static_cast<std::uint32_t>(_lastAutoKey + 1 + static_cast<std::int64_t>(keys.size()));
         keys.push_back(key);
-        entries.emplace_back(key, std::move(value));
+        changes.emplace_back(key, &value);
     }
-    if (!entries.empty()) {
-        putAll(std::move(entries));
-    }
+    write(std::move(changes));
     return keys;
 }
 
@@ -269,7 +280,7 @@ void Box::remove(const std::vector<BoxKey>& keys)
     std::unordered_set<BoxKey, BoxKeyHash> seen;
     for (const BoxKey& key : keys) {
         if (_index.find(key) != nullptr && seen.insert(key).second) {
-            changes.push_back({key, std::nullopt});
+            changes.push_back({key, nullptr});
         }
     }
     write(std::move(changes));
@@ -291,14 +302,14 @@ void Box::write(std::vector<Change> changes)
     // touch fresh pages over and over for a large batch.
     std::size_t total = 0;
     for (const Change& change : changes) {
-        total += BoxCodec::frameSize(change.key, change.value ? &*change.value : nullptr);
+        total += BoxCodec::frameSize(change.key, change.value);
     }
     std::vector<std::uint8_t> buffer;
     buffer.reserve(total);
     std::vector<std::uint32_t> lengths;
     lengths.reserve(changes.size());
     for (const Change& change : changes) {
-        lengths.push_back(BoxCodec::appendFrame(buffer, change.key, change.value ? &*change.value : nullptr));
+        lengths.push_back(BoxCodec::appendFrame(buffer, change.key, change.value));
     }
 
     const std::uint64_t start = _writePos;
@@ -313,9 +324,14 @@ void Box::write(std::vector<Change> changes)
             if (change.key.isInt()) {
                 _lastAutoKey = std::max<std::int64_t>(_lastAutoKey, change.key.intValue());
             }
+            // The index keeps the value as the frame encodes it.
+            const std::uint8_t* frame = buffer.data() + (offset - start);
+            const std::size_t valueAt = F::kLengthSize + BoxCodec::keySize(change.key);
             std::optional<BoxIndex::Entry> previous =
-                change.value ? _index.put({change.key, std::move(*change.value), offset, lengths[i]})
-                             : _index.erase(change.key);
+                change.value
+                    ? _index.put({change.key, _index.pack(frame + valueAt, lengths[i] - valueAt - F::kChecksumSize),
+                                  offset, lengths[i]})
+                    : _index.erase(change.key);
             if (previous) {
                 ++_obsolete;
             }

@@ -5,6 +5,7 @@
 #include "box_store/box_index.h"
 #include "box_store/box_key.h"
 #include "box_store/box_value.h"
+#include "box_store/box_view.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,23 +46,29 @@ public:
     const std::string& name() const { return _name; }
     bool isOpen() const { return _file.isOpen(); }
 
-    // The value under `key`, or nullptr. Valid until the next write or close.
-    const BoxValue* get(const BoxKey& key) const;
-    bool contains(const BoxKey& key) const { return get(key) != nullptr; }
+    // Values are held in their encoded form (BoxPacked). get() and valueAt()
+    // decode a copy; view() and viewAt() read the stored bytes in place and are
+    // valid until the next write or close.
+    std::optional<BoxValue> get(const BoxKey& key) const;
+    std::optional<BoxView> view(const BoxKey& key) const;
+    bool contains(const BoxKey& key) const { return _index.find(key) != nullptr; }
     std::size_t size() const { return _index.size(); }
     // The entry at `position` in key order; throws std::out_of_range past size().
     const BoxKey& keyAt(std::size_t position) const;
-    const BoxValue& valueAt(std::size_t position) const;
+    BoxValue valueAt(std::size_t position) const;
+    BoxView viewAt(std::size_t position) const;
     std::vector<BoxKey> keys() const;
 
-    void put(BoxKey key, BoxValue value);
+    // Writes keep what they write in its encoded form: the values given are
+    // only read.
+    void put(const BoxKey& key, const BoxValue& value);
     // All entries in one append, in the given order (a later duplicate key wins).
-    void putAll(std::vector<std::pair<BoxKey, BoxValue>> entries);
+    void putAll(const std::vector<std::pair<BoxKey, BoxValue>>& entries);
     // Puts `value` under the next automatic key (one above the greatest integer
     // key ever read or written, 0 in a new box) and returns that key.
-    std::uint32_t add(BoxValue value);
+    std::uint32_t add(const BoxValue& value);
     // Adds every value under consecutive automatic keys in one append; returns the keys.
-    std::vector<std::uint32_t> addAll(std::vector<BoxValue> values);
+    std::vector<std::uint32_t> addAll(const std::vector<BoxValue>& values);
     // Deletes the keys that are present; writes nothing if none is.
     void remove(const std::vector<BoxKey>& keys);
 
@@ -80,13 +87,14 @@ public:
 private:
     struct Change {
         BoxKey key;
-        std::optional<BoxValue> value; // empty for a deletion
+        const BoxValue* value; // null for a deletion
     };
     struct Undo {
         BoxKey key;
         std::optional<BoxIndex::Entry> previous;
     };
 
+    const BoxIndex::Entry& entryAt(std::size_t position) const;
     void openLog();
     void load();
     void ensureOpen() const;
@@ -111,3 +119,8 @@ private:
     bool _junkAfterEnd = false;
     bool _compacting = false;
 };
+
+// get() answers a value, no longer a pointer: a comparison of its answer with
+// nullptr would compare the value with null. Test it for having a value instead.
+bool operator==(const std::optional<BoxValue>&, std::nullptr_t) = delete;
+bool operator!=(const std::optional<BoxValue>&, std::nullptr_t) = delete;

@@ -23,19 +23,21 @@ constexpr int kMaxDepth = 256;
 // The least a value takes in a frame: its type byte.
 constexpr std::size_t kMinValueSize = 1;
 
+// Writes into room made for exactly what it writes (valueSize()).
 class Writer {
 public:
-    explicit Writer(std::vector<std::uint8_t>& out)
-        : _out(out)
+    explicit Writer(std::uint8_t* out)
+        : _p(out)
     {
     }
 
-    void u8(std::uint8_t value) { _out.push_back(value); }
+    std::uint8_t* end() const { return _p; }
+
+    void u8(std::uint8_t value) { *_p++ = value; }
     void u32(std::uint32_t value)
     {
-        const std::size_t at = _out.size();
-        _out.resize(at + 4);
-        storeU32(_out.data() + at, value);
+        storeU32(_p, value);
+        _p += 4;
     }
     void f64(double value)
     {
@@ -45,8 +47,10 @@ public:
     }
     void bytes(const void* data, std::size_t size)
     {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        _out.insert(_out.end(), p, p + size);
+        if (size > 0) {
+            std::memcpy(_p, data, size);
+            _p += size;
+        }
     }
     void count(std::size_t n, const char* what)
     {
@@ -65,7 +69,7 @@ public:
     void value(const BoxValue& value);
 
 private:
-    std::vector<std::uint8_t>& _out;
+    std::uint8_t* _p;
 };
 
 void Writer::value(const BoxValue& v)
@@ -176,6 +180,8 @@ public:
 
     // Reads one value into `out`, which must be null.
     void read(BoxValue& out, int depth);
+    // Checks one value as read() would read it, without building it.
+    void skip(int depth);
 
 private:
     // Bytes neither read nor owed to elements announced but not read yet.
@@ -312,30 +318,78 @@ void BoxValueReader::read(BoxValue& out, int depth)
     }
 }
 
-namespace BoxCodec {
-
-std::int64_t truncateToInt(double value)
+void BoxValueReader::skip(int depth)
 {
-    if (std::isnan(value)) {
-        return 0;
+    if (depth > kMaxDepth) {
+        throwMalformed("values nested too deeply");
     }
-    // 2^63 is exact as a double; every double below it and above -2^63 fits.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (value >= kLimit) {
-        return std::numeric_limits<std::int64_t>::max();
+    const std::uint8_t type = u8();
+    switch (type) {
+    case F::kNull:
+        return;
+    case F::kInteger:
+    case F::kReal:
+    case F::kLocalDateTime:
+        take(8);
+        return;
+    case F::kBool:
+        take(1);
+        return;
+    case F::kText:
+        take(u32());
+        return;
+    case F::kBytes:
+    case F::kBoolList:
+        take(count(1));
+        return;
+    case F::kIntList:
+    case F::kRealList:
+        take(std::size_t{8} * count(8));
+        return;
+    case F::kTextList:
+        for (std::uint32_t n = count(4); n > 0; --n) {
+            take(u32());
+        }
+        return;
+    case F::kList:
+        for (std::uint32_t n = claim(kMinValueSize); n > 0; --n) {
+            release(kMinValueSize);
+            skip(depth + 1);
+        }
+        return;
+    case F::kMap:
+        for (std::uint32_t n = claim(2 * kMinValueSize); n > 0; --n) {
+            release(2 * kMinValueSize);
+            skip(depth + 1);
+            skip(depth + 1);
+        }
+        return;
+    case F::kBigInt:
+        take(u8());
+        return;
+    case F::kDateTime:
+        take(9);
+        return;
+    default:
+        throw BoxStoreError("Cannot read, unknown typeId: " + std::to_string(type) +
+                            ". Did you forget to register an adapter?");
     }
-    if (value <= -kLimit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(value);
 }
+
+namespace BoxCodec {
 
 std::uint32_t appendFrame(std::vector<std::uint8_t>& out, const BoxKey& key, const BoxValue* value)
 {
+    const std::size_t length = frameSize(key, value);
+    if (length > std::numeric_limits<std::uint32_t>::max()) {
+        throw BoxStoreError("Cannot write a frame of " + std::to_string(length) + " bytes");
+    }
     const std::size_t start = out.size();
+    out.resize(start + length);
     try {
-        Writer writer(out);
-        writer.u32(0); // the length, known at the end
+        std::uint8_t* frame = out.data() + start;
+        Writer writer(frame);
+        writer.u32(static_cast<std::uint32_t>(length));
         if (key.isInt()) {
             writer.u8(F::kIntKey);
             writer.u32(key.intValue());
@@ -347,12 +401,7 @@ std::uint32_t appendFrame(std::vector<std::uint8_t>& out, const BoxKey& key, con
         if (value != nullptr) {
             writer.value(*value);
         }
-        const std::size_t length = out.size() - start + F::kChecksumSize;
-        if (length > std::numeric_limits<std::uint32_t>::max()) {
-            throw BoxStoreError("Cannot write a frame of " + std::to_string(length) + " bytes");
-        }
-        storeU32(out.data() + start, static_cast<std::uint32_t>(length));
-        writer.u32(BoxCrc32::value(out.data() + start, out.size() - start));
+        writer.u32(BoxCrc32::value(frame, length - F::kChecksumSize));
         return static_cast<std::uint32_t>(length);
     } catch (...) {
         out.resize(start);
@@ -418,24 +467,33 @@ std::size_t valueSize(const BoxValue& v)
 
 } // namespace
 
+std::size_t keySize(const BoxKey& key)
+{
+    return F::kKeyKindSize + (key.isInt() ? F::kIntKeySize : F::kTextKeyLengthSize + key.text().size());
+}
+
 std::size_t frameSize(const BoxKey& key, const BoxValue* value)
 {
-    const std::size_t keySize = key.isInt() ? 1 + 4 : 1 + 1 + key.text().size();
-    return 4 + keySize + (value ? valueSize(*value) : 0) + F::kChecksumSize;
+    return F::kLengthSize + keySize(key) + (value ? valueSize(*value) : 0) + F::kChecksumSize;
 }
 
 void appendValue(std::vector<std::uint8_t>& out, const BoxValue& value)
 {
     const std::size_t start = out.size();
+    out.resize(start + valueSize(value));
     try {
-        Writer(out).value(value);
+        Writer(out.data() + start).value(value);
     } catch (...) {
         out.resize(start);
         throw;
     }
 }
 
-void decodeBody(const std::uint8_t* body, std::size_t size, BoxKey& key, std::optional<BoxValue>& value)
+namespace {
+
+// Reads the key at the start of a frame's body; returns where the value starts
+// (`size` for a deletion).
+std::size_t readKey(const std::uint8_t* body, std::size_t size, BoxKey& key)
 {
     if (size < 1) {
         throwMalformed("no key");
@@ -461,6 +519,14 @@ void decodeBody(const std::uint8_t* body, std::size_t size, BoxKey& key, std::op
     default:
         throw BoxStoreError("Unsupported key type. Frame might be corrupted.");
     }
+    return pos;
+}
+
+} // namespace
+
+void decodeBody(const std::uint8_t* body, std::size_t size, BoxKey& key, std::optional<BoxValue>& value)
+{
+    const std::size_t pos = readKey(body, size, key);
     if (pos == size) {
         value.reset();
         return;
@@ -477,6 +543,20 @@ void decodeBody(const std::uint8_t* body, std::size_t size, BoxKey& key, std::op
     }
 }
 
+std::size_t checkBody(const std::uint8_t* body, std::size_t size, BoxKey& key)
+{
+    const std::size_t pos = readKey(body, size, key);
+    if (pos == size) {
+        return pos;
+    }
+    BoxValueReader reader(body, size, pos);
+    reader.skip(0);
+    if (reader.pos() != size) {
+        throwMalformed("bytes after the value");
+    }
+    return pos;
+}
+
 BoxValue decodeValue(const std::uint8_t* data, std::size_t size, std::size_t& pos)
 {
     BoxValueReader reader(data, size, pos);
@@ -488,6 +568,57 @@ BoxValue decodeValue(const std::uint8_t* data, std::size_t size, std::size_t& po
     }
     pos = reader.pos();
     return value;
+}
+
+const std::uint8_t* skipValue(const std::uint8_t* value)
+{
+    const auto count = [value] {
+        return static_cast<std::size_t>(loadU32(value + 1));
+    };
+    switch (*value) {
+    case F::kNull:
+        return value + 1;
+    case F::kInteger:
+    case F::kReal:
+    case F::kLocalDateTime:
+        return value + 9;
+    case F::kDateTime:
+        return value + 10;
+    case F::kBool:
+        return value + 2;
+    case F::kText:
+    case F::kBytes:
+    case F::kBoolList:
+        return value + 5 + count();
+    case F::kIntList:
+    case F::kRealList:
+        return value + 5 + 8 * count();
+    case F::kTextList: {
+        const std::uint8_t* p = value + 5;
+        for (std::size_t n = count(); n > 0; --n) {
+            p += 4 + loadU32(p);
+        }
+        return p;
+    }
+    case F::kList: {
+        const std::uint8_t* p = value + 5;
+        for (std::size_t n = count(); n > 0; --n) {
+            p = skipValue(p);
+        }
+        return p;
+    }
+    case F::kMap: {
+        const std::uint8_t* p = value + 5;
+        for (std::size_t n = 2 * count(); n > 0; --n) {
+            p = skipValue(p);
+        }
+        return p;
+    }
+    case F::kBigInt:
+        return value + 2 + value[1];
+    default:
+        return value + 1; // not reached: checked values hold known types only
+    }
 }
 
 } // namespace BoxCodec

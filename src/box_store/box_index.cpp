@@ -45,7 +45,7 @@ std::uint32_t BoxIndex::allocate(Entry&& entry)
 void BoxIndex::release(std::uint32_t slot)
 {
     // Keep the slot's storage small until it is reused.
-    _slots[slot].value = BoxValue();
+    _slots[slot].value = BoxPacked();
     _slots[slot].key = BoxKey(0U);
     _freeSlots.push_back(slot);
 }
@@ -59,7 +59,11 @@ std::optional<BoxIndex::Entry> BoxIndex::put(Entry entry)
         existing = std::move(entry);
         return replaced;
     }
-    _order.reserve(_order.size() + 1);
+    // Room first, so that nothing fails once the slot is taken; growing by
+    // half at a time (a reserve of one more would copy the order per entry).
+    if (_order.size() == _order.capacity()) {
+        _order.reserve(_order.size() + std::max<std::size_t>(_order.size() / 2, 16));
+    }
     const std::uint32_t slot = allocate(std::move(entry));
     _order.insert(_order.begin() + static_cast<std::ptrdiff_t>(position), slot);
     return std::nullopt;
@@ -133,18 +137,18 @@ bool BoxIndex::Loader::apply(BoxFrame&& frame)
     if (slot != kNone) {
         Entry& entry = _index._slots[slot];
         const bool wasLive = _live[slot];
-        if (frame.value) {
-            entry.value = std::move(*frame.value);
+        if (frame.value != nullptr) {
+            entry.value = _index.pack(frame.value, frame.valueSize);
             entry.offset = frame.offset;
             entry.length = frame.length;
             _live[slot] = true;
         } else {
-            entry.value = BoxValue();
+            entry.value = BoxPacked();
             _live[slot] = false;
         }
         return wasLive;
     }
-    if (!frame.value) {
+    if (frame.value == nullptr) {
         return false;
     }
     if (_sorted && !_index._order.empty() && frame.key < _index._slots[_index._order.back()].key) {
@@ -154,7 +158,8 @@ bool BoxIndex::Loader::apply(BoxFrame&& frame)
     if (!_sorted) {
         _slotOf.emplace(frame.key, newSlot);
     }
-    _index._slots.push_back({std::move(frame.key), std::move(*frame.value), frame.offset, frame.length});
+    _index._slots.push_back(
+        {std::move(frame.key), _index.pack(frame.value, frame.valueSize), frame.offset, frame.length});
     _index._order.push_back(newSlot);
     _live.push_back(true);
     if (_index._slots.size() == 1024 && _logSize > 0) {

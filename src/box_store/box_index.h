@@ -1,11 +1,10 @@
 #pragma once
 
 #include "box_store/box_key.h"
-#include "box_store/box_value.h"
+#include "box_store/box_packed.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +19,7 @@ class BoxIndex {
 public:
     struct Entry {
         BoxKey key;
-        BoxValue value;
+        BoxPacked value;
         std::uint64_t offset = 0;
         std::uint32_t length = 0;
     };
@@ -42,6 +41,8 @@ public:
     std::optional<Entry> put(Entry entry);
     // Removes the entry with `key` and returns it; nothing if absent.
     std::optional<Entry> erase(const BoxKey& key);
+    // Packs a value for an entry of this index (BoxShapes::pack).
+    BoxPacked pack(const std::uint8_t* value, std::size_t size) { return _shapes.pack(value, size); }
 
     // Every entry's frame location, in file order.
     std::vector<Location> locationsByOffset() const;
@@ -53,6 +54,7 @@ private:
     std::uint32_t allocate(Entry&& entry);
     void release(std::uint32_t slot);
 
+    BoxShapes _shapes;
     std::vector<Entry> _slots;
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _order; // slot numbers in key order

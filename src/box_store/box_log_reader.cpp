@@ -97,7 +97,11 @@ bool BoxLogReader::next(BoxFrame& frame)
         _reason = BoxStopReason::BadChecksum;
         return false;
     }
-    BoxCodec::decodeBody(bytes + F::kLengthSize, checked - F::kLengthSize, frame.key, frame.value);
+    const std::uint8_t* body = bytes + F::kLengthSize;
+    const std::size_t bodySize = checked - F::kLengthSize;
+    const std::size_t valueAt = BoxCodec::checkBody(body, bodySize, frame.key);
+    frame.value = valueAt < bodySize ? body + valueAt : nullptr;
+    frame.valueSize = bodySize - valueAt;
     frame.offset = _offset;
     frame.length = length;
     _begin += length;

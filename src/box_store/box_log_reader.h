@@ -1,11 +1,9 @@
 #pragma once
 
 #include "box_store/box_key.h"
-#include "box_store/box_value.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class BoxFile;
@@ -21,12 +19,15 @@ enum class BoxStopReason {
 
 const char* describe(BoxStopReason reason);
 
-// One complete frame with a valid checksum.
+// One complete frame with a valid checksum and a sound value.
 struct BoxFrame {
     std::uint64_t offset = 0;
     std::uint32_t length = 0;
     BoxKey key{0U};
-    std::optional<BoxValue> value; // empty for a deletion
+    // The encoded value (type byte first) in the reader's buffer, valid until
+    // the next call of next(); null for a deletion.
+    const std::uint8_t* value = nullptr;
+    std::size_t valueSize = 0;
 };
 
 // Reads the frames of a log from offset 0 in large blocks. `file` must stay
@@ -36,8 +37,9 @@ public:
     BoxLogReader(const BoxFile& file, std::uint64_t fileSize);
 
     // The next frame, or false when reading stops (stopOffset(), stopReason()).
-    // Throws BoxStoreError for a frame with a valid checksum that cannot be
-    // decoded (unknown key kind or value type), and for read errors.
+    // The value is checked as decoding would read it: throws BoxStoreError for
+    // a frame with a valid checksum that cannot be decoded (unknown key kind or
+    // value type, a damaged count), and for read errors.
     bool next(BoxFrame& frame);
 
     std::uint64_t stopOffset() const { return _offset; }

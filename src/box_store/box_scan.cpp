@@ -22,7 +22,7 @@ BoxScan BoxScan::of(const std::filesystem::path& logFile)
     const BoxIndex index = loader.finish();
     scan.entries.reserve(index.size());
     for (std::size_t i = 0; i < index.size(); ++i) {
-        scan.entries.emplace_back(index.at(i).key, index.at(i).value);
+        scan.entries.emplace_back(index.at(i).key, index.at(i).value.decode());
     }
     return scan;
 }

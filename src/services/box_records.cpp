@@ -1,5 +1,6 @@
 #include "services/box_records.h"
 
+#include "box_store/box_codec.h"
 #include "models/record_reader.h"
 #include "platform/local_time.h"
 
@@ -42,10 +43,10 @@ constexpr double kIntLimit = 2147483647.0;
 constexpr double kExactLimit = 9007199254740992.0; // 2^53
 
 // A list entry of integers; null or absent gives an empty list.
-QList<int> integerList(const BoxValue* value, const char* name)
+QList<int> integerList(const BoxView& value, const char* name)
 {
     QList<int> list;
-    if (!value || value->isNull()) {
+    if (value.isNull()) {
         return list;
     }
     const auto add = [&](double d) {
@@ -54,29 +55,32 @@ QList<int> integerList(const BoxValue* value, const char* name)
         }
         list.append(static_cast<int>(d));
     };
-    switch (value->type()) {
-    case BoxValue::Type::IntList:
-        list.reserve(static_cast<qsizetype>(value->asIntList().size()));
-        for (const std::int64_t v : value->asIntList()) {
+    switch (value.type()) {
+    case BoxValue::Type::IntList: {
+        const std::size_t size = value.size();
+        list.reserve(static_cast<qsizetype>(size));
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::int64_t v = value.intAt(i);
             if (v > 2147483647 || v < -2147483647) {
                 fail(name, "a list of integers");
             }
             list.append(static_cast<int>(v));
         }
         return list;
+    }
     case BoxValue::Type::RealList:
-        for (const double v : value->asRealList()) {
-            add(v);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            add(value.realAt(i));
         }
         return list;
     case BoxValue::Type::BoolList:
     case BoxValue::Type::TextList:
-        if (value->type() == BoxValue::Type::BoolList ? value->asBoolList().empty() : value->asTextList().empty()) {
+        if (value.size() == 0) {
             return list;
         }
         fail(name, "a list of integers");
     case BoxValue::Type::List:
-        for (const BoxValue& element : value->asList()) {
+        for (const BoxView element : value.elements()) {
             if (element.type() == BoxValue::Type::Integer) {
                 add(static_cast<double>(element.asInt()));
             } else if (element.type() == BoxValue::Type::Real) {
@@ -91,16 +95,16 @@ QList<int> integerList(const BoxValue* value, const char* name)
     }
 }
 
-std::optional<int> optionalCount(const BoxValue* value, const char* name)
+std::optional<int> optionalCount(const BoxView& value, const char* name)
 {
-    if (!value || value->isNull()) {
+    if (value.isNull()) {
         return std::nullopt;
     }
     double d = 0;
-    if (value->type() == BoxValue::Type::Integer) {
-        d = static_cast<double>(value->asInt());
-    } else if (value->type() == BoxValue::Type::Real) {
-        d = value->asReal();
+    if (value.type() == BoxValue::Type::Integer) {
+        d = static_cast<double>(value.asInt());
+    } else if (value.type() == BoxValue::Type::Real) {
+        d = value.asReal();
     } else {
         fail(name, "an integer");
     }
@@ -110,26 +114,26 @@ std::optional<int> optionalCount(const BoxValue* value, const char* name)
     return static_cast<int>(static_cast<qint64>(d));
 }
 
-const std::string* optionalText(const BoxValue* value, const char* name)
+std::optional<std::string_view> optionalText(const BoxView& value, const char* name)
 {
-    if (!value || value->isNull()) {
-        return nullptr;
+    if (value.isNull()) {
+        return std::nullopt;
     }
-    if (value->type() != BoxValue::Type::Text) {
+    if (value.type() != BoxValue::Type::Text) {
         fail(name, "a text");
     }
-    return &value->asText();
+    return value.asText();
 }
 
 // A text, sharing one copy with the previous record's when they are equal
 // (sources and days repeat from record to record).
 class TextCache {
 public:
-    const QString& get(const std::string& utf8)
+    const QString& get(std::string_view utf8)
     {
         if (!_filled || utf8 != _utf8) {
             _utf8 = utf8;
-            _text = QString::fromStdString(utf8);
+            _text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
             _filled = true;
         }
         return _text;
@@ -143,9 +147,9 @@ private:
 
 // A date-time text read leniently without making a QString of it: the ASCII
 // texts this program writes are widened on the stack.
-std::optional<DateTime> storedDate(const BoxValue* value, const char* name)
+std::optional<DateTime> storedDate(const BoxView& value, const char* name)
 {
-    const std::string* text = optionalText(value, name);
+    const std::optional<std::string_view> text = optionalText(value, name);
     if (!text) {
         return std::nullopt;
     }
@@ -162,16 +166,38 @@ std::optional<DateTime> storedDate(const BoxValue* value, const char* name)
             return DateTime::parseLenient(QStringView(wide.data(), static_cast<qsizetype>(text->size())));
         }
     }
-    return DateTime::parseLenient(QString::fromStdString(*text));
+    return DateTime::parseLenient(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
 }
+
+// The entries of a key record that a GeneratedKey reads.
+enum Field { Numbers, Stars, Date, Source, MatchedNumbers, MatchedStars, CreatedAt, TargetDrawDate, kFields };
+
+// The field an entry name gives, kFields for none.
+std::uint8_t fieldNamed(std::string_view name)
+{
+    static constexpr std::array<std::string_view, kFields> kNames{
+        "numbers", "stars", "date", "source", "matched_numbers", "matched_stars", "created_at", "target_draw_date"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (name == kNames[i]) {
+            return static_cast<std::uint8_t>(i);
+        }
+    }
+    return kFields;
+}
+
+// For the entry names of a stored map, the field each entry gives.
+struct FieldsOfNames {
+    std::string names;
+    std::vector<std::uint8_t> fields;
+};
 
 // The last date text read and what it was read as, while the zone stays the
 // same: the keys of one draw follow each other in a box and share its date.
 class DateCache {
 public:
-    std::optional<DateTime> get(const BoxValue* value, const char* name)
+    std::optional<DateTime> get(const BoxView& value, const char* name)
     {
-        const std::string* text = optionalText(value, name);
+        const std::optional<std::string_view> text = optionalText(value, name);
         if (!text) {
             return std::nullopt;
         }
@@ -317,26 +343,40 @@ QJsonObject toObject(const BoxValue& value)
     return object;
 }
 
-GeneratedKey storedKey(const BoxValue& value)
+GeneratedKey storedKey(const BoxView& value)
 {
     if (value.type() != BoxValue::Type::Map) {
         throw RecordFormatError("a record is not a map");
     }
-    enum Entry { Numbers, Stars, Date, Source, MatchedNumbers, MatchedStars, CreatedAt, TargetDrawDate, kEntries };
-    static constexpr std::array<std::string_view, kEntries> kNames{
-        "numbers", "stars", "date", "source", "matched_numbers", "matched_stars", "created_at", "target_draw_date"};
-    // As in an object made of the map, a name given twice takes its last value.
-    std::array<const BoxValue*, kEntries> found{};
-    for (const BoxMapEntry& entry : value.asMap()) {
-        if (entry.key.type() != BoxValue::Type::Text) {
-            throw RecordFormatError("a record has an entry name that is not a text");
-        }
-        const std::string& name = entry.key.asText();
-        for (std::size_t i = 0; i < kNames.size(); ++i) {
-            if (name == kNames[i]) {
-                found[i] = &entry.value;
-                break;
+    // As in an object made of the map, a name given twice takes its last
+    // value; a name left out reads as null.
+    std::array<BoxView, kFields> found{};
+    const BoxShape* shape = value.shape();
+    static thread_local FieldsOfNames fieldsOfShape;
+    if (shape != nullptr && shape->names == fieldsOfShape.names) {
+        std::size_t i = 0;
+        for (const BoxView::Entry& entry : value.entries()) {
+            if (const std::uint8_t field = fieldsOfShape.fields[i++]; field < kFields) {
+                found[field] = entry.value;
             }
+        }
+    } else {
+        std::vector<std::uint8_t> fields;
+        fields.reserve(value.size());
+        for (const BoxView::Entry& entry : value.entries()) {
+            if (entry.key.type() != BoxValue::Type::Text) {
+                throw RecordFormatError("a record has an entry name that is not a text");
+            }
+            const std::uint8_t field = fieldNamed(entry.key.asText());
+            if (field < kFields) {
+                found[field] = entry.value;
+            }
+            fields.push_back(field);
+        }
+        if (shape != nullptr) {
+            // The records of a box share their names: the next one maps the same.
+            fieldsOfShape.names = shape->names;
+            fieldsOfShape.fields = std::move(fields);
         }
     }
     static thread_local TextCache sources;
@@ -345,10 +385,10 @@ GeneratedKey storedKey(const BoxValue& value)
     GeneratedKey::Fields f;
     f.numbers = integerList(found[Numbers], "numbers");
     f.stars = integerList(found[Stars], "stars");
-    if (const std::string* date = optionalText(found[Date], "date")) {
+    if (const auto date = optionalText(found[Date], "date")) {
         f.date = dates.get(*date);
     }
-    if (const std::string* source = optionalText(found[Source], "source")) {
+    if (const auto source = optionalText(found[Source], "source")) {
         f.source = sources.get(*source);
     }
     f.matchedNumbers = optionalCount(found[MatchedNumbers], "matched_numbers");
@@ -356,6 +396,13 @@ GeneratedKey storedKey(const BoxValue& value)
     f.createdAt = storedDate(found[CreatedAt], "created_at");
     f.targetDrawDate = drawDates.get(found[TargetDrawDate], "target_draw_date");
     return GeneratedKey(std::move(f));
+}
+
+GeneratedKey storedKey(const BoxValue& value)
+{
+    std::vector<std::uint8_t> encoded;
+    BoxCodec::appendValue(encoded, value);
+    return storedKey(BoxView(encoded.data()));
 }
 
 } // namespace BoxRecords

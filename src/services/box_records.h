@@ -1,6 +1,7 @@
 #pragma once
 
 #include "box_store/box_value.h"
+#include "box_store/box_view.h"
 #include "models/generated_key.h"
 #include "models/ordered_record.h"
 
@@ -20,8 +21,9 @@ QJsonValue toJson(const BoxValue& value);
 // A map value as an object; throws RecordFormatError for anything else.
 QJsonObject toObject(const BoxValue& value);
 
-// A key record of the local key box read straight from its box value, with the
-// rules of GeneratedKey::fromStoredRecord(toObject(value)) and its errors.
+// A key record of the local key box read straight from its stored bytes, with
+// the rules of GeneratedKey::fromStoredRecord(toObject(value)) and its errors.
+GeneratedKey storedKey(const BoxView& value);
 GeneratedKey storedKey(const BoxValue& value);
 
 } // namespace BoxRecords

@@ -25,30 +25,36 @@ QJsonValue entry(const QJsonObject& record, const char* name)
     return record.value(QLatin1String(name));
 }
 
-QList<int> intsOf(const BoxValue* value)
+QList<int> intsOf(const std::optional<BoxView>& value)
 {
     QList<int> ints;
     if (value && value->type() == BoxValue::Type::IntList) {
-        for (const std::int64_t v : value->asIntList()) {
-            ints.append(static_cast<int>(v));
+        for (std::size_t i = 0; i < value->size(); ++i) {
+            ints.append(static_cast<int>(value->intAt(i)));
         }
     }
     return ints;
 }
 
+QString textOf(const BoxView& value)
+{
+    const std::string_view text = value.asText();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The identity of a key record: its "hash" when it has one, else the same
 // text made from its numbers, stars and creation time. None for a record
 // without a readable creation time.
-std::optional<QString> identityOf(const BoxValue& record)
+std::optional<QString> identityOf(const BoxView& record)
 {
-    if (const BoxValue* hash = record.find("hash"); hash && hash->type() == BoxValue::Type::Text) {
-        return QString::fromStdString(hash->asText());
+    if (const auto hash = record.find("hash"); hash && hash->type() == BoxValue::Type::Text) {
+        return textOf(*hash);
     }
-    const BoxValue* created = record.find("created_at");
+    const auto created = record.find("created_at");
     if (!created || created->type() != BoxValue::Type::Text) {
         return std::nullopt;
     }
-    const auto moment = DateTime::parseLenient(QString::fromStdString(created->asText()));
+    const auto moment = DateTime::parseLenient(textOf(*created));
     if (!moment) {
         return std::nullopt;
     }
@@ -145,7 +151,7 @@ QList<GeneratedKey> LocalDatabase::getLocalKeys()
     QList<GeneratedKey> keys;
     keys.reserve(static_cast<qsizetype>(box.size()));
     for (std::size_t i = 0; i < box.size(); ++i) {
-        keys.append(BoxRecords::storedKey(box.valueAt(i)));
+        keys.append(BoxRecords::storedKey(box.viewAt(i)));
     }
     // Newest date first, keys of one date in box order. Keys next to each
     // other that share the text read for their date form one run, so the runs
@@ -188,15 +194,15 @@ QList<LocalDatabase::UnsyncedKey> LocalDatabase::getUnsyncedLocalKeys()
     Box& box = localKeys();
     QList<UnsyncedKey> unsynced;
     for (std::size_t i = 0; i < box.size(); ++i) {
-        const BoxValue& value = box.valueAt(i);
+        const BoxView value = box.viewAt(i);
         if (value.isNull()) {
             continue;
         }
-        const BoxValue* synced = value.find("synced_to_server");
+        const auto synced = value.find("synced_to_server");
         if (!synced || (synced->type() == BoxValue::Type::Bool && synced->asBool())) {
             continue;
         }
-        const QJsonObject record = BoxRecords::toObject(value);
+        const QJsonObject record = BoxRecords::toObject(value.decode());
         UnsyncedKey key;
         key.index = static_cast<int>(i);
         const RecordReader read(record);
@@ -226,7 +232,7 @@ void LocalDatabase::markLocalKeysSynced(const QList<int>& positions)
         updates.emplace_back(box.keyAt(static_cast<std::size_t>(position)), std::move(copy));
     }
     if (!updates.empty()) {
-        box.putAll(std::move(updates));
+        box.putAll(updates);
     }
 }
 
@@ -242,7 +248,7 @@ QSet<QString>& LocalDatabase::cloudHashes()
         QSet<QString> hashes;
         hashes.reserve(static_cast<qsizetype>(box.size()));
         for (std::size_t i = 0; i < box.size(); ++i) {
-            if (const auto identity = identityOf(box.valueAt(i))) {
+            if (const auto identity = identityOf(box.viewAt(i))) {
                 hashes.insert(*identity);
             }
         }
@@ -257,7 +263,7 @@ LocalDatabase::KeyCounts LocalDatabase::keyCounts()
     KeyCounts counts;
     counts.total = static_cast<int>(box.size());
     for (std::size_t i = 0; i < box.size(); ++i) {
-        const BoxValue* source = box.valueAt(i).find("source");
+        const auto source = box.viewAt(i).find("source");
         if (source && source->type() == BoxValue::Type::Text && source->asText() == "cloud") {
             ++counts.cloud;
         }
@@ -282,21 +288,21 @@ int LocalDatabase::saveCloudKeys(const QList<GeneratedKey>& keys)
         records.push_back(BoxRecords::toBox(record));
     }
     // One append for the whole list: one write reaches the disk, not one per key.
-    localKeys().addAll(std::move(records));
+    localKeys().addAll(records);
     known.unite(added);
     return static_cast<int>(added.size());
 }
 
 std::optional<QString> LocalDatabase::getSetting(const Settings::BoxText& entry)
 {
-    const BoxValue* value = settings().get(BoxKey(entry.name));
+    const std::optional<BoxView> value = settings().view(BoxKey(entry.name));
     if (!value || value->isNull()) {
         return std::nullopt;
     }
     if (value->type() != BoxValue::Type::Text) {
         throw RecordFormatError("setting \"" + std::string(entry.name) + "\" is not a text");
     }
-    return QString::fromStdString(value->asText());
+    return textOf(*value);
 }
 
 QString LocalDatabase::setting(const Settings::BoxText& entry)
@@ -327,7 +333,7 @@ void LocalDatabase::setSettings(const QList<std::pair<Settings::BoxText, QString
     for (const auto& [entry, value] : values) {
         entries.emplace_back(BoxKey(entry.name), BoxValue(utf8(value)));
     }
-    settings().putAll(std::move(entries));
+    settings().putAll(entries);
 }
 
 QString LocalDatabase::getDeviceId()
@@ -459,7 +465,7 @@ void LocalDatabase::saveHistoryDraws(const QList<DrawRecord>& draws)
         entries.emplace_back(BoxKey(utf8(draw.date->toString(Qt::ISODate))), BoxRecords::toBox(draw.toStored()));
     }
     if (!entries.empty()) {
-        drawHistory().putAll(std::move(entries));
+        drawHistory().putAll(entries);
     }
 }
 

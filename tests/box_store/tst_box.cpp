@@ -111,8 +111,8 @@ private slots:
         QFETCH(BoxValue, value);
         newStore()->openBox("values").put("v", value);
         auto store = newStore();
-        const BoxValue* read = store->openBox("values").get("v");
-        QVERIFY(read != nullptr);
+        const std::optional<BoxValue> read = store->openBox("values").get("v");
+        QVERIFY(read.has_value());
         QCOMPARE(read->type(), value.type());
         QVERIFY(*read == value);
     }
@@ -618,7 +618,7 @@ private slots:
             for (const auto& [key, value] : model) {
                 QCOMPARE(box->keyAt(i), key);
                 QVERIFY(box->valueAt(i) == value);
-                QVERIFY(box->get(key) != nullptr && *box->get(key) == value);
+                QVERIFY(box->get(key).has_value() && *box->get(key) == value);
                 ++i;
             }
         };

@@ -138,16 +138,44 @@ private slots:
         QTest::newRow("text past the end") << QByteArray::fromHex("00 00000000 04 ffffff7f 61");
         QTest::newRow("huge list count") << QByteArray::fromHex("00 00000000 06 ffffffff 00");
         QTest::newRow("byte after the value") << QByteArray::fromHex("00 00000000 00 00");
+        QTest::newRow("unknown type") << QByteArray::fromHex("00 00000000 0c");
+        QTest::newRow("text list element past the end") << QByteArray::fromHex("00 00000000 09 01000000 05000000 61");
+        QTest::newRow("map entry without its value") << QByteArray::fromHex("00 00000000 0b 01000000 04 01000000 61");
+        QTest::newRow("big integer past the end") << QByteArray::fromHex("00 00000000 11 03 3132");
+        QTest::newRow("lists nested too deeply") << QByteArray::fromHex("00 00000000") +
+                                                        QByteArray::fromHex("0a 01000000").repeated(300) +
+                                                        QByteArray(1, '\0');
     }
 
     void malformedBodiesAreRejected()
     {
         QFETCH(QByteArray, body);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(body.constData());
+        const auto size = static_cast<std::size_t>(body.size());
         BoxKey key(0U);
         std::optional<BoxValue> value;
-        QVERIFY_THROWS_EXCEPTION(BoxStoreError,
-                                 BoxCodec::decodeBody(reinterpret_cast<const std::uint8_t*>(body.constData()),
-                                                      static_cast<std::size_t>(body.size()), key, value));
+        QVERIFY_THROWS_EXCEPTION(BoxStoreError, BoxCodec::decodeBody(bytes, size, key, value));
+        // Opening checks a frame without decoding it, and refuses the same.
+        QVERIFY_THROWS_EXCEPTION(BoxStoreError, BoxCodec::checkBody(bytes, size, key));
+    }
+
+    void checkingFindsWhereTheValueStarts_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("valueAt");
+        QTest::newRow("integer key") << QByteArray::fromHex("00 07000000 04 02000000 6869") << 5;
+        QTest::newRow("text key") << QByteArray::fromHex("01 02 6b6b 0b 01000000 04 01000000 61 00") << 4;
+        QTest::newRow("deletion") << QByteArray::fromHex("01 02 6b6b") << 4;
+    }
+    void checkingFindsWhereTheValueStarts()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, valueAt);
+        BoxKey key(0U);
+        QCOMPARE(BoxCodec::checkBody(reinterpret_cast<const std::uint8_t*>(body.constData()),
+                                     static_cast<std::size_t>(body.size()), key),
+                 std::size_t(valueAt));
+        QCOMPARE(key, body.startsWith('\1') ? BoxKey("kk") : BoxKey(7U));
     }
 
     void encodingRefusesWhatTheFormatCannotHold()

@@ -93,7 +93,7 @@ bool report(int ackFd, const Ack& ack)
                 for (int part = 0; part < kBatchSize; ++part) {
                     entries.emplace_back(batchKey(serial, part), batchRecord(serial, part));
                 }
-                box.putAll(std::move(entries));
+                box.putAll(entries);
                 ack.batch = 1;
             } else {
                 ack.key = box.add(recordFor(serial));
@@ -190,14 +190,14 @@ private slots:
             Box& box = store.openBox("local_keys");
             recoveries += log.contains("Recovering corrupted box.") ? 1 : 0;
             for (const auto& [key, serial] : acknowledged) {
-                const BoxValue* value = box.get(key);
-                QVERIFY2(value != nullptr, qPrintable(QStringLiteral("round %1 lost key %2").arg(round).arg(key)));
+                const std::optional<BoxValue> value = box.get(key);
+                QVERIFY2(value.has_value(), qPrintable(QStringLiteral("round %1 lost key %2").arg(round).arg(key)));
                 QVERIFY(*value == recordFor(serial));
             }
             for (const std::uint32_t serial : batches) {
                 for (int part = 0; part < kBatchSize; ++part) {
-                    const BoxValue* value = box.get(batchKey(serial, part));
-                    QVERIFY2(value != nullptr,
+                    const std::optional<BoxValue> value = box.get(batchKey(serial, part));
+                    QVERIFY2(value.has_value(),
                              qPrintable(QStringLiteral("round %1 lost batch %2").arg(round).arg(serial)));
                     QVERIFY(*value == batchRecord(serial, part));
                 }

@@ -1,9 +1,11 @@
-// What decoding a frame may allocate. This program replaces the global
-// allocation functions to measure the live heap while a frame is read, and to
-// fail allocations beyond a set amount (memory running out, deterministically).
+// What decoding a frame, and holding an open box, may allocate. This program
+// replaces the global allocation functions to measure the live heap while a
+// frame is read, and to fail allocations beyond a set amount (memory running
+// out, deterministically).
 #include "box_store/box_codec.h"
 #include "box_store/box_crc32.h"
 #include "box_store/box_scan.h"
+#include "box_store/box_store.h"
 #include "box_store/box_store_error.h"
 #include "box_test_support.h"
 
@@ -23,7 +25,8 @@ struct HeapMeter {
     bool on = false;
     std::size_t live = 0;
     std::size_t peak = 0;
-    std::size_t limit = 0; // 0: no limit
+    std::size_t limit = 0;  // 0: no limit
+    std::size_t blocks = 0; // live blocks
 };
 HeapMeter meter;
 
@@ -36,6 +39,9 @@ public:
     Measure(const Measure&) = delete;
     Measure& operator=(const Measure&) = delete;
     std::size_t peak() const { return meter.peak; }
+    // The live heap, with the 16 bytes a block costs the allocator besides
+    // what was asked for.
+    std::size_t live() const { return meter.live + 16 * meter.blocks; }
 };
 
 } // namespace
@@ -48,12 +54,14 @@ void* operator new(std::size_t size)
         }
         meter.live += size;
         meter.peak = std::max(meter.peak, meter.live);
+        ++meter.blocks;
     }
     auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
     if (block == nullptr) {
         throw std::bad_alloc();
     }
-    *reinterpret_cast<std::size_t*>(block) = meter.on ? size : 0;
+    // A block counts as measured by a size above zero.
+    *reinterpret_cast<std::size_t*>(block) = meter.on ? std::max<std::size_t>(size, 1) : 0;
     return block + kHeader;
 }
 
@@ -64,8 +72,9 @@ void operator delete(void* p) noexcept
     }
     auto* block = static_cast<unsigned char*>(p) - kHeader;
     const std::size_t counted = *reinterpret_cast<std::size_t*>(block);
-    if (meter.on) {
+    if (meter.on && counted != 0) {
         meter.live -= std::min(counted, meter.live);
+        meter.blocks -= std::min<std::size_t>(1, meter.blocks);
     }
     std::free(block);
 }
@@ -181,6 +190,28 @@ private slots:
         QCOMPARE(scan.entries.size(), std::size_t(1));
         QCOMPARE(scan.entries.front().second.asList().size(), std::size_t(200000));
         QVERIFY(scan.intact());
+    }
+
+    void openRecordsAreHeldCompactly()
+    {
+        // Key records as the program stores them, 306 bytes each in the file.
+        constexpr int kRecords = 10000;
+        const std::filesystem::path folder = toPath(_dir.filePath(QStringLiteral("records")));
+        {
+            BoxStore store(folder);
+            std::vector<BoxValue> records;
+            for (int i = 0; i < kRecords; ++i) {
+                records.push_back(keyRecord(i));
+            }
+            store.openBox("local_keys").addAll(records);
+        }
+        BoxStore store(folder);
+        const Measure measure;
+        const Box& box = store.openBox("local_keys");
+        QCOMPARE(box.size(), std::size_t{kRecords});
+        const double perRecord = static_cast<double>(measure.live()) / kRecords;
+        QVERIFY2(perRecord <= 400, qPrintable(QStringLiteral("%1 bytes a record").arg(perRecord)));
+        QVERIFY(box.valueAt(kRecords - 1) == keyRecord(kRecords - 1));
     }
 
     void soundNestingStillDecodes()

@@ -106,8 +106,8 @@ private slots:
         const Run put = runTool({"put", _box, "v", json.toUtf8()});
         QVERIFY2(put.exitCode == 0, put.err.constData());
         BoxStore store(toPath(_dir->path()));
-        const BoxValue* stored = store.openBox("local_keys").get("v");
-        QVERIFY(stored != nullptr);
+        const std::optional<BoxValue> stored = store.openBox("local_keys").get("v");
+        QVERIFY(stored.has_value());
         QCOMPARE(int(stored->type()), int(value.type()));
         QVERIFY(*stored == value);
     }

@@ -1,10 +1,14 @@
+#include "box_store/box_store.h"
 #include "models/generated_key.h"
 #include "services/box_records.h"
 #include "support/test_environment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <filesystem>
 
 using TestEnvironment::local;
 using TestEnvironment::utc;
@@ -174,15 +178,26 @@ private slots:
     {
         QFETCH(BoxValue, value);
         QFETCH(bool, refused);
+        // Also as a box holds it, its entry names shared with the box's other
+        // maps of the same names: read twice, the second read goes by what
+        // the first learnt of those names (the rows before had other names).
+        QTemporaryDir dir;
+        BoxStore store(std::filesystem::path(dir.path().toStdU16String()));
+        Box& box = store.openBox("keys");
+        box.put(0, value);
         if (refused) {
             QVERIFY_THROWS_EXCEPTION(RecordFormatError, BoxRecords::storedKey(value));
             QVERIFY_THROWS_EXCEPTION(RecordFormatError, GeneratedKey::fromStoredRecord(BoxRecords::toObject(value)));
+            QVERIFY_THROWS_EXCEPTION(RecordFormatError, BoxRecords::storedKey(box.viewAt(0)));
             return;
         }
         const GeneratedKey direct = BoxRecords::storedKey(value);
         QCOMPARE(direct, GeneratedKey::fromStoredRecord(BoxRecords::toObject(value)));
         QCOMPARE(direct.createdAt().toIsoString(),
                  GeneratedKey::fromStoredRecord(BoxRecords::toObject(value)).createdAt().toIsoString());
+        for (int read = 0; read < 2; ++read) {
+            QCOMPARE(BoxRecords::storedKey(box.viewAt(0)), direct);
+        }
     }
 
     void aStoredDrawDateIsReadInTheZoneOfTheMoment()

@@ -63,7 +63,7 @@ int main()
         BoxStore store(folder);
         Box& box = store.openBox("local_keys");
         check(box.size() == 2, "both entries survive reopening");
-        check(box.get("language") != nullptr && box.get("language")->asText() == "en", "the last value wins");
+        check(box.get("language").has_value() && box.get("language")->asText() == "en", "the last value wins");
         check(box.add(nullptr) == 1, "automatic keys continue");
         check(BoxScan::of(folder / "local_keys.box").intact(), "the torn tail was cut");
     } catch (const std::exception& error) {
