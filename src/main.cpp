@@ -18,7 +18,6 @@
 #include "services/app_services.h"
 #include "services/http_client.h"
 #include "theme/app_theme.h"
-#include "theme/fonts.h"
 #include "theme/tokens.h"
 
 #include <QApplication>
@@ -185,8 +184,8 @@ void connected()
 // Everything the first frame does not need: started once it is on screen.
 void startAfterFirstFrame(QApplication& app)
 {
-    // The faces the splash does not draw with, before the pages that use them are built.
-    Fonts::registerEmbedded();
+    // The embedded faces and the style sheet, before the pages that use them are built.
+    AppTheme::applyAfterFirstFrame(app);
     // The services: the keyring, the integrity step (4), the draw synchronisation (6).
     AppServices::startAfterFirstFrame(&app);
     // Local times keep the zone read at the first conversion until the system's changes.
@@ -247,22 +246,27 @@ int main(int argc, char* argv[])
     // at the end, and write nothing to the service: the user's keys, settings,
     // keyring and account stay as they were.
     const bool snapshot = options.contains(QStringLiteral("snapshot"));
-    QTemporaryDir snapshotProfile;
+    std::optional<QTemporaryDir> snapshotProfile;
     if (snapshot) {
-        if (!snapshotProfile.isValid()) {
+        snapshotProfile.emplace();
+        if (!snapshotProfile->isValid()) {
             std::fprintf(stderr, "Quintara Pro: no temporary folder for the snapshot profile.\n");
             return 1;
         }
         AppConfig config = AppConfig::instance();
-        config.documentsDir = snapshotProfile.filePath(QStringLiteral("Documents"));
-        config.appDataDir = snapshotProfile.filePath(QStringLiteral("AppData"));
+        config.documentsDir = snapshotProfile->filePath(QStringLiteral("Documents"));
+        config.appDataDir = snapshotProfile->filePath(QStringLiteral("AppData"));
         AppConfig::setInstance(config);
         qputenv("QUINTARA_NO_KEYRING", "1");
         HttpClient::setReadOnly(true);
     }
     // The theme the user chose last time (dark unless the dark-mode switch was turned off).
     Theme::setLight(!Settings::read(Settings::kDarkMode));
-    AppTheme::apply(app, snapshot ? Fonts::Faces::All : Fonts::Faces::FirstFrame);
+    if (snapshot) {
+        AppTheme::apply(app);
+    } else {
+        AppTheme::applyForFirstFrame(app);
+    }
     ReturnKey::install(app);
     Accessibility::install();
     Browser::setInstance(std::make_shared<DesktopBrowser>());

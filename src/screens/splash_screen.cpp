@@ -8,6 +8,7 @@
 #include "services/auth_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
+#include "theme/fonts.h"
 #include "theme/tokens.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ std::optional<std::chrono::milliseconds>& holdOverride()
 }
 
 constexpr int kLogoSize = 150;
+constexpr qreal kFirstVisibleFade = 1.0 / 512;
 
 // The hold and the session budget are promised minimums: precise timers only.
 class PreciseSplashTimer final : public SplashTimer {
@@ -100,6 +102,8 @@ SplashScreen::SplashScreen(AppNavigator& navigator, QWidget* parent)
     , _timer(timerOverride() ? timerOverride() : std::make_shared<PreciseSplashTimer>())
 {
     setObjectName(QStringLiteral("splashScreen"));
+    // The background covers every pixel: the window beneath need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     _timer->restart();
     _build();
     _controller.setDuration(kAnimationMs);
@@ -157,23 +161,22 @@ QCoro::Task<> SplashScreen::_sleep(std::chrono::milliseconds duration)
 
 void SplashScreen::_build()
 {
+    // Below the drawn column: the failure, the status line (each made when it
+    // first has something to say) and a close button after a failure.
     auto* column = new QVBoxLayout(this);
     column->addStretch(1);
-    _failure = new QLabel;
-    _failure->setObjectName(QStringLiteral("splashFailure"));
-    _failure->setWordWrap(true);
-    _failure->setAlignment(Qt::AlignCenter);
-    Theme::setText(_failure, Font::kBody, Colour::kErrorText);
-    _failure->hide();
-    column->addWidget(_failure);
-    _status = new QLabel;
-    _status->setObjectName(QStringLiteral("splashStatus"));
-    _status->setAlignment(Qt::AlignCenter);
-    _status->setWordWrap(true);
-    Theme::setText(_status, Font::kBodySmall, Colour::kTextSecondary);
-    _status->hide();
-    column->addWidget(_status);
     column->addSpacing(48);
+}
+
+QLabel* SplashScreen::_line(const QString& name, const TextStyle& style, QRgb colour, int index)
+{
+    auto* line = new QLabel;
+    line->setObjectName(name);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignCenter);
+    Theme::setText(line, style, colour);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(index, line);
+    return line;
 }
 
 void SplashScreen::detectSystemLanguage()
@@ -280,17 +283,27 @@ QCoro::Task<std::optional<bool>> SplashScreen::_checkSession(std::chrono::millis
 
 QString SplashScreen::statusText() const
 {
-    return _status->isVisible() ? _status->text() : QString();
+    return _status && _status->isVisible() ? _status->text() : QString();
 }
 
 void SplashScreen::_setStatus(const QString& text)
 {
+    if (!_status) {
+        if (text.isEmpty()) {
+            return;
+        }
+        // After the failure when there is one, before the spacing at the bottom.
+        _status = _line(QStringLiteral("splashStatus"), Font::kBodySmall, Colour::kTextSecondary, _failure ? 2 : 1);
+    }
     _status->setText(text);
     _status->setVisible(!text.isEmpty());
 }
 
 void SplashScreen::_showFailure(const QString& message)
 {
+    if (!_failure) {
+        _failure = _line(QStringLiteral("splashFailure"), Font::kBody, Colour::kErrorText, 1);
+    }
     _failure->setText(message);
     _failure->show();
     _setStatus(QString());
@@ -311,10 +324,15 @@ void SplashScreen::paintEvent(QPaintEvent*)
     background.setColorAt(1, Theme::colour(Colour::kBackground));
     painter.fillRect(rect(), background);
 
-    // Until the fade begins the column is invisible: nothing of it is drawn.
-    if (_fade <= 0) {
+    // Until the fade reaches an opacity that shows (the raster engine blends in
+    // 256 steps, so less than half of one leaves every pixel as it was) the
+    // column is invisible: nothing of it is drawn, and the first frame needs
+    // no font.
+    if (_fade < kFirstVisibleFade) {
         return;
     }
+    // The faces of the name, once it shows; the start-up registers them with the rest after the first frame.
+    Fonts::registerEmbedded(Fonts::Faces::Splash);
     const QPointF centre(width() / 2.0, height() / 2.0 - 40);
     painter.save();
     painter.setOpacity(_fade);
@@ -351,7 +369,7 @@ void SplashScreen::paintEvent(QPaintEvent*)
     const qreal angle = static_cast<qreal>(QTime::currentTime().msecsSinceStartOfDay() % 1000) * 0.36;
     const QRectF spinner(-14, nameBox.bottom() + 56, 28, 28);
     painter.setPen(QPen(Theme::colour(Colour::kSecondary), 3, Qt::SolidLine, Qt::RoundCap));
-    if (!_failure->isVisible()) {
+    if (!_failure || !_failure->isVisible()) {
         painter.drawArc(spinner, static_cast<int>(-angle * 16), 270 * 16);
     }
     painter.restore();

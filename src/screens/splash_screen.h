@@ -14,6 +14,7 @@
 
 class AppNavigator;
 class QLabel;
+struct TextStyle;
 
 // The splash's sense of time: how long it has been shown and its one-shot
 // waits. The program's own is a monotonic clock with precise timers (a coarse
@@ -73,6 +74,8 @@ protected:
 
 private:
     void _build();
+    // A line of text under the column, inserted at `index` of its layout.
+    QLabel* _line(const QString& name, const TextStyle& style, QRgb colour, int index);
     QCoro::Task<> _initialize();
     // The session check's answer, or none when it did not come within `timeout`.
     QCoro::Task<std::optional<bool>> _checkSession(std::chrono::milliseconds timeout);

@@ -208,31 +208,10 @@ QString styleSheet()
     return sized;
 }
 
-} // namespace
-
-AppTheme::Theme AppTheme::darkTheme()
-{
-    const bool wasLight = ::Theme::isLight();
-    ::Theme::setLight(false);
-    Theme theme = currentTheme();
-    ::Theme::setLight(wasLight);
-    return theme;
-}
-
-AppTheme::Theme AppTheme::lightTheme()
-{
-    const bool wasLight = ::Theme::isLight();
-    ::Theme::setLight(true);
-    Theme theme = currentTheme();
-    ::Theme::setLight(wasLight);
-    return theme;
-}
-
-AppTheme::Theme AppTheme::currentTheme()
+QPalette currentPalette()
 {
     const bool light = ::Theme::isLight();
-    Theme theme;
-    QPalette& p = theme.palette;
+    QPalette p;
     const QColor background = QColor::fromRgba(Colour::kBackground);
     const QColor surface = QColor::fromRgba(Colour::kSurface);
     const QColor onSurface = QColor::fromRgba(Colour::kText);
@@ -256,32 +235,72 @@ AppTheme::Theme AppTheme::currentTheme()
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         p.setColor(QPalette::Disabled, role, secondaryText);
     }
+    return p;
+}
 
-    theme.font = QFont(fontFamily());
-    theme.font.setPointSizeF(::Theme::points(Font::kBody.pixelSize));
+QFont applicationFont()
+{
+    QFont font(AppTheme::fontFamily());
+    font.setPointSizeF(::Theme::points(Font::kBody.pixelSize));
+    return font;
+}
+
+} // namespace
+
+AppTheme::Theme AppTheme::darkTheme()
+{
+    const bool wasLight = ::Theme::isLight();
+    ::Theme::setLight(false);
+    Theme theme = currentTheme();
+    ::Theme::setLight(wasLight);
+    return theme;
+}
+
+AppTheme::Theme AppTheme::lightTheme()
+{
+    const bool wasLight = ::Theme::isLight();
+    ::Theme::setLight(true);
+    Theme theme = currentTheme();
+    ::Theme::setLight(wasLight);
+    return theme;
+}
+
+AppTheme::Theme AppTheme::currentTheme()
+{
+    Theme theme;
+    theme.palette = currentPalette();
+    theme.font = applicationFont();
     theme.styleSheet = styleSheet();
     return theme;
 }
 
-void AppTheme::apply(QApplication& app, Fonts::Faces faces)
+void AppTheme::apply(QApplication& app)
 {
-    Fonts::registerEmbedded(faces);
+    applyForFirstFrame(app);
+    applyAfterFirstFrame(app);
+}
+
+void AppTheme::applyForFirstFrame(QApplication& app)
+{
     // The platform's font before ours replaces it: the user's chosen text size.
     static const qreal systemPoints = QApplication::font().pointSizeF();
     ::Theme::setSystemPointSize(systemPoints);
-    const Theme theme = currentTheme();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setPalette(theme.palette);
-    app.setFont(theme.font);
-    app.setStyleSheet(theme.styleSheet);
+    app.setPalette(currentPalette());
+    app.setFont(applicationFont());
+}
+
+void AppTheme::applyAfterFirstFrame(QApplication& app)
+{
+    Fonts::registerEmbedded(Fonts::Faces::All);
+    app.setStyleSheet(styleSheet());
 }
 
 void AppTheme::setLight(bool light)
 {
     ::Theme::setLight(light);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        const Theme theme = currentTheme();
-        app->setPalette(theme.palette);
-        app->setStyleSheet(theme.styleSheet);
+        app->setPalette(currentPalette());
+        app->setStyleSheet(styleSheet());
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "theme/fonts.h"
-
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -36,8 +34,11 @@ struct AppTheme {
     // Switches the theme in use and restyles the running application; widgets
     // that took colours from the tokens show the new theme once rebuilt.
     static void setLight(bool light);
-    // The preferences entry that keeps the dark-mode switch (true: dark).
-    // Style, palette, font and style sheet for the whole application, with the
-    // embedded faces it needs so far (the start-up registers the rest after the first frame).
-    static void apply(QApplication& app, Fonts::Faces faces = Fonts::Faces::All);
+    // Style, palette, font, embedded faces and style sheet for the whole application.
+    static void apply(QApplication& app);
+    // The two halves of apply, for the start-up: the first frame (the splash's
+    // background, no text, no styled control) needs only the style, palette
+    // and font; the embedded faces and the style sheet follow once it is on screen.
+    static void applyForFirstFrame(QApplication& app);
+    static void applyAfterFirstFrame(QApplication& app);
 };

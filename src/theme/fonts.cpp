@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kFirstFrameFaces[] = {"Inter-ExtraBold.otf", "Inter-Bold.otf"};
+constexpr const char* kSplashFaces[] = {"Inter-ExtraBold.otf", "Inter-Bold.otf"};
 constexpr const char* kLaterFaces[] = {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Black.otf",
                                        "MaterialIcons-Regular.ttf"};
 
@@ -34,7 +34,7 @@ template <std::size_t N> void add(const char* const (&faces)[N])
 
 bool Fonts::registerEmbedded(Faces faces)
 {
-    add(kFirstFrameFaces);
+    add(kSplashFaces);
     if (faces == Faces::All) {
         add(kLaterFaces);
     }

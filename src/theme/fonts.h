@@ -10,7 +10,7 @@
 namespace Fonts {
 
 enum class Faces {
-    FirstFrame, // the faces the splash draws with; the rest can wait until it is on screen
+    Splash, // the faces the splash draws its name with
     All,
 };
 

@@ -7,7 +7,9 @@
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
 #include "support/log_capture.h"
+#include "theme/tokens.h"
 
+#include <QFontInfo>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
@@ -266,6 +268,20 @@ private slots:
         QCOMPARE(splash.scale(), 0.8);
         QTRY_COMPARE_WITH_TIMEOUT(splash.fade(), 1.0, 3000);
         QCOMPARE(splash.scale(), 1.0);
+    }
+
+    // The program registers its embedded faces only after the first frame; the
+    // splash's name, drawn from the second frame on, must not wait for that.
+    // (Nothing in this test registers a face, and the system has no Inter.)
+    void nameIsDrawnInTheEmbeddedFace()
+    {
+        RecordingNavigator navigator;
+        SplashScreen splash(navigator);
+        splash.show();
+        QTRY_VERIFY_WITH_TIMEOUT(splash.fade() > 0.5, 3000);
+        splash.grab();
+        QCOMPARE(QFontInfo(Theme::font(Font::kDisplay)).family(), QStringLiteral("Inter"));
+        QCOMPARE(QFontInfo(Theme::font(Font::kSplashPro)).family(), QStringLiteral("Inter"));
     }
 
 private:
