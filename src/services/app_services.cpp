@@ -209,6 +209,11 @@ void startAfterFirstFrame(QObject* owner)
     history.requestSync();
 }
 
+bool atRest()
+{
+    return !workUnderWay();
+}
+
 void resetForTests()
 {
     endWorkUnderWay();

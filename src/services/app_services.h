@@ -29,4 +29,7 @@ void startAfterFirstFrame(QObject* owner);
 // is reported in the log.
 void resetForTests();
 
+// No synchronisation, report or request of the services is under way.
+bool atRest();
+
 } // namespace AppServices

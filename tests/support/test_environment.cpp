@@ -1,9 +1,7 @@
 #include "support/test_environment.h"
 
 #include "platform/local_time.h"
-#include "services/api_service.h"
-#include "services/http_client.h"
-#include "services/running_work.h"
+#include "services/app_services.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -81,8 +79,7 @@ DateTime utc(int year, int month, int day, int hour, int minute, int second, int
 
 bool servicesAtRest()
 {
-    return RunningWork::count() == 0 && !ApiService::hasRequestsUnderWayForTests() &&
-           !HttpClient::shared().hasRequestsUnderWay();
+    return AppServices::atRest();
 }
 
 bool waitForServicesAtRest(int timeoutMs)
