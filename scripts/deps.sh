@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-svg-dev
     libqt6svg6 qt6-qpa-plugins
     qcoro-qt6-dev libsodium-dev libargon2-dev qtkeychain-qt6-dev
-    libsqlite3-dev libpq-dev libbenchmark-dev libboost1.74-dev libboost-math-dev libssl-dev
+    libxcb1-dev libsqlite3-dev libpq-dev libbenchmark-dev libboost1.74-dev libboost-math-dev libssl-dev
     fonts-noto-color-emoji fonts-dejavu-core
 )
 

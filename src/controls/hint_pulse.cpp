@@ -2,6 +2,8 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QGraphicsEffect>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -9,9 +11,17 @@
 #include <cmath>
 #include <numbers>
 
-HintPulse::HintPulse(QWidget* target)
+#ifndef QUINTARA_HINT_X11
+std::unique_ptr<HintScreen> HintScreen::forPlatform()
+{
+    return nullptr;
+}
+#endif
+
+HintPulse::HintPulse(QWidget* target, std::unique_ptr<HintScreen> screen)
     : QObject(target)
     , _target(target)
+    , _screen(std::move(screen))
 {
     _timer.setInterval(kFrameMs);
     _timer.setTimerType(Qt::CoarseTimer);
@@ -41,12 +51,92 @@ void HintPulse::showPhase(qint64 ms)
         return;
     }
     _opacity = next;
-    _target->update();
+    if (!showKeptFrame()) {
+        _target->update();
+    }
 }
 
 void HintPulse::frame()
 {
-    showPhase(_clock.elapsed());
+    // On the frame grid, so that a cycle has the same few frames each time round.
+    const qint64 step = (_clock.elapsed() + kFrameMs / 2) / kFrameMs;
+    showPhase(step * kFrameMs);
+}
+
+bool HintPulse::showKeptFrame()
+{
+    // Both pictures are made by paints: until then the hint is painted.
+    if (!_screen || _background.isNull() || _picture.isNull() || _capture != Capture::None) {
+        return false;
+    }
+    QWidget* window = _target->window();
+    const qreal ratio = _target->devicePixelRatioF();
+    if (window == _target || !qFuzzyCompare(_picture.devicePixelRatio(), ratio) ||
+        !qFuzzyCompare(_background.devicePixelRatio(), ratio) || !_screen->accepts(window)) {
+        return false;
+    }
+    const QRect visible = plainView();
+    if (visible.isEmpty()) {
+        return false;
+    }
+    const std::pair made{_picture.cacheKey(), _background.cacheKey()};
+    if (made != _framesOf) {
+        _screen->drop();
+        _framesOf = made;
+    }
+    // Opacities of the frame grid come back every cycle, exactly.
+    const int key = static_cast<int>(std::lround(_opacity * 1e6));
+    if (!_screen->keeps(key)) {
+        _screen->keep(key, composeFrame());
+    }
+    const auto native = [ratio](QPoint p) {
+        return (QPointF(p) * ratio).toPoint();
+    };
+    const QPoint origin = native(_target->mapTo(window, QPoint()));
+    _screen->show(key, window, origin,
+                  QRectF(QPointF(visible.topLeft()) * ratio, QSizeF(visible.size()) * ratio).toRect());
+    return true;
+}
+
+QRect HintPulse::plainView() const
+{
+    QRect shown = _target->rect();
+    for (const QWidget* w = _target; !w->isWindow(); w = w->parentWidget()) {
+        // A widget of its own on screen, or an effect over it, would be drawn over.
+        if (w->graphicsEffect() || w->internalWinId()) {
+            return {};
+        }
+        const QWidget* parent = w->parentWidget();
+        shown.translate(w->pos());
+        // Widgets after it among its siblings lie over it.
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+            if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(shown)) {
+                return {};
+            }
+        }
+        shown &= parent->rect();
+        if (shown.isEmpty()) {
+            return {};
+        }
+    }
+    if (_target->window()->graphicsEffect()) {
+        return {};
+    }
+    return shown;
+}
+
+QImage HintPulse::composeFrame() const
+{
+    // What a paint of the hint lays on the window, as one opaque picture.
+    QImage frame(_background.size(), QImage::Format_RGB32);
+    frame.setDevicePixelRatio(_background.devicePixelRatio());
+    QPainter painter(&frame);
+    painter.drawPixmap(0, 0, _background);
+    painter.setOpacity(_opacity);
+    painter.drawPixmap(0, 0, _picture);
+    return frame;
 }
 
 void HintPulse::followRunning()
