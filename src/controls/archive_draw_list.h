@@ -23,7 +23,7 @@ public:
 
     // "Sorteio 066/2026", "" without a draw number.
     static QString drawBadge(const DrawRecord& draw);
-    // dd/MM/yyyy of a dated draw; another text as received.
+    // A dated draw's date as the language writes it (LocalFormat); another text as received.
     static QString dateText(const DrawRecord& draw);
     // "€17.000.000", or "€---" without a jackpot.
     static QString jackpotText(const DrawRecord& draw);

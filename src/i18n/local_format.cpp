@@ -50,9 +50,14 @@ QLocale LocalFormat::locale(const QString& language)
     return locales.value(language, QLocale(QLocale::Portuguese, QLocale::Portugal));
 }
 
+QString LocalFormat::datePattern(const QString& language)
+{
+    return german(language) ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy");
+}
+
 QString LocalFormat::date(const QDate& date, const QString& language)
 {
-    return date.toString(german(language) ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy"));
+    return date.toString(datePattern(language));
 }
 
 QString LocalFormat::date(const QDate& value)

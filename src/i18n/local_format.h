@@ -18,6 +18,8 @@ QLocale locale(const QString& language);
 
 QString date(const QDate& date, const QString& language);
 QString date(const QDate& date);
+// The pattern of those dates, for a date field ("dd/MM/yyyy", "dd.MM.yyyy").
+QString datePattern(const QString& language);
 // The date and "HH:mm".
 QString dateTime(const QDateTime& moment);
 // Day and month: 05/01, 05.01. in German.

@@ -377,7 +377,8 @@ QString title(const GeneratedKey& key)
             LocalFormat::weekday(target.weekday(), language) + QLatin1Char(' ') + LocalFormat::dayMonth(day, language);
         return AppTexts::get("history_draw_title", {{"draw", draw}});
     }
-    return key.formattedDateTime();
+    const DateTime local = key.createdAt().toLocal();
+    return LocalFormat::date(QDate(local.year(), local.month(), local.day())) + QLatin1Char(' ') + key.formattedTime();
 }
 
 QString matches(int numbers, int stars)

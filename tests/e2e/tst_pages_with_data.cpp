@@ -1,8 +1,9 @@
 // The pages whose content only comes with data (statistics of the whole draw history, the key
 // history with keys made for past draws, M1lhão's results, the personal keys checked against the
-// draws), against the real service and its shipped draw history, in each of the six languages,
-// wide and narrow: the page keeps the window's width, every text is whole, and no text is one
-// that only another language's catalogue holds.
+// draws, the home page's prizes), against the real service and its shipped draw history, in each
+// of the six languages, wide and narrow: the page keeps the window's width, every text is whole,
+// no text is one that only another language's catalogue holds, and no date is written the way
+// another language writes it.
 #include "i18n/translations.h"
 #include "models/key_history_model.h"
 #include "page_texts.h"
@@ -42,6 +43,19 @@ template <typename Page> Page* pageOf(QWidget* window)
     return page ? page : window->findChild<Page*>();
 }
 
+bool shows(const QWidget* window, const char* name)
+{
+    const auto* widget = window->findChild<QWidget*>(QLatin1String(name));
+    return widget && widget->isVisible();
+}
+
+// A date written the way another language writes it: 22/11/2024 on a German page, 22.11.2024 elsewhere.
+QRegularExpression foreignDate(const QString& language)
+{
+    return QRegularExpression(language == u"de" ? QStringLiteral(R"((?<!\d)\d{2}/\d{2}/\d{4}(?!\d))")
+                                                : QStringLiteral(R"((?<!\d)\d{2}\.\d{2}\.\d{4}(?!\d))"));
+}
+
 // A snapshot state with data, when it has its data on screen, and the tab bar whose tabs each show more.
 struct State {
     const char* entry;
@@ -77,6 +91,14 @@ const QList<State>& states()
          [](QWidget* window) {
              const auto* page = pageOf<M1lhaoScreen>(window);
              return page && !page->isSearching() && page->searchResult() && page->searchResult()->found;
+         }},
+        {"home_wins",
+         [](QWidget* window) {
+             return shows(window, "homeWinTitle");
+         }},
+        {"home_prize_table",
+         [](QWidget* window) {
+             return shows(window, "prizeTableTitle");
          }},
         {"my_keys_check_open",
          [](QWidget* window) {
@@ -170,6 +192,8 @@ private slots:
             for (const QString& text : shownTexts(window.get())) {
                 if (foreign.contains(text)) {
                     faults << QStringLiteral("\"%1\" of another language").arg(text);
+                } else if (foreignDate(language).match(text).hasMatch()) {
+                    faults << QStringLiteral("\"%1\" dated as another language").arg(text);
                 }
             }
             faults.removeDuplicates();
