@@ -99,8 +99,7 @@ QString ArchiveDrawModel::outcomeText(const DrawRecord& draw)
 
 QString ArchiveDrawModel::jackpotText(const DrawRecord& draw)
 {
-    return draw.jackpotEuros ? QStringLiteral("€") + KeyHistory::groupThousands(*draw.jackpotEuros)
-                             : QStringLiteral("€---");
+    return draw.jackpotEuros ? LocalFormat::euros(*draw.jackpotEuros) : QStringLiteral("€---");
 }
 
 QSize ArchiveDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const

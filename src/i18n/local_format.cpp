@@ -106,6 +106,18 @@ QString LocalFormat::price(double euros, const QString& language)
     return pattern.replace(conventions.toString(0.0, 'f', 2), amount);
 }
 
+QString LocalFormat::euros(qint64 euros, const QString& language)
+{
+    const QLocale conventions = locale(language);
+    QString pattern = conventions.toCurrencyString(0.0, QStringLiteral("€"), 0);
+    return pattern.replace(conventions.toString(0.0, 'f', 0), grouped(euros, conventions));
+}
+
+QString LocalFormat::euros(qint64 value)
+{
+    return euros(value, AppTranslations::currentLanguage());
+}
+
 QString LocalFormat::price(double euros)
 {
     return price(euros, AppTranslations::currentLanguage());

@@ -32,6 +32,10 @@ QString count(qint64 value);
 // A euro amount with two decimals: 157 317,30 € in Portuguese, €157,317.30 in English.
 QString price(double euros, const QString& language);
 QString price(double euros);
+// A whole euro amount, grouped, the sign where the language puts it: €17,000,000 in English,
+// 17.000.000 € in German.
+QString euros(qint64 euros, const QString& language);
+QString euros(qint64 euros);
 // A number with `decimals` digits after the language's decimal separator: 0.586 in
 // English, 0,586 elsewhere.
 QString decimal(double value, int decimals, const QString& language);

@@ -7,7 +7,6 @@
 #include "models/key_check.h"
 #include "models/prize_tier.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -319,12 +318,6 @@ DrawIdentifiers drawIdentifiersFor(const KeyHistoryEntry& entry, const DrawsByDa
     return ids;
 }
 
-QString groupThousands(qint64 amount)
-{
-    static const QRegularExpression groups(QStringLiteral("(\\d{1,3})(?=(\\d{3})+(?!\\d))"));
-    return QString::number(amount).replace(groups, QStringLiteral("\\1."));
-}
-
 Summary summarize(const QList<const KeyHistoryEntry*>& entries)
 {
     Summary summary;
@@ -488,7 +481,7 @@ QString identifiers(const KeyHistory::DrawIdentifiers& ids)
 
 QString jackpot(qint64 euros)
 {
-    return AppTexts::get("history_jackpot", {{"amount", KeyHistory::groupThousands(euros)}});
+    return AppTexts::get("history_jackpot", {{"amount", LocalFormat::count(euros)}});
 }
 
 QString summary(const KeyHistory::Summary& summary)
