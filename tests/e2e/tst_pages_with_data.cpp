@@ -1,9 +1,9 @@
 // The pages whose content only comes with data (statistics of the whole draw history, the key
 // history with keys made for past draws, M1lhão's results, the personal keys checked against the
-// draws, the home page's prizes), against the real service and its shipped draw history, in each
-// of the six languages, wide and narrow: the page keeps the window's width, every text is whole,
-// no text is one that only another language's catalogue holds, and no date is written the way
-// another language writes it.
+// draws, the home page's prizes, a key of the service's engines and their selector), against the real service and its
+// shipped draw history, in each of the six languages, wide and narrow: the page keeps the window's width, every text is
+// whole, no text is one that only another language's catalogue holds, and no date is written the way another language
+// writes it.
 #include "i18n/translations.h"
 #include "models/key_history_model.h"
 #include "page_texts.h"
@@ -91,6 +91,14 @@ const QList<State>& states()
          [](QWidget* window) {
              const auto* page = pageOf<M1lhaoScreen>(window);
              return page && !page->isSearching() && page->searchResult() && page->searchResult()->found;
+         }},
+        {"motor_selector",
+         [](QWidget* window) {
+             return shows(window, "engineRate");
+         }},
+        {"generate_keys",
+         [](QWidget* window) {
+             return shows(window, "exclusivityCaption");
          }},
         {"home_wins",
          [](QWidget* window) {
