@@ -6,6 +6,9 @@
 // 503s included) against what the waiting line allows.
 //
 //   taskset -c 0,1 bench_sign_ins      taskset -c 0-4 bench_sign_ins
+//
+// With --one-hash it only prints the time of one verification ("one
+// verification X ms"), the floor that server/bench/sign_ins.sh divides by.
 #include "accounts/password_hasher.h"
 #include "http/admission.h"
 #include "http/api_error.h"
@@ -19,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <semaphore>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -146,6 +150,20 @@ int main(int argc, char** argv)
 {
     if (sodium_init() < 0) {
         return 1;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--one-hash") {
+        stored();
+        const QString password = QString::fromLatin1(kPassword);
+        constexpr int kRounds = 7;
+        std::vector<double> times;
+        for (int i = 0; i < kRounds; ++i) {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(hasher().verify(stored(), password));
+            times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("one verification %.1f ms\n", times[kRounds / 2] * 1e3);
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     const int cores = server::usableProcessors();

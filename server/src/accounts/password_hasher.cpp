@@ -12,10 +12,14 @@
 #include <algorithm>
 #include <argon2.h>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
+#include <pthread.h>
+#include <sched.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
 
 namespace server {
 
@@ -30,21 +34,15 @@ constexpr std::uint32_t kMaxLanes = 16;
 
 // The memory block of the slot the current thread hashes in; the Argon2
 // library asks for its memory through these callbacks, which take no context.
-thread_local std::vector<std::uint8_t>* slotMemory = nullptr;
+thread_local PasswordHasher::Block* slotMemory = nullptr;
 
 int allocateFromSlot(std::uint8_t** memory, std::size_t bytes)
 {
-    if (slotMemory == nullptr) {
+    std::uint8_t* block = slotMemory != nullptr ? slotMemory->reserve(bytes) : nullptr;
+    if (block == nullptr) {
         return ARGON2_MEMORY_ALLOCATION_ERROR;
     }
-    if (slotMemory->size() < bytes) {
-        try {
-            slotMemory->resize(bytes);
-        } catch (const std::bad_alloc&) {
-            return ARGON2_MEMORY_ALLOCATION_ERROR;
-        }
-    }
-    *memory = slotMemory->data();
+    *memory = block;
     return ARGON2_OK;
 }
 
@@ -155,7 +153,7 @@ std::string encode(std::uint32_t memoryKiB, std::uint32_t passes, const std::uin
 }
 
 // One Argon2 run in the given memory block; false when the library refuses.
-bool run(std::vector<std::uint8_t>& memory, argon2_type type, std::uint32_t version, std::uint32_t memoryKiB,
+bool run(PasswordHasher::Block& memory, argon2_type type, std::uint32_t version, std::uint32_t memoryKiB,
          std::uint32_t passes, std::uint32_t lanes, QByteArray password, std::vector<std::uint8_t> salt,
          std::uint8_t* out, std::size_t outSize)
 {
@@ -201,16 +199,29 @@ public:
         , _slot(hasher.acquire())
         , _start(std::chrono::steady_clock::now())
     {
+        if (_slot.processor >= 0 && pthread_getaffinity_np(pthread_self(), sizeof _before, &_before) == 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(_slot.processor, &one);
+            _pinned = pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0;
+        }
     }
-    ~Taken() { _hasher.release(_slot, std::chrono::steady_clock::now() - _start); }
+    ~Taken()
+    {
+        if (_pinned)
+            pthread_setaffinity_np(pthread_self(), sizeof _before, &_before);
+        _hasher.release(_slot, std::chrono::steady_clock::now() - _start);
+    }
     Taken(const Taken&) = delete;
     Taken& operator=(const Taken&) = delete;
-    std::vector<std::uint8_t>& memory() { return _slot.memory; }
+    Block& memory() { return _slot.memory; }
 
 private:
     PasswordHasher& _hasher;
     Slot& _slot;
     std::chrono::steady_clock::time_point _start;
+    cpu_set_t _before;
+    bool _pinned = false;
 };
 
 PasswordHasher::PasswordHasher(Cost cost)
@@ -229,9 +240,41 @@ PasswordHasher::PasswordHasher(const Options& options)
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium could not be initialised");
     _maxWaiting = options.maxWaiting > 0 ? options.maxWaiting : 4 * slotCount();
+    // One slot per processor: each hashes on its own, so that two hashes never
+    // share a processor while another has none.
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    if (sched_getaffinity(0, sizeof usable, &usable) == 0 && CPU_COUNT(&usable) == slotCount()) {
+        std::size_t next = 0;
+        for (int cpu = 0; cpu < CPU_SETSIZE && next < _slots.size(); ++cpu)
+            if (CPU_ISSET(cpu, &usable))
+                _slots[next++].processor = cpu;
+    }
 }
 
 PasswordHasher::~PasswordHasher() = default;
+
+PasswordHasher::Block::~Block()
+{
+    std::free(_data);
+}
+
+std::uint8_t* PasswordHasher::Block::reserve(std::size_t bytes)
+{
+    if (bytes <= _size)
+        return _data;
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* data = std::aligned_alloc(kHugePage, size);
+    if (data == nullptr)
+        return nullptr;
+    // Only a hint: without transparent huge pages it is plain memory.
+    madvise(data, size, MADV_HUGEPAGE);
+    std::free(_data);
+    _data = static_cast<std::uint8_t*>(data);
+    _size = size;
+    return _data;
+}
 
 PasswordHasher::Slot& PasswordHasher::acquire()
 {
@@ -273,10 +316,19 @@ PasswordHasher::Slot& PasswordHasher::acquire()
 std::chrono::steady_clock::duration PasswordHasher::admissionWindow()
 {
     std::lock_guard guard(_mutex);
-    if (_recentHash.count() == 0)
-        return _admissionDeadline;
-    const auto lineClears = _recentHash * (_maxWaiting / slotCount() + 1);
-    return std::clamp<std::chrono::steady_clock::duration>(lineClears, kMinDeadline, _admissionDeadline);
+    return admissionWindow(_recentHash, _maxWaiting, slotCount(), _admissionDeadline);
+}
+
+std::chrono::steady_clock::duration PasswordHasher::admissionWindow(std::chrono::nanoseconds recentHash, int maxWaiting,
+                                                                    int slotTotal, std::chrono::milliseconds deadline)
+{
+    if (recentHash.count() == 0)
+        return deadline;
+    // The last in a full line starts after maxWaiting / slotTotal rounds of hashes;
+    // one round more is the slack for a hash slower than the recent ones.
+    const auto lineClears = recentHash * (maxWaiting / std::max(1, slotTotal) + 1);
+    return std::clamp<std::chrono::steady_clock::duration>(
+        lineClears, std::min<std::chrono::nanoseconds>(kMinDeadline, deadline), deadline);
 }
 
 int PasswordHasher::waiting()

@@ -20,13 +20,17 @@ namespace server {
 // Hashing is memory-hard on purpose. It runs in slots, one per processor the
 // process may run on; each slot keeps its own memory block from one hash to
 // the next, so that hashes on several threads do not queue on mapping and
-// unmapping the process's memory. A request that finds every slot taken waits
+// unmapping the process's memory, and (with one slot per processor) hashes on
+// a processor of its own, so that two hashes never share one while another
+// stands idle. A request that finds every slot taken waits
 // for one, but only so many wait: past `maxWaiting`, past its admission
 // deadline, or when its client has gone, it is refused with 503 instead of
 // hashed for nobody. The deadline bounds the time a request spends queued (for
 // a worker, then for a slot): the time the whole waiting line takes to clear
 // at the recent pace of hashing, at least kMinDeadline and at most
-// `admissionDeadline`, so that a burst leaves no long tail of late answers.
+// `admissionDeadline`, so that a burst leaves no long tail of late answers:
+// none waits much longer than the full line would take, and an answer takes
+// at most that and one hash.
 class PasswordHasher {
 public:
     enum class Cost { Interactive, Minimal };
@@ -37,7 +41,14 @@ public:
         int maxWaiting = 0; // 0: four per slot
         std::chrono::milliseconds admissionDeadline{2'000};
     };
-    static constexpr std::chrono::milliseconds kMinDeadline{1'000};
+    // Small against a hash of the interactive cost: only a cheap hash's window
+    // is this short, so that a few milliseconds behind other work refuse nobody.
+    static constexpr std::chrono::milliseconds kMinDeadline{100};
+
+    // The admission window for a line of `maxWaiting` behind `slotTotal` slots when one
+    // hash recently took `recentHash` (0: none yet, the whole `deadline`).
+    static std::chrono::steady_clock::duration admissionWindow(std::chrono::nanoseconds recentHash, int maxWaiting,
+                                                               int slotTotal, std::chrono::milliseconds deadline);
 
     explicit PasswordHasher(Cost cost);
     explicit PasswordHasher(const Options& options);
@@ -62,9 +73,29 @@ public:
     std::unique_ptr<Lease> occupyForTests();
 
 private:
+public:
+    // A slot's memory, kept from one hash to the next. It lies in huge pages
+    // where the system grants them: a hash reads blocks all over it, and with
+    // small pages nearly each of those reads misses the address cache.
+    class Block {
+    public:
+        Block() = default;
+        ~Block();
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        // At least `bytes` of it; nullptr when the memory cannot be had.
+        std::uint8_t* reserve(std::size_t bytes);
+
+    private:
+        std::uint8_t* _data = nullptr;
+        std::size_t _size = 0;
+    };
+
+private:
     struct Slot {
-        std::vector<std::uint8_t> memory;
+        Block memory;
         bool busy = false;
+        int processor = -1; // the one it hashes on; -1: wherever the thread runs
     };
     class Taken;
 

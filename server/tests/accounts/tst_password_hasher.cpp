@@ -8,6 +8,7 @@
 #include <sodium.h>
 
 #include <atomic>
+#include <cstdint>
 #include <sched.h>
 #include <thread>
 
@@ -111,6 +112,21 @@ private slots:
         QCOMPARE(server::usableProcessors(), CPU_COUNT(&all));
     }
 
+    // Each slot hashes on a processor of its own, and gives the thread back
+    // its processors afterwards: a worker is not left bound to one of them.
+    void aHashLeavesItsThreadsProcessorsAsTheyWere()
+    {
+        cpu_set_t before;
+        QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
+        PasswordHasher hasher(minimal(0));
+        const QString stored = hasher.hash(QStringLiteral("correct horse"));
+        QVERIFY(hasher.verify(stored, QStringLiteral("correct horse")));
+        QVERIFY(!hasher.verify(stored, QStringLiteral("wrong horse")));
+        cpu_set_t after;
+        QCOMPARE(sched_getaffinity(0, sizeof after, &after), 0);
+        QVERIFY(CPU_EQUAL(&before, &after));
+    }
+
     // Work for nobody is refused with 503 before it is hashed.
     void requestsNotWorthAHashAreRefused_data()
     {
@@ -134,6 +150,51 @@ private slots:
         const Admission::Scope scope(admission);
         QCOMPARE(statusOf([&] { hasher.verify(stored, QStringLiteral("correct horse")); }), status);
         QCOMPARE(statusOf([&] { hasher.hash(QStringLiteral("x")); }), status);
+    }
+
+    // A burst's last answers take at most about twice the time the full line
+    // takes to clear: the window a request may spend queued follows the
+    // recent hash time, however short that is against a fixed deadline.
+    void theAdmissionWindowFollowsTheLine_data()
+    {
+        QTest::addColumn<int>("hashMs");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("slotCount");
+        QTest::addColumn<int>("windowMs");
+        QTest::newRow("no hash yet: the whole deadline") << 0 << 20 << 5 << 2'000;
+        QTest::newRow("interactive cost, five slots") << 90 << 20 << 5 << 450;
+        QTest::newRow("interactive cost, two slots") << 90 << 8 << 2 << 450;
+        QTest::newRow("a slow machine: at most the deadline") << 700 << 20 << 5 << 2'000;
+        QTest::newRow("a cheap hash: at least the floor") << 1 << 4 << 1 << 100;
+    }
+    void theAdmissionWindowFollowsTheLine()
+    {
+        QFETCH(int, hashMs);
+        QFETCH(int, line);
+        QFETCH(int, slotCount);
+        QFETCH(int, windowMs);
+        const auto hashTime = std::chrono::milliseconds(hashMs);
+        const auto window = PasswordHasher::admissionWindow(hashTime, line, slotCount, 2'000ms);
+        QCOMPARE(std::chrono::duration_cast<std::chrono::milliseconds>(window).count(), windowMs);
+        // Queued at most the window, then hashed once: within twice the line's time.
+        if (hashMs >= 10 && hashMs < 400)
+            QVERIFY(window + hashTime <= 2 * hashTime * line / slotCount);
+    }
+
+    // The slots' memory stays with them: the same block serves the next hash,
+    // and only a larger cost asks for a larger one.
+    void aSlotKeepsItsMemory()
+    {
+        PasswordHasher::Block block;
+        std::uint8_t* const first = block.reserve(64 * 1024);
+        QVERIFY(first != nullptr);
+        first[64 * 1024 - 1] = 1;
+        QCOMPARE(block.reserve(64 * 1024), first);
+        QCOMPARE(block.reserve(1024), first);
+        std::uint8_t* const larger = block.reserve(8 * 1024 * 1024);
+        QVERIFY(larger != nullptr);
+        larger[8 * 1024 * 1024 - 1] = 1;
+        QCOMPARE(block.reserve(8 * 1024 * 1024), larger);
     }
 
     // With every slot taken and the waiting line full, a request is answered at once.
