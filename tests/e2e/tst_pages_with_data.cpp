@@ -92,6 +92,10 @@ const QList<State>& states()
              const auto* page = pageOf<M1lhaoScreen>(window);
              return page && !page->isSearching() && page->searchResult() && page->searchResult()->found;
          }},
+        {"add_key_dialog",
+         [](QWidget* window) {
+             return shows(window, "addKeyDialog");
+         }},
         {"motor_selector",
          [](QWidget* window) {
              return shows(window, "engineRate");
