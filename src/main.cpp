@@ -276,8 +276,10 @@ int main(int argc, char* argv[])
     // 5. Language from the saved preference or the system.
     AppTranslations::initializeLanguage();
 
+    // The services, made in order and wired once the configuration is final.
+    AppServices::create();
+
     if (snapshot) {
-        AppServices::connect();
         UserVerification::setInstance(std::make_shared<SnapshotVerification>());
         static NoNavigation nowhere;
         return Snapshot::run(options.value(QStringLiteral("snapshot")), AppScreens::snapshots(nowhere));

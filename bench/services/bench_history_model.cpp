@@ -6,6 +6,7 @@
 #include "box_store/box_store.h"
 #include "models/key_history_model.h"
 #include "platform/app_config.h"
+#include "services/app_services.h"
 #include "services/local_database.h"
 
 #include <QCoreApplication>
@@ -73,14 +74,14 @@ struct Box {
         AppConfig config = AppConfig::instance();
         config.documentsDir = dir.path();
         AppConfig::setInstance(config);
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         keys = storedKeys(n);
         LocalDatabase::instance().saveCloudKeys(keys);
         draws = drawsFor(keys);
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         LocalDatabase::instance().init();
     }
-    ~Box() { LocalDatabase::resetForTests(); }
+    ~Box() { AppServices::resetForTests(); }
 
     QTemporaryDir dir;
     QList<GeneratedKey> keys;
@@ -101,7 +102,7 @@ DrawResult latestDraw()
 void BM_DecodeBoxFile(benchmark::State& state)
 {
     const Box box(static_cast<int>(state.range(0)));
-    LocalDatabase::resetForTests(); // releases the box for a store of its own
+    AppServices::resetForTests(); // releases the box for a store of its own
     for (auto _ : state) {
         BoxStore store(box.dir.path().toStdString());
         const std::size_t size = store.openBox("local_keys").size();

@@ -4,6 +4,7 @@
 // The target: 1,000 keys well under a second.
 #include "models/key_check.h"
 #include "platform/app_config.h"
+#include "services/app_services.h"
 #include "services/local_database.h"
 
 #include <QFile>
@@ -76,12 +77,12 @@ struct KeptHistory {
         AppConfig config = AppConfig::instance();
         config.documentsDir = dir.path();
         AppConfig::setInstance(config);
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         LocalDatabase::instance().saveHistoryDraws(shippedHistory());
         draws = LocalDatabase::instance().getHistoryDraws();
         index = DrawHistoryIndex(draws);
     }
-    ~KeptHistory() { LocalDatabase::resetForTests(); }
+    ~KeptHistory() { AppServices::resetForTests(); }
 
     QTemporaryDir dir;
     QList<DrawRecord> draws;

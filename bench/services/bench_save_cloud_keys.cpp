@@ -2,6 +2,7 @@
 // linearly with the number of keys (one hash set, one append), not with the
 // product of new and stored keys.
 #include "platform/app_config.h"
+#include "services/app_services.h"
 #include "services/local_database.h"
 
 #include <QTemporaryDir>
@@ -40,10 +41,10 @@ void BM_SaveCloudKeys(benchmark::State& state)
         AppConfig config = AppConfig::instance();
         config.documentsDir = dir.path();
         AppConfig::setInstance(config);
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         LocalDatabase& database = LocalDatabase::instance();
         database.saveCloudKeys(stored);
-        LocalDatabase::resetForTests(); // the next call starts from a freshly opened box
+        AppServices::resetForTests(); // the next call starts from a freshly opened box
         LocalDatabase& reopened = LocalDatabase::instance();
         reopened.init();
         state.ResumeTiming();
@@ -53,7 +54,7 @@ void BM_SaveCloudKeys(benchmark::State& state)
 
         state.PauseTiming();
         counted = counted && added == n - n / 2;
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         state.ResumeTiming();
     }
     if (!counted) {

@@ -1,6 +1,5 @@
 #include "services/answer_store.h"
 
-#include "platform/app_config.h"
 #include "platform/private_files.h"
 #include "services/log_line.h"
 
@@ -11,34 +10,12 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<AnswerStore>& sharedStore()
-{
-    static std::unique_ptr<AnswerStore> store;
-    return store;
-}
 
 const QString kReceivedAt = QStringLiteral("received_at");
 const QString kAnswer = QStringLiteral("answer");
 
 } // namespace
-
-AnswerStore& AnswerStore::instance()
-{
-    auto& store = sharedStore();
-    if (!store) {
-        store = std::make_unique<AnswerStore>();
-    }
-    return *store;
-}
-
-void AnswerStore::resetForTests()
-{
-    sharedStore().reset();
-}
 
 bool AnswerStore::isValidKey(const QString& key)
 {
@@ -48,7 +25,7 @@ bool AnswerStore::isValidKey(const QString& key)
 
 QString AnswerStore::_pathOf(const QString& key) const
 {
-    return AppConfig::instance().appDataDir + QStringLiteral("/answers/") + key + QStringLiteral(".json");
+    return _folder + QLatin1Char('/') + key + QStringLiteral(".json");
 }
 
 bool AnswerStore::keep(const QString& key, const QJsonValue& answer, const DateTime& receivedAt)

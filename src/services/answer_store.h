@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The last good answer of a few read-only requests (statistics, engines,
 // tests), kept in the application-data folder so that a page can still show
@@ -15,8 +16,12 @@
 class AnswerStore {
 public:
     static AnswerStore& instance();
-    // Test seam: the next instance() starts afresh from AppConfig.
-    static void resetForTests();
+
+    // Keeps its files in `folder` (made on the first answer kept).
+    explicit AnswerStore(QString folder)
+        : _folder(std::move(folder))
+    {
+    }
 
     struct Kept {
         QJsonValue answer;
@@ -32,4 +37,6 @@ public:
 
 private:
     QString _pathOf(const QString& key) const;
+
+    QString _folder;
 };

@@ -1,11 +1,9 @@
 #include "services/api_service.h"
 
 #include "models/record_reader.h"
-#include "platform/app_config.h"
 #include "services/connection_state.h"
 #include "services/log_line.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 
@@ -15,12 +13,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-std::unique_ptr<ApiService>& sharedService()
-{
-    static std::unique_ptr<ApiService> service;
-    return service;
-}
 
 // The latest draw's balls must be balls of the game.
 DrawResult checkedBalls(DrawResult draw)
@@ -41,42 +33,12 @@ QList<DrawRecord> drawList(const QJsonValue& answer, RecordSkips& skips)
 
 } // namespace
 
-ApiService& ApiService::instance()
-{
-    auto& service = sharedService();
-    if (!service) {
-        service = std::make_unique<ApiService>();
-    }
-    return *service;
-}
-
-void ApiService::resetForTests()
-{
-    if (auto& service = sharedService()) {
-        // Requests still under way end now, while their service is whole.
-        service->_http.abortAll();
-        for (int round = 0; round < 100 && service->_http.hasRequestsUnderWay(); ++round) {
-            QCoreApplication::processEvents();
-        }
-    }
-    sharedService().reset();
-}
-
-void ApiService::abortRequestsForTests()
-{
-    if (auto& service = sharedService()) {
-        service->_http.abortAll();
-    }
-}
-
-bool ApiService::hasRequestsUnderWayForTests()
-{
-    const auto& service = sharedService();
-    return service && service->_http.hasRequestsUnderWay();
-}
-
-ApiService::ApiService()
-    : _baseUrl(AppConfig::instance().backendUrl)
+ApiService::ApiService(Dependencies dependencies)
+    : _baseUrl(std::move(dependencies.baseUrl))
+    , _connection(dependencies.connection)
+    , _answers(dependencies.answers)
+    , _database(dependencies.database)
+    , _tokenSource(std::move(dependencies.tokenSource))
 {
 }
 
@@ -117,10 +79,10 @@ QCoro::Task<HttpResponse> ApiService::_send(QByteArray method, QByteArray pathAn
     // Whether the service answers follows every exchange; a gateway that could not reach it is no answer.
     try {
         HttpResponse response = co_await _http.send(method, url, headers, body, timeout);
-        ConnectionState::instance().report(response.status != 502 && response.status != 504);
+        _connection.report(response.status != 502 && response.status != 504);
         co_return response;
     } catch (const HttpError&) {
-        ConnectionState::instance().report(false);
+        _connection.report(false);
         throw;
     }
 }

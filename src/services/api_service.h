@@ -24,6 +24,8 @@
 #include <optional>
 #include <utility>
 
+class AnswerStore;
+class ConnectionState;
 class LocalDatabase;
 
 // The user's cloud history as one answer gave it, with the service's clock at
@@ -57,14 +59,27 @@ template <typename T> struct KeptAnswer {
 class ApiService {
 public:
     static ApiService& instance();
-    // Test seam: the next instance() starts afresh from AppConfig.
-    static void resetForTests();
-    // Test seam: ends the requests of the shared instance still under way (each
-    // fails; its caller resumes once the events are processed); whether any is.
-    static void abortRequestsForTests();
-    static bool hasRequestsUnderWayForTests();
 
-    ApiService();
+    // Where the session token comes from for the requests that carry the user's
+    // own data (history, submissions, favourites); none when it gives none.
+    using TokenSource = std::function<std::optional<QString>()>;
+
+    // What the client is handed: the service's address, where it reports
+    // whether the service answers, where it keeps answers to show offline, the
+    // local key store the upward synchronisation reads, and the session token.
+    struct Dependencies {
+        QUrl baseUrl;
+        ConnectionState& connection;
+        AnswerStore& answers;
+        LocalDatabase& database;
+        TokenSource tokenSource;
+    };
+    explicit ApiService(Dependencies dependencies);
+
+    // Ends the requests still under way (each fails; its caller resumes once the
+    // events are processed); whether any is.
+    void abortRequests() { _http.abortAll(); }
+    bool hasRequestsUnderWay() const { return _http.hasRequestsUnderWay(); }
 
     QUrl baseUrl() const { return _baseUrl; }
     // Points the client at another service; snapshot mode uses it to show a page
@@ -79,9 +94,7 @@ public:
     const std::optional<QString>& deviceId() const { return _deviceId; }
     const std::optional<QString>& userEmail() const { return _userEmail; }
 
-    // Where the session token comes from for the requests that carry the user's
-    // own data (history, submissions, favourites). Set once at start-up; none until then.
-    using TokenSource = std::function<std::optional<QString>()>;
+    // Replaces the token source it was made with.
     void setTokenSource(TokenSource source) { _tokenSource = std::move(source); }
 
     // Draws.
@@ -162,6 +175,9 @@ private:
     std::optional<QString> _apiKey;
     std::optional<QString> _deviceId;
     std::optional<QString> _userEmail;
+    ConnectionState& _connection;
+    AnswerStore& _answers;
+    LocalDatabase& _database;
     TokenSource _tokenSource;
     HttpClient _http;
 };

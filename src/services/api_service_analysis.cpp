@@ -10,9 +10,8 @@ namespace {
 // A fresh answer is kept; without one, the kept answer is read again (it was
 // good when kept, but the reader may have grown stricter since).
 template <typename T, typename Read>
-KeptAnswer<T> keptOr(std::optional<std::pair<QJsonValue, T>> fresh, const QString& key, Read read)
+KeptAnswer<T> keptOr(AnswerStore& store, std::optional<std::pair<QJsonValue, T>> fresh, const QString& key, Read read)
 {
-    AnswerStore& store = AnswerStore::instance();
     if (fresh) {
         store.keep(key, fresh->first, DateTime::nowUtc());
         return {std::move(fresh->second), std::nullopt};
@@ -71,7 +70,7 @@ QCoro::Task<KeptAnswer<DrawStatistics>>
 ApiService::getFullStatisticsOrKept(DateTime startDate, std::optional<QDate> endDate, QString keepAs)
 {
     auto fresh = co_await _statistics(startDate, endDate);
-    co_return keptOr<DrawStatistics>(std::move(fresh), QStringLiteral("statistics_") + keepAs,
+    co_return keptOr<DrawStatistics>(_answers, std::move(fresh), QStringLiteral("statistics_") + keepAs,
                                      DrawStatistics::fromJson);
 }
 

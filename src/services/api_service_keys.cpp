@@ -48,9 +48,8 @@ std::optional<QString> refusalReason(const HttpResponse& response)
 QCoro::Task<LocalDatabase*> ApiService::_getLocalDb()
 {
     try {
-        LocalDatabase& database = LocalDatabase::instance();
-        database.init();
-        co_return &database;
+        _database.init();
+        co_return &_database;
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Sync] Erro ao obter LocalDatabase: ") + errorText(error));
     }

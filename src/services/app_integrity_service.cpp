@@ -6,32 +6,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include <memory>
-
-namespace {
-
-std::unique_ptr<AppIntegrityService>& sharedAppIntegrityService()
-{
-    static std::unique_ptr<AppIntegrityService> service;
-    return service;
-}
-
-} // namespace
-
-AppIntegrityService& AppIntegrityService::instance()
-{
-    auto& service = sharedAppIntegrityService();
-    if (!service) {
-        service = std::make_unique<AppIntegrityService>();
-    }
-    return *service;
-}
-
-void AppIntegrityService::resetForTests()
-{
-    sharedAppIntegrityService().reset();
-}
-
 QCoro::Task<> AppIntegrityService::verifyAppIntegrity()
 {
     try {

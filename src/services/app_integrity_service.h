@@ -9,8 +9,6 @@
 class AppIntegrityService {
 public:
     static AppIntegrityService& instance();
-    // Test seam: the next instance() starts afresh.
-    static void resetForTests();
 
     QCoro::Task<> verifyAppIntegrity();
 };

@@ -3,15 +3,16 @@
 class QObject;
 
 // The application's shared services are made and wired here, in order: each
-// is handed what it takes from another, so that none reaches for another's
-// instance where a value can be handed in. Every service keeps its instance()
-// accessor for the code that uses it.
+// is handed, when it is made, what it uses (the HTTP client, the stores, the
+// addresses and folders of AppConfig, the session token source, the other
+// services it calls), so that none reaches for another's instance. Every
+// service keeps its instance() accessor for the code that uses it (screens,
+// use cases): it gives the one made here, making it (after what it is handed)
+// on first use. A service goes before anything it was handed.
 namespace AppServices {
 
-// Hands the services what they take from one another: the backend client sends
-// the session token of the signed-in user (AuthService) with the requests that
-// carry their own data. main calls it first; the test seam calls it again.
-void connect();
+// Makes every service, in order. main calls it once the configuration is final.
+void create();
 
 // Everything the first frame does not need, in order: the keyring is read
 // (off the interface thread, before any credential is needed), the integrity
@@ -22,9 +23,10 @@ void startAfterFirstFrame(QObject* owner);
 
 // The test seam: lets the work under way end first (requests aborted, the
 // synchronisations and reports they belong to run to their end), then every
-// service starts afresh from AppConfig, the preferences read from its
-// application-data folder, wired as connect() wires them. Work that does not
-// end within a bounded number of event-loop rounds is reported in the log.
+// service goes, those that use others first, and the next instance() makes it
+// afresh from AppConfig and the preferences read from its application-data
+// folder. Work that does not end within a bounded number of event-loop rounds
+// is reported in the log.
 void resetForTests();
 
 } // namespace AppServices

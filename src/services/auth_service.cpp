@@ -3,7 +3,6 @@
 #include "i18n/app_texts.h"
 #include "models/ordered_record.h"
 #include "models/record_reader.h"
-#include "platform/app_config.h"
 #include "platform/data_protection.h"
 #include "services/biometric_service.h"
 #include "services/http_client.h"
@@ -13,30 +12,14 @@
 
 #include <QJsonDocument>
 
-#include <memory>
+#include <utility>
 
-namespace {
-
-std::unique_ptr<AuthService>& sharedAuthService()
+AuthService::AuthService(Dependencies dependencies)
+    : _http(dependencies.http)
+    , _backendUrl(std::move(dependencies.backendUrl))
+    , _database(dependencies.database)
+    , _biometric(dependencies.biometric)
 {
-    static std::unique_ptr<AuthService> service;
-    return service;
-}
-
-} // namespace
-
-AuthService& AuthService::instance()
-{
-    auto& service = sharedAuthService();
-    if (!service) {
-        service = std::make_unique<AuthService>();
-    }
-    return *service;
-}
-
-void AuthService::resetForTests()
-{
-    sharedAuthService().reset();
 }
 
 namespace {
@@ -159,8 +142,8 @@ QCoro::Task<HttpResponse> AuthService::_request(QByteArray method, QByteArray pa
     if (bearer) {
         headers.append({"Authorization", "Bearer " + bearer->toUtf8()});
     }
-    const QUrl url = backendRequestUrl(AppConfig::instance().backendUrl, path);
-    co_return co_await HttpClient::shared().send(method, url, headers, body, kRequestTimeout);
+    const QUrl url = backendRequestUrl(_backendUrl, path);
+    co_return co_await _http.send(method, url, headers, body, kRequestTimeout);
 }
 
 QCoro::Task<AuthResult> AuthService::_signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage)
@@ -493,10 +476,9 @@ QCoro::Task<AccountDeletion> AuthService::deleteAccount(std::optional<QString> p
         deletion.success = true;
         deletion.message = RecordReader(answer).optionalText("message").value_or(AppTexts::get("profile_deleted"));
         // The account is gone: so are its session here and a biometric sign-in kept for it.
-        BiometricService& biometric = BiometricService::instance();
         if (!email.isEmpty() &&
-            biometric.getSavedEmail().value_or(QString()).compare(email, Qt::CaseInsensitive) == 0) {
-            biometric.disable();
+            _biometric.getSavedEmail().value_or(QString()).compare(email, Qt::CaseInsensitive) == 0) {
+            _biometric.disable();
         }
     } catch (const SignedOut&) {
         deletion.message = AppTexts::get("profile_no_session");
@@ -556,9 +538,8 @@ void AuthService::_saveSession(const QString& token, const QJsonObject& user, co
 
     Settings::write(Settings::kAuthToken, protectedToken);
     Settings::write(Settings::kAuthUser, QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
-    LocalDatabase& database = LocalDatabase::instance();
-    database.init();
-    database.setSettings(settings);
+    _database.init();
+    _database.setSettings(settings);
 }
 
 void AuthService::_saveSession(const QString& token, const QJsonObject& user)
@@ -570,9 +551,8 @@ void AuthService::_clearSession()
 {
     Settings::forget(Settings::kAuthToken);
     Settings::forget(Settings::kAuthUser);
-    LocalDatabase& database = LocalDatabase::instance();
-    database.init();
-    database.setSettings({
+    _database.init();
+    _database.setSettings({
         {Settings::kUserEmail, QString()},
         {Settings::kUserFirstName, QString()},
         {Settings::kUserLastName, QString()},

@@ -8,11 +8,15 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 
 #include <QCoroTask>
 
 #include <memory>
 #include <optional>
+
+class BiometricService;
+class LocalDatabase;
 
 // The signed-in user as the server describes them.
 struct UserProfile {
@@ -87,8 +91,17 @@ struct RegistrationForm {
 class AuthService {
 public:
     static AuthService& instance();
-    // Test seam: the next instance() starts afresh.
-    static void resetForTests();
+
+    // What the accounts are handed: the client its requests go through, the
+    // service's address, the settings box that keeps the profile's fields, and
+    // the biometric sign-in that goes with a deleted account.
+    struct Dependencies {
+        HttpClient& http;
+        QUrl backendUrl;
+        LocalDatabase& database;
+        BiometricService& biometric;
+    };
+    explicit AuthService(Dependencies dependencies);
 
     QCoro::Task<AuthResult> login(QString email, QString password);
     QCoro::Task<AuthResult> registerUser(RegistrationForm form);
@@ -144,6 +157,10 @@ private:
                                        std::optional<QString> bearer = std::nullopt);
     QCoro::Task<AuthResult> _signIn(QByteArray path, QByteArray body, QString fallback, bool tryMessage);
 
+    HttpClient& _http;
+    QUrl _backendUrl;
+    LocalDatabase& _database;
+    BiometricService& _biometric;
     bool _unconfirmed = false;
     // Expires with this instance: a check still waiting for its answer when the
     // instance goes (tests replace it) must not write into it.

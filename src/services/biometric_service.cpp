@@ -6,36 +6,6 @@
 #include "services/log_line.h"
 #include "services/settings.h"
 
-#include <memory>
-
-namespace {
-
-std::unique_ptr<BiometricService>& sharedBiometricService()
-{
-    static std::unique_ptr<BiometricService> service;
-    return service;
-}
-
-} // namespace
-
-BiometricService& BiometricService::instance()
-{
-    auto& service = sharedBiometricService();
-    if (!service) {
-        service = std::make_unique<BiometricService>();
-    }
-    return *service;
-}
-
-void BiometricService::resetForTests()
-{
-    sharedBiometricService().reset();
-}
-
-namespace {
-
-} // namespace
-
 QCoro::Task<bool> BiometricService::isSupported()
 {
     try {

@@ -23,8 +23,6 @@ struct BiometricLoginResult {
 class BiometricService {
 public:
     static BiometricService& instance();
-    // Test seam: the next instance() starts afresh.
-    static void resetForTests();
 
     QCoro::Task<bool> isSupported();
     bool isEnabled();

@@ -12,7 +12,6 @@ class ConnectionState final : public QObject {
 
 public:
     static ConnectionState& instance();
-    static void resetForTests();
 
     // None until the first exchange has ended.
     std::optional<bool> answering() const { return _answering; }

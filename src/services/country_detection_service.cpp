@@ -3,37 +3,10 @@
 #include "models/m1lhao_rules.h"
 #include "models/ordered_record.h"
 #include "models/record_reader.h"
-#include "platform/app_config.h"
 #include "platform/clock.h"
 #include "services/http_client.h"
 #include "services/log_line.h"
 #include "services/settings.h"
-
-#include <memory>
-
-namespace {
-
-std::unique_ptr<CountryDetectionService>& sharedCountryDetectionService()
-{
-    static std::unique_ptr<CountryDetectionService> service;
-    return service;
-}
-
-} // namespace
-
-CountryDetectionService& CountryDetectionService::instance()
-{
-    auto& service = sharedCountryDetectionService();
-    if (!service) {
-        service = std::make_unique<CountryDetectionService>();
-    }
-    return *service;
-}
-
-void CountryDetectionService::resetForTests()
-{
-    sharedCountryDetectionService().reset();
-}
 
 using namespace std::chrono_literals;
 
@@ -60,8 +33,8 @@ QCoro::Task<std::optional<QString>> CountryDetectionService::detectCountry()
 {
     try {
         // The request carries no credentials, so a plain-http provider will do.
-        const QUrl url = publicRequestUrl(AppConfig::instance().geoUrl, "/json?fields=countryCode");
-        const HttpResponse response = co_await HttpClient::shared().send("GET", url, {}, std::nullopt, 5s);
+        const QUrl url = publicRequestUrl(_geoUrl, "/json?fields=countryCode");
+        const HttpResponse response = co_await _http.send("GET", url, {}, std::nullopt, 5s);
         if (response.status != 200) {
             co_return std::nullopt;
         }

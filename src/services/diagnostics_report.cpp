@@ -2,8 +2,6 @@
 
 #include "i18n/app_texts.h"
 #include "platform/app_config.h"
-#include "services/auth_service.h"
-#include "services/biometric_service.h"
 #include "services/log_line.h"
 
 #include <QRegularExpression>
@@ -50,14 +48,8 @@ QString compose(const QString& version, const QString& system, const QStringList
     return scrub(lines.join(QLatin1Char('\n')), secrets);
 }
 
-QString current(int logLines)
+QString current(int logLines, const QStringList& secrets)
 {
-    QStringList secrets;
-    for (const auto& secret : {AuthService::instance().getToken(), BiometricService::instance().getSavedToken()}) {
-        if (secret && !secret->isEmpty()) {
-            secrets.append(*secret);
-        }
-    }
     const QString system =
         QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::currentCpuArchitecture() + QLatin1Char(')');
     return compose(AppConfig::instance().appVersion, system, recentLogLines(logLines), secrets);

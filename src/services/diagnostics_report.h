@@ -16,7 +16,8 @@ QString compose(const QString& version, const QString& system, const QStringList
 QString scrub(QString text, const QStringList& secrets);
 
 // The report of this run: AppConfig's version, the system's name and the last
-// lines of the log, without the session's or the biometric copy's token.
-QString current(int logLines);
+// lines of the log, without the given secrets (the session's and the biometric
+// copy's token).
+QString current(int logLines, const QStringList& secrets);
 
 } // namespace DiagnosticsReport

@@ -14,27 +14,7 @@ namespace {
 // The kept draws asked for again on every top-up.
 constexpr qsizetype kRecentDraws = 4;
 
-std::unique_ptr<DrawHistoryService>& sharedService()
-{
-    static std::unique_ptr<DrawHistoryService> service;
-    return service;
-}
-
 } // namespace
-
-DrawHistoryService& DrawHistoryService::instance()
-{
-    auto& service = sharedService();
-    if (!service) {
-        service = std::make_unique<DrawHistoryService>();
-    }
-    return *service;
-}
-
-void DrawHistoryService::resetForTests()
-{
-    sharedService().reset();
-}
 
 void DrawHistoryService::requestSync()
 {
@@ -66,7 +46,7 @@ QCoro::Task<std::optional<int>> DrawHistoryService::sync()
 
 QCoro::Task<std::optional<int>> DrawHistoryService::_fillOrTopUp()
 {
-    LocalDatabase& database = LocalDatabase::instance();
+    LocalDatabase& database = _database;
     QStringList unreadable;
     const QList<DrawRecord> kept = database.getHistoryDraws(&unreadable);
     if (!unreadable.isEmpty()) {
@@ -87,7 +67,7 @@ QCoro::Task<std::optional<int>> DrawHistoryService::_fillOrTopUp()
     }
     bool checkLast = last.has_value();
     for (;;) {
-        const auto page = co_await ApiService::instance().getDrawsList(_pageSize, std::nullopt, since);
+        const auto page = co_await _api.getDrawsList(_pageSize, std::nullopt, since);
         if (!page) {
             logLine(QStringLiteral("[DrawHistory] The draw list could not be fetched; the history stays as it was"));
             co_return std::nullopt;
@@ -153,7 +133,7 @@ const QList<DrawRecord>& DrawHistoryService::draws()
 {
     if (!_draws) {
         try {
-            _draws = LocalDatabase::instance().getHistoryDraws();
+            _draws = _database.getHistoryDraws();
         } catch (const std::exception& error) {
             logLine(QStringLiteral("[DrawHistory] Error reading the draw history: ") + errorText(error));
             static const QList<DrawRecord> none;

@@ -12,6 +12,9 @@
 #include <memory>
 #include <optional>
 
+class ApiService;
+class LocalDatabase;
+
 // Keeps the whole official draw history in the local box "draw_history"
 // (LocalDatabase): the first sync fills it from the service's draw list, each
 // later one asks for the draws from the last one kept on, so the box has no
@@ -21,7 +24,13 @@ class DrawHistoryService final : public QObject {
 
 public:
     static DrawHistoryService& instance();
-    static void resetForTests();
+
+    // Keeps the draws of `api` in `database`.
+    DrawHistoryService(ApiService& api, LocalDatabase& database)
+        : _api(api)
+        , _database(database)
+    {
+    }
 
     // The first EuroMillions draw: where a first fill starts.
     static inline const QDate kFirstDraw{2004, 2, 13};
@@ -55,6 +64,8 @@ signals:
 private:
     QCoro::Task<std::optional<int>> _fillOrTopUp();
 
+    ApiService& _api;
+    LocalDatabase& _database;
     bool _syncing = false;
     int _pageSize = 1000;
     std::optional<QList<DrawRecord>> _draws;

@@ -9,32 +9,12 @@
 
 namespace {
 
-std::unique_ptr<DrawSyncService>& sharedService()
-{
-    static std::unique_ptr<DrawSyncService> service;
-    return service;
-}
-
 QString textOrNull(const std::optional<QString>& value)
 {
     return value.value_or(QStringLiteral("null"));
 }
 
 } // namespace
-
-DrawSyncService& DrawSyncService::instance()
-{
-    auto& service = sharedService();
-    if (!service) {
-        service = std::make_unique<DrawSyncService>();
-    }
-    return *service;
-}
-
-void DrawSyncService::resetForTests()
-{
-    sharedService().reset();
-}
 
 QCoro::Task<> DrawSyncService::initialize()
 {
@@ -67,7 +47,7 @@ QCoro::Task<bool> DrawSyncService::syncFromServer()
 {
     const RunningWork running;
     try {
-        const std::optional<DrawResult> fetched = co_await ApiService::instance().getLatestDraw();
+        const std::optional<DrawResult> fetched = co_await _api.getLatestDraw();
         logLine(QStringLiteral("[DrawSync] API Response: ") +
                 (fetched ? QString::fromUtf8(fetched->toJson().toJsonText()) : QStringLiteral("null")));
         if (!fetched) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class ApiService;
+
 // Keeps the latest official draw: the stored copy at start, then the backend's
 // latest draw now and every 5 minutes. Only a newer draw replaces the one held.
 class DrawSyncService final : public QObject {
@@ -18,7 +20,12 @@ class DrawSyncService final : public QObject {
 
 public:
     static DrawSyncService& instance();
-    static void resetForTests();
+
+    // Keeps the latest draw of `api`.
+    explicit DrawSyncService(ApiService& api)
+        : _api(api)
+    {
+    }
 
     static constexpr std::chrono::seconds kPollInterval{300};
 
@@ -49,6 +56,7 @@ signals:
     void newerDraw();
 
 private:
+    ApiService& _api;
     std::optional<DrawResult> _latestResult;
     std::unique_ptr<QTimer> _pollTimer;
     std::function<void()> _onNewerDraw;

@@ -5,15 +5,7 @@
 #include "services/log_line.h"
 #include "services/running_work.h"
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<KeySyncService>& sharedService()
-{
-    static std::unique_ptr<KeySyncService> service;
-    return service;
-}
 
 // Clears the in-progress flag on every way out.
 class SyncingFlag {
@@ -33,20 +25,6 @@ private:
 
 } // namespace
 
-KeySyncService& KeySyncService::instance()
-{
-    auto& service = sharedService();
-    if (!service) {
-        service = std::make_unique<KeySyncService>();
-    }
-    return *service;
-}
-
-void KeySyncService::resetForTests()
-{
-    sharedService().reset();
-}
-
 QCoro::Task<int> KeySyncService::syncKeys()
 {
     const RunningWork running;
@@ -55,7 +33,7 @@ QCoro::Task<int> KeySyncService::syncKeys()
     }
     const SyncingFlag flag(_syncing);
     try {
-        LocalDatabase& database = LocalDatabase::instance();
+        LocalDatabase& database = _database;
         std::optional<DateTime> since = database.getLastKeySyncTimestamp();
         // Counted without reading every record as a key: the history page
         // runs this in the background while it lists the same keys.
@@ -83,7 +61,7 @@ QCoro::Task<int> KeySyncService::syncKeys()
         }
         const bool wholeHistory = !since;
 
-        const CloudHistory history = co_await ApiService::instance().getCloudHistory(since);
+        const CloudHistory history = co_await _api.getCloudHistory(since);
         logLine(QStringLiteral("[KeySync] Found %1 cloud keys").arg(history.keys.size()));
         // The next "since" is the service's own clock at this answer when it
         // sent one: a difference between the two clocks then loses no key.
@@ -110,12 +88,12 @@ QCoro::Task<int> KeySyncService::syncKeys()
 QCoro::Task<bool> KeySyncService::submitNewKey(LocalDatabase::StoredKey stored)
 {
     const RunningWork running;
-    const KeySubmission outcome = co_await ApiService::instance().submitKeyForLearning(stored.key);
+    const KeySubmission outcome = co_await _api.submitKeyForLearning(stored.key);
     if (outcome != KeySubmission::Delivered) {
         co_return false;
     }
     try {
-        LocalDatabase::instance().markLocalKeysSynced({stored.position});
+        _database.markLocalKeysSynced({stored.position});
     } catch (const std::exception& error) {
         logLine(QStringLiteral("[Sync] Erro ao marcar chave sincronizada: ") + errorText(error));
     }

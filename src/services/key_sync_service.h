@@ -2,6 +2,8 @@
 
 #include "services/local_database.h"
 
+class ApiService;
+
 #include <QCoroTask>
 
 // Brings the user's cloud keys into the local key box, incrementally since the
@@ -9,7 +11,13 @@
 class KeySyncService {
 public:
     static KeySyncService& instance();
-    static void resetForTests();
+
+    // Brings the keys of `api` into `database`.
+    KeySyncService(ApiService& api, LocalDatabase& database)
+        : _api(api)
+        , _database(database)
+    {
+    }
 
     // The number of keys newly added (0 also when another run is in progress or on failure).
     QCoro::Task<int> syncKeys();
@@ -22,5 +30,7 @@ public:
     QCoro::Task<bool> submitNewKey(LocalDatabase::StoredKey stored);
 
 private:
+    ApiService& _api;
+    LocalDatabase& _database;
     bool _syncing = false;
 };

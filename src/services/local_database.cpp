@@ -2,7 +2,6 @@
 
 #include "box_store/box_store.h"
 #include "models/record_reader.h"
-#include "platform/app_config.h"
 #include "platform/clock.h"
 #include "services/box_records.h"
 #include "services/log_line.h"
@@ -10,14 +9,9 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-
-std::unique_ptr<LocalDatabase>& sharedDatabase()
-{
-    static std::unique_ptr<LocalDatabase> database;
-    return database;
-}
 
 const QString kTrue = QStringLiteral("true");
 
@@ -64,21 +58,10 @@ std::optional<QString> identityOf(const BoxValue& record)
 
 } // namespace
 
-LocalDatabase& LocalDatabase::instance()
+LocalDatabase::LocalDatabase(QString documentsDir)
+    : _documentsDir(std::move(documentsDir))
 {
-    auto& database = sharedDatabase();
-    if (!database) {
-        database = std::make_unique<LocalDatabase>();
-    }
-    return *database;
 }
-
-void LocalDatabase::resetForTests()
-{
-    sharedDatabase().reset();
-}
-
-LocalDatabase::LocalDatabase() = default;
 
 LocalDatabase::~LocalDatabase()
 {
@@ -93,7 +76,7 @@ void LocalDatabase::init()
         return;
     }
     if (!_store) {
-        _store = std::make_unique<BoxStore>(AppConfig::instance().documentsDir.toStdString());
+        _store = std::make_unique<BoxStore>(_documentsDir.toStdString());
         _store->setLogSink([](std::string_view line) {
             qDebug().noquote() << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
         });

@@ -32,16 +32,15 @@ class BoxStore;
 class LocalDatabase {
 public:
     static LocalDatabase& instance();
-    // Test seam: the next instance() opens afresh (closing the boxes first).
-    static void resetForTests();
 
-    LocalDatabase();
+    // Keeps its boxes in the folder `documentsDir`.
+    explicit LocalDatabase(QString documentsDir);
     ~LocalDatabase();
     LocalDatabase(const LocalDatabase&) = delete;
     LocalDatabase& operator=(const LocalDatabase&) = delete;
 
-    // Opens "local_keys", "settings" and "favorite_keys" in AppConfig's
-    // documents folder; later calls return at once.
+    // Opens "local_keys", "settings" and "favorite_keys" in the documents
+    // folder; later calls return at once.
     void init();
     bool isOpen() const { return _open; }
 
@@ -134,6 +133,7 @@ private:
     Box& drawHistory();
     QSet<QString>& cloudHashes();
 
+    QString _documentsDir;
     std::unique_ptr<BoxStore> _store;
     Box* _localKeys = nullptr;
     Box* _settings = nullptr;

@@ -2,38 +2,11 @@
 
 #include "models/ordered_record.h"
 #include "models/record_reader.h"
-#include "platform/app_config.h"
 #include "platform/browser.h"
 #include "services/http_client.h"
 #include "services/log_line.h"
 
 #include <QJsonArray>
-
-#include <memory>
-
-namespace {
-
-std::unique_ptr<VersionService>& sharedVersionService()
-{
-    static std::unique_ptr<VersionService> service;
-    return service;
-}
-
-} // namespace
-
-VersionService& VersionService::instance()
-{
-    auto& service = sharedVersionService();
-    if (!service) {
-        service = std::make_unique<VersionService>();
-    }
-    return *service;
-}
-
-void VersionService::resetForTests()
-{
-    sharedVersionService().reset();
-}
 
 using namespace std::chrono_literals;
 
@@ -92,8 +65,8 @@ QCoro::Task<std::optional<VersionInfo>> VersionService::checkForUpdates()
 QCoro::Task<VersionService::Check> VersionService::check()
 {
     try {
-        const QUrl url = backendRequestUrl(AppConfig::instance().backendUrl, "/health");
-        const HttpResponse response = co_await HttpClient::shared().send("GET", url, {}, std::nullopt, 10s);
+        const QUrl url = backendRequestUrl(_backendUrl, "/health");
+        const HttpResponse response = co_await _http.send("GET", url, {}, std::nullopt, 10s);
         if (response.status != 200) {
             co_return Check{};
         }
@@ -103,7 +76,7 @@ QCoro::Task<VersionService::Check> VersionService::check()
         }
         const QJsonObject info = requireObject(appVersion);
         VersionInfo result;
-        result.currentVersion = AppConfig::instance().appVersion;
+        result.currentVersion = _currentVersion;
         result.latestVersion = requiredText(info, "latest_version");
         result.minimumVersion = requiredText(info, "minimum_version");
         result.updateUrlWindows = RecordReader(info).optionalText("update_url_windows").value_or(QString());

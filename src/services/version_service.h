@@ -2,10 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <QCoroTask>
 
 #include <optional>
+#include <utility>
+
+class HttpClient;
 
 struct VersionInfo {
     QString currentVersion;
@@ -24,8 +28,15 @@ struct VersionInfo {
 class VersionService {
 public:
     static VersionService& instance();
-    // Test seam: the next instance() starts afresh.
-    static void resetForTests();
+
+    // Asks the service at `backendUrl` through `http` whether a version newer
+    // than `currentVersion` is out.
+    VersionService(HttpClient& http, QUrl backendUrl, QString currentVersion)
+        : _http(http)
+        , _backendUrl(std::move(backendUrl))
+        , _currentVersion(std::move(currentVersion))
+    {
+    }
 
     // A VersionInfo when the installed version is older; none otherwise or on failure.
     QCoro::Task<std::optional<VersionInfo>> checkForUpdates();
@@ -41,4 +52,9 @@ public:
     static bool isDownloadAddress(const QString& address);
     // -1, 0 or 1 over the first three numeric parts; other parts count as 0.
     static int _compareVersions(const QString& a, const QString& b);
+
+private:
+    HttpClient& _http;
+    QUrl _backendUrl;
+    QString _currentVersion;
 };

@@ -2,6 +2,7 @@
 
 #include "services/api_service.h"
 #include "services/auth_service.h"
+#include "services/biometric_service.h"
 #include "services/diagnostics_report.h"
 
 namespace SupportMessage {
@@ -21,7 +22,13 @@ QCoro::Task<SupportResult> send(SupportOutgoing outgoing)
 
 QString diagnostics()
 {
-    return DiagnosticsReport::current(SupportRules::kReportLogLines);
+    QStringList secrets;
+    for (const auto& secret : {AuthService::instance().getToken(), BiometricService::instance().getSavedToken()}) {
+        if (secret && !secret->isEmpty()) {
+            secrets.append(*secret);
+        }
+    }
+    return DiagnosticsReport::current(SupportRules::kReportLogLines, secrets);
 }
 
 } // namespace SupportMessage

@@ -1,6 +1,7 @@
 #include "platform/app_config.h"
 #include "platform/preferences_store.h"
 #include "services/answer_store.h"
+#include "services/app_services.h"
 #include "services/export_service.h"
 #include "services/local_database.h"
 #include "services/settings.h"
@@ -60,11 +61,11 @@ private slots:
         config.appDataDir = _profile->path() + QStringLiteral("/home/.local/share/Quintara");
         AppConfig::setInstance(config);
         _profile->restart();
-        AnswerStore::resetForTests();
+        AppServices::resetForTests();
     }
     void cleanup()
     {
-        AnswerStore::resetForTests();
+        AppServices::resetForTests();
         _profile.reset();
     }
 

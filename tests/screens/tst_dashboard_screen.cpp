@@ -8,6 +8,7 @@
 #include "platform/preferences_store.h"
 #include "screens/dashboard_key_card.h"
 #include "screens/dashboard_screen.h"
+#include "services/app_services.h"
 #include "services/draw_history_service.h"
 #include "services/draw_sync_service.h"
 #include "services/local_database.h"
@@ -777,9 +778,10 @@ private slots:
         QTRY_COMPARE(offline.screen->drawState(), DashboardScreen::DrawState::Unavailable);
         offline.screen.reset();
         DrawSyncService::instance()._saveToStorage(DrawResult::fromApiResponse(drawn));
-        DrawSyncService::instance()._loadFromStorage();
         LocalDatabase::instance().saveHistoryDraws({DrawRecord::fromJson(drawn)});
-        DrawHistoryService::resetForTests();
+        // The services start afresh from what is stored.
+        AppServices::resetForTests();
+        DrawSyncService::instance()._loadFromStorage();
         offline.screen = std::make_unique<DashboardScreen>();
         offline.screen->show();
         QTRY_COMPARE(offline.screen->drawState(), DashboardScreen::DrawState::Stored);

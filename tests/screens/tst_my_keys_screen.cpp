@@ -5,6 +5,7 @@
 #include "controls/personal_key_dialogs.h"
 #include "i18n/translations.h"
 #include "screens/my_keys_screen.h"
+#include "services/app_services.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
 #include "support/isolated_profile.h"
@@ -404,7 +405,7 @@ private slots:
         Page page;
         LocalDatabase::instance().saveFavoriteKey(
             favourite(QStringLiteral("1"), {1, 2, 3, 4, 5}, {1, 2}, std::nullopt, local(2025, 1, 1)));
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         {
             BoxStore store(page.profile->documentsDir().toStdString());
             store.openBox("favorite_keys").put(BoxKey("2"), BoxValue("not a record"));

@@ -1,5 +1,6 @@
 #include "platform/app_config.h"
 #include "services/api_service.h"
+#include "services/app_services.h"
 #include "support/fake_backend.h"
 #include "support/log_capture.h"
 #include "support/test_environment.h"
@@ -216,7 +217,7 @@ private slots:
         AppConfig config = AppConfig::instance();
         config.backendUrl = _backend->url();
         AppConfig::setInstance(config);
-        ApiService::resetForTests();
+        AppServices::resetForTests();
         HttpClient::setTimeoutOverrideForTests(std::nullopt);
         TestEnvironment::setTimeZone("Europe/Lisbon");
     }
@@ -536,7 +537,7 @@ private slots:
         AppConfig config = AppConfig::instance();
         config.backendUrl = QUrl(QStringLiteral("http://127.0.0.1:1"));
         AppConfig::setInstance(config);
-        ApiService::resetForTests();
+        AppServices::resetForTests();
         for (const Operation& op : operations()) {
             QVERIFY2(op.yieldsEmpty(ApiService::instance()), op.name);
         }
@@ -547,7 +548,7 @@ private slots:
         AppConfig config = AppConfig::instance();
         config.backendUrl = QUrl(QStringLiteral("http://api.example.com"));
         AppConfig::setInstance(config);
-        ApiService::resetForTests();
+        AppServices::resetForTests();
         LogCapture log;
         QVERIFY(!QCoro::waitFor(ApiService::instance().getLatestDraw()));
         QCOMPARE(log.lines().size(), 1);

@@ -1,3 +1,7 @@
+#include "services/answer_store.h"
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/connection_state.h"
 #include "services/draw_history_service.h"
 #include "services/local_database.h"
 #include "support/fake_backend.h"
@@ -8,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -132,8 +137,7 @@ private slots:
         QCOMPARE(history.draws().last().prizes->find(13)->prizeCents, std::optional<std::int64_t>(410));
         // Kept across a restart in the stored form.
         const std::optional<PrizeBreakdown> kept = history.draws().last().prizes;
-        LocalDatabase::resetForTests();
-        DrawHistoryService::resetForTests();
+        AppServices::resetForTests();
         QCOMPARE(DrawHistoryService::instance().draws().last().prizes, kept);
     }
 
@@ -141,8 +145,7 @@ private slots:
     {
         QCOMPARE(QCoro::waitFor(DrawHistoryService::instance().sync()), std::optional<int>(5));
         _backend.reset();
-        LocalDatabase::resetForTests();
-        DrawHistoryService::resetForTests();
+        AppServices::resetForTests();
         LogCapture log;
         QVERIFY(!QCoro::waitFor(DrawHistoryService::instance().sync()));
         QCOMPARE(log.linesStartingWith(QStringLiteral("[DrawHistory] The draw list could not be fetched")).size(), 1);
@@ -190,6 +193,25 @@ private slots:
         QCOMPARE(keptDates().size(), 5);
         // The second asked only after the first had stored its draws.
         QCOMPARE(sinceAsked(*_backend).last(), QStringLiteral("2026-08-19"));
+    }
+
+    // The history is kept in the box it was handed, from the client it was handed
+    // (another service than the shared client's).
+    void syncKeepsTheDrawsInTheBoxItIsHanded()
+    {
+        FakeBackend other;
+        other.on("GET", "/public/draws/resultados", drawList(&_draws));
+        QTemporaryDir elsewhere;
+        LocalDatabase database(elsewhere.path());
+        ConnectionState connection;
+        AnswerStore answers(elsewhere.filePath(QStringLiteral("answers")));
+        ApiService api({other.url(), connection, answers, database, {}});
+        DrawHistoryService history(api, database);
+        QCOMPARE(QCoro::waitFor(history.sync()), std::optional<int>(5));
+        QCOMPARE(database.historyDrawCount(), 5);
+        QCOMPARE(history.draws().size(), 5);
+        QVERIFY(_backend->requests().isEmpty());
+        QCOMPARE(LocalDatabase::instance().historyDrawCount(), 0);
     }
 
 private:

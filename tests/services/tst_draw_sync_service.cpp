@@ -1,4 +1,5 @@
 #include "platform/preferences_store.h"
+#include "services/app_services.h"
 #include "services/draw_sync_service.h"
 #include "services/settings.h"
 #include "support/fake_backend.h"
@@ -58,7 +59,7 @@ private slots:
         QCOMPARE(copy.value(QStringLiteral("draw_number")).toInt(), 46);
 
         // A fresh service starts from the stored copy.
-        DrawSyncService::resetForTests();
+        AppServices::resetForTests();
         DrawSyncService::instance()._loadFromStorage();
         QCOMPARE(DrawSyncService::instance().latestResult()->drawNumberFormatted(), QStringLiteral("46/2025"));
     }

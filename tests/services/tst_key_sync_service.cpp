@@ -1,4 +1,6 @@
+#include "services/answer_store.h"
 #include "services/api_service.h"
+#include "services/connection_state.h"
 #include "services/key_sync_service.h"
 #include "services/local_database.h"
 #include "services/log_line.h"
@@ -11,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <QCoroTask>
@@ -270,6 +273,36 @@ private slots:
         QVERIFY(running.isReady());
         QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 1);
         QVERIFY(!KeySyncService::instance().isSyncing());
+    }
+
+    // A synchronisation and its client work on what they were handed (a key box
+    // elsewhere, their own connection state and token), not on the shared services.
+    void syncWorksOnWhatItIsHanded()
+    {
+        QTemporaryDir elsewhere;
+        LocalDatabase database(elsewhere.path());
+        ConnectionState connection;
+        AnswerStore answers(elsewhere.filePath(QStringLiteral("answers")));
+        ApiService api({_backend->url(), connection, answers, database, [] {
+                            return std::optional<QString>(QStringLiteral("handed"));
+                        }});
+        KeySyncService sync(api, database);
+        _backend->on("GET", "/api/keys/history", FakeBackend::json(200, historyOf(2)));
+        _backend->on("POST", "/api/keys/submit", FakeBackend::json(200, R"({"success":true,"attributed":true})"));
+        const LocalDatabase::StoredKey stored = database.saveLocalKey(localKey());
+
+        QCOMPARE(QCoro::waitFor(sync.syncKeys()), 2);
+        QVERIFY(QCoro::waitFor(sync.submitNewKey(stored)));
+
+        QCOMPARE(database.getLocalKeys().size(), 3);
+        QVERIFY(database.getUnsyncedLocalKeys().isEmpty());
+        QCOMPARE(_backend->requests().size(), 2);
+        for (const FakeBackend::Request& request : _backend->requests()) {
+            QCOMPARE(request.header("Authorization"), QByteArray("Bearer handed"));
+        }
+        QCOMPARE(connection.answering(), std::optional<bool>(true));
+        QVERIFY(LocalDatabase::instance().getLocalKeys().isEmpty());
+        QVERIFY(!ConnectionState::instance().answering());
     }
 
 private:

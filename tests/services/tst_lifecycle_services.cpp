@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/preferences_store.h"
 #include "services/api_service.h"
+#include "services/app_services.h"
 #include "services/country_detection_service.h"
 #include "services/version_service.h"
 #include "support/fake_backend.h"
@@ -117,7 +118,7 @@ private slots:
         config.geoUrl = QUrl(QStringLiteral("http://geo.example.test"));
         config.backendUrl = QUrl(QStringLiteral("http://api.example.test"));
         AppConfig::setInstance(config);
-        ApiService::resetForTests();
+        AppServices::resetForTests();
         // The fake answers as the proxy of every request, whatever its host.
         QNetworkProxy::setApplicationProxy(
             QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), _backend->url().port()));

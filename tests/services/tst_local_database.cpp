@@ -1,6 +1,7 @@
 #include "box_store/box_store.h"
 #include "box_store/box_store_error.h"
 #include "platform/app_config.h"
+#include "services/app_services.h"
 #include "services/box_records.h"
 #include "services/local_database.h"
 #include "services/settings.h"
@@ -46,13 +47,13 @@ private slots:
         AppConfig config = AppConfig::instance();
         config.documentsDir = _dir->path();
         AppConfig::setInstance(config);
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         TestEnvironment::setTimeZone("Europe/Lisbon");
         TestEnvironment::pinClock(local(2026, 12, 15, 19, 59, 0, 123456));
     }
     void cleanup()
     {
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         TestEnvironment::releaseClock();
     }
 
@@ -66,7 +67,7 @@ private slots:
         f.createdAt = local(2025, 1, 1);
         f.targetDrawDate = local(2026, 12, 15, 20, 0);
         db.saveLocalKey(GeneratedKey(f));
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
 
         BoxStore store(_dir->path().toStdString());
         const BoxValue& record = store.openBox("local_keys").valueAt(0);
@@ -133,7 +134,7 @@ private slots:
 
         db.markLocalKeysSynced({0, 2, 99});
         QVERIFY(db.getUnsyncedLocalKeys().isEmpty());
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         QVERIFY(LocalDatabase::instance().getUnsyncedLocalKeys().isEmpty());
         QCOMPARE(LocalDatabase::instance().getLocalKeys().size(), 3);
     }
@@ -157,7 +158,7 @@ private slots:
                      {key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"), mine.key.createdAt().addMicros(1000))}),
                  1);
         // The known keys survive a reopen, the local record included.
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         QCOMPARE(LocalDatabase::instance().saveCloudKeys({cloud}), 0);
         QCOMPARE(LocalDatabase::instance().saveCloudKeys(
                      {key({1, 2, 3, 4, 5}, {1, 2}, {}, QStringLiteral("cloud"), mine.key.createdAt())}),
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(first, QStringLiteral("qv_1797364740123_456"));
         TestEnvironment::pinClock(local(2026, 12, 16, 10, 0));
         QCOMPARE(LocalDatabase::instance().getDeviceId(), first);
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         QFile::remove(_dir->filePath(QStringLiteral("settings.box")));
         QVERIFY(LocalDatabase::instance().getDeviceId() != first);
     }
@@ -186,7 +187,7 @@ private slots:
         db.setWalkthroughSeen();
         db.setSetting(Settings::kUserEmail, QStringLiteral("ana@exemplo.pt"));
         db.setLastKeySyncTimestamp(local(2025, 3, 4, 10, 0, 0, 7));
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         LocalDatabase& again = LocalDatabase::instance();
         QCOMPARE(again.getLanguage(), QStringLiteral("fr"));
         QVERIFY(again.hasSeenWalkthrough());
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(db.isFavorite({5, 1, 3, 2, 4}, {2, 1}));
         QVERIFY(!db.isFavorite({5, 1, 3, 2, 6}, {2, 1}));
 
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         const QList<FavoriteKey> keys = LocalDatabase::instance().getFavoriteKeys();
         QCOMPARE(keys.size(), 2);
         QCOMPARE(keys[0].name(), QStringLiteral("Renomeada"));
@@ -247,7 +248,7 @@ private slots:
         // The same key read back from the service's history adds nothing.
         QCOMPARE(db.saveCloudKeys({made}), 0);
         const std::string createdAt = made.createdAt().toIsoString().toStdString();
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
 
         {
             BoxStore store(_dir->path().toStdString());
@@ -288,7 +289,7 @@ private slots:
         QCOMPARE(unreadable, QStringList({"1741370000002", "1741370000003"}));
         QCOMPARE(log.linesStartingWith(QStringLiteral("[MyKeys] Personal key ")).size(), 2);
         QVERIFY(db.isFavorite({5, 4, 3, 2, 1}, {2, 1}));
-        LocalDatabase::resetForTests();
+        AppServices::resetForTests();
         BoxStore store(_dir->path().toStdString());
         QCOMPARE(store.openBox("favorite_keys").size(), std::size_t(3));
     }
