@@ -1,5 +1,6 @@
 #include "controls/appearance_strips.h"
 
+#include "i18n/local_format.h"
 #include "theme/tokens.h"
 
 #include <QFontMetrics>
@@ -113,8 +114,8 @@ void AppearanceStrips::paintEvent(QPaintEvent*)
     painter.setPen(Theme::colour(Colour::kTextSecondary));
     painter.setFont(Theme::font(Font::kLabel));
     const QRectF axis(area.left(), area.bottom() + 2, area.width(), kAxisHeight);
-    painter.drawText(axis, Qt::AlignLeft | Qt::AlignTop, _from.toString(QStringLiteral("dd/MM/yyyy")));
-    painter.drawText(axis, Qt::AlignRight | Qt::AlignTop, _to.toString(QStringLiteral("dd/MM/yyyy")));
+    painter.drawText(axis, Qt::AlignLeft | Qt::AlignTop, LocalFormat::date(_from));
+    painter.drawText(axis, Qt::AlignRight | Qt::AlignTop, LocalFormat::date(_to));
     painter.setPen(Theme::colour(Colour::kTextSoft));
     painter.setFont(Theme::font(Font::kCaption));
     painter.drawText(QRectF(6, axis.bottom(), width() - 12, kCurrentHeight), Qt::AlignLeft | Qt::AlignVCenter,

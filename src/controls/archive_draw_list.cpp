@@ -2,6 +2,7 @@
 
 #include "controls/ball_painter.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "models/key_history.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
@@ -69,7 +70,7 @@ QString ArchiveDrawModel::drawBadge(const DrawRecord& draw)
 
 QString ArchiveDrawModel::dateText(const DrawRecord& draw)
 {
-    return draw.date ? draw.date->toString(QStringLiteral("dd/MM/yyyy")) : draw.dateText;
+    return draw.date ? LocalFormat::date(*draw.date) : draw.dateText;
 }
 
 QString ArchiveDrawModel::outcomeText(const DrawRecord& draw)
@@ -98,8 +99,7 @@ QString ArchiveDrawModel::outcomeText(const DrawRecord& draw)
 
 QString ArchiveDrawModel::jackpotText(const DrawRecord& draw)
 {
-    return draw.jackpotEuros ? QStringLiteral("€") + KeyHistory::groupThousands(*draw.jackpotEuros)
-                             : QStringLiteral("€---");
+    return draw.jackpotEuros ? LocalFormat::euros(*draw.jackpotEuros) : QStringLiteral("€---");
 }
 
 QSize ArchiveDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const

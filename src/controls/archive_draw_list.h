@@ -23,9 +23,9 @@ public:
 
     // "Sorteio 066/2026", "" without a draw number.
     static QString drawBadge(const DrawRecord& draw);
-    // dd/MM/yyyy of a dated draw; another text as received.
+    // A dated draw's date as the language writes it (LocalFormat); another text as received.
     static QString dateText(const DrawRecord& draw);
-    // "€17.000.000", or "€---" without a jackpot.
+    // "€17,000,000" (LocalFormat::euros), or "€---" without a jackpot.
     static QString jackpotText(const DrawRecord& draw);
     // What became of the draw's jackpot, from its prize breakdown: "Jackpot
     // won: 1 × €15,000,000.00", rolled over, capped, rolled down, or not published.

@@ -1,5 +1,6 @@
 #include "controls/exclusivity_badge.h"
 
+#include "i18n/app_texts.h"
 #include "i18n/local_format.h"
 #include "models/generated_key.h"
 #include "theme/tokens.h"
@@ -113,7 +114,7 @@ ExclusivityBar::ExclusivityBar(double score, std::optional<QString> level, QWidg
     _shield = new ShieldIcon(this);
     row->addWidget(_shield);
     row->addSpacing(4);
-    auto* caption = new QLabel(QStringLiteral("Anti-Crowding"), this);
+    auto* caption = new QLabel(AppTexts::get("generate_exclusivity_caption"), this);
     caption->setObjectName(QStringLiteral("exclusivityCaption"));
     caption->setStyleSheet(Theme::textCss(Font::kSmall, Colour::kCaptionGrey));
     row->addWidget(caption);

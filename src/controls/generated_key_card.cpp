@@ -2,6 +2,7 @@
 
 #include "controls/exclusivity_badge.h"
 #include "controls/xai_number_display.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "theme/icons.h"
 #include "theme/labels.h"
@@ -69,7 +70,9 @@ QWidget* GeneratedKeyCard::_buildTopRow()
     badgeRow->addWidget(pill(translated("gen_via_cloud"), Colour::kGold, QStringLiteral("cloudBadgeText")));
     row->addWidget(badge);
     row->addStretch(1);
-    auto* when = new QLabel(_key.formattedDateTime());
+    const DateTime local = _key.createdAt().toLocal();
+    auto* when = new QLabel(LocalFormat::date(QDate(local.year(), local.month(), local.day())) + QLatin1Char(' ') +
+                            _key.formattedTime());
     when->setObjectName(QStringLiteral("keyCreatedAt"));
     Theme::setText(when, Font::kCaption, Colour::kTextSecondary);
     row->addWidget(when);

@@ -32,7 +32,7 @@ using Theme::textLabel;
 
 QString shortDate(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
+    return LocalFormat::date(date);
 }
 
 // The key's balls in a wrapping row, the ones a draw matched filled, the others outlined.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +90,13 @@ EngineOptionRow::EngineOptionRow(const EngineChoice::Option& option, bool automa
                                          (best ? QStringLiteral(" ⭐") : QString());
     _name = plainLabel(name, Font::kBodyStrong, Colour::kTextStrong, QStringLiteral("engineName"));
     _name->setWordWrap(true);
+    // The name wraps between its words, never inside one ("AUTOMATISCH" beside its badge).
+    const QFontMetrics metrics(Theme::font(Font::kBodyStrong));
+    int longestWord = 0;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    }
+    _name->setMinimumWidth(longestWord + 1);
     nameRow->addWidget(_name);
     if (automatic) {
         nameRow->addWidget(

@@ -1,6 +1,7 @@
 #include "controls/onboarding_dialog.h"
 
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "theme/icons.h"
 #include "theme/tokens.h"
@@ -34,7 +35,7 @@ const QList<OnboardingDialog::_OnboardingPage>& OnboardingDialog::pages()
 QString OnboardingDialog::welcomeText(int draws)
 {
     // Says what the program does, and no figure the kept history does not hold.
-    return draws > 0 ? AppTexts::get("tour_welcome_desc_count", {{"count", QString::number(draws)}})
+    return draws > 0 ? AppTexts::get("tour_welcome_desc_count", {{"count", LocalFormat::count(draws)}})
                      : AppTexts::get("tour_welcome_desc");
 }
 

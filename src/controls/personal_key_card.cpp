@@ -4,6 +4,7 @@
 #include "controls/key_check_panel.h"
 #include "controls/key_display.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/key_history.h"
 #include "models/last_draw_mark.h"
@@ -84,7 +85,7 @@ QString PersonalKeyCard::hitsText(int numbers, int stars)
 
 QString PersonalKeyCard::_formatDate(const DateTime& moment)
 {
-    return moment.toQDateTime().toLocalTime().toString(QStringLiteral("dd/MM/yyyy"));
+    return LocalFormat::date(moment.toQDateTime().toLocalTime().date());
 }
 
 QWidget* PersonalKeyCard::_buildLastDrawResult(const DrawRecord& draw)
@@ -106,7 +107,7 @@ QWidget* PersonalKeyCard::_buildLastDrawResult(const DrawRecord& draw)
     line->addWidget(emoji);
     auto* text = new QVBoxLayout;
     text->setSpacing(Space::kXXS);
-    const QString date = draw.date ? draw.date->toString(QStringLiteral("dd/MM/yyyy")) : draw.dateText;
+    const QString date = draw.date ? LocalFormat::date(*draw.date) : draw.dateText;
     text->addWidget(textLabel(
         AppTexts::get("mykeys_draw_line", {{"number", draw.displayNumber().value_or(QString())}, {"date", date}}),
         Font::kCaption, Colour::kTextSecondary, QStringLiteral("lastDrawLine")));

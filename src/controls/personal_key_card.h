@@ -23,7 +23,7 @@ public:
 
     // "2 Números + 1 Estrela": the hits with their translated units.
     static QString hitsText(int numbers, int stars);
-    // dd/MM/yyyy of the key's creation, local time.
+    // The date of the key's creation, local time, as the language writes it.
     static QString _formatDate(const DateTime& moment);
 
 signals:

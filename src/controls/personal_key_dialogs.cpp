@@ -77,7 +77,8 @@ BallGrid::BallGrid(const QString& name, int count, int columns, int limit, bool 
     setObjectName(name);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(Space::kXS + 2);
+    // Ten numbers a row fit a dialog on a 480-wide window, beside its scroll bar.
+    grid->setSpacing(Space::kXS);
     for (int value = 1; value <= count; ++value) {
         auto* cell = new BallCell(value, stars, this);
         cell->installEventFilter(this);
@@ -178,7 +179,7 @@ AddKeyDialog::AddKeyDialog(QWidget* anchor)
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     // Room on the right for the scroll bar.
-    column->setContentsMargins(0, 0, Space::kM, 0);
+    column->setContentsMargins(0, 0, Space::kS, 0);
     column->setSpacing(Space::kM);
 
     column->addWidget(textLabel(translated("my_keys_name_label"), Font::kCaption, Colour::kTextSecondary));

@@ -37,7 +37,7 @@ void PrizeTableDialog::showAnnounced(const Announced& nextJackpot)
         return;
     }
     _announced->setText(
-        AppTexts::get("prizes_next_jackpot", {{"date", nextJackpot.drawDate.toString(QStringLiteral("dd/MM/yyyy"))},
+        AppTexts::get("prizes_next_jackpot", {{"date", LocalFormat::date(nextJackpot.drawDate)},
                                               {"amount", KeyHistoryTexts::money(nextJackpot.euros * 100)}}));
     _announced->show();
 }
@@ -72,7 +72,7 @@ PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const
 {
     setObjectName(QStringLiteral("prizeTableDialog"));
     setCardWidth(520);
-    const QString date = drawDate.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString date = LocalFormat::date(drawDate);
     addTitle(AppTexts::get("prizes_title", {{"date", date}}), QStringLiteral("emoji_events"), Colour::kGold)
         ->setObjectName(QStringLiteral("prizeTableTitle"));
 
@@ -113,10 +113,13 @@ PrizeTableDialog::PrizeTableDialog(QWidget* anchor, const QDate& drawDate, const
             const QString amount = tier.prizeCents ? KeyHistoryTexts::money(*tier.prizeCents)
                                    : nobody        ? AppTexts::get("prizes_nobody")
                                                    : QStringLiteral("—");
-            grid->addWidget(lineLabel(amount, Font::kCaption,
-                                      tier.prizeCents ? Colour::kTextStrong : Colour::kTextSecondary,
-                                      QStringLiteral("prizeAmount%1").arg(tier.tier)),
-                            row, 3, Qt::AlignRight);
+            QLabel* shown =
+                lineLabel(amount, Font::kCaption, tier.prizeCents ? Colour::kTextStrong : Colour::kTextSecondary,
+                          QStringLiteral("prizeAmount%1").arg(tier.tier));
+            // The words for a pool passed on take two lines where the dialog is narrow.
+            shown->setWordWrap(!tier.prizeCents);
+            shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(shown, row, 3, Qt::AlignRight);
             ++row;
         }
         grid->setColumnStretch(1, 1);

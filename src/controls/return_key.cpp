@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -24,6 +25,18 @@ protected:
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
             (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
             return false;
+        }
+        // A field menu opens, as it does with Space.
+        if (auto* menu = qobject_cast<QComboBox*>(watched);
+            menu && menu->hasFocus() && menu->isEnabled() && !menu->isEditable() && !insideDialog(menu)) {
+            if (!key->isAutoRepeat()) {
+                QTimer::singleShot(0, menu, [target = QPointer<QComboBox>(menu)] {
+                    if (target && target->isEnabled()) {
+                        target->showPopup();
+                    }
+                });
+            }
+            return true;
         }
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button || !button->hasFocus() || !button->isEnabled() || insideDialog(button)) {

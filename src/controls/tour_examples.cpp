@@ -2,6 +2,7 @@
 
 #include "controls/card.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "models/tour_figures.h"
 #include "theme/icons.h"
 #include "theme/labels.h"
@@ -202,7 +203,7 @@ QWidget* stats(const QList<DrawRecord>& draws)
     row->addStretch(1);
     card->body()->addLayout(row);
     QLabel* note = label(example ? AppTexts::get("tour_stats_example_note")
-                                 : AppTexts::get("tour_stats_real", {{"count", QString::number(draws.size())}}),
+                                 : AppTexts::get("tour_stats_real", {{"count", LocalFormat::count(draws.size())}}),
                          Font::kCaption, Colour::kTextSecondary, "tourStatsNote");
     note->setAlignment(Qt::AlignCenter);
     card->body()->addWidget(note);

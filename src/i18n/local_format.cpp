@@ -50,9 +50,14 @@ QLocale LocalFormat::locale(const QString& language)
     return locales.value(language, QLocale(QLocale::Portuguese, QLocale::Portugal));
 }
 
+QString LocalFormat::datePattern(const QString& language)
+{
+    return german(language) ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy");
+}
+
 QString LocalFormat::date(const QDate& date, const QString& language)
 {
-    return date.toString(german(language) ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy"));
+    return date.toString(datePattern(language));
 }
 
 QString LocalFormat::date(const QDate& value)
@@ -99,6 +104,18 @@ QString LocalFormat::price(double euros, const QString& language)
     // no-break space elsewhere (the locale's own pattern, read from how it writes zero).
     QString pattern = conventions.toCurrencyString(0.0, QStringLiteral("€"), 2);
     return pattern.replace(conventions.toString(0.0, 'f', 2), amount);
+}
+
+QString LocalFormat::euros(qint64 euros, const QString& language)
+{
+    const QLocale conventions = locale(language);
+    QString pattern = conventions.toCurrencyString(0.0, QStringLiteral("€"), 0);
+    return pattern.replace(conventions.toString(0.0, 'f', 0), grouped(euros, conventions));
+}
+
+QString LocalFormat::euros(qint64 value)
+{
+    return euros(value, AppTranslations::currentLanguage());
 }
 
 QString LocalFormat::price(double euros)

@@ -18,6 +18,8 @@ QLocale locale(const QString& language);
 
 QString date(const QDate& date, const QString& language);
 QString date(const QDate& date);
+// The pattern of those dates, for a date field ("dd/MM/yyyy", "dd.MM.yyyy").
+QString datePattern(const QString& language);
 // The date and "HH:mm".
 QString dateTime(const QDateTime& moment);
 // Day and month: 05/01, 05.01. in German.
@@ -30,6 +32,10 @@ QString count(qint64 value);
 // A euro amount with two decimals: 157 317,30 € in Portuguese, €157,317.30 in English.
 QString price(double euros, const QString& language);
 QString price(double euros);
+// A whole euro amount, grouped, the sign where the language puts it: €17,000,000 in English,
+// 17.000.000 € in German.
+QString euros(qint64 euros, const QString& language);
+QString euros(qint64 euros);
 // A number with `decimals` digits after the language's decimal separator: 0.586 in
 // English, 0,586 elsewhere.
 QString decimal(double value, int decimals, const QString& language);

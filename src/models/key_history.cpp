@@ -7,7 +7,6 @@
 #include "models/key_check.h"
 #include "models/prize_tier.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -319,12 +318,6 @@ DrawIdentifiers drawIdentifiersFor(const KeyHistoryEntry& entry, const DrawsByDa
     return ids;
 }
 
-QString groupThousands(qint64 amount)
-{
-    static const QRegularExpression groups(QStringLiteral("(\\d{1,3})(?=(\\d{3})+(?!\\d))"));
-    return QString::number(amount).replace(groups, QStringLiteral("\\1."));
-}
-
 Summary summarize(const QList<const KeyHistoryEntry*>& entries)
 {
     Summary summary;
@@ -377,7 +370,8 @@ QString title(const GeneratedKey& key)
             LocalFormat::weekday(target.weekday(), language) + QLatin1Char(' ') + LocalFormat::dayMonth(day, language);
         return AppTexts::get("history_draw_title", {{"draw", draw}});
     }
-    return key.formattedDateTime();
+    const DateTime local = key.createdAt().toLocal();
+    return LocalFormat::date(QDate(local.year(), local.month(), local.day())) + QLatin1Char(' ') + key.formattedTime();
 }
 
 QString matches(int numbers, int stars)
@@ -487,7 +481,7 @@ QString identifiers(const KeyHistory::DrawIdentifiers& ids)
 
 QString jackpot(qint64 euros)
 {
-    return AppTexts::get("history_jackpot", {{"amount", KeyHistory::groupThousands(euros)}});
+    return AppTexts::get("history_jackpot", {{"amount", LocalFormat::count(euros)}});
 }
 
 QString summary(const KeyHistory::Summary& summary)

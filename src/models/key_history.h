@@ -124,9 +124,6 @@ struct DrawIdentifiers {
 // The key's own identifiers, those missing filled from its drawn draw.
 DrawIdentifiers drawIdentifiersFor(const KeyHistoryEntry& entry, const DrawsByDate& draws);
 
-// 17000000 → "17.000.000"; 999 → "999".
-QString groupThousands(qint64 amount);
-
 struct Summary {
     int keys = 0;
     int drawn = 0;     // the key's own draw is known

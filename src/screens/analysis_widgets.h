@@ -49,7 +49,7 @@ Card* keptBanner(const DateTime& receivedAt, const QString& objectName);
 // A tab bar of the analysis pages: tabs with Material icons, expanding on narrow windows.
 QTabBar* tabBar(const QList<QPair<QString, QString>>& iconsAndLabels, const QString& objectName);
 
-// dd/MM/yyyy
+// The date as the language writes it (LocalFormat::date).
 QString date(const QDate& value);
 
 } // namespace AnalysisWidgets

@@ -8,6 +8,7 @@
 #include "controls/prize_table_dialog.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/draw_calendar.h"
 #include "models/generated_key.h"
@@ -143,7 +144,7 @@ QString DashboardScreen::nextDrawDateText(const DateTime& draw)
 
 QString DashboardScreen::drawDateText(const DrawRecord& draw)
 {
-    return draw.date ? draw.date->toString(QStringLiteral("dd/MM/yyyy")) : draw.dateText;
+    return draw.date ? LocalFormat::date(*draw.date) : draw.dateText;
 }
 
 QString DashboardScreen::drawInfoText(const DrawRecord& draw)
@@ -672,9 +673,8 @@ QWidget* DashboardScreen::_buildWinNotice()
     auto* title = new QHBoxLayout;
     title->setSpacing(Space::kS);
     title->addWidget(Icons::label(QStringLiteral("emoji_events"), Colour::kGold, 22));
-    QLabel* heading =
-        styledLabel(AppTexts::get("home_win_title", {{"date", _wins.drawDate.toString(QStringLiteral("dd/MM/yyyy"))}}),
-                    QStringLiteral("homeWinTitle"), Theme::textCss(Font::kSubtitle, Colour::kTextStrong));
+    QLabel* heading = styledLabel(AppTexts::get("home_win_title", {{"date", LocalFormat::date(_wins.drawDate)}}),
+                                  QStringLiteral("homeWinTitle"), Theme::textCss(Font::kSubtitle, Colour::kTextStrong));
     heading->setWordWrap(true);
     title->addWidget(heading, 1);
     notice->body()->addLayout(title);

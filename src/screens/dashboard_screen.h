@@ -54,7 +54,7 @@ public:
     static QStringList countdownFields(std::int64_t remainingMicros);
     // "Ter, 11 Mar": translated weekday, day of month, translated month.
     static QString nextDrawDateText(const DateTime& draw);
-    // The draw's date as dd/MM/yyyy; a date text that is not a date is shown as received.
+    // The draw's date as the language writes it (LocalFormat); a date text that is not a date is shown as received.
     static QString drawDateText(const DrawRecord& draw);
     // Draw number, machine and ball set with their translated captions, "-" for an absent value.
     static QString drawInfoText(const DrawRecord& draw);

@@ -351,6 +351,18 @@ void HomeScreen::resizeEvent(QResizeEvent* event)
     }
 }
 
+void HomeScreen::setVisible(bool visible)
+{
+    // A window resized while hidden gets its resize event only once it shows, after its layout has
+    // set its minimum: the frame follows the width it is about to show at, so that the wider
+    // frame's minimum (sidebar and page side by side) does not widen a narrow window.
+    if (visible && !isVisible() && (width() >= kDesktopWidth) != _desktop) {
+        _desktop = !_desktop;
+        _buildFrame();
+    }
+    QWidget::setVisible(visible);
+}
+
 void HomeScreen::_buildFrame()
 {
     // The page on show survives a change of frame; it is built anew only when another is chosen.

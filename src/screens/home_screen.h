@@ -59,6 +59,7 @@ public:
     static HomeScreen* of(const QWidget* widget);
     void openDrawer();
     void closeDrawer();
+    void setVisible(bool visible) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -6,6 +6,7 @@
 #include "controls/results_notice.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "screens/analysis_widgets.h"
 #include "screens/auth/auth_widgets.h"
@@ -31,6 +32,14 @@ using namespace AnalysisWidgets;
 namespace {
 
 using Theme::translated;
+
+// A result's draw date as the interface language writes it; a date the answer did not give as
+// yyyy-MM-dd as the record shows it.
+QString drawDate(const M1lhaoResult& result)
+{
+    const QDate day = QDate::fromString(result.drawDate, Qt::ISODate);
+    return day.isValid() ? LocalFormat::date(day) : result.formattedDate();
+}
 
 QString countryName(const QString& code)
 {
@@ -290,7 +299,7 @@ QWidget* M1lhaoScreen::_buildLatestCard()
     frame->body()->addWidget(codeLabel(latest.code, 28, 6, QStringLiteral("m1lhaoLatestCode")), 0, Qt::AlignHCenter);
     card->body()->addWidget(frame);
     QLabel* line = text(translated("m1lhao_draw") + QLatin1Char(' ') + latest.drawNumber + QStringLiteral(" • ") +
-                            latest.formattedDate(),
+                            drawDate(latest),
                         Font::kBodySmall, Colour::kTextSoft, QStringLiteral("m1lhaoLatestDraw"));
     line->setAlignment(Qt::AlignHCenter);
     card->body()->addWidget(line);
@@ -357,7 +366,7 @@ QWidget* M1lhaoScreen::_buildSearchResultCard()
     if (!result.found) {
         message = AppTexts::get("millionaire_not_found", {{"code", _searchedCode}});
     } else if (result.matches.size() == 1) {
-        message = AppTexts::get("millionaire_found_one", {{"date", result.matches.constFirst().formattedDate()}});
+        message = AppTexts::get("millionaire_found_one", {{"date", drawDate(result.matches.constFirst())}});
     } else if (result.matches.size() > 1) {
         message = AppTexts::get("millionaire_found_many", {{"count", QString::number(result.matches.size())}});
     } else {
@@ -376,8 +385,8 @@ QWidget* M1lhaoScreen::_buildSearchResultCard()
             auto* row = new QHBoxLayout;
             row->addWidget(codeLabel(match.code, 16, 2, QStringLiteral("m1lhaoMatchCode")));
             row->addStretch(1);
-            row->addWidget(text(match.drawNumber + QStringLiteral(" • ") + match.formattedDate(), Font::kCaption,
-                                Colour::kTextSoft));
+            row->addWidget(
+                text(match.drawNumber + QStringLiteral(" • ") + drawDate(match), Font::kCaption, Colour::kTextSoft));
             card->body()->addLayout(row);
         }
     }
@@ -464,9 +473,8 @@ QWidget* M1lhaoScreen::_buildResultTile(const M1lhaoResult& result)
     badge->setVisible(!result.drawNumber.isEmpty());
     row->addWidget(badge);
     row->addWidget(codeLabel(result.code, 16, 2, QStringLiteral("m1lhaoTileCode")), 1);
-    row->addWidget(text(result.formattedDate(), Font::kCaption, Colour::kTextSoft));
+    row->addWidget(text(drawDate(result), Font::kCaption, Colour::kTextSoft));
     tile->body()->addLayout(row);
-    tile->setAccessibleName(result.drawNumber + QLatin1Char(' ') + result.code + QLatin1Char(' ') +
-                            result.formattedDate());
+    tile->setAccessibleName(result.drawNumber + QLatin1Char(' ') + result.code + QLatin1Char(' ') + drawDate(result));
     return tile;
 }

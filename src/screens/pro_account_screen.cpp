@@ -291,7 +291,8 @@ void ProAccountScreen::_showData()
     _firstNameValue->setText(orDash(_firstName));
     _lastNameValue->setText(orDash(_lastName));
     _emailValue->setText(orDash(_email));
-    _phoneValue->setText(_countryCode + QLatin1Char(' ') + _phone);
+    // Without a number the dial code alone would read as one.
+    _phoneValue->setText(_phone.isEmpty() ? orDash(_phone) : _countryCode + QLatin1Char(' ') + _phone);
     _firstNameField->setText(_firstName);
     _lastNameField->setText(_lastName);
     _emailField->setText(orDash(_email));

@@ -100,6 +100,9 @@ int Snapshot::run(const QString& folder, const QList<Entry>& entries)
                                              .arg(folder, entry.name, language)
                                              .arg(size.width())
                                              .arg(suffix);
+                    // What is waiting to be laid out is laid out first: a text changed during the
+                    // last events shows in its new size, as it does on screen at the next frame.
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                     // Dialogs are children of the window: the grab shows them as users see them.
                     if (!window->grab().save(file)) {
                         qWarning().noquote() << "Cannot write" << file;

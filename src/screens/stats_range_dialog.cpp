@@ -1,6 +1,7 @@
 #include "screens/stats_range_dialog.h"
 
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/date_time.h"
 #include "screens/analysis_widgets.h"
@@ -41,7 +42,7 @@ QDateEdit* dateField(const QDate& value, const QString& objectName)
     // Month and weekday names in the interface's language.
     calendar->setLocale(QLocale(AppTranslations::currentLanguage()));
     field->setCalendarWidget(calendar);
-    field->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    field->setDisplayFormat(LocalFormat::datePattern(AppTranslations::currentLanguage()));
     field->setMinimumDate(DrawHistoryService::kFirstDraw);
     field->setMaximumDate(DateTime::today());
     return field;

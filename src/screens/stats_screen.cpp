@@ -4,6 +4,7 @@
 #include "controls/card.h"
 #include "controls/snack_bar.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/date_time.h"
 #include "screens/analysis_widgets.h"
@@ -319,7 +320,7 @@ QWidget* StatsScreen::_buildPeriodHeader()
     lines->setSpacing(Space::kXXS);
     lines->addWidget(text(StatsView::periodLine(period, _requestedFrom, AppTexts::get("statistics_today")),
                           Font::kBodyStrong, Colour::kText, QStringLiteral("statsPeriodLine")));
-    lines->addWidget(text(QString::number(period.totalDraws) + QLatin1Char(' ') + translated("stats_draws_analyzed"),
+    lines->addWidget(text(LocalFormat::count(period.totalDraws) + QLatin1Char(' ') + translated("stats_draws_analyzed"),
                           Font::kCaption, Colour::kTextSecondary, QStringLiteral("statsDrawsAnalyzed")));
     row->addLayout(lines, 1);
     return header;

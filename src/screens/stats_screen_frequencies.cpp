@@ -7,6 +7,7 @@
 #include "controls/flow_layout.h"
 #include "controls/mini_ball.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "i18n/translations.h"
 #include "models/star_era.h"
 #include "screens/analysis_widgets.h"
@@ -215,7 +216,7 @@ QWidget* StatsScreen::_buildStarErasSection()
     for (const auto& era : _statistics->starEras) {
         const QString title =
             AppTexts::get("statistics_star_era_title", {{"stars", QString::number(era.maxStar)},
-                                                        {"draws", QString::number(era.draws)},
+                                                        {"draws", LocalFormat::count(era.draws)},
                                                         {"from", era.from ? date(*era.from) : QString()},
                                                         {"to", era.to ? date(*era.to) : QString()}});
         column->addWidget(text(title, Font::kBodySmall, Colour::kTextSoft));

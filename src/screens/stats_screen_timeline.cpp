@@ -4,6 +4,7 @@
 #include "controls/appearance_strips.h"
 #include "controls/card.h"
 #include "i18n/app_texts.h"
+#include "i18n/local_format.h"
 #include "models/date_time.h"
 #include "screens/analysis_widgets.h"
 #include "screens/stats_screen.h"
@@ -41,8 +42,8 @@ void StatsScreen::_fillTimeline()
     if (draws.size() < period.totalDraws) {
         const QString note = draws.isEmpty() ? AppTexts::get("statistics_timeline_none")
                                              : AppTexts::get("statistics_timeline_partial",
-                                                             {{"kept", QString::number(draws.size())},
-                                                              {"total", QString::number(period.totalDraws)}});
+                                                             {{"kept", LocalFormat::count(draws.size())},
+                                                              {"total", LocalFormat::count(period.totalDraws)}});
         _timelineColumn->addWidget(
             text(note, Font::kCaption, Colour::kTextSecondary, QStringLiteral("statsTimelineNote")));
         if (!_historySyncAsked) {
@@ -93,7 +94,7 @@ void StatsScreen::_showTimelineDetail(int number)
     body->addWidget(
         text(AppTexts::get("statistics_timeline_detail", {{"number", label},
                                                           {"count", QString::number(line.appearances.size())},
-                                                          {"draws", QString::number(line.draws)}}),
+                                                          {"draws", LocalFormat::count(line.draws)}}),
              Font::kBodyStrong, Colour::kText, QStringLiteral("statsTimelineDetailTitle")));
     if (line.longestGapFrom && line.longestGapTo) {
         body->addWidget(text(AppTexts::get("statistics_timeline_gap", {{"gap", QString::number(line.longestGap)},

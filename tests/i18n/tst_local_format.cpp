@@ -68,28 +68,32 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("fourDigits"); // whole in Portugal and Spain
+        QTest::addColumn<QString>("jackpot");    // whole euros
         const QString nbsp(QChar(0x00A0));
         const QString thin(QChar(0x202F));
         const QString euro = nbsp + "€";
         QTest::newRow("pt") << "pt"
                             << "1" + nbsp + "103" + nbsp + "731"
-                            << "157" + nbsp + "317,30" + euro << "1378,50" + euro;
+                            << "157" + nbsp + "317,30" + euro << "1378,50" + euro
+                            << "49" + nbsp + "336" + nbsp + "597" + euro;
         QTest::newRow("en") << "en"
                             << "1,103,731"
                             << "€157,317.30"
-                            << "€1,378.50";
+                            << "€1,378.50"
+                            << "€49,336,597";
         QTest::newRow("fr") << "fr"
                             << "1" + thin + "103" + thin + "731"
-                            << "157" + thin + "317,30" + euro << "1" + thin + "378,50" + euro;
+                            << "157" + thin + "317,30" + euro << "1" + thin + "378,50" + euro
+                            << "49" + thin + "336" + thin + "597" + euro;
         QTest::newRow("de") << "de"
                             << "1.103.731"
-                            << "157.317,30" + euro << "1.378,50" + euro;
+                            << "157.317,30" + euro << "1.378,50" + euro << "49.336.597" + euro;
         QTest::newRow("it") << "it"
                             << "1.103.731"
-                            << "157.317,30" + euro << "1.378,50" + euro;
+                            << "157.317,30" + euro << "1.378,50" + euro << "49.336.597" + euro;
         QTest::newRow("es") << "es"
                             << "1.103.731"
-                            << "157.317,30" + euro << "1378,50" + euro;
+                            << "157.317,30" + euro << "1378,50" + euro << "49.336.597" + euro;
     }
     void largeFiguresAreGroupedAlike()
     {
@@ -97,7 +101,9 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, price);
         QFETCH(QString, fourDigits);
+        QFETCH(QString, jackpot);
         QCOMPARE(LocalFormat::count(1103731, language), count);
+        QCOMPARE(LocalFormat::euros(49336597, language), jackpot);
         QCOMPARE(LocalFormat::price(1378.5, language), fourDigits);
         QCOMPARE(LocalFormat::price(157317.30, language), price);
         QCOMPARE(PrizeMoney::text(15731730, language), price);

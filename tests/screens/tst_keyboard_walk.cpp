@@ -16,6 +16,7 @@
 #include "theme/app_theme.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -297,6 +298,8 @@ private slots:
                                                   << "faqCard" << key;
             QTest::newRow("settings switch" + name) << "settings"
                                                     << "notificationsSwitch" << key;
+            QTest::newRow("settings field menu" + name) << "settings"
+                                                        << "languageMenu" << key;
         }
     }
     void returnPressesTheFocusedControl()
@@ -324,6 +327,10 @@ private slots:
         QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         if (control == u"navItem_stats") {
             QTRY_COMPARE(shell.selectedPage(), QStringLiteral("stats"));
+        } else if (auto* menu = qobject_cast<QComboBox*>(target)) {
+            QTRY_VERIFY(menu->view()->isVisible());
+            menu->hidePopup();
+            QTRY_VERIFY(!menu->view()->isVisible());
         } else if (control == u"faqCard") {
             QTRY_VERIFY(DialogFrame::current(&shell));
             DialogFrame::current(&shell)->reject();

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using TestEnvironment::local;
@@ -321,26 +322,36 @@ private slots:
         QTRY_COMPARE(page.cards().size(), cards);
         auto* scroll = page.screen->findChild<QScrollArea*>(QStringLiteral("myKeysScroll"));
         QScrollBar* bar = scroll->verticalScrollBar();
-        // Once the cards are laid out, to the end of the page.
-        settleLayouts(page.screen.get());
-        bar->setValue(bar->maximum());
-        QApplication::processEvents();
+        const auto lastCardsButtons = [&page] {
+            PersonalKeyCard* last = page.cards().first();
+            for (PersonalKeyCard* card : page.cards()) {
+                if (card->mapToGlobal(QPoint(0, 0)).y() > last->mapToGlobal(QPoint(0, 0)).y()) {
+                    last = card;
+                }
+            }
+            QList<QRect> rects;
+            for (const char* name : {"editKeyButton", "deleteKeyButton"}) {
+                const auto* button = last->findChild<QAbstractButton*>(QLatin1String(name));
+                if (button && button->isVisible()) {
+                    rects << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+                }
+            }
+            return rects;
+        };
+        // Scrolled to the end of the page once the cards are laid out: both buttons in sight.
+        const auto inSight = [&] {
+            bar->setValue(bar->maximum());
+            const QRect viewport(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+            const QList<QRect> rects = lastCardsButtons();
+            return rects.size() == 2 &&
+                   std::all_of(rects.begin(), rects.end(), [&](const QRect& rect) { return viewport.contains(rect); });
+        };
+        QTRY_VERIFY(inSight());
         const auto* add = page.screen->findChild<QPushButton*>(QStringLiteral("addKeyButton"));
         const QRect addRect(add->mapToGlobal(QPoint(0, 0)), add->size());
-        PersonalKeyCard* last = page.cards().first();
-        for (PersonalKeyCard* card : page.cards()) {
-            if (card->mapToGlobal(QPoint(0, 0)).y() > last->mapToGlobal(QPoint(0, 0)).y()) {
-                last = card;
-            }
-        }
-        for (const char* name : {"editKeyButton", "deleteKeyButton"}) {
-            const auto* button = last->findChild<QAbstractButton*>(QLatin1String(name));
-            QVERIFY(button && button->isVisible());
-            const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-            // In sight, and not under the add button.
-            QVERIFY(
-                QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size()).contains(buttonRect));
-            QVERIFY2(!addRect.intersects(buttonRect), name);
+        // Not under the add button.
+        for (const QRect& buttonRect : lastCardsButtons()) {
+            QVERIFY(!addRect.intersects(buttonRect));
         }
     }
 

@@ -231,6 +231,27 @@ private slots:
         QVERIFY(!sent.contains("email"));
     }
 
+    // The dial code alone is no number: without one the row shows a dash.
+    void phoneRowShowsTheNumberOrADash_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no number") << QString() << QStringLiteral("-");
+        QTest::newRow("a number") << QStringLiteral("912345678") << QStringLiteral("+351 912345678");
+    }
+    void phoneRowShowsTheNumberOrADash()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, shown);
+        LocalDatabase::instance().setSetting(Settings::kUserPhone, phone);
+        LocalDatabase::instance().setSetting(Settings::kUserCountryCode, QStringLiteral("+351"));
+        ProAccountScreen page;
+        page.resize(900, 800);
+        page.show();
+        QTRY_COMPARE(page.findChild<QLabel*>(QStringLiteral("emailValue"))->text(), QStringLiteral("ana@exemplo.pt"));
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("phoneValue"))->text(), shown);
+    }
+
     void emailIsTheAccountsAndNotAnEditableField()
     {
         ProAccountScreen page;

@@ -41,7 +41,7 @@
     </message>
     <message id="ailab_preferred_hint">
         <source>Choose which engine generates your keys</source>
-        <translation>Wählen Sie, welcher Motor Ihre Tipps erzeugt</translation>
+        <translation>Wähle, welcher Motor deine Tipps erzeugt</translation>
     </message>
     <message id="ailab_how_it_picks">
         <source>How it picks</source>
@@ -93,11 +93,11 @@
     </message>
     <message id="ailab_battle_subtitle">
         <source>Compare the {count} engines' predictions with the real result</source>
-        <translation>Vergleichen Sie die Vorhersagen der {count} Motoren mit dem echten Ergebnis</translation>
+        <translation>Vergleiche die Vorhersagen der {count} Motoren mit dem echten Ergebnis</translation>
     </message>
     <message id="ailab_battle_subtitle_plain">
         <source>Compare the engines' predictions with the real result</source>
-        <translation>Vergleichen Sie die Vorhersagen der Motoren mit dem echten Ergebnis</translation>
+        <translation>Vergleiche die Vorhersagen der Motoren mit dem echten Ergebnis</translation>
     </message>
     <message id="ailab_select_draw">
         <source>Select Draw</source>
@@ -113,7 +113,7 @@
     </message>
     <message id="ailab_battle_empty">
         <source>Select a draw to see the battle</source>
-        <translation>Wählen Sie eine Ziehung, um das Duell zu sehen</translation>
+        <translation>Wähle eine Ziehung, um das Duell zu sehen</translation>
     </message>
     <message id="ailab_actual_result">
         <source>🎯 Real Result</source>
@@ -141,7 +141,7 @@
     </message>
     <message id="ailab_battle_subtitle_baseline">
         <source>Compare the predictions of the {count} engines and the pure-chance baseline with the real result</source>
-        <translation>Vergleichen Sie die Vorhersagen der {count} Engines und der Zufallsreferenz mit dem echten Ergebnis</translation>
+        <translation>Vergleiche die Vorhersagen der {count} Engines und der Zufallsreferenz mit dem echten Ergebnis</translation>
     </message>
 </context>
 </TS>

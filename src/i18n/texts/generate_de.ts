@@ -13,15 +13,15 @@
     </message>
     <message id="generate_failed">
         <source>The key could not be generated. Check the connection and try again.</source>
-        <translation>Der Schlüssel konnte nicht erzeugt werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+        <translation>Der Schlüssel konnte nicht erzeugt werden. Prüfe die Verbindung und versuche es erneut.</translation>
     </message>
     <message id="generate_failed_all">
         <source>None of the {asked} keys was generated. Check the connection and try again.</source>
-        <translation>Keiner der {asked} Schlüssel wurde erzeugt. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+        <translation>Keiner der {asked} Schlüssel wurde erzeugt. Prüfe die Verbindung und versuche es erneut.</translation>
     </message>
     <message id="generate_partial">
         <source>{got} of {asked} keys generated. The others failed; you can try again.</source>
-        <translation>{got} von {asked} Schlüsseln erzeugt. Die übrigen sind fehlgeschlagen; Sie können es erneut versuchen.</translation>
+        <translation>{got} von {asked} Schlüsseln erzeugt. Die übrigen sind fehlgeschlagen; du kannst es erneut versuchen.</translation>
     </message>
     <message id="generate_cancelled">
         <source>Generation cancelled: {got} of {asked} keys generated.</source>
@@ -41,7 +41,7 @@
     </message>
     <message id="generate_engine_title">
         <source>Choose the AI Engine</source>
-        <translation>Wählen Sie die KI-Engine</translation>
+        <translation>Wähle die KI-Engine</translation>
     </message>
     <message id="generate_engine_count">
         <source>Quintara has {count} AI engines</source>
@@ -53,11 +53,11 @@
     </message>
     <message id="generate_engine_count_unknown">
         <source>Choose the engine that makes your keys</source>
-        <translation>Wählen Sie die Engine, die Ihre Schlüssel erzeugt</translation>
+        <translation>Wähle die Engine, die deine Schlüssel erzeugt</translation>
     </message>
     <message id="generate_engine_info">
         <source>You can change this preference at any time in the "Quintara AI Lab" menu.</source>
-        <translation>Sie können diese Einstellung jederzeit im Menü „Quintara AI Lab“ ändern.</translation>
+        <translation>Du kannst diese Einstellung jederzeit im Menü „Quintara AI Lab“ ändern.</translation>
     </message>
     <message id="generate_engine_auto">
         <source>AUTOMATIC</source>
@@ -138,6 +138,10 @@
     <message id="generate_engine_preference">
         <source>Engine's preference: {percent}%</source>
         <translation>Vorliebe der Engine: {percent} %</translation>
+    </message>
+    <message id="generate_exclusivity_caption">
+        <source>Anti-Crowding</source>
+        <translation>Anti-Masse</translation>
     </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>Engine's preference: {percent}%</source>
         <translation>Engine's preference: {percent}%</translation>
     </message>
+    <message id="generate_exclusivity_caption">
+        <source>Anti-Crowding</source>
+        <translation>Anti-Crowding</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>Engine's preference: {percent}%</source>
         <translation>Preferencia del motor: {percent} %</translation>
     </message>
+    <message id="generate_exclusivity_caption">
+        <source>Anti-Crowding</source>
+        <translation>Anti-multitud</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>Engine's preference: {percent}%</source>
         <translation>Préférence du moteur : {percent} %</translation>
     </message>
+    <message id="generate_exclusivity_caption">
+        <source>Anti-Crowding</source>
+        <translation>Anti-foule</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>Engine's preference: {percent}%</source>
         <translation>Preferenza del motore: {percent}%</translation>
     </message>
+    <message id="generate_exclusivity_caption">
+        <source>Anti-Crowding</source>
+        <translation>Anti-folla</translation>
+    </message>
 </context>
 </TS>

@@ -139,5 +139,9 @@
         <source>Engine's preference: {percent}%</source>
         <translation>Preferência do motor: {percent}%</translation>
     </message>
+    <message id="generate_exclusivity_caption">
+        <source>Anti-Crowding</source>
+        <translation>Anti-Multidão</translation>
+    </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message id="home_win_title">
         <source>You have prizes in the draw of {date}</source>
-        <translation>Sie haben Gewinne in der Ziehung vom {date}</translation>
+        <translation>Du hast Gewinne in der Ziehung vom {date}</translation>
     </message>
     <message id="home_win_personal">
         <source>Personal key</source>
@@ -37,11 +37,11 @@
     </message>
     <message id="home_personal_title">
         <source>Your personal keys in the latest draw</source>
-        <translation>Ihre persönlichen Schlüssel in der letzten Ziehung</translation>
+        <translation>Deine persönlichen Schlüssel in der letzten Ziehung</translation>
     </message>
     <message id="home_personal_none">
         <source>You have no personal keys yet. Save a key to see it compared with each draw here.</source>
-        <translation>Sie haben noch keine persönlichen Schlüssel. Speichern Sie einen Schlüssel, um ihn hier mit jeder Ziehung verglichen zu sehen.</translation>
+        <translation>Du hast noch keine persönlichen Schlüssel. Speichere einen Schlüssel, um ihn hier mit jeder Ziehung verglichen zu sehen.</translation>
     </message>
     <message id="home_personal_more">
         <source>And {count} more on the personal keys page.</source>

@@ -29,7 +29,7 @@
     </message>
     <message id="millionaire_country_chosen">
         <source>Results for {country} (your choice)</source>
-        <translation>Ergebnisse für {country} (Ihre Wahl)</translation>
+        <translation>Ergebnisse für {country} (deine Wahl)</translation>
     </message>
     <message id="millionaire_country_detected">
         <source>Results for {country} (detected country)</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="millionaire_search_unreachable">
         <source>The service could not be reached. Check your connection and try again.</source>
-        <translation>Der Dienst ist nicht erreichbar. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+        <translation>Der Dienst ist nicht erreichbar. Prüfe die Verbindung und versuche es erneut.</translation>
     </message>
     <message id="millionaire_search_rejected">
         <source>The service refused the code {code}.</source>
@@ -61,11 +61,11 @@
     </message>
     <message id="millionaire_search_service_error">
         <source>The service answered with an error ({status}). Try again later.</source>
-        <translation>Der Dienst hat mit einem Fehler geantwortet ({status}). Versuchen Sie es später erneut.</translation>
+        <translation>Der Dienst hat mit einem Fehler geantwortet ({status}). Versuche es später erneut.</translation>
     </message>
     <message id="millionaire_search_malformed">
         <source>The service's answer could not be read. Try again later.</source>
-        <translation>Die Antwort des Dienstes war nicht lesbar. Versuchen Sie es später erneut.</translation>
+        <translation>Die Antwort des Dienstes war nicht lesbar. Versuche es später erneut.</translation>
     </message>
     <message id="millionaire_not_found">
         <source>The code {code} is not among the recorded results.</source>

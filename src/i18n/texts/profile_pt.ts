@@ -133,11 +133,11 @@
     </message>
     <message id="profile_password_subtitle">
         <source>Asks for the current password</source>
-        <translation>Pede a password actual</translation>
+        <translation>Pede a password atual</translation>
     </message>
     <message id="profile_current_password">
         <source>Current password</source>
-        <translation>Password actual</translation>
+        <translation>Password atual</translation>
     </message>
     <message id="profile_new_password">
         <source>New password</source>

@@ -57,7 +57,7 @@
     </message>
     <message id="statistics_empty_period_hint">
         <source>Choose a longer period in the filter.</source>
-        <translation>Wählen Sie im Filter einen längeren Zeitraum.</translation>
+        <translation>Wähle im Filter einen längeren Zeitraum.</translation>
     </message>
     <message id="statistics_none_in_category">
         <source>None in this category</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="statistics_how_to_read">
         <source>ℹ️ How to read these statistics</source>
-        <translation>ℹ️ So lesen Sie diese Statistik</translation>
+        <translation>ℹ️ So liest du diese Statistik</translation>
     </message>
     <message id="statistics_format_example">
         <source>E.g.: {count}x gap:{gap} = {number} was drawn {count} times and not in the last {gap} draws</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="statistics_timeline_hint">
         <source>Choose a number (click, or arrows and Enter) to see its draws and its longest absence.</source>
-        <translation>Wählen Sie eine Zahl (Klick oder Pfeiltasten und Eingabe), um ihre Ziehungen und ihre längste Pause zu sehen.</translation>
+        <translation>Wähle eine Zahl (Klick oder Pfeiltasten und Eingabe), um ihre Ziehungen und ihre längste Pause zu sehen.</translation>
     </message>
     <message id="statistics_timeline_line">
         <source>{number} — drawn {count} times · longest absence: {gap} draws</source>

@@ -85,7 +85,7 @@
     </message>
     <message id="tour_onboard_note">
         <source>Lottery is random. Quintara does NOT guarantee prizes. Play responsibly.</source>
-        <translation>Lotto ist Zufall. Quintara garantiert KEINE Gewinne. Spielen Sie verantwortungsvoll.</translation>
+        <translation>Lotto ist Zufall. Quintara garantiert KEINE Gewinne. Spiele verantwortungsvoll.</translation>
     </message>
     <message id="tour_onboard_ready_title">
         <source>Ready to Start!</source>
@@ -93,7 +93,7 @@
     </message>
     <message id="tour_onboard_ready">
         <source>Generate keys, save your favorites and follow the results of every draw.</source>
-        <translation>Erstellen Sie Schlüssel, behalten Sie Ihre Favoriten und verfolgen Sie die Ergebnisse jeder Ziehung.</translation>
+        <translation>Erstelle Schlüssel, behalte deine Favoriten und verfolge die Ergebnisse jeder Ziehung.</translation>
     </message>
     <message id="tour_onboard_welcome_title">
         <source>Welcome to Quintara!</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="tour_available_in_settings">
         <source>You can view the tutorial anytime in {settings} &gt; {tour}</source>
-        <translation>Das Tutorial finden Sie jederzeit unter {settings} &gt; {tour}</translation>
+        <translation>Das Tutorial findest du jederzeit unter {settings} &gt; {tour}</translation>
     </message>
 </context>
 </TS>

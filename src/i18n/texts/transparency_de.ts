@@ -141,7 +141,7 @@
     </message>
     <message id="transparency_truth_scam">
         <source>If any app promises to "predict winning numbers" or "increase your chances of winning", it is LYING. Ask yourself: if it worked, why sell it for €5 instead of winning millions? These apps exploit confirmation bias - they only show "hits" and hide thousands of failures.</source>
-        <translation>Wenn eine App verspricht, „Gewinnzahlen vorherzusagen“ oder „Ihre Gewinnchancen zu erhöhen“, LÜGT sie. Fragen Sie sich: Wenn das funktionierte, warum sie für 5 € verkaufen, statt Millionen zu gewinnen? Solche Apps nutzen den Bestätigungsfehler: Sie zeigen nur „Treffer“ und verschweigen Tausende Fehlschläge.</translation>
+        <translation>Wenn eine App verspricht, „Gewinnzahlen vorherzusagen“ oder „deine Gewinnchancen zu erhöhen“, LÜGT sie. Frag dich: Wenn das funktionierte, warum sie für 5 € verkaufen, statt Millionen zu gewinnen? Solche Apps nutzen den Bestätigungsfehler: Sie zeigen nur „Treffer“ und verschweigen Tausende Fehlschläge.</translation>
     </message>
     <message id="transparency_truth_approach_title">
         <source>What We Do (Honestly)</source>
@@ -153,7 +153,7 @@
     </message>
     <message id="transparency_truth_conclusion">
         <source>We are the only app that tells you the truth: you cannot beat mathematics. But you can be smart about HOW you choose your numbers.</source>
-        <translation>Wir sagen Ihnen die Wahrheit: Die Mathematik lässt sich nicht schlagen. Aber man kann klug wählen, WIE man seine Zahlen spielt.</translation>
+        <translation>Wir sagen dir die Wahrheit: Die Mathematik lässt sich nicht schlagen. Aber man kann klug wählen, WIE man seine Zahlen spielt.</translation>
     </message>
     <message id="transparency_test_numbers">
         <source>All Numbers Come Out Equally</source>
