@@ -119,9 +119,11 @@ private slots:
         cpu_set_t before;
         QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
         PasswordHasher hasher(minimal(0));
-        const QString stored = hasher.hash(QStringLiteral("correct horse"));
-        QVERIFY(hasher.verify(stored, QStringLiteral("correct horse")));
-        QVERIFY(!hasher.verify(stored, QStringLiteral("wrong horse")));
+        // A cost of a megabyte: long enough to run on the slot's processor.
+        char stored[crypto_pwhash_STRBYTES];
+        QCOMPARE(crypto_pwhash_str(stored, "correct horse", 13, 1, 1024 * 1024), 0);
+        QVERIFY(hasher.verify(QString::fromLatin1(stored), QStringLiteral("correct horse")));
+        QVERIFY(!hasher.verify(QString::fromLatin1(stored), QStringLiteral("wrong horse")));
         cpu_set_t after;
         QCOMPARE(sched_getaffinity(0, sizeof after, &after), 0);
         QVERIFY(CPU_EQUAL(&before, &after));
