@@ -240,6 +240,7 @@ PasswordHasher::PasswordHasher(const Options& options)
     , _memoryKiB(static_cast<std::uint32_t>(
           (options.cost == Cost::Interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN) / 1024))
     , _admissionDeadline(options.admissionDeadline)
+    , _minDeadline(options.cost == Cost::Minimal ? kMinDeadlineCheap : kMinDeadline)
     , _slots(static_cast<std::size_t>(options.slotCount > 0 ? options.slotCount : usableProcessors()))
 {
     if (sodium_init() < 0)
@@ -321,11 +322,12 @@ PasswordHasher::Slot& PasswordHasher::acquire()
 std::chrono::steady_clock::duration PasswordHasher::admissionWindow()
 {
     std::lock_guard guard(_mutex);
-    return admissionWindow(_recentHash, _maxWaiting, slotCount(), _admissionDeadline);
+    return admissionWindow(_recentHash, _maxWaiting, slotCount(), _minDeadline, _admissionDeadline);
 }
 
 std::chrono::steady_clock::duration PasswordHasher::admissionWindow(std::chrono::nanoseconds recentHash, int maxWaiting,
-                                                                    int slotTotal, std::chrono::milliseconds deadline)
+                                                                    int slotTotal, std::chrono::milliseconds floor,
+                                                                    std::chrono::milliseconds deadline)
 {
     if (recentHash.count() == 0)
         return deadline;
@@ -333,7 +335,7 @@ std::chrono::steady_clock::duration PasswordHasher::admissionWindow(std::chrono:
     // one round more is the slack for a hash slower than the recent ones.
     const auto lineClears = recentHash * (maxWaiting / std::max(1, slotTotal) + 1);
     return std::clamp<std::chrono::steady_clock::duration>(
-        lineClears, std::min<std::chrono::nanoseconds>(kMinDeadline, deadline), deadline);
+        lineClears, std::min<std::chrono::nanoseconds>(floor, deadline), deadline);
 }
 
 int PasswordHasher::waiting()

@@ -137,6 +137,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("fresh, client there") << 0 << false << 0;
         QTest::newRow("client gone") << 0 << true << 503;
+        // The minimal cost's microsecond hashes: half a second behind other work is not late.
+        QTest::newRow("queued half a second, minimal cost") << 500 << false << 0;
         QTest::newRow("queued past its admission deadline") << 2'500 << false << 503;
     }
     void requestsNotWorthAHashAreRefused()
@@ -176,7 +178,8 @@ private slots:
         QFETCH(int, slotCount);
         QFETCH(int, windowMs);
         const auto hashTime = std::chrono::milliseconds(hashMs);
-        const auto window = PasswordHasher::admissionWindow(hashTime, line, slotCount, 2'000ms);
+        const auto window =
+            PasswordHasher::admissionWindow(hashTime, line, slotCount, PasswordHasher::kMinDeadline, 2'000ms);
         QCOMPARE(std::chrono::duration_cast<std::chrono::milliseconds>(window).count(), windowMs);
         // Queued at most the window, then hashed once: within twice the line's time.
         if (hashMs >= 10 && hashMs < 400)
