@@ -31,6 +31,8 @@ constexpr std::size_t kHashBytes = 32;
 constexpr std::uint32_t kMaxMemoryKiB = 1U << 20;
 constexpr std::uint32_t kMaxPasses = 64;
 constexpr std::uint32_t kMaxLanes = 16;
+// From this much memory on, a hash takes milliseconds: worth its own processor.
+constexpr std::uint32_t kPinFromKiB = 1024;
 
 // The memory block of the slot the current thread hashes in; the Argon2
 // library asks for its memory through these callbacks, which take no context.
@@ -191,15 +193,18 @@ bool clientGone(const Admission* admission)
 
 } // namespace
 
-// A slot held for the length of one hash.
+// A slot held for the length of one hash of `memoryKiB`. A hash that long
+// runs on its slot's processor; a cheaper one is over before moving there
+// would pay off.
 class PasswordHasher::Taken {
 public:
-    explicit Taken(PasswordHasher& hasher)
+    Taken(PasswordHasher& hasher, std::uint32_t memoryKiB)
         : _hasher(hasher)
         , _slot(hasher.acquire())
         , _start(std::chrono::steady_clock::now())
     {
-        if (_slot.processor >= 0 && pthread_getaffinity_np(pthread_self(), sizeof _before, &_before) == 0) {
+        if (_slot.processor >= 0 && memoryKiB >= kPinFromKiB &&
+            pthread_getaffinity_np(pthread_self(), sizeof _before, &_before) == 0) {
             cpu_set_t one;
             CPU_ZERO(&one);
             CPU_SET(_slot.processor, &one);
@@ -235,6 +240,7 @@ PasswordHasher::PasswordHasher(const Options& options)
     , _memoryKiB(static_cast<std::uint32_t>(
           (options.cost == Cost::Interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN) / 1024))
     , _admissionDeadline(options.admissionDeadline)
+    , _minDeadline(options.cost == Cost::Minimal ? kMinDeadlineCheap : kMinDeadline)
     , _slots(static_cast<std::size_t>(options.slotCount > 0 ? options.slotCount : usableProcessors()))
 {
     if (sodium_init() < 0)
@@ -316,11 +322,12 @@ PasswordHasher::Slot& PasswordHasher::acquire()
 std::chrono::steady_clock::duration PasswordHasher::admissionWindow()
 {
     std::lock_guard guard(_mutex);
-    return admissionWindow(_recentHash, _maxWaiting, slotCount(), _admissionDeadline);
+    return admissionWindow(_recentHash, _maxWaiting, slotCount(), _minDeadline, _admissionDeadline);
 }
 
 std::chrono::steady_clock::duration PasswordHasher::admissionWindow(std::chrono::nanoseconds recentHash, int maxWaiting,
-                                                                    int slotTotal, std::chrono::milliseconds deadline)
+                                                                    int slotTotal, std::chrono::milliseconds floor,
+                                                                    std::chrono::milliseconds deadline)
 {
     if (recentHash.count() == 0)
         return deadline;
@@ -328,7 +335,7 @@ std::chrono::steady_clock::duration PasswordHasher::admissionWindow(std::chrono:
     // one round more is the slack for a hash slower than the recent ones.
     const auto lineClears = recentHash * (maxWaiting / std::max(1, slotTotal) + 1);
     return std::clamp<std::chrono::steady_clock::duration>(
-        lineClears, std::min<std::chrono::nanoseconds>(kMinDeadline, deadline), deadline);
+        lineClears, std::min<std::chrono::nanoseconds>(floor, deadline), deadline);
 }
 
 int PasswordHasher::waiting()
@@ -354,7 +361,7 @@ QString PasswordHasher::hash(const QString& password)
     randombytes_buf(salt.data(), salt.size());
     std::uint8_t out[kHashBytes];
     {
-        Taken slot(*this);
+        Taken slot(*this, _memoryKiB);
         if (!run(slot.memory(), Argon2_id, ARGON2_VERSION_13, _memoryKiB, _passes, 1, password.toUtf8(), salt, out,
                  sizeof out))
             throw std::runtime_error("out of memory while hashing a password");
@@ -373,7 +380,7 @@ bool PasswordHasher::verify(const QString& storedHash, const QString& password)
         return false;
     std::vector<std::uint8_t> out(e->hash.size());
     {
-        Taken slot(*this);
+        Taken slot(*this, e->memoryKiB);
         if (!run(slot.memory(), e->type, e->version, e->memoryKiB, e->passes, e->lanes, password.toUtf8(), e->salt,
                  out.data(), out.size()))
             return false;

@@ -41,14 +41,19 @@ public:
         int maxWaiting = 0; // 0: four per slot
         std::chrono::milliseconds admissionDeadline{2'000};
     };
-    // Small against a hash of the interactive cost: only a cheap hash's window
-    // is this short, so that a few milliseconds behind other work refuse nobody.
+    // Small against a hash of the interactive cost, so that a few milliseconds
+    // behind other work refuse nobody.
     static constexpr std::chrono::milliseconds kMinDeadline{100};
+    // The floor at the minimal cost, whose hash takes microseconds: its line
+    // clears at once, so any wait under load would look late against it.
+    static constexpr std::chrono::milliseconds kMinDeadlineCheap{1'000};
 
-    // The admission window for a line of `maxWaiting` behind `slotTotal` slots when one
-    // hash recently took `recentHash` (0: none yet, the whole `deadline`).
+    // The admission window for a line of `maxWaiting` behind `slotTotal` slots
+    // when one hash recently took `recentHash` (0: none yet, the whole
+    // `deadline`), at least `floor`.
     static std::chrono::steady_clock::duration admissionWindow(std::chrono::nanoseconds recentHash, int maxWaiting,
-                                                               int slotTotal, std::chrono::milliseconds deadline);
+                                                               int slotTotal, std::chrono::milliseconds floor,
+                                                               std::chrono::milliseconds deadline);
 
     explicit PasswordHasher(Cost cost);
     explicit PasswordHasher(const Options& options);
@@ -108,6 +113,7 @@ private:
     std::uint32_t _memoryKiB;
     int _maxWaiting;
     std::chrono::milliseconds _admissionDeadline;
+    std::chrono::milliseconds _minDeadline;
 
     std::mutex _mutex;
     std::condition_variable _freed;

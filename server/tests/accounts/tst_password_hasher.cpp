@@ -119,9 +119,11 @@ private slots:
         cpu_set_t before;
         QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
         PasswordHasher hasher(minimal(0));
-        const QString stored = hasher.hash(QStringLiteral("correct horse"));
-        QVERIFY(hasher.verify(stored, QStringLiteral("correct horse")));
-        QVERIFY(!hasher.verify(stored, QStringLiteral("wrong horse")));
+        // A cost of a megabyte: long enough to run on the slot's processor.
+        char stored[crypto_pwhash_STRBYTES];
+        QCOMPARE(crypto_pwhash_str(stored, "correct horse", 13, 1, 1024 * 1024), 0);
+        QVERIFY(hasher.verify(QString::fromLatin1(stored), QStringLiteral("correct horse")));
+        QVERIFY(!hasher.verify(QString::fromLatin1(stored), QStringLiteral("wrong horse")));
         cpu_set_t after;
         QCOMPARE(sched_getaffinity(0, sizeof after, &after), 0);
         QVERIFY(CPU_EQUAL(&before, &after));
@@ -135,6 +137,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("fresh, client there") << 0 << false << 0;
         QTest::newRow("client gone") << 0 << true << 503;
+        // The minimal cost's microsecond hashes: half a second behind other work is not late.
+        QTest::newRow("queued half a second, minimal cost") << 500 << false << 0;
         QTest::newRow("queued past its admission deadline") << 2'500 << false << 503;
     }
     void requestsNotWorthAHashAreRefused()
@@ -174,7 +178,8 @@ private slots:
         QFETCH(int, slotCount);
         QFETCH(int, windowMs);
         const auto hashTime = std::chrono::milliseconds(hashMs);
-        const auto window = PasswordHasher::admissionWindow(hashTime, line, slotCount, 2'000ms);
+        const auto window =
+            PasswordHasher::admissionWindow(hashTime, line, slotCount, PasswordHasher::kMinDeadline, 2'000ms);
         QCOMPARE(std::chrono::duration_cast<std::chrono::milliseconds>(window).count(), windowMs);
         // Queued at most the window, then hashed once: within twice the line's time.
         if (hashMs >= 10 && hashMs < 400)
