@@ -129,29 +129,6 @@ QString labelText(const QWidget* parent, const QString& name)
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
-// Runs the layout passes that wait, and those they lead to, until the passes
-// leave every widget where it was.
-void settleLayouts(QWidget* top)
-{
-    const auto geometries = [top] {
-        QList<QRect> all{top->geometry()};
-        for (const QWidget* widget : top->findChildren<QWidget*>()) {
-            all.append(widget->geometry());
-        }
-        return all;
-    };
-    // A pass that moves nothing may still queue one that does: two in a row settle it.
-    for (int pass = 0, still = 0; pass < 100; ++pass) {
-        const QList<QRect> before = geometries();
-        QCoreApplication::sendPostedEvents();
-        still = geometries() == before ? still + 1 : 0;
-        if (still == 2) {
-            return;
-        }
-    }
-    QFAIL("the layout does not settle");
-}
-
 } // namespace
 
 class TestMyKeysScreen : public QObject {
